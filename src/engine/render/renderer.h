@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "engine/geometry.h"
+
+namespace rz {
+
+class Engine;
+
+// A 32-bit premultiplied ARGB pixel buffer (native endian), as Cairo and SDL's window surface
+// share it.
+struct Surface {
+    uint8_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int stride = 0;  // bytes per row
+};
+
+// Draws the engine's display tree into a surface at the window's real resolution.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // `scale` is pixels per stage unit; stage (0, 0) lands at `offset` (bars lie outside).
+    void draw(Engine& engine, const Surface& target, double scale, Point offset);
+
+    void setCacheBudget(std::size_t bytes);
+    std::size_t cacheBytes() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace rz
