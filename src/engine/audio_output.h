@@ -6,8 +6,9 @@ namespace rz {
 
 // Where sounds become audible. The engine keeps time itself (a sound lasts its real length, also
 // without any output), so an output only has to start and stop voices.
-class AudioOutput {
-public:
+class AudioOutput
+{
+  public:
     virtual ~AudioOutput() = default;
     // Starts decoding ahead of use; never blocks.
     virtual void preload(const std::filesystem::path& file) = 0;

@@ -19,7 +19,8 @@ class Clip;
 
 // Thrown by lookups that must succeed. The engine catches it where it calls a handler, logs the
 // full path and ends that one handler; the app goes on.
-struct MissingChild : std::runtime_error {
+struct MissingChild : std::runtime_error
+{
     using std::runtime_error::runtime_error;
 };
 
@@ -39,21 +40,34 @@ struct PointerEvent;
 
 using PointerHandler = std::function<void(const PointerEvent&)>;
 
-enum class TextAlign { Left, Centre, Right };
+enum class TextAlign
+{
+    Left,
+    Centre,
+    Right
+};
 
-struct TextFormat {
+struct TextFormat
+{
     std::optional<double> size;
     std::optional<Color> color;
     std::optional<TextAlign> align;
     std::optional<bool> bold;
 };
 
-enum class ClipKind { Clip, Shape, Picture, Text };
+enum class ClipKind
+{
+    Clip,
+    Shape,
+    Picture,
+    Text
+};
 
 // A handle to a display object. Copies refer to the same object; a handle keeps its object alive,
 // so a handle to a removed clip is never dangling. Calls on an empty handle throw MissingChild.
-class Clip {
-public:
+class Clip
+{
+  public:
     Clip() = default;
     explicit Clip(std::shared_ptr<Node> n) : node_(std::move(n)) {}
 
@@ -69,13 +83,13 @@ public:
     Clip parent() const;       // empty at the top
     bool onStage() const;      // part of the displayed tree
 
-    Clip child(std::string_view name) const;  // exact instance name; throws MissingChild
-    Clip find(std::string_view name) const;   // exact name, empty handle when absent
+    Clip child(std::string_view name) const;     // exact instance name; throws MissingChild
+    Clip find(std::string_view name) const;      // exact name, empty handle when absent
     Clip at(std::string_view dottedPath) const;  // "bg.star"; throws MissingChild
     std::vector<Clip> children() const;
     std::vector<Clip> childrenNamedLike(std::string_view part) const;  // name contains `part`
     int numChildren() const;
-    Clip childAt(int index) const;  // throws MissingChild when out of range
+    Clip childAt(int index) const;         // throws MissingChild when out of range
     int indexOf(const Clip& child) const;  // -1 when not a child
 
     void addChild(const Clip& child) const;  // on top; moves it from its former parent
@@ -109,8 +123,8 @@ public:
     // Bounds of the current frame in the parent's units, hidden children included.
     double width() const;
     double height() const;
-    void setWidth(double v) const;   // sets scaleX
-    void setHeight(double v) const;  // sets scaleY
+    void setWidth(double v) const;         // sets scaleX
+    void setHeight(double v) const;        // sets scaleY
     Rect bounds(const Clip& space) const;  // in another clip's units
     Rect localBounds() const;              // in its own units
 
@@ -159,7 +173,7 @@ public:
     void setMouseEnabled(bool v) const;   // the clip itself takes input
     void setMouseChildren(bool v) const;  // its children take input
     bool mouseEnabled() const;
-    void setButtonMode(bool v) const;     // hint for the pointer shape; kept for art that asks
+    void setButtonMode(bool v) const;  // hint for the pointer shape; kept for art that asks
 
     // Follows the pointer, keeping the grab offset, within optional bounds (parent's units).
     void startDrag(bool lockCentre = false, std::optional<Rect> bounds = {}) const;
@@ -169,18 +183,18 @@ public:
     // --- Text fields ---
     bool isText() const;
     std::string text() const;
-    void setText(std::string_view text) const;  // drops colour ranges
+    void setText(std::string_view text) const;             // drops colour ranges
     void setTextColor(Color c, int begin, int end) const;  // character range [begin, end)
     void setTextFormat(const TextFormat& f) const;
     TextFormat textFormat() const;
     void setAutoSize(bool v) const;
     void setTextBackground(std::optional<Color> fill, std::optional<Color> border) const;
-    double textWidth() const;   // measured, trailing blanks included
+    double textWidth() const;  // measured, trailing blanks included
     double textHeight() const;
 
     // --- Looks ---
     void setTint(std::optional<Color> c) const;  // c.a is the amount
-    void setMask(const Clip& mask) const;         // empty handle clears
+    void setMask(const Clip& mask) const;        // empty handle clears
     void setScrollRect(std::optional<Rect> r) const;
     void clearDrawing() const;
     void drawRect(Rect r, Color fill, std::optional<Color> stroke = {}, double strokeWidth = 1,
@@ -194,12 +208,13 @@ public:
 
     const std::shared_ptr<Node>& node() const { return node_; }
 
-private:
+  private:
     Node& n() const;
     std::shared_ptr<Node> node_;
 };
 
-struct PointerEvent {
+struct PointerEvent
+{
     Pointer kind = Pointer::Tap;
     Clip target;   // the topmost drawn shape under the pointer when the gesture began
     Clip current;  // the clip whose handler runs

@@ -26,15 +26,16 @@ struct Movie;
 using Millis = double;
 
 // Uniform random numbers from one seeded source, so that a seed replays a run.
-class Random {
-public:
+class Random
+{
+  public:
     explicit Random(uint64_t seed = 1);
-    double real();                   // [0, 1)
-    int below(int n);                // [0, n), 0 when n <= 0
+    double real();     // [0, 1)
+    int below(int n);  // [0, n), 0 when n <= 0
     uint64_t next();
     void seed(uint64_t s);
 
-private:
+  private:
     uint64_t s_[4];
 };
 
@@ -59,38 +60,43 @@ enum class Easing
 };
 double applyEasing(Easing e, double t);
 
-struct TweenProps {
+struct TweenProps
+{
     std::optional<double> x, y, scaleX, scaleY, rotation, alpha, width, height;
     static TweenProps scale(double s) { return {.scaleX = s, .scaleY = s}; }
     static TweenProps at(Point p) { return {.x = p.x, .y = p.y}; }
 };
 
-struct TweenOptions {
+struct TweenOptions
+{
     Easing ease = Easing::QuadOut;
-    double delay = 0;  // seconds
-    int repeat = 0;    // extra runs from the start value; -1 repeats for ever
+    double delay = 0;                 // seconds
+    int repeat = 0;                   // extra runs from the start value; -1 repeats for ever
     std::vector<TweenProps> through;  // a curve through these points before the end value
     std::function<void()> onStart;
     std::function<void()> onComplete;
 };
 
-class Tween {
-public:
+class Tween
+{
+  public:
     Tween() = default;
     void pause() const;
     void resume() const;
     void kill() const;  // no callback
     bool active() const;
 
-private:
-    friend class Engine;
     struct State;
+
+  private:
+    friend class Engine;
     explicit Tween(std::shared_ptr<State> s) : s_(std::move(s)) {}
     std::weak_ptr<State> s_;
 };
 
-class Timer {
-public:
+class Timer
+{
+  public:
     Timer() = default;
     void start() const;  // no effect while running
     void stop() const;
@@ -98,15 +104,17 @@ public:
     bool running() const;
     int count() const;
 
-private:
-    friend class Engine;
     struct State;
+
+  private:
+    friend class Engine;
     explicit Timer(std::shared_ptr<State> s) : s_(std::move(s)) {}
     std::shared_ptr<State> s_;
 };
 
-class Channel {
-public:
+class Channel
+{
+  public:
     Channel() = default;
     void stop() const;
     bool playing() const;
@@ -117,21 +125,24 @@ public:
     void onComplete(const Owner& owner, std::function<void()> f) const;
     explicit operator bool() const { return s_ != nullptr; }
 
-private:
-    friend class Engine;
     struct State;
+
+  private:
+    friend class Engine;
     explicit Channel(std::shared_ptr<State> s) : s_(std::move(s)) {}
     std::shared_ptr<State> s_;
 };
 
-struct PlayOptions {
+struct PlayOptions
+{
     Millis start = 0;
     double volume = 1;
 };
 
 // A movie loaded from the app folder or from storage. Clips made from it share its data.
-class Movie {
-public:
+class Movie
+{
+  public:
     Movie() = default;
     explicit operator bool() const { return data_ != nullptr; }
     Clip root() const { return root_; }
@@ -140,7 +151,7 @@ public:
     void unload();  // stops and removes its clips; they run no more scripts
     const std::shared_ptr<const movie::Movie>& data() const { return data_; }
 
-private:
+  private:
     friend class Engine;
     std::shared_ptr<const movie::Movie> data_;
     std::shared_ptr<struct MovieLife> life_;
@@ -148,30 +159,43 @@ private:
     Engine* engine_ = nullptr;
 };
 
-struct MovieResult {
+struct MovieResult
+{
     Movie movie;
     std::string error;  // empty on success
 };
 
 // Something the engine logged: a missing child, label or sound, a bad file.
-struct Problem {
-    enum class Kind { MissingChild, MissingLabel, MissingSound, BadFile, Other } kind;
+struct Problem
+{
+    enum class Kind
+    {
+        MissingChild,
+        MissingLabel,
+        MissingSound,
+        BadFile,
+        Other
+    } kind;
     std::string message;
 };
 
 // What the app hands the engine: outside facilities, so the same app runs headless.
 class AudioOutput;
 
-struct EngineConfig {
+struct EngineConfig
+{
     double screenWidth = 1024;  // stage units; the height is always 768
     std::filesystem::path appDir;
     std::filesystem::path storageDir;
     uint64_t seed = 1;
     AudioOutput* audio = nullptr;  // nullptr: silent, sounds still take their real length
+    // How long a sound file plays, in ms; < 0 when it cannot be played. Asked once per file.
+    std::function<double(const std::filesystem::path&)> soundLength;
 };
 
-class Engine {
-public:
+class Engine
+{
+  public:
     static constexpr double H = 768;
 
     explicit Engine(EngineConfig cfg);
@@ -190,7 +214,7 @@ public:
     // Returns true when a frame ran.
     bool turn(Millis now);
     Millis now() const;
-    Millis nextWake() const;  // when the next timer or frame is due
+    Millis nextWake() const;        // when the next timer or frame is due
     void setFrameRate(double fps);  // 0 stops frames; timers and events go on
     double frameRate() const;
     uint64_t frameCount() const;
@@ -231,7 +255,8 @@ public:
     void setVolume(double v);
     double volume() const;
     // Every sound asked for, in order, with whether it could be played (for the play test).
-    struct SoundRecord {
+    struct SoundRecord
+    {
         std::string file;
         bool found;
         uint64_t frame;
@@ -251,7 +276,9 @@ public:
     // --- Making clips in code ---
     Clip createClip(std::string_view name = {});
     Clip createText(std::string_view text, TextFormat fmt, Rect box = {0, 0, 0, 0});
-    Clip createPicture(const std::string& pngOrJpegBytes, std::string_view name = {});
+    // `rect` is where it is drawn; an empty one takes a PNG's own size.
+    Clip createPicture(const std::string& pngOrJpegBytes, Rect rect = {},
+                       std::string_view name = {});
 
     // --- Input, from the platform or a player (stage units) ---
     void pointerDown(Point p);
@@ -280,7 +307,7 @@ public:
     struct Impl;
     Impl& impl() { return *impl_; }
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 

@@ -7,7 +7,8 @@
 
 namespace rz {
 
-struct Point {
+struct Point
+{
     double x = 0;
     double y = 0;
     friend bool operator==(const Point&, const Point&) = default;
@@ -15,7 +16,8 @@ struct Point {
     Point operator-(Point o) const { return {x - o.x, y - o.y}; }
 };
 
-struct Rect {
+struct Rect
+{
     double x = 0;
     double y = 0;
     double w = 0;
@@ -30,7 +32,10 @@ struct Rect {
     double right() const { return x + w; }
     double bottom() const { return y + h; }
     Point centre() const { return {x + w / 2, y + h / 2}; }
-    bool contains(Point p) const { return p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom(); }
+    bool contains(Point p) const
+    {
+        return p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom();
+    }
     bool intersects(const Rect& o) const
     {
         return !isEmpty() && !o.isEmpty() && x <= o.right() && o.x <= right() && y <= o.bottom() &&
@@ -47,7 +52,8 @@ struct Rect {
 };
 
 // Affine transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
-struct Matrix {
+struct Matrix
+{
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     static Matrix compose(double x, double y, double sx, double sy, double rotationDegrees)
@@ -60,21 +66,21 @@ struct Matrix {
     // this * o: apply o first, then this.
     Matrix operator*(const Matrix& o) const
     {
-        return {a * o.a + c * o.b,         b * o.a + d * o.b,         a * o.c + c * o.d,
-                b * o.c + d * o.d,         a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     Matrix inverted() const
     {
         double det = a * d - b * c;
         if (det == 0) return {0, 0, 0, 0, 0, 0};
-        return {d / det,  -b / det, -c / det, a / det, (c * ty - d * tx) / det,
-                (b * tx - a * ty) / det};
+        return {
+            d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
     }
     Rect apply(const Rect& r) const
     {
         if (r.isEmpty()) return r;
-        Point p[4] = {apply({r.x, r.y}), apply({r.right(), r.y}), apply({r.x, r.bottom()}),
-                      apply({r.right(), r.bottom()})};
+        Point p[4] = {apply(Point{r.x, r.y}), apply(Point{r.right(), r.y}),
+                      apply(Point{r.x, r.bottom()}), apply(Point{r.right(), r.bottom()})};
         double l = p[0].x, t = p[0].y, rr = p[0].x, bb = p[0].y;
         for (auto& q : p) {
             l = std::min(l, q.x);
@@ -88,7 +94,8 @@ struct Matrix {
     friend bool operator==(const Matrix&, const Matrix&) = default;
 };
 
-struct Color {
+struct Color
+{
     uint8_t r = 0, g = 0, b = 0, a = 255;
     static constexpr Color rgb(uint32_t v, uint8_t alpha = 255)
     {

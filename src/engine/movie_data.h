@@ -30,24 +30,38 @@ enum class Ease : uint8_t
 
 double ease(Ease e, double t);
 
-struct Gradient {
-    enum class Kind : uint8_t { Linear, Radial } kind = Kind::Linear;
+struct Gradient
+{
+    enum class Kind : uint8_t
+    {
+        Linear,
+        Radial
+    } kind = Kind::Linear;
     // Linear: from (x0, y0) to (x1, y1). Radial: centre (x0, y0), radius r.
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0, r = 0;
     std::vector<std::pair<float, Color>> stops;
 };
 
-struct Paint {
-    Color color;                      // used when there is no gradient
+struct Paint
+{
+    Color color;  // used when there is no gradient
     std::optional<Gradient> gradient;
 };
 
-struct PathCommand {
-    enum class Op : uint8_t { Move, Line, Cubic, Close } op = Op::Move;
+struct PathCommand
+{
+    enum class Op : uint8_t
+    {
+        Move,
+        Line,
+        Cubic,
+        Close
+    } op = Op::Move;
     float p[6] = {};  // Move/Line: x, y. Cubic: c1x, c1y, c2x, c2y, x, y.
 };
 
-struct ShapePart {
+struct ShapePart
+{
     std::vector<PathCommand> path;
     std::optional<Paint> fill;
     std::optional<Paint> stroke;
@@ -55,22 +69,30 @@ struct ShapePart {
     bool evenOdd = false;
 };
 
-struct Shape {
+struct Shape
+{
     std::vector<ShapePart> parts;
     Rect bounds;  // computed by the writer; checked by the reader
 };
 
-struct Picture {
+struct Picture
+{
     uint32_t blob = 0;
     Rect rect;  // where the picture is drawn, in the symbol's own units
 };
 
-enum class Align : uint8_t { Left, Centre, Right };
+enum class Align : uint8_t
+{
+    Left,
+    Centre,
+    Right
+};
 
-struct Text {
+struct Text
+{
     std::string text;
-    Rect box;             // the field's frame in its own units
-    float size = 32;      // font size in units
+    Rect box;         // the field's frame in its own units
+    float size = 32;  // font size in units
     Color color;
     Align align = Align::Left;
     bool bold = false;
@@ -80,33 +102,38 @@ struct Text {
     std::optional<Color> border;
 };
 
-struct Keyframe {
+struct Keyframe
+{
     uint32_t frame = 1;  // 1-based, within the track's span
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
-    Ease ease = Ease::Linear;  // curve towards the next key
+    Ease ease = Ease::Linear;   // curve towards the next key
     std::optional<Color> tint;  // blend colour; its alpha is the amount
 };
 
-enum InputFlags : uint8_t {
+enum InputFlags : uint8_t
+{
     RefuseSelf = 1,      // the clip itself takes no pointer input (hint hands, celebrations)
     RefuseChildren = 2,  // its children take none
 };
 
-struct Track {
+struct Track
+{
     uint32_t symbol = 0;
-    std::string name;            // instance name; empty becomes "instance<N>"
+    std::string name;              // instance name; empty becomes "instance<N>"
     uint32_t first = 1, last = 1;  // frames on which the child exists, inclusive
     std::vector<Keyframe> keys;    // ascending frames; the first at `first`
     uint32_t maskedBelow = 0;      // this child masks the next N tracks
     uint8_t input = 0;             // InputFlags
 };
 
-struct Label {
+struct Label
+{
     uint32_t frame = 1;
     std::string name;
 };
 
-struct Clip {
+struct Clip
+{
     uint32_t frames = 1;
     std::vector<Track> tracks;  // bottom to top
     std::vector<Label> labels;
@@ -114,21 +141,31 @@ struct Clip {
     uint8_t input = 0;            // InputFlags for every instance of this symbol
 };
 
-struct Sound {
+struct Sound
+{
     uint32_t blob = 0;  // an MP3
 };
 
-struct Symbol {
+struct Symbol
+{
     std::string exportName;  // library name for symbols made by name; may be empty
     std::variant<Clip, Shape, Picture, Text, Sound> body;
 };
 
-struct Blob {
-    enum class Kind : uint8_t { Svg, Png, Jpeg, Mp3 } kind = Kind::Svg;
+struct Blob
+{
+    enum class Kind : uint8_t
+    {
+        Svg,
+        Png,
+        Jpeg,
+        Mp3
+    } kind = Kind::Svg;
     std::string bytes;
 };
 
-struct Movie {
+struct Movie
+{
     uint32_t root = 0;  // a Clip symbol
     double width = 1024, height = 768;
     std::vector<Symbol> symbols;
@@ -138,7 +175,8 @@ struct Movie {
 };
 
 // Limits the reader enforces; the writer refuses to produce anything beyond them.
-struct Limits {
+struct Limits
+{
     static constexpr uint32_t symbols = 1u << 20;
     static constexpr uint32_t blobs = 1u << 16;
     static constexpr uint32_t frames = 100000;

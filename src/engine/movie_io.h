@@ -9,7 +9,8 @@
 
 namespace rz::movie {
 
-struct FormatError : std::runtime_error {
+struct FormatError : std::runtime_error
+{
     using std::runtime_error::runtime_error;
 };
 

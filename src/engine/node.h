@@ -17,16 +17,19 @@ namespace rz {
 
 // Shared by every clip of one loaded movie; unloading clears `alive`, and its clips run no more
 // scripts.
-struct MovieLife {
+struct MovieLife
+{
     bool alive = true;
 };
 
-struct FrameScript {
+struct FrameScript
+{
     OwnerRef owner;
     std::function<void()> fn;
 };
 
-struct Listener {
+struct Listener
+{
     Pointer kind;
     OwnerRef owner;
     std::string tag;
@@ -35,12 +38,14 @@ struct Listener {
     bool removed = false;
 };
 
-struct ColorRange {
+struct ColorRange
+{
     Color color;
     int begin = 0, end = 0;
 };
 
-struct TextState {
+struct TextState
+{
     std::string text;
     Rect box;  // the field's frame in its own units (x, y offset the text)
     double size = 32;
@@ -57,7 +62,8 @@ struct TextState {
     mutable double textW = 0, textH = 0, fitScale = 1;
 };
 
-struct Node : std::enable_shared_from_this<Node> {
+struct Node : std::enable_shared_from_this<Node>
+{
     Engine* engine = nullptr;
     ClipKind kind = ClipKind::Clip;
 
@@ -88,14 +94,14 @@ struct Node : std::enable_shared_from_this<Node> {
     std::vector<int> suppressedTracks;  // timeline children that code removed, until a goto
 
     // Input.
-    std::vector<Listener> listeners;
+    std::vector<std::shared_ptr<Listener>> listeners;
     bool mouseEnabled = true;
     bool mouseChildren = true;
 
     // Looks.
-    std::weak_ptr<Node> mask;     // set by code
-    int maskedBelow = 0;          // a timeline mask: it masks the next N siblings
-    bool isMask = false;          // drawn only as a mask
+    std::weak_ptr<Node> mask;  // set by code
+    int maskedBelow = 0;       // a timeline mask: it masks the next N siblings
+    bool isMask = false;       // drawn only as a mask
     std::optional<Rect> scrollRect;
     std::unique_ptr<TextState> text;
     std::vector<movie::ShapePart> drawing;  // drawn in code, under the children

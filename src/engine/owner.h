@@ -2,19 +2,22 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace rz {
 
-// Everything an object installs (listeners, frame scripts, tweens, timers, loads, sounds) belongs to
-// an Owner. Ending the owner cancels all of it at once, so a teardown cannot forget anything.
-struct OwnerToken {
+// Everything an object installs (listeners, frame scripts, tweens, timers, loads, sounds) belongs
+// to an Owner. Ending the owner cancels all of it at once, so a teardown cannot forget anything.
+struct OwnerToken
+{
     bool alive = true;
     std::vector<std::function<void()>> onCancel;  // eager clean-ups (stopping sounds, drags)
 };
 
-class Owner {
-public:
+class Owner
+{
+  public:
     Owner() : token_(std::make_shared<OwnerToken>()) {}
     ~Owner() { cancelAll(); }
     Owner(const Owner&) = delete;
@@ -32,13 +35,14 @@ public:
     }
     const std::shared_ptr<OwnerToken>& token() const { return token_; }
 
-private:
+  private:
     std::shared_ptr<OwnerToken> token_;
 };
 
 // What registrations keep: alive while its owner has not cancelled.
-class OwnerRef {
-public:
+class OwnerRef
+{
+  public:
     OwnerRef() = default;
     OwnerRef(const Owner& o) : token_(o.token()) {}  // NOLINT: implicit on purpose
     bool alive() const
@@ -55,7 +59,7 @@ public:
         return !token_.owner_before(o.token_) && !o.token_.owner_before(token_);
     }
 
-private:
+  private:
     std::weak_ptr<OwnerToken> token_;
 };
 

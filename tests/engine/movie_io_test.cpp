@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "test_movies.h"
+
+using namespace rz;
+using namespace rz::build;
+
+namespace {
+
+MovieBuilder sample()
+{
+    MovieBuilder mb;
+    auto sq = test::box(mb, 10, 10);
+    auto pic =
+        mb.svg("<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>", {0, 0, 4, 4});
+    auto inner = mb.clip("inner", 5);
+    inner.place(sq, "sq").key(5, At(50, 0).rotate(90), Ease::QuadOut);
+    inner.label(3, "middle").stopAt(5);
+    auto root = mb.clip("", 10);
+    root.place(inner, "a", At(1, 2), 1, 6);
+    root.place(pic, "pic");
+    root.place(mb.text({.text = "hi", .box = {0, 0, 40, 20}}), "txt");
+    mb.setRoot(root);
+    return mb;
+}
+
+}  // namespace
+
+TEST(MovieFormat, RoundTripKeepsEverything)
+{
+    MovieBuilder mb = sample();
+    auto back = movie::read(mb.bytes());
+    ASSERT_EQ(back->symbols.size(), mb.movie().symbols.size());
+    EXPECT_EQ(movie::write(*back), mb.bytes());
+    auto& inner = std::get<movie::Clip>(back->find("inner")->body);
+    EXPECT_EQ(inner.frames, 5u);
+    ASSERT_EQ(inner.tracks.size(), 1u);
+    EXPECT_EQ(inner.tracks[0].keys.size(), 2u);
+    EXPECT_EQ(inner.labels[0].name, "middle");
+}
+
+TEST(MovieFormat, EveryTruncationIsRefusedCleanly)
+{
+    std::string bytes = sample().bytes();
+    for (size_t n = 0; n < bytes.size(); ++n) {
+        EXPECT_THROW(movie::read(std::string_view(bytes).substr(0, n)), movie::FormatError) << n;
+    }
+}
+
+TEST(MovieFormat, RefusesBrokenStructure)
+{
+    struct Case
+    {
+        const char* what;
+        void (*breakIt)(movie::Movie&);
+    };
+    const Case cases[] = {
+        {"a cycle",
+         [](movie::Movie& m) {
+             auto& c = std::get<movie::Clip>(m.symbols[m.root].body);
+             c.tracks[0].symbol = m.root;
+         }},
+        {"a missing symbol",
+         [](movie::Movie& m) {
+             std::get<movie::Clip>(m.symbols[m.root].body).tracks[0].symbol = 999;
+         }},
+        {"a key outside its span",
+         [](movie::Movie& m) {
+             std::get<movie::Clip>(m.symbols[m.root].body).tracks[0].keys[0].frame = 9;
+         }},
+        {"a root that is a shape", [](movie::Movie& m) { m.root = 0; }},
+    };
+    for (auto& c : cases) {
+        movie::Movie m = sample().movie();
+        c.breakIt(m);
+        EXPECT_THROW(movie::write(m), movie::FormatError) << c.what;
+    }
+}
+
+TEST(MovieFormat, RefusesDeepNestingAndFlippedBytes)
+{
+    MovieBuilder deep;
+    SymbolId s = test::box(deep, 1, 1);
+    for (uint32_t i = 0; i < movie::Limits::nesting + 2; ++i) {
+        auto c = deep.clip();
+        c.place(s, "c");
+        s = c;
+    }
+    deep.setRoot(s);
+    EXPECT_THROW(deep.bytes(), movie::FormatError);
+
+    // Flipping any byte either still reads as a checked movie or throws; it never crashes.
+    std::string bytes = sample().bytes();
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        std::string b = bytes;
+        b[i] = char(b[i] ^ 0xA5);
+        try {
+            movie::read(b);
+        } catch (const movie::FormatError&) {
+        }
+    }
+}
+
+TEST(PathData, ParsesTheCommandsAndRefusesJunk)
+{
+    auto p = parsePath(
+        "M0 0 h10 v10 H0 z m 5,5 c 1 1 2 2 3 3 s 1 1 2 2 q 1 0 2 2 t 1 1 a 5 5 0 0 1 10 0");
+    EXPECT_EQ(p.front().op, movie::PathCommand::Op::Move);
+    EXPECT_GT(p.size(), 8u);
+    EXPECT_THROW(parsePath("M 0 0 X 3"), std::invalid_argument);
+    EXPECT_THROW(parsePath("10 10"), std::invalid_argument);
+    Rect b = movie::shapeBounds(ellipse({0, 0}, 10, 5, test::red));
+    EXPECT_NEAR(b.w, 20, 3);
+    EXPECT_NEAR(b.h, 10, 3);
+}
