@@ -1,0 +1,161 @@
+#pragma once
+
+// The skeleton every game class shares: screen metrics, the forms of setHome, the home-button
+// rule, sound folders, the music loop, the round-end and final celebrations, teardown and the
+// small helpers.
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+#include "games/base/game.h"
+
+namespace rz::games {
+
+namespace sounds {
+// Shared effects and voices of the app folder, relative to it.
+inline constexpr std::string_view right = "CommonSounds/y_activities/2_RightAnswerSound.mp3";
+inline constexpr std::string_view rightGR2 = "CommonSounds/y_activities/4_RightAnswerSound.mp3";
+inline constexpr std::string_view wrong = "CommonSounds/y_activities/7_WrongAnswerSound.mp3";
+inline constexpr std::string_view pick = "CommonSounds/Sfx/Sfx pick.mp3";
+inline constexpr std::string_view chime = "CommonSounds/Sfx/SfxWindChime1.mp3";
+inline constexpr std::string_view star = "CommonSounds/Sfx/SfxWindChime4.mp3";
+inline constexpr std::string_view cheer = "CommonSounds/emotions/Cheerkids1.mp3";
+inline constexpr std::string_view tryAgain = "CommonSounds/zz_Games/Try again_Tovian.mp3";
+inline constexpr std::string_view sharedVoices = "CommonSounds/zz_Games/";
+}  // namespace sounds
+
+// The end-sequence praise, spoken from the shared voices.
+inline const std::vector<std::string> praiseSet = {
+    "Amazing!_Tovian", "Bravo!_Tovian",    "brilliant_Tovian",  "excellent_Tovian",
+    "fantastic_Tovian", "Good Job!_Tovian", "Nice Work!_Tovian", "Perfect!_Tovian"};
+
+// The storage root of the content packs and the sound folder that games without the flag use.
+inline constexpr std::string_view storageRoot = "com.TamselZoradAvarod.download/";
+inline constexpr std::string_view downloadSounds = "com.TamselZoradAvarod.download/DownloadSounds";
+
+// A span to colour, as makeItBlue finds it.
+struct Span {
+    int begin = 0, end = 0;
+};
+
+// Key words of a question are coloured this blue.
+inline constexpr Color keyWordBlue{0, 0, 205, 255};
+
+// --- Helpers every game may use (plain functions of their inputs) ---
+
+// floor(r * (max - min + 1)) + min; randomRange(a, a - 1) gives a.
+int randomRange(Random& r, int min, int max);
+// In place, from the last index down; returns the list it was given.
+template <typename T>
+std::vector<T>& ShuffleArray(Random& r, std::vector<T>& list)
+{
+    for (size_t i = list.size(); i-- > 0;) {
+        size_t j = size_t(r.real() * double(i + 1));
+        std::swap(list[i], list[j]);
+    }
+    return list;
+}
+// Equality by value, where a number equals its decimal text.
+bool sameValue(std::string_view a, std::string_view b);
+bool ChkIsNumPresent(std::string_view value, const std::vector<std::string>& list);
+bool ChkIsNumPresent(int value, const std::vector<int>& list);
+bool ChkIsWordPresent(std::string_view value, const std::vector<std::string>& list);
+bool ChkIsFirstWordPresent(std::string_view word, const std::vector<std::string>& list);
+bool ChkIsLastWordPresent(std::string_view word, const std::vector<std::string>& list);
+std::string strip(std::string_view text, std::string_view mode);
+// Returns the text without its "#" marks and the span between the first and the last mark.
+std::string makeItBlue(std::string_view marked, Span* span);
+std::vector<std::string> splitList(std::string_view commaList);
+std::string lowerCase(std::string_view s);
+
+class GameBase : public Game {
+public:
+    explicit GameBase(Engine& engine);
+    ~GameBase() override;
+
+    using Game::setHome;
+    void setHome(Clip root, Clip home, const XmlElement& game, bool isFree) override;
+    void removeAllStuff() override;
+
+protected:
+    // --- What a class provides ---
+    // The class's own preparation after the shared part of setHome, ending with its first round.
+    virtual void startGame() = 0;
+    // Builds the next round (called by nextLevel).
+    virtual void buildRound() = 0;
+    // Releases the class's own things; the owner's cancel already ends everything registered.
+    virtual void teardown() {}
+    // The music attribute's name in the Game element ("BGMP3", "bg", ...); empty: no music.
+    virtual std::string_view musicAttribute() const { return "BGMP3"; }
+    // The play area's name and its scale in setHome.
+    virtual std::string_view playAreaName() const { return "mainAct"; }
+    virtual double playAreaScale() const { return 1.05; }
+
+    // --- Shared steps ---
+    void displaySettings();
+    void applyHomeButtonRule();
+    void setHomeTakesTaps(bool v);
+    void bgloop(const std::filesystem::path& music);
+    void playConfity();       // a round is solved
+    void MiniConfettiAni();   // round-end celebration, then nextLevel
+    void nextLevel();
+    void endAnimationPlay();  // final celebration, then the end event
+    void dispatchEnd();       // as the very last step of the game
+    void shakeTween(const Clip& c, int n, double offset = 16);
+
+    // --- Sounds ---
+    std::filesystem::path appFile(std::string_view relative) const;
+    std::filesystem::path soundFolderFile(std::string_view name) const;  // musicFile / name
+    std::filesystem::path sharedVoice(std::string_view name) const;      // zz_Games / name
+    Channel playSound(const std::filesystem::path& file);
+    Channel playEffect(std::string_view appRelative) { return playSound(appFile(appRelative)); }
+    // Plays the files one after another; `done` runs after the last (a file that cannot be
+    // played counts as ended). Stopping the returned chain ends it without `done`.
+    class VoiceChain {
+    public:
+        void stop();
+        bool playing() const;
+
+    private:
+        friend class GameBase;
+        std::shared_ptr<struct ChainState> s_;
+    };
+    VoiceChain sayInOrder(std::vector<std::filesystem::path> files, std::function<void()> done = {});
+
+    // --- Layout helpers ---
+    void scalingheight(const Clip& c, double f) const;
+    void scalingwidth(const Clip& c, double f) const;
+    void placing(const Clip& c, double x, double y) const { c.moveTo({x, y}); }
+    int randomRange(int min, int max) { return games::randomRange(engine().random(), min, max); }
+    template <typename T>
+    std::vector<T>& ShuffleArray(std::vector<T>& list)
+    {
+        return games::ShuffleArray(engine().random(), list);
+    }
+    const std::string& pickOne(const std::vector<std::string>& list);
+
+    Owner owner;  // everything the game installs belongs to it
+
+    double _width = 0, _height = 0;
+    Clip _mainMc;
+    Clip mainAct;
+    Clip btnHome;
+    XmlElement myXML;
+    std::string typeOfGame;
+    bool isFree = false;
+    std::filesystem::path musicFile;  // the sound folder
+    int CurrentActivity = 0;
+    std::vector<std::string> optionFromXml;
+    Channel musicChannel, chimeChannel;
+    Timer roundTimer;  // a class's pending round timer, cancelled by playConfity
+    Clip miniconfity, victoryAnimation;
+
+private:
+    bool ended_ = false;
+};
+
+}  // namespace rz::games
