@@ -1,7 +1,7 @@
 #include "engine/xml.h"
 
-#include <charconv>
 #include <fmt/format.h>
+#include <charconv>
 #include <pugixml.hpp>
 
 namespace rz {
@@ -22,7 +22,10 @@ std::optional<std::string> XmlElement::optAttr(std::string_view a) const
     return std::nullopt;
 }
 
-std::string XmlElement::attr(std::string_view a) const { return optAttr(a).value_or(""); }
+std::string XmlElement::attr(std::string_view a) const
+{
+    return optAttr(a).value_or("");
+}
 
 int XmlElement::intAttr(std::string_view a) const
 {
@@ -73,16 +76,23 @@ void escape(std::string& out, std::string_view s, bool attribute)
 {
     for (char c : s) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
             case '"':
                 if (attribute) {
                     out += "&quot;";
                     break;
                 }
                 [[fallthrough]];
-            default: out += c;
+            default:
+                out += c;
         }
     }
 }

@@ -11,11 +11,13 @@
 
 namespace rz {
 
-struct XmlError : std::runtime_error {
+struct XmlError : std::runtime_error
+{
     using std::runtime_error::runtime_error;
 };
 
-struct XmlElement {
+struct XmlElement
+{
     std::string name;
     std::vector<std::pair<std::string, std::string>> attributes;
     std::vector<XmlElement> children;  // child elements in document order

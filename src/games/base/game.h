@@ -21,16 +21,17 @@ namespace rz::games {
 // The forms of setHome; a class takes one of them.
 enum class Contract
 {
-    RootAndHome,                // the clock and arithmetic games: content in code
-    RootHomeAndElement,         // a game with its data element and shared sounds only
-    RootHomeElementAndFolder,   // the generic games: data element and the sound-folder flag
+    RootAndHome,               // the clock and arithmetic games: content in code
+    RootHomeAndElement,        // a game with its data element and shared sounds only
+    RootHomeElementAndFolder,  // the generic games: data element and the sound-folder flag
 };
 
 // The event every game dispatches on the display root at its end.
 inline constexpr std::string_view contentOver = "individualContentOver";
 
-class Game {
-public:
+class Game
+{
+  public:
     explicit Game(Engine& engine) : engine_(engine) {}
     virtual ~Game() = default;
     Game(const Game&) = delete;
@@ -47,41 +48,43 @@ public:
 
     Engine& engine() const { return engine_; }
 
-private:
+  private:
     Engine& engine_;
 };
 
-struct GameClass {
+struct GameClass
+{
     std::string package;  // "Gen" for the generic games the launcher may start
     std::string name;
     Contract contract;
     std::function<std::unique_ptr<Game>(Engine&)> make;
 };
 
-class Registry {
-public:
+class Registry
+{
+  public:
     static Registry& instance();
     void add(GameClass c);
     const GameClass* find(std::string_view package, std::string_view name) const;
     const GameClass* findAnywhere(std::string_view name) const;  // for developer tools
     const std::vector<GameClass>& all() const { return classes_; }
 
-private:
+  private:
     std::vector<GameClass> classes_;
 };
 
 // Registers a game class from its own source file:
 //     ROZUV_GAME(Gen, Gen_TapOnCorrectAnswer, RootHomeElementAndFolder)
-#define ROZUV_GAME(PACKAGE, CLASS, CONTRACT)                                                    \
-    namespace {                                                                                 \
-    const bool registered_##CLASS = [] {                                                        \
-        ::rz::games::Registry::instance().add(                                                  \
-            {#PACKAGE, #CLASS, ::rz::games::Contract::CONTRACT,                                 \
-             [](::rz::Engine& e) -> std::unique_ptr<::rz::games::Game> {                        \
-                 return std::make_unique<CLASS>(e);                                             \
-             }});                                                                               \
-        return true;                                                                            \
-    }();                                                                                        \
+#define ROZUV_GAME(PACKAGE, CLASS, CONTRACT)                             \
+    namespace {                                                          \
+    const bool registered_##CLASS = [] {                                 \
+        ::rz::games::Registry::instance().add(                           \
+            {#PACKAGE, #CLASS, ::rz::games::Contract::CONTRACT,          \
+             [](::rz::Engine& e) -> std::unique_ptr<::rz::games::Game> { \
+                 return std::make_unique<CLASS>(e);                      \
+             }});                                                        \
+        return true;                                                     \
+    }();                                                                 \
     }
 
 }  // namespace rz::games

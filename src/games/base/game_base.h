@@ -30,15 +30,26 @@ inline constexpr std::string_view sharedVoices = "CommonSounds/zz_Games/";
 
 // The end-sequence praise, spoken from the shared voices.
 inline const std::vector<std::string> praiseSet = {
-    "Amazing!_Tovian", "Bravo!_Tovian",    "brilliant_Tovian",  "excellent_Tovian",
+    "Amazing!_Tovian",  "Bravo!_Tovian",    "brilliant_Tovian",  "excellent_Tovian",
     "fantastic_Tovian", "Good Job!_Tovian", "Nice Work!_Tovian", "Perfect!_Tovian"};
+
+// The praise and encouragement of the rozuv-2 games, each spoken from the game's sound folder as
+// the phrase followed by "_Pryl.mp3".
+inline const std::vector<std::string> rightArrayPhrases = {
+    "bravo!",    "brrrilliant!", "cool!", "fantastic!",  "good answer!",
+    "good job!", "great job!",   "yay!",  "you did it!", "you're a quick learner!",
+    "perfect!",  "very good!"};
+inline const std::vector<std::string> oopsArrayPhrases = {
+    "Good try!",  "Have another go!", "Look carefully!", "Oops!",
+    "Try again!", "Uh oh!",           "You can do it!"};
 
 // The storage root of the content packs and the sound folder that games without the flag use.
 inline constexpr std::string_view storageRoot = "com.TamselZoradAvarod.download/";
 inline constexpr std::string_view downloadSounds = "com.TamselZoradAvarod.download/DownloadSounds";
 
 // A span to colour, as makeItBlue finds it.
-struct Span {
+struct Span
+{
     int begin = 0, end = 0;
 };
 
@@ -72,8 +83,9 @@ std::string makeItBlue(std::string_view marked, Span* span);
 std::vector<std::string> splitList(std::string_view commaList);
 std::string lowerCase(std::string_view s);
 
-class GameBase : public Game {
-public:
+class GameBase : public Game
+{
+  public:
     explicit GameBase(Engine& engine);
     ~GameBase() override;
 
@@ -81,7 +93,7 @@ public:
     void setHome(Clip root, Clip home, const XmlElement& game, bool isFree) override;
     void removeAllStuff() override;
 
-protected:
+  protected:
     // --- What a class provides ---
     // The class's own preparation after the shared part of setHome, ending with its first round.
     virtual void startGame() = 0;
@@ -100,8 +112,8 @@ protected:
     void applyHomeButtonRule();
     void setHomeTakesTaps(bool v);
     void bgloop(const std::filesystem::path& music);
-    void playConfity();       // a round is solved
-    void MiniConfettiAni();   // round-end celebration, then nextLevel
+    void playConfity();      // a round is solved
+    void MiniConfettiAni();  // round-end celebration, then nextLevel
     void nextLevel();
     void endAnimationPlay();  // final celebration, then the end event
     void dispatchEnd();       // as the very last step of the game
@@ -115,16 +127,18 @@ protected:
     Channel playEffect(std::string_view appRelative) { return playSound(appFile(appRelative)); }
     // Plays the files one after another; `done` runs after the last (a file that cannot be
     // played counts as ended). Stopping the returned chain ends it without `done`.
-    class VoiceChain {
-    public:
+    class VoiceChain
+    {
+      public:
         void stop();
         bool playing() const;
 
-    private:
+      private:
         friend class GameBase;
         std::shared_ptr<struct ChainState> s_;
     };
-    VoiceChain sayInOrder(std::vector<std::filesystem::path> files, std::function<void()> done = {});
+    VoiceChain sayInOrder(std::vector<std::filesystem::path> files,
+                          std::function<void()> done = {});
 
     // --- Layout helpers ---
     void scalingheight(const Clip& c, double f) const;
@@ -154,7 +168,7 @@ protected:
     Timer roundTimer;  // a class's pending round timer, cancelled by playConfity
     Clip miniconfity, victoryAnimation;
 
-private:
+  private:
     bool ended_ = false;
 };
 

@@ -1,0 +1,373 @@
+#include "games/base/game_base.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+namespace rz::games {
+
+// --- Helpers ---
+
+int randomRange(Random& r, int min, int max)
+{
+    return int(std::floor(r.real() * double(max - min + 1))) + min;
+}
+
+namespace {
+std::optional<double> asNumber(std::string_view s)
+{
+    if (s.empty()) return std::nullopt;
+    double v = 0;
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+std::string_view firstTwo(std::string_view s)
+{
+    return s.substr(0, std::min<size_t>(2, s.size()));
+}
+std::string_view lastTwo(std::string_view s)
+{
+    return s.size() < 2 ? s : s.substr(s.size() - 2);
+}
+}  // namespace
+
+bool sameValue(std::string_view a, std::string_view b)
+{
+    if (a == b) return true;
+    auto x = asNumber(a), y = asNumber(b);
+    return x && y && *x == *y;
+}
+
+bool ChkIsNumPresent(std::string_view value, const std::vector<std::string>& list)
+{
+    return std::any_of(list.begin(), list.end(), [&](auto& e) { return sameValue(value, e); });
+}
+
+bool ChkIsNumPresent(int value, const std::vector<int>& list)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+bool ChkIsWordPresent(std::string_view value, const std::vector<std::string>& list)
+{
+    return ChkIsNumPresent(value, list);
+}
+
+bool ChkIsFirstWordPresent(std::string_view word, const std::vector<std::string>& list)
+{
+    return std::any_of(list.begin(), list.end(),
+                       [&](auto& e) { return firstTwo(e) == firstTwo(word); });
+}
+
+bool ChkIsLastWordPresent(std::string_view word, const std::vector<std::string>& list)
+{
+    return std::any_of(list.begin(), list.end(),
+                       [&](auto& e) { return lastTwo(e) == lastTwo(word); });
+}
+
+std::string strip(std::string_view text, std::string_view mode)
+{
+    if (mode == "lstrip") {
+        size_t i = text.find_first_not_of(' ');
+        return i == std::string_view::npos ? std::string() : std::string(text.substr(i));
+    }
+    if (mode == "rstrip") {
+        size_t i = text.find_last_not_of(' ');
+        return i == std::string_view::npos ? std::string() : std::string(text.substr(0, i + 1));
+    }
+    return std::string(text);
+}
+
+std::string makeItBlue(std::string_view marked, Span* span)
+{
+    size_t first = marked.find('#'), last = marked.rfind('#');
+    if (span) {
+        if (first == std::string_view::npos) {
+            *span = {};
+        } else {
+            *span = {int(first), int(last) - 1};
+        }
+    }
+    std::string out;
+    for (char c : marked) {
+        if (c != '#') out += c;
+    }
+    return out;
+}
+
+std::vector<std::string> splitList(std::string_view list)
+{
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (true) {
+        size_t comma = list.find(',', start);
+        out.emplace_back(list.substr(start, comma - start));
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    return out;
+}
+
+std::string lowerCase(std::string_view s)
+{
+    std::string out(s);
+    for (char& c : out) c = char(std::tolower(uint8_t(c)));
+    return out;
+}
+
+// --- Voice chains ---
+
+struct ChainState
+{
+    std::vector<std::filesystem::path> files;
+    size_t next = 0;
+    Channel current;
+    bool stopped = false;
+    std::function<void()> done;
+};
+
+void GameBase::VoiceChain::stop()
+{
+    if (!s_) return;
+    s_->stopped = true;
+    s_->current.stop();
+}
+
+bool GameBase::VoiceChain::playing() const
+{
+    return s_ && !s_->stopped && s_->current.playing();
+}
+
+GameBase::VoiceChain GameBase::sayInOrder(std::vector<std::filesystem::path> files,
+                                          std::function<void()> done)
+{
+    auto s = std::make_shared<ChainState>();
+    s->files = std::move(files);
+    s->done = std::move(done);
+    auto step = std::make_shared<std::function<void()>>();
+    *step = [this, s, weak = std::weak_ptr<std::function<void()>>(step)] {
+        if (s->stopped) return;
+        if (s->next >= s->files.size()) {
+            s->stopped = true;
+            if (s->done) s->done();
+            return;
+        }
+        s->current = playSound(s->files[s->next++]);
+        auto again = weak.lock();
+        if (again) s->current.onComplete(owner, [again] { (*again)(); });
+    };
+    // A pending sound end holds the step; the chain lives while it plays.
+    (*step)();
+    VoiceChain c;
+    c.s_ = s;
+    return c;
+}
+
+// --- GameBase ---
+
+GameBase::GameBase(Engine& engine) : Game(engine)
+{
+    displaySettings();
+}
+
+GameBase::~GameBase()
+{
+    owner.cancelAll();
+}
+
+void GameBase::displaySettings()
+{
+    _width = std::max(engine().width(), engine().height());
+    _height = std::min(engine().width(), engine().height());
+}
+
+std::filesystem::path GameBase::appFile(std::string_view relative) const
+{
+    return engine().appDir() / std::string(relative);
+}
+
+std::filesystem::path GameBase::soundFolderFile(std::string_view name) const
+{
+    return musicFile / std::string(name);
+}
+
+std::filesystem::path GameBase::sharedVoice(std::string_view name) const
+{
+    return appFile(sounds::sharedVoices) / std::string(name);
+}
+
+Channel GameBase::playSound(const std::filesystem::path& file)
+{
+    return engine().play(owner, file);
+}
+
+const std::string& GameBase::pickOne(const std::vector<std::string>& list)
+{
+    return list[size_t(engine().random().below(int(list.size())))];
+}
+
+void GameBase::scalingheight(const Clip& c, double f) const
+{
+    double w = c.width(), h = c.height();
+    if (h <= 0) return;
+    c.setHeight(f * _height);
+    c.setWidth(c.height() * (w / h));
+}
+
+void GameBase::scalingwidth(const Clip& c, double f) const
+{
+    double w = c.width(), h = c.height();
+    if (w <= 0) return;
+    c.setWidth(f * _width);
+    c.setHeight(c.width() * (h / w));
+}
+
+void GameBase::applyHomeButtonRule()
+{
+    if (!btnHome) return;
+    scalingheight(btnHome, 0.08);
+    if (_width / _height >= 1.8) {
+        placing(btnHome, 0.03 * _height, 0.02 * _height);
+    } else {
+        placing(btnHome, 0.01 * _height, 0.01 * _height);
+    }
+}
+
+void GameBase::setHomeTakesTaps(bool v)
+{
+    if (btnHome) btnHome.setMouseEnabled(v);
+}
+
+void GameBase::setHome(Clip root, Clip home, const XmlElement& game, bool free)
+{
+    isFree = free;
+    _mainMc = root;
+    btnHome = home;
+    mainAct = root.child(playAreaName());
+    mainAct.moveTo({_width / 2, _height / 2});
+    scalingheight(mainAct, playAreaScale());
+    applyHomeButtonRule();
+    myXML = game;
+    typeOfGame = myXML.attr("TYPE");
+    musicFile =
+        isFree ? appFile("freesounds") : engine().storageDir() / std::string(downloadSounds);
+    if (auto attr = musicAttribute(); !attr.empty() && myXML.has(attr)) {
+        std::string name = myXML.attr(attr);
+        if (name.find('.') == std::string::npos) name += ".mp3";
+        bgloop(soundFolderFile(name));
+    }
+    optionFromXml.clear();
+    for (auto& c : myXML.children) optionFromXml.push_back(c.attr("OPTIONS"));
+    miniconfity = root.find("miniconfity");
+    victoryAnimation = root.find("victoryAnimation");
+    if (!victoryAnimation) victoryAnimation = root.find("finalconfity");
+    for (auto& c : {miniconfity, victoryAnimation}) {
+        if (c) {
+            c.hide();
+            c.gotoAndStop(1);
+        }
+    }
+    startGame();
+}
+
+void GameBase::bgloop(const std::filesystem::path& music)
+{
+    musicChannel = playSound(music);
+    // A music file that cannot be played stops the loop instead of spinning.
+    if (!musicChannel || musicChannel.length() <= 0) return;
+    musicChannel.onComplete(owner, [this, music] { bgloop(music); });
+}
+
+void GameBase::playConfity()
+{
+    roundTimer.stop();
+    ++CurrentActivity;
+    setHomeTakesTaps(false);
+    if (CurrentActivity >= myXML.intAttr("LOOP")) {
+        endAnimationPlay();
+    } else {
+        MiniConfettiAni();
+    }
+}
+
+void GameBase::MiniConfettiAni()
+{
+    chimeChannel.stop();
+    chimeChannel = playEffect(sounds::chime);
+    if (!miniconfity) {
+        nextLevel();
+        return;
+    }
+    miniconfity.show();
+    scalingheight(miniconfity, 1.01);
+    miniconfity.moveTo({_width / 2, _height / 2});
+    miniconfity.gotoAndPlay(1);
+    _mainMc.addChild(miniconfity);
+    miniconfity.onLastFrame(owner, [this] {
+        miniconfity.clearFrameScript(miniconfity.totalFrames());
+        miniconfity.hide();
+        miniconfity.gotoAndStop(1);
+        nextLevel();
+    });
+}
+
+void GameBase::nextLevel()
+{
+    setHomeTakesTaps(true);
+    buildRound();
+}
+
+void GameBase::endAnimationPlay()
+{
+    playEffect(sounds::cheer);
+    if (btnHome) btnHome.hide();
+    if (!victoryAnimation) {
+        dispatchEnd();
+        return;
+    }
+    _mainMc.addChild(victoryAnimation);
+    victoryAnimation.show();
+    scalingheight(victoryAnimation, 1.01);
+    victoryAnimation.moveTo({_width / 2, _height / 2});
+    victoryAnimation.gotoAndPlay(1);
+    chimeChannel = playEffect(sounds::chime);
+    playSound(sharedVoice(pickOne(praiseSet) + ".mp3"));
+    victoryAnimation.onLastFrame(owner, [this] {
+        victoryAnimation.clearFrameScript(victoryAnimation.totalFrames());
+        victoryAnimation.hide();
+        victoryAnimation.gotoAndStop(1);
+        if (btnHome) btnHome.show();
+        dispatchEnd();
+    });
+}
+
+void GameBase::dispatchEnd()
+{
+    if (ended_) return;
+    ended_ = true;
+    // The shell tears us down inside this call, so nothing may follow it.
+    engine().dispatch(contentOver);
+}
+
+void GameBase::shakeTween(const Clip& c, int n, double offset)
+{
+    double x = c.x();
+    double r = engine().random().real();
+    engine().tweenFromTo(owner, c, 0.1, {.x = x}, {.x = x + offset + r * 5},
+                         {.delay = 0.1, .repeat = n - 1});
+    engine().tweenTo(owner, c, 0.1, {.x = x}, {.delay = (n + 1) * 0.1});
+}
+
+void GameBase::removeAllStuff()
+{
+    engine().stopAllSounds();
+    owner.cancelAll();
+    teardown();
+    optionFromXml.clear();
+    _mainMc = Clip();
+    mainAct = Clip();
+}
+
+}  // namespace rz::games
