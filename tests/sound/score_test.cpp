@@ -35,6 +35,32 @@ const ScoreTrack& track(const Score& score, std::string_view name)
     return *it;
 }
 
+// Where the lead starts a bar on a key the harmony does not hold, a slip of octave or accidental
+// is the likely cause: the ear hears that as a wrong note. With every accompaniment held as a
+// block, what sounds at the bar line is the chord.
+std::string leadNotesOffTheChordOnBarLines(std::string text)
+{
+    for (size_t at = 0; (at = text.find("pattern=", at)) != std::string::npos; at += 8)
+        text.replace(at, text.find_first_of(" \n", at) - at, "pattern=block");
+    Score score = parseScore(text, "score");
+    std::string faults;
+    for (int bar = 0; bar < score.bars; ++bar) {
+        const double at = bar * score.beatsPerBar;
+        std::set<int> chord;
+        const ScoreNote* lead = nullptr;
+        for (const auto& t : score.tracks) {
+            for (const auto& n : t.notes) {
+                if (t.name == "lead" && n.start == at) lead = &n;
+                if (t.name != "lead" && !t.drums && n.start <= at && at < n.start + n.length)
+                    chord.insert(n.pitch % 12);
+            }
+        }
+        if (lead && !chord.empty() && !chord.count(lead->pitch % 12))
+            faults += " bar " + std::to_string(bar + 1);
+    }
+    return faults;
+}
+
 struct MelodyCase
 {
     const char* what;
@@ -219,6 +245,7 @@ TEST(Catalogue, OurTunesAndEffectsAreThereAndReadable)
             EXPECT_GE(score.seconds(), 20) << name;
             EXPECT_LE(score.seconds(), 60) << name;
         }
+        EXPECT_EQ(leadNotesOffTheChordOnBarLines(text), "") << file.path();
     }
     const auto effects = effectNames();
     for (const char* name : {"Sfx pick", "SfxWindChime1", "SfxWindChime4", "2_RightAnswerSound",

@@ -52,12 +52,13 @@ std::vector<Request> readManifest(const std::filesystem::path& file)
         throw std::runtime_error(file.string() + ": the manifest is a JSON array");
     std::vector<Request> requests;
     for (const auto& entry : manifest) {
+        if (!entry.is_object() || !entry.contains("kind"))
+            throw std::runtime_error("no kind in " + entry.dump());
         Request r;
         r.kind =
             pick<Kind>(entry, "kind",
                        {{"voice", Kind::Voice}, {"music", Kind::Music}, {"effect", Kind::Effect}},
                        Kind::Voice);
-        if (!entry.contains("kind")) throw std::runtime_error("no kind in " + entry.dump());
         r.output = entry.at("output").get<std::string>();
         r.text = entry.at("text").get<std::string>();
         r.style = pick<VoiceStyle>(entry, "style",

@@ -1,6 +1,7 @@
 #include "score.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -297,7 +298,7 @@ std::vector<Bar> splitBars(const std::vector<Line>& lines, std::string_view sour
     return bars;
 }
 
-struct TrackSpec
+struct TrackDecl
 {
     std::string name, instrument;
     std::map<std::string, std::string, std::less<>> options;
@@ -317,7 +318,7 @@ struct Sheet
 {
     std::map<std::string, Line, std::less<>> header;
     std::vector<Line> harmony;
-    std::vector<TrackSpec> tracks;
+    std::vector<TrackDecl> tracks;
     std::vector<Arrangement> arrangements;
 };
 
@@ -363,10 +364,10 @@ Sheet readSheet(std::string_view text, std::string_view source)
             if (headWords.size() != 2) fail("write 'track NAME: INSTRUMENT options'");
             auto ws = words(rest);
             if (ws.empty()) fail("track '" + headWords[1] + "' names no instrument");
-            TrackSpec spec{headWords[1], ws[0], parseOptions(ws, 1, fail), {}, {}, {}, number};
+            TrackDecl decl{headWords[1], ws[0], parseOptions(ws, 1, fail), {}, {}, {}, number};
             for (const auto& t : sheet.tracks)
-                if (t.name == spec.name) fail("a second track named '" + spec.name + "'");
-            sheet.tracks.push_back(std::move(spec));
+                if (t.name == decl.name) fail("a second track named '" + decl.name + "'");
+            sheet.tracks.push_back(std::move(decl));
             in = In::Track;
         } else if (!headWords.empty() && headWords[0] == "arrangement") {
             std::string name = trim(head.substr(std::string_view("arrangement").size()));
@@ -422,42 +423,42 @@ class Builder
         readHeader();
         readHarmony();
         int bars = harmonyBars_;
-        for (const auto& spec : sheet_.tracks) {
-            if (muted(spec.name)) continue;
-            ScoreTrack track = makeTrack(spec);
-            Fail fail{source_, spec.line};
-            if (track.drums && !spec.notes.empty())
+        for (const auto& decl : sheet_.tracks) {
+            if (muted(decl.name)) continue;
+            ScoreTrack track = makeTrack(decl);
+            Fail fail{source_, decl.line};
+            if (track.drums && !decl.notes.empty())
                 fail("a drum track takes lines like 'kick: |x...|'");
-            if (!track.drums && !spec.drumLines.empty())
-                fail("cannot read '" + spec.drumLines[0].first + ":' in track '" + spec.name + "'");
-            if (!spec.notes.empty() && spec.options.count("pattern"))
-                fail("track '" + spec.name + "' has both notes and a pattern");
-            if (!spec.lyrics.empty() && spec.notes.empty())
-                fail("track '" + spec.name + "' has lyrics but no notes");
-            if (!spec.notes.empty()) {
-                int n = readMelody(spec, track);
+            if (!track.drums && !decl.drumLines.empty())
+                fail("cannot read '" + decl.drumLines[0].first + ":' in track '" + decl.name + "'");
+            if (!decl.notes.empty() && decl.options.count("pattern"))
+                fail("track '" + decl.name + "' has both notes and a pattern");
+            if (!decl.lyrics.empty() && decl.notes.empty())
+                fail("track '" + decl.name + "' has lyrics but no notes");
+            if (!decl.notes.empty()) {
+                int n = readMelody(decl, track);
                 if (bars == 0) bars = n;
                 if (n != bars)
-                    Fail{source_, spec.line}(fmt::format(
-                        "track '{}' has {} bars where the score has {}", spec.name, n, bars));
+                    Fail{source_, decl.line}(fmt::format(
+                        "track '{}' has {} bars where the score has {}", decl.name, n, bars));
             }
-            tracks_.push_back({&spec, std::move(track)});
+            tracks_.push_back({&decl, std::move(track)});
         }
         if (bars == 0) {  // drums alone: as long as their longest line
-            for (const auto& [spec, track] : tracks_)
-                for (const auto& line : spec->drumLines)
+            for (const auto& [decl, track] : tracks_)
+                for (const auto& line : decl->drumLines)
                     bars =
                         std::max(bars, static_cast<int>(splitBars({line.second}, source_).size()));
         }
         if (bars == 0) throw std::runtime_error(std::string(source_) + ": no bars to play");
         score_.bars = bars;
-        for (auto& [spec, track] : tracks_) {
+        for (auto& [decl, track] : tracks_) {
             if (track.drums)
-                readDrums(*spec, track);
-            else if (spec->options.count("pattern"))
-                accompany(*spec, track);
-            else if (spec->notes.empty())
-                Fail{source_, spec->line}("track '" + spec->name + "' has no notes and no pattern");
+                readDrums(*decl, track);
+            else if (decl->options.count("pattern"))
+                accompany(*decl, track);
+            else if (decl->notes.empty())
+                Fail{source_, decl->line}("track '" + decl->name + "' has no notes and no pattern");
             score_.tracks.push_back(std::move(track));
         }
         return score_;
@@ -472,7 +473,7 @@ class Builder
     int transpose_ = 0;
     std::vector<Chord> chords_;
     int harmonyBars_ = 0;
-    std::vector<std::pair<const TrackSpec*, ScoreTrack>> tracks_;
+    std::vector<std::pair<const TrackDecl*, ScoreTrack>> tracks_;
 
     std::optional<std::string> arranged(std::string_view option) const
     {
@@ -534,7 +535,7 @@ class Builder
                     if (&a == arrangement_) transpose_ = v;
                 } else if (name != "mute") {
                     auto t = std::find_if(sheet_.tracks.begin(), sheet_.tracks.end(),
-                                          [&](const TrackSpec& s) { return s.name == name; });
+                                          [&](const TrackDecl& s) { return s.name == name; });
                     if (t == sheet_.tracks.end()) fail("no track '" + name + "' to arrange");
                     if (value != "drums" && programNumber(value) < 0)
                         fail("unknown instrument '" + value + "'");
@@ -585,12 +586,12 @@ class Builder
         harmonyBars_ = static_cast<int>(bars.size());
     }
 
-    ScoreTrack makeTrack(const TrackSpec& spec) const
+    ScoreTrack makeTrack(const TrackDecl& decl) const
     {
-        Fail fail{source_, spec.line};
+        Fail fail{source_, decl.line};
         ScoreTrack track;
-        track.name = spec.name;
-        std::string instrument = arranged(spec.name).value_or(spec.instrument);
+        track.name = decl.name;
+        std::string instrument = arranged(decl.name).value_or(decl.instrument);
         if (instrument == "drums") {
             track.drums = true;
         } else {
@@ -599,12 +600,12 @@ class Builder
         }
         static constexpr std::string_view known[] = {"volume",  "pan",  "reverb",   "octave",
                                                      "pattern", "gate", "transpose"};
-        for (const auto& [name, value] : spec.options)
+        for (const auto& [name, value] : decl.options)
             if (std::find(std::begin(known), std::end(known), name) == std::end(known))
                 fail("unknown track option '" + name + "'");
         auto number = [&](std::string_view name, int fallback, int lo, int hi) {
-            auto it = spec.options.find(name);
-            if (it == spec.options.end()) return fallback;
+            auto it = decl.options.find(name);
+            if (it == decl.options.end()) return fallback;
             int v = parseInt(it->second, fail, name);
             if (v < lo || v > hi) fail(fmt::format("{} goes from {} to {}", name, lo, hi));
             return v;
@@ -615,21 +616,21 @@ class Builder
         return track;
     }
 
-    double gate(const TrackSpec& spec, double fallback) const
+    double gate(const TrackDecl& decl, double fallback) const
     {
-        auto it = spec.options.find("gate");
-        if (it == spec.options.end()) return fallback;
+        auto it = decl.options.find("gate");
+        if (it == decl.options.end()) return fallback;
         auto v = parseNumber(it->second);
-        if (!v || *v <= 0 || *v > 1) Fail{source_, spec.line}("gate is a share of the note, 0-1");
+        if (!v || *v <= 0 || *v > 1) Fail{source_, decl.line}("gate is a share of the note, 0-1");
         return *v;
     }
 
-    int trackTranspose(const TrackSpec& spec) const
+    int trackTranspose(const TrackDecl& decl) const
     {
-        auto it = spec.options.find("transpose");
-        Fail fail{source_, spec.line};
+        auto it = decl.options.find("transpose");
+        Fail fail{source_, decl.line};
         return transpose_ +
-               (it == spec.options.end() ? 0 : parseInt(it->second, fail, "transpose"));
+               (it == decl.options.end() ? 0 : parseInt(it->second, fail, "transpose"));
     }
 
     // Strong beats ring a little louder, which is most of what makes a line feel like music.
@@ -642,11 +643,11 @@ class Builder
         return -6;
     }
 
-    int readMelody(const TrackSpec& spec, ScoreTrack& track) const
+    int readMelody(const TrackDecl& decl, ScoreTrack& track) const
     {
-        const double noteGate = gate(spec, 0.95);
-        const int shift = trackTranspose(spec);
-        auto bars = splitBars(spec.notes, source_);
+        const double noteGate = gate(decl, 0.95);
+        const int shift = trackTranspose(decl);
+        auto bars = splitBars(decl.notes, source_);
         int octave = 4;
         double length = 1;
         std::optional<int> written[7];  // an accidental lasts to the bar line, as on paper
@@ -707,24 +708,24 @@ class Builder
             const double want = static_cast<double>(b + 1) * barBeats();
             if (std::fabs(at - want) > 1e-6)
                 fail(fmt::format("bar {} of track '{}' holds {} beats, the meter wants {}", b + 1,
-                                 spec.name, at - static_cast<double>(b) * barBeats(), barBeats()));
+                                 decl.name, at - static_cast<double>(b) * barBeats(), barBeats()));
         }
         track.gate = noteGate;
-        if (!spec.lyrics.empty()) attachLyrics(spec, track, sounding);
+        if (!decl.lyrics.empty()) attachLyrics(decl, track, sounding);
         return static_cast<int>(bars.size());
     }
 
-    void attachLyrics(const TrackSpec& spec, ScoreTrack& track,
+    void attachLyrics(const TrackDecl& decl, ScoreTrack& track,
                       const std::vector<size_t>& sounding) const
     {
         std::vector<std::pair<std::string, int>> syllables;
-        for (const auto& line : spec.lyrics)
+        for (const auto& line : decl.lyrics)
             for (const auto& w : words(line.text))
                 if (w != "|") syllables.emplace_back(w, line.number);
         if (syllables.size() != sounding.size())
-            Fail{source_, spec.lyrics.front().number}(
+            Fail{source_, decl.lyrics.front().number}(
                 fmt::format("track '{}' sounds {} notes but its lyrics have {} syllables",
-                            spec.name, sounding.size(), syllables.size()));
+                            decl.name, sounding.size(), syllables.size()));
         if (!syllables.empty() && syllables[0].first == "_")
             Fail{source_, syllables[0].second}("lyrics cannot start by holding '_'");
         for (size_t i = 0; i < sounding.size(); ++i) {
@@ -737,11 +738,11 @@ class Builder
         track.lyrics = true;
     }
 
-    void readDrums(const TrackSpec& spec, ScoreTrack& track) const
+    void readDrums(const TrackDecl& decl, ScoreTrack& track) const
     {
-        if (spec.drumLines.empty())
-            Fail{source_, spec.line}("a drum track needs lines like 'kick: |x...|'");
-        for (const auto& [drum, line] : spec.drumLines) {
+        if (decl.drumLines.empty())
+            Fail{source_, decl.line}("a drum track needs lines like 'kick: |x...|'");
+        for (const auto& [drum, line] : decl.drumLines) {
             Fail fail{source_, line.number};
             auto key = std::find_if(std::begin(drumKeys), std::end(drumKeys),
                                     [&](const auto& d) { return d.first == drum; });
@@ -844,22 +845,22 @@ class Builder
         return hits;
     }
 
-    void accompany(const TrackSpec& spec, ScoreTrack& track) const
+    void accompany(const TrackDecl& decl, ScoreTrack& track) const
     {
-        Fail fail{source_, spec.line};
+        Fail fail{source_, decl.line};
         if (chords_.empty())
-            fail("track '" + spec.name + "' follows a harmony the score does not have");
-        const auto hits = pattern(spec.options.at("pattern"), fail);
+            fail("track '" + decl.name + "' follows a harmony the score does not have");
+        const auto hits = pattern(decl.options.at("pattern"), fail);
         const int octave =
-            spec.options.count("octave") ? parseInt(spec.options.at("octave"), fail, "octave") : 4;
-        const std::string& name = spec.options.at("pattern");
+            decl.options.count("octave") ? parseInt(decl.options.at("octave"), fail, "octave") : 4;
+        const std::string& name = decl.options.at("pattern");
         const bool bass = name == "root" || name == "root-fifth" || name == "oom" ||
                           name == "walk" || name == "bounce";
         // Chords sit in the twelve keys around the octave's C, so that changes move little;
         // a bass keeps its root lowest and climbs from it.
         const int low = 12 * (octave + 1) + (bass ? 4 : -5);
-        const int shift = trackTranspose(spec);
-        track.gate = gate(spec, 1.0);
+        const int shift = trackTranspose(decl);
+        track.gate = gate(decl, 1.0);
         for (const auto& chord : chords_) {
             if (chord.tones.empty()) continue;
             std::vector<int> voiced;

@@ -11,7 +11,7 @@
 //     harmony: | I | IV | V7 | I |
 //     track lead: flute volume=100
 //       | d5:1 g b g | c6:2 a | f#:1 a d6 c | b:4 |
-//       lyrics: Hel- lo, sun- ny day, _ here we come _ a- gain
+//       lyrics: Hel- lo, sun- ny | day, _ | here we come a- | gain
 //     track keys: piano pattern=arp octave=4
 //     track bass: acoustic-bass pattern=root-fifth octave=2
 //     track kit: drums
