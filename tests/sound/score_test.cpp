@@ -271,6 +271,13 @@ TEST(Build, RefusesBadRequestsNamingThem)
             EXPECT_NE(std::string(e.what()).find(request.output), std::string::npos) << e.what();
         }
     }
+    try {
+        build({{Kind::Effect, "fx/a.mp3", "SfxPop"}, {Kind::Effect, "fx/a.mp3", "SfxBoing"}},
+              {dir / "out", dir / "cache", 1});
+        ADD_FAILURE() << "built two sounds into one file";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("same file"), std::string::npos) << e.what();
+    }
     std::filesystem::remove_all(dir);
 }
 

@@ -95,7 +95,7 @@ track low: marimba volume=100
         {"7_WrongAnswerSound",
          {synth({"synth", "0.18", "sine", "392", "fade", "q", "0.01", "0.18", "0.05"}),
           synth({"synth", "0.34", "sine", "294/262", "fade", "q", "0.01", "0.34", "0.22"}, 0.2)}},
-        {"8_WrongAnswerSound", {notes(R"(tempo: 110
+        {"8_WrongAnswerSound", {notes(R"(tempo: 150
 meter: 3/4
 track soft: ocarina volume=95
   | e5:1 c5:2 |

@@ -141,8 +141,13 @@ class Builder
         const std::string tools = toolsIdentity();
         std::map<std::string, Job> wanted;
         std::vector<std::pair<const Request*, std::string>> placements;
+        std::map<std::string, const Request*> byOutput;
         for (const auto& request : requests) {
             Job job = plan(request, tools);
+            auto [other, fresh] = byOutput.emplace(request.output, &request);
+            if (!fresh && plan(*other->second, tools).key != job.key)
+                throw std::runtime_error(describe(request) + ": " + describe(*other->second) +
+                                         " goes to the same file");
             placements.emplace_back(&request, job.key);
             if (!std::filesystem::exists(cached(job.key))) wanted.emplace(job.key, std::move(job));
         }
