@@ -183,9 +183,8 @@ struct Key
 
     int degree(int d) const  // pitch class of scale degree 0..6
     {
-        static constexpr int major[7] = {0, 2, 4, 5, 7, 9, 11};
-        static constexpr int natMinor[7] = {0, 2, 3, 5, 7, 8, 10};
-        return (tonic + (minor ? natMinor : major)[d % 7]) % 12;
+        static constexpr int steps[2][7] = {{0, 2, 4, 5, 7, 9, 11}, {0, 2, 3, 5, 7, 8, 10}};
+        return (tonic + steps[minor ? 1 : 0][d % 7]) % 12;
     }
 };
 
