@@ -51,7 +51,7 @@ void shot(Engine& e, const fs::path& file)
     int h = 768, w = int(std::lround(e.width()));
     std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4);
     Surface s{pixels.data(), w, h, w * 4};
-    Renderer r;
+    static Renderer r;  // one for the run, so pictures are decoded once
     r.draw(e, s, 1.0, {0, 0});
     writePng(s, file);
 }
