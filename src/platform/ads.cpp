@@ -46,6 +46,8 @@ namespace {
 
 using State = LocalAdService::State;
 
+// Listeners are called through a copy: one may well destroy the advert that calls it.
+
 class LocalBanner final : public BannerAd
 {
   public:
@@ -93,11 +95,11 @@ class LocalBanner final : public BannerAd
         std::optional<std::string> png;
         if (auto svg = state_->creative("banner.svg")) png = raster::svgToPng(*svg, b.w, b.h, paper);
         if (!png) {
-            if (onFailed) onFailed(noFill);
+            if (auto f = onFailed) f(noFill);
             return;
         }
         png_ = std::move(*png);
-        if (onLoaded) onLoaded();
+        if (auto f = onLoaded) f();
         present();
     }
 
@@ -108,7 +110,8 @@ class LocalBanner final : public BannerAd
                                                              double, double) {
             if (life.expired()) return;
             state_->due.push_back([this, life] {
-                if (!life.expired() && onOpened) onOpened();
+                if (life.expired()) return;
+                if (auto f = onOpened) f();
             });
         });
     }
@@ -156,7 +159,8 @@ class LocalInterstitial final : public InterstitialAd
                 if (x >= W - close && y <= close) dismiss();
             });
         state_->due.push_back([this, life = std::weak_ptr<bool>(life_)] {
-            if (!life.expired() && onShown) onShown();
+            if (life.expired()) return;
+            if (auto f = onShown) f();
         });
         return true;
     }
@@ -171,11 +175,11 @@ class LocalInterstitial final : public InterstitialAd
         if (auto svg = state_->creative("interstitial.svg"))
             png = raster::svgToPngWithClose(*svg, W, H, paper, closeSize());
         if (!png) {
-            if (onFailed) onFailed(noFill);
+            if (auto f = onFailed) f(noFill);
             return;
         }
         png_ = std::move(*png);
-        if (onLoaded) onLoaded();
+        if (auto f = onLoaded) f();
     }
 
     // The notice waits for the next poll: its listener may well destroy this advert.
@@ -184,7 +188,8 @@ class LocalInterstitial final : public InterstitialAd
         onScreen_ = false;
         state_->views.withdraw(view::interstitial);
         state_->due.push_back([this, life = std::weak_ptr<bool>(life_)] {
-            if (!life.expired() && onDismissed) onDismissed();
+            if (life.expired()) return;
+            if (auto f = onDismissed) f();
         });
     }
 
