@@ -48,7 +48,7 @@ std::vector<std::string> split(std::string_view text, char by)
 
 bool storableName(std::string_view name)
 {
-    return !name.empty() && platform::isPlainFileName(movieFile(name));
+    return platform::isPlainFileName(name) && platform::isPlainFileName(movieFile(name));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "platform/device.h"
 #include "platform/http.h"
 #include "platform/url.h"
+#include "promo/ads.h"
+#include "promo/more_apps.h"
 
 namespace rz::promo {
 
@@ -45,6 +47,9 @@ void connect(Engine& engine, Services s)
 
 void disconnect()
 {
+    // What holds on to the services goes with them.
+    AdsHandler::reset();
+    MoreApps::reset();
     Connection& c = connection();
     c.owner.reset();
     c.services = Services{};

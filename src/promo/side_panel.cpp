@@ -69,6 +69,7 @@ DynamicMoreAppsAmazon::DynamicMoreAppsAmazon(Engine& engine, PanelHost host)
         // A page that cannot be shown closes, so that nothing covers the home screen.
         m_webView->onError = [this](const std::string& why) {
             trace("side panel page: " + why);
+            pageFailed_ = true;
             hideHtml();
         };
     }
@@ -169,7 +170,7 @@ bool DynamicMoreAppsAmazon::pageShown() const
 
 void DynamicMoreAppsAmazon::showHtml()
 {
-    if (!m_webView || destroyed_) return;
+    if (!m_webView || destroyed_ || pageFailed_) return;
     m_webView->setViewport({0, 0, engine_.width(), engine_.height()});
 }
 
@@ -182,6 +183,7 @@ void DynamicMoreAppsAmazon::onLocationChanging(std::string url, bool& cancel)
 {
     hideHtml();
     cancel = true;
+    pageFailed_ = false;
     if (appStoreLinkFor(url, services().promo.storeBase)) {
         openLink(*appStoreLinkFor(url, services().promo.storeBase), "_blank");
         showHtml();

@@ -80,6 +80,7 @@ class DynamicMoreAppsAmazon
     std::unique_ptr<platform::WebView> m_webView;
     double y0_ = 0;
     bool destroyed_ = false;
+    bool pageFailed_ = false;  // the page could not be loaded: nothing to show
 };
 
 }  // namespace rz::promo
