@@ -1,6 +1,9 @@
 // Reading what servers send: addresses, the icon list and the side panel's description.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/url.h"
 #include "promo/icon_list.h"
 #include "promo/more_apps.h"
@@ -131,6 +134,30 @@ TEST(PanelDescription, IconNamesMustBeStorable)
         EXPECT_FALSE(promo::readPanelDescription(doc(bad))) << bad;
     EXPECT_FALSE(promo::readPanelDescription("<r><download><list>a</list><list>b</list></download>"
                                              "<functions><Img Image=\"a\"/></functions></r>"));
+}
+
+}  // namespace
+
+namespace {
+
+// What the content build serves as the promotion store reads as the app reads it.
+TEST(PromotionSite, TheBuiltFilesRead)
+{
+    const std::filesystem::path site = ROZUV_SITE_DIR;
+    auto read = [&](const char* rel) {
+        std::ifstream in(site / rel, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    if (!std::filesystem::exists(site / "promo")) GTEST_SKIP() << "no site built";
+    auto list = promo::readIconList(read("promo/TamselRozuv2_Android/MoreAppIconData.json"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->swfArr.size(), list->iconDataArr.size());
+    for (const auto& name : list->swfArr)
+        EXPECT_TRUE(std::filesystem::exists(site / "promo/TamselRozuv2_Android" / promo::movieFile(name)));
+    auto panel = promo::readPanelDescription(read("promo/xmlForThumbs/velumplay-Bottommoreapps_Android.xml"));
+    ASSERT_TRUE(panel);
+    for (const auto& e : panel->entries) EXPECT_TRUE(promo::isWebOrStoreLink(e.clickLink)) << e.clickLink;
+    EXPECT_NE(read("config.json").find("\"show_ads\": false"), std::string::npos);
 }
 
 }  // namespace
