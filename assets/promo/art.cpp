@@ -65,14 +65,14 @@ std::string cardSvg(const App& a, double w, double h, bool withTitle)
   <g transform="translate(120 {ey}) scale(0.8)">{emblem}</g>
   {title}
 </svg>)svg",
-        fmt::arg("w", w), fmt::arg("h", h), fmt::arg("lip", hex(a.accent)), fmt::arg("paper", paper),
-        fmt::arg("sky", hex(a.sky)), fmt::arg("ground", hex(a.ground)),
+        fmt::arg("w", w), fmt::arg("h", h), fmt::arg("lip", hex(a.accent)),
+        fmt::arg("paper", paper), fmt::arg("sky", hex(a.sky)), fmt::arg("ground", hex(a.ground)),
         fmt::arg("ph", withTitle ? 190 : 236), fmt::arg("gy", withTitle ? 215 : 250),
         fmt::arg("ey", withTitle ? 36 : 60), fmt::arg("emblem", a.emblem),
         fmt::arg("title", withTitle ? fmt::format(R"(<text x="200" y="254" font-family="Andika"
               font-size="38" font-weight="bold" text-anchor="middle" fill="{}">{}</text>)",
-                                                   ink, a.title)
-                                     : ""));
+                                                  ink, a.title)
+                                    : ""));
 }
 
 // The full-screen promotion movie: the app's scene grows in, its emblem bounces and its title
@@ -82,8 +82,8 @@ std::string promoMovie(const App& a)
     MovieBuilder mb;
     const double W = 1024 * 1.01, H = 768;
     auto scene = mb.clip("clip", 72);
-    const SymbolId backdrop = mb.svg(
-        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1024 768">
+    const SymbolId backdrop =
+        mb.svg(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1024 768">
   <rect width="1024" height="768" fill="{sky}"/>
   <circle cx="860" cy="140" r="70" fill="#FFD45C"/>
   <ellipse cx="200" cy="140" rx="110" ry="34" fill="#FFFFFF" opacity="0.9"/>
@@ -91,11 +91,14 @@ std::string promoMovie(const App& a)
   <ellipse cx="512" cy="760" rx="760" ry="230" fill="{ground}"/>
   <ellipse cx="150" cy="700" rx="300" ry="120" fill="{ground}" opacity="0.7"/>
 </svg>)",
-                    fmt::arg("sky", hex(a.sky)), fmt::arg("ground", hex(a.ground))),
-        {-W / 2, -H / 2, W, H});
-    scene.place(backdrop, "backdrop").key(1, At(0, 0).fade(0.3)).key(12, At(0, 0), build::Ease::QuadOut);
+                           fmt::arg("sky", hex(a.sky)), fmt::arg("ground", hex(a.ground))),
+               {-W / 2, -H / 2, W, H});
+    scene.place(backdrop, "backdrop")
+        .key(1, At(0, 0).fade(0.3))
+        .key(12, At(0, 0), build::Ease::QuadOut);
     const SymbolId emblem = mb.svg(
-        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 200">{}</svg>)", a.emblem),
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 200">{}</svg>)",
+                    a.emblem),
         {-160, -160, 320, 320});
     scene.place(emblem, "emblem")
         .key(1, At(0, -60).scale(0.1))
@@ -103,16 +106,16 @@ std::string promoMovie(const App& a)
         .key(30, At(0, -60).scale(1.0), build::Ease::QuadOut)
         .key(48, At(0, -80).scale(1.0), build::Ease::QuadInOut)
         .key(72, At(0, -60).scale(1.0), build::Ease::QuadInOut);
-    const SymbolId title = mb.svg(
-        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 700 150">
+    const SymbolId title =
+        mb.svg(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 700 150">
   <rect x="6" y="14" width="688" height="130" rx="40" fill="#1E1D38" opacity="0.18"/>
   <rect x="0" y="4" width="700" height="130" rx="40" fill="{lip}"/>
   <rect x="0" y="0" width="700" height="122" rx="40" fill="{paper}"/>
   <text x="350" y="84" font-family="Andika" font-size="64" font-weight="bold" text-anchor="middle" fill="{ink}">{title}</text>
 </svg>)",
-                    fmt::arg("lip", hex(a.accent)), fmt::arg("paper", paper), fmt::arg("ink", ink),
-                    fmt::arg("title", a.title)),
-        {-350, -75, 700, 150});
+                           fmt::arg("lip", hex(a.accent)), fmt::arg("paper", paper),
+                           fmt::arg("ink", ink), fmt::arg("title", a.title)),
+               {-350, -75, 700, 150});
     scene.place(title, "title", At(0, 400).fade(0), 1)
         .key(20, At(0, 400).fade(0))
         .key(34, At(0, 240), build::Ease::BackOut);
@@ -174,13 +177,14 @@ std::string adSvg(bool banner)
 std::string panelMovie()
 {
     MovieBuilder mb;
-    mb.clip("MoreAppsPanelBG").place(mb.svg(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 220 768">
+    mb.clip("MoreAppsPanelBG")
+        .place(mb.svg(
+            R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 220 768">
   <rect x="0" y="0" width="220" height="768" rx="28" fill="#5E60CE"/>
   <rect x="10" y="10" width="200" height="748" rx="22" fill="#7C7EE8"/>
   <circle cx="40" cy="700" r="8" fill="#FFFDF6" opacity="0.5"/><circle cx="180" cy="650" r="6" fill="#FFFDF6" opacity="0.5"/>
 </svg>)",
-        {-110, -384, 220, 768}));
+            {-110, -384, 220, 768}));
     mb.clip("Ads").place(mb.svg(
         R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 220 70">
   <rect x="0" y="6" width="220" height="64" rx="18" fill="#E8891A"/>
@@ -211,8 +215,8 @@ void siteFiles(content::ArtOutput& out)
         const std::string icon = fmt::format("Icon{}", i + 1);
         const std::string entry = i == 0 ? icon + "_Video1" : icon;
         names += (names.empty() ? "" : ",") + entry;
-        links += fmt::format(R"(,"{}":"https://example.com/store/apps/details?id=com.tamsel.{}")", entry,
-                             std::string(a.movie).substr(5));
+        links += fmt::format(R"(,"{}":"https://example.com/store/apps/details?id=com.tamsel.{}")",
+                             entry, std::string(a.movie).substr(5));
         out.siteFile("promo/TamselRozuv2_Android/" + icon + ".movie", iconMovie(a));
     }
     out.siteFile("promo/TamselRozuv2_Android/Video1.movie", iconMovie(apps[0]));
@@ -227,7 +231,8 @@ void siteFiles(content::ArtOutput& out)
         lists += fmt::format("    <list>{}sidepanel/{}</list>\n", store, file);
         const bool page = i == appCount() - 1;
         imgs += fmt::format(
-            "    <Img Image=\"{}\" type=\"{}\" scale=\"0.16\" autoplay=\"false\" ImageClicklink=\"{}\"/>\n",
+            "    <Img Image=\"{}\" type=\"{}\" scale=\"0.16\" autoplay=\"false\" "
+            "ImageClicklink=\"{}\"/>\n",
             file, page ? "html" : "appstore",
             page ? store + "pages/our-apps.html"
                  : fmt::format("https://example.com/store/apps/details?id=com.tamsel.{}",
@@ -235,21 +240,23 @@ void siteFiles(content::ArtOutput& out)
     }
     out.siteFile("promo/xmlForThumbs/velumplay-Bottommoreapps_Android.xml",
                  "<moreapps>\n  <download>\n" + lists + "  </download>\n  <functions>\n" + imgs +
-                     "  </functions>\n  <section>\n    <set><subset>panel1.movie,panel2.movie</subset></set>\n"
+                     "  </functions>\n  <section>\n    "
+                     "<set><subset>panel1.movie,panel2.movie</subset></set>\n"
                      "  </section>\n</moreapps>\n");
 
     std::string items;
     for (int i = 0; i < appCount(); ++i)
         items += fmt::format("<li><a href=\"{}app?asin=B0TAMSEL{:02}\">{}</a></li>\n", store, i + 1,
                              apps[i].title);
-    out.siteFile("promo/pages/our-apps.html",
-                 "<!DOCTYPE html>\n<html><head><title>Our apps</title><style>\n"
-                 "body { background: #FFFDF6; color: #2B2A4C; }\n"
-                 "h1 { color: #5E60CE; } li { margin: 0.6em 0; font-size: 26px; }\n"
-                 ".back { display: block; margin-top: 1.5em; font-size: 24px; }\n"
-                 "</style></head><body>\n<h1>More apps from Tamsel</h1>\n"
-                 "<p>For parents: each link opens the app's page in the store.</p>\n<ul>\n" +
-                     items + "</ul>\n<a class=\"back\" href=\"back\">Back to the app</a>\n</body></html>\n");
+    out.siteFile(
+        "promo/pages/our-apps.html",
+        "<!DOCTYPE html>\n<html><head><title>Our apps</title><style>\n"
+        "body { background: #FFFDF6; color: #2B2A4C; }\n"
+        "h1 { color: #5E60CE; } li { margin: 0.6em 0; font-size: 26px; }\n"
+        ".back { display: block; margin-top: 1.5em; font-size: 24px; }\n"
+        "</style></head><body>\n<h1>More apps from Tamsel</h1>\n"
+        "<p>For parents: each link opens the app's page in the store.</p>\n<ul>\n" +
+            items + "</ul>\n<a class=\"back\" href=\"back\">Back to the app</a>\n</body></html>\n");
     out.siteFile("config.json", "{\"show_ads\": false}\n");
 }
 

@@ -93,7 +93,8 @@ class LocalBanner final : public BannerAd
     {
         const ViewBox b = box();
         std::optional<std::string> png;
-        if (auto svg = state_->creative("banner.svg")) png = raster::svgToPng(*svg, b.w, b.h, paper);
+        if (auto svg = state_->creative("banner.svg"))
+            png = raster::svgToPng(*svg, b.w, b.h, paper);
         if (!png) {
             if (auto f = onFailed) f(noFill);
             return;
@@ -106,14 +107,14 @@ class LocalBanner final : public BannerAd
     void present()
     {
         if (!shown_ || png_.empty()) return;
-        state_->views.present(view::banner, png_, box(), [this, life = std::weak_ptr<bool>(life_)](
-                                                             double, double) {
-            if (life.expired()) return;
-            state_->due.push_back([this, life] {
-                if (life.expired()) return;
-                if (auto f = onOpened) f();
-            });
-        });
+        state_->views.present(view::banner, png_, box(),
+                              [this, life = std::weak_ptr<bool>(life_)](double, double) {
+                                  if (life.expired()) return;
+                                  state_->due.push_back([this, life] {
+                                      if (life.expired()) return;
+                                      if (auto f = onOpened) f();
+                                  });
+                              });
     }
 
     std::shared_ptr<State> state_;

@@ -58,8 +58,8 @@ std::optional<std::string> draw(std::string_view svg, double w, double h, long p
     const int pw = std::max(1, int(std::lround(w * density)));
     const int ph = std::max(1, int(std::lround(h * density)));
     GError* error = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()),
-                                                   svg.size(), &error);
+    RsvgHandle* handle =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
     if (!handle) {
         if (error) g_error_free(error);
         return std::nullopt;
@@ -98,8 +98,8 @@ std::optional<std::string> svgToPng(std::string_view svg, double w, double h, lo
     return draw(svg, w, h, paper, 0);
 }
 
-std::optional<std::string> svgToPngWithClose(std::string_view svg, double w, double h,
-                                             long paper, double closeSize)
+std::optional<std::string> svgToPngWithClose(std::string_view svg, double w, double h, long paper,
+                                             double closeSize)
 {
     return draw(svg, w, h, paper, closeSize);
 }

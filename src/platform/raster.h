@@ -16,7 +16,7 @@ inline constexpr double density = 2;
 std::optional<std::string> svgToPng(std::string_view svg, double w, double h, long paper = -1);
 
 // The same with a round close button in the top-right corner, `closeSize` wide and high.
-std::optional<std::string> svgToPngWithClose(std::string_view svg, double w, double h,
-                                             long paper, double closeSize);
+std::optional<std::string> svgToPngWithClose(std::string_view svg, double w, double h, long paper,
+                                             double closeSize);
 
 }  // namespace rz::platform::raster

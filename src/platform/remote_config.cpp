@@ -31,25 +31,26 @@ void HttpRemoteConfig::fetchAndActivate(std::function<void(bool ok)> done)
     req.timeoutSeconds = 30;
     req.allowRedirect = [](std::string_view to) { return fetchableUrl(to); };
     request_ = http_.get(std::move(req), {.onDone = [this, done = std::move(done)](HttpResult r) {
-        request_ = 0;
-        bool ok = false;
-        if (r.ok()) {
-            auto doc = nlohmann::json::parse(r.body, nullptr, /*allow_exceptions=*/false);
-            if (doc.is_object()) {
-                std::map<std::string, bool> values;
-                for (const auto& [key, value] : doc.items()) {
-                    if (value.is_boolean()) values[key] = value.get<bool>();
-                }
-                active_ = std::move(values);
-                ok = true;
-            } else {
-                spdlog::debug("remote config {}: not a JSON object", url_);
-            }
-        } else {
-            spdlog::debug("remote config {}: {} {}", url_, r.status, r.error);
-        }
-        if (done) done(ok);
-    }});
+                             request_ = 0;
+                             bool ok = false;
+                             if (r.ok()) {
+                                 auto doc = nlohmann::json::parse(r.body, nullptr,
+                                                                  /*allow_exceptions=*/false);
+                                 if (doc.is_object()) {
+                                     std::map<std::string, bool> values;
+                                     for (const auto& [key, value] : doc.items()) {
+                                         if (value.is_boolean()) values[key] = value.get<bool>();
+                                     }
+                                     active_ = std::move(values);
+                                     ok = true;
+                                 } else {
+                                     spdlog::debug("remote config {}: not a JSON object", url_);
+                                 }
+                             } else {
+                                 spdlog::debug("remote config {}: {} {}", url_, r.status, r.error);
+                             }
+                             if (done) done(ok);
+                         }});
 }
 
 bool HttpRemoteConfig::getBoolean(const std::string& key) const

@@ -126,8 +126,8 @@ struct PageView::Impl final : litehtml::document_container, std::enable_shared_f
         req.allowRedirect = [](std::string_view to) { return fetchableUrl(to); };
         std::weak_ptr<Impl> weak = weak_from_this();
         request = http.get(std::move(req), {.onDone = [weak](HttpResult r) {
-            if (auto me = weak.lock()) me->arrived(std::move(r));
-        }});
+                               if (auto me = weak.lock()) me->arrived(std::move(r));
+                           }});
     }
 
     void arrived(HttpResult r)
@@ -135,7 +135,8 @@ struct PageView::Impl final : litehtml::document_container, std::enable_shared_f
         request = 0;
         if (disposed) return;
         if (!r.ok()) {
-            fail(fmt::format("{}: {}", pending, r.error.empty() ? std::to_string(r.status) : r.error));
+            fail(fmt::format("{}: {}", pending,
+                             r.error.empty() ? std::to_string(r.status) : r.error));
             return;
         }
         location = r.url.empty() ? pending : r.url;
@@ -235,8 +236,8 @@ struct PageView::Impl final : litehtml::document_container, std::enable_shared_f
         pango_font_description_set_absolute_size(font->description, size * PANGO_SCALE);
         pango_font_description_set_weight(font->description, PangoWeight(weight));
         pango_font_description_set_style(font->description, italic == litehtml::fontStyleItalic
-                                                                 ? PANGO_STYLE_ITALIC
-                                                                 : PANGO_STYLE_NORMAL);
+                                                                ? PANGO_STYLE_ITALIC
+                                                                : PANGO_STYLE_NORMAL);
         font->underline = decoration & litehtml::font_decoration_underline;
         font->strike = decoration & litehtml::font_decoration_linethrough;
         PangoFontMetrics* m = pango_context_get_metrics(pango, font->description, nullptr);
@@ -357,8 +358,7 @@ struct PageView::Impl final : litehtml::document_container, std::enable_shared_f
 
     void set_caption(const litehtml::tchar_t*) override {}
     void set_base_url(const litehtml::tchar_t*) override {}
-    void link(const std::shared_ptr<litehtml::document>&, const litehtml::element::ptr&) override
-    {}
+    void link(const std::shared_ptr<litehtml::document>&, const litehtml::element::ptr&) override {}
     void on_anchor_click(const litehtml::tchar_t* url, const litehtml::element::ptr&) override
     {
         clicked = url ? url : "";

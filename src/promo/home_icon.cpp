@@ -95,12 +95,12 @@ void HomePromoIcon::downloadbtn()
     req.timeoutSeconds = 120;
     req.allowRedirect = [](std::string_view to) { return platform::fetchableUrl(to); };
     request_ = http->get(std::move(req), {.onDone = [this](platform::HttpResult r) {
-        request_ = 0;
-        if (r.ok())
-            com();
-        else
-            onIOError(fmt::format("{}: {} {}", r.url, r.status, r.error));
-    }});
+                             request_ = 0;
+                             if (r.ok())
+                                 com();
+                             else
+                                 onIOError(fmt::format("{}: {} {}", r.url, r.status, r.error));
+                         }});
 }
 
 void HomePromoIcon::com()
@@ -144,7 +144,8 @@ void HomePromoIcon::placeSwf()
     ++moreAppindex;
     if (!platform::isPlainFileName(file)) return;
     loading_ = true;
-    engine_.loadMovie(iconOwner_, folder() / file, [this](MovieResult r) { startVideo(std::move(r)); });
+    engine_.loadMovie(iconOwner_, folder() / file,
+                      [this](MovieResult r) { startVideo(std::move(r)); });
 }
 
 void HomePromoIcon::startVideo(MovieResult r)

@@ -87,7 +87,8 @@ std::optional<IconList> readIconList(std::string_view text)
         std::optional<std::string> video;
         if (first != std::string::npos) {
             const auto second = entry.find('_', first + 1);
-            video = entry.substr(first + 1, second == std::string::npos ? second : second - first - 1);
+            video =
+                entry.substr(first + 1, second == std::string::npos ? second : second - first - 1);
         }
         if (!storableName(icon) || (video && !storableName(*video))) {
             trace(fmt::format("promotion list entry {:?} skipped", entry));
@@ -157,10 +158,11 @@ void moreAppIconData::fetch(std::function<void(std::string, bool)> done)
     req.timeoutSeconds = 60;
     req.allowRedirect = [](std::string_view to) { return platform::fetchableUrl(to); };
     request_ = http->get(std::move(req), {.onDone = [this, done](platform::HttpResult r) {
-        request_ = 0;
-        if (!r.ok()) trace(fmt::format("promotion list: {} {}", r.status, r.error));
-        done(std::move(r.body), r.ok());
-    }});
+                             request_ = 0;
+                             if (!r.ok())
+                                 trace(fmt::format("promotion list: {} {}", r.status, r.error));
+                             done(std::move(r.body), r.ok());
+                         }});
 }
 
 void moreAppIconData::check()

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
@@ -26,8 +26,12 @@ constexpr std::string_view descriptionFile = "DynamicMoreApps.xml";
 
 Json toJson(const AppEntry& e)
 {
-    return {{"downloadLink", e.downloadLink}, {"name", e.name},     {"type", e.type},
-            {"scale", e.scale},               {"autoplay", e.autoplay}, {"clickLink", e.clickLink}};
+    return {{"downloadLink", e.downloadLink},
+            {"name", e.name},
+            {"type", e.type},
+            {"scale", e.scale},
+            {"autoplay", e.autoplay},
+            {"clickLink", e.clickLink}};
 }
 
 std::optional<AppEntry> entryFrom(const Json& j)
@@ -258,7 +262,8 @@ void MoreApps::downloadIcon()
     State& s = state();
     const AppEntry& e = s.description->entries[s.m_xmlEntryCounter];
     // Icons come over https, or plain http from this machine, and redirects keep to that.
-    if (!platform::fetchableUrl(e.downloadLink)) return end("icon address refused: " + e.downloadLink);
+    if (!platform::fetchableUrl(e.downloadLink))
+        return end("icon address refused: " + e.downloadLink);
     platform::Http* http = services().http;
     platform::HttpRequest req;
     req.url = e.downloadLink;
@@ -267,12 +272,13 @@ void MoreApps::downloadIcon()
     req.timeoutSeconds = 60;
     req.allowRedirect = [](std::string_view to) { return platform::fetchableUrl(to); };
     s.request = http->get(std::move(req), {.onDone = [](platform::HttpResult r) {
-        State& st = state();
-        st.request = 0;
-        if (!r.ok()) return end(fmt::format("icon: {} {}", r.url, r.error));
-        if (++st.m_xmlEntryCounter < st.description->entries.size()) return downloadIcon();
-        finished();
-    }});
+                              State& st = state();
+                              st.request = 0;
+                              if (!r.ok()) return end(fmt::format("icon: {} {}", r.url, r.error));
+                              if (++st.m_xmlEntryCounter < st.description->entries.size())
+                                  return downloadIcon();
+                              finished();
+                          }});
 }
 
 // The stored version moves on only once every icon of the new one is written.

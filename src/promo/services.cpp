@@ -38,11 +38,14 @@ void connect(Engine& engine, Services s)
     c.engine = &engine;
     c.services = std::move(s);
     c.owner = std::make_unique<Owner>();
-    engine.timer(*c.owner, pollEvery, 0, [] {
-        const Services& now = connection().services;
-        if (now.http) now.http->poll();
-        if (now.ads) now.ads->poll();
-    }).start();
+    engine
+        .timer(*c.owner, pollEvery, 0,
+               [] {
+                   const Services& now = connection().services;
+                   if (now.http) now.http->poll();
+                   if (now.ads) now.ads->poll();
+               })
+        .start();
 }
 
 void disconnect()

@@ -17,7 +17,8 @@ Movie& panelArt(Engine& engine)
     static Movie art;
     static Engine* loadedFor = nullptr;
     if (!art || loadedFor != &engine) {
-        MovieResult r = engine.loadMovieNow(engine.appDir() / std::string(EmbeddedAssets::moviePath));
+        MovieResult r =
+            engine.loadMovieNow(engine.appDir() / std::string(EmbeddedAssets::moviePath));
         if (!r.movie) throw MissingChild("the side panel's art: " + r.error);
         art = r.movie;
         loadedFor = &engine;
@@ -93,8 +94,8 @@ void DynamicMoreAppsAmazon::addBG()
     const double bw = m_bg.width();
     engine_.stage().addChild(m_bg);
     Rect onStage = m_bg.bounds(engine_.stage());
-    m_bg.moveTo({m_bg.x() + (W - bw / 2) - onStage.centre().x,
-                 m_bg.y() + int(H / 2) - onStage.centre().y});
+    m_bg.moveTo(
+        {m_bg.x() + (W - bw / 2) - onStage.centre().x, m_bg.y() + int(H / 2) - onStage.centre().y});
 }
 
 void DynamicMoreAppsAmazon::addAds()
@@ -129,8 +130,8 @@ void DynamicMoreAppsAmazon::addApps()
         const double wk = icon.width();
         Rect local = icon.bounds(icon);
         const double left = local.x * icon.scaleX(), top = local.y * icon.scaleY();
-        icon.moveTo({bw / 2 - wk / 2 - left,
-                     H / (2 * n) + sh + double(k) * (H - sh) / 5 - 0.7 * hk - top});
+        icon.moveTo(
+            {bw / 2 - wk / 2 - left, H / (2 * n) + sh + double(k) * (H - sh) / 5 - 0.7 * hk - top});
         hLast = hk;
         if (app.data.type == "appstore") {
             const std::string link = app.data.clickLink;

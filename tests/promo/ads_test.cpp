@@ -23,7 +23,8 @@ class AdsTest : public PromoTest
     std::unique_ptr<AppRun> started()
     {
         auto r = start();
-        for (auto ev : {promo::interstitialError, promo::interstitialOpened, promo::interstitialClosed})
+        for (auto ev :
+             {promo::interstitialError, promo::interstitialOpened, promo::interstitialClosed})
             r->engine.on(ev, owner, [this, ev] { events.emplace_back(ev); });
         promo::AdsHandler::init(r->engine);
         return r;
@@ -49,7 +50,8 @@ TEST_F(AdsTest, InterstitialsKeepTheGapAndEveryRequestIsChildDirected)
 {
     auto r = started();
     promo::AdsHandler::showAdFn("INTERSTETIAL");
-    EXPECT_EQ(events, std::vector<std::string>{"INTERSTITIAL_ERROR"}) << "before the service is ready";
+    EXPECT_EQ(events, std::vector<std::string>{"INTERSTITIAL_ERROR"})
+        << "before the service is ready";
     r->run(200);
     events.clear();
 

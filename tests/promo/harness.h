@@ -112,7 +112,10 @@ class Server
         std::lock_guard lock(mutex_);
         answers_[path] = std::move(answers);
     }
-    void serve(const std::string& path, std::string body) { serveInTurn(path, {Answer{std::move(body)}}); }
+    void serve(const std::string& path, std::string body)
+    {
+        serveInTurn(path, {Answer{std::move(body)}});
+    }
     void drop(const std::string& path)
     {
         std::lock_guard lock(mutex_);
@@ -186,7 +189,10 @@ class PromoTest : public ::testing::Test
         settings.remoteConfig.url = server.origin() + "/config.json";
     }
 
-    std::unique_ptr<AppRun> start() { return std::make_unique<AppRun>(app, storage, stores, settings); }
+    std::unique_ptr<AppRun> start()
+    {
+        return std::make_unique<AppRun>(app, storage, stores, settings);
+    }
 
     Folder root;
     fs::path app, storage, stores;

@@ -61,7 +61,11 @@ class HomeIconTest : public PromoTest
 
 TEST_F(HomeIconTest, IconsRotateAndTheLinkOfTheOneShownOpens)
 {
-    server.serve(listPath, list(3, "a_va,b,c", R"(,"a_va":"https://example.com/a","b":"https://example.com/b","c":"https://example.com/c")"));
+    server.serve(
+        listPath,
+        list(
+            3, "a_va,b,c",
+            R"(,"a_va":"https://example.com/a","b":"https://example.com/b","c":"https://example.com/c")"));
     for (auto n : {"a", "b", "c", "va"}) server.serve(moviePath + n + ".movie", iconMovie());
     auto app = startApp();
     visit(*app);
@@ -110,7 +114,10 @@ TEST_F(HomeIconTest, OnlyAReadableListReplacesTheCache)
     const std::string good = list(2, "a", R"(,"a":"https://example.com/a")");
     server.serve(listPath, good);
     server.serve(moviePath + "a.movie", iconMovie());
-    { auto app = startApp(); visit(*app); }
+    {
+        auto app = startApp();
+        visit(*app);
+    }
     ASSERT_EQ(slurp(downloads() / "MoreAppIconData.json"), good);
 
     server.serve(listPath, R"({"swfsName":"a","a":"https://x"})");

@@ -85,17 +85,27 @@ TEST(IconList, EntriesNamesAndLinks)
 {
     const ListCase cases[] = {
         {R"({"swfsName":"p_q,r","p_q":"https://a","r":"https://b","version":3})",
-         {"p", "r"}, {"q"}, {"https://a", "https://b"}},
+         {"p", "r"},
+         {"q"},
+         {"https://a", "https://b"}},
         {R"({"swfsName":"p,r,s","p":"https://a","s":"https://c","version":"4"})",
-         {"p", "r", "s"}, {}, {"https://a"}},
+         {"p", "r", "s"},
+         {},
+         {"https://a"}},
         {R"({"swfsName":"p_q_r,t ","p_q_r":"https://a","t ":"https://t","version":1})",
-         {"p", "t "}, {"q"}, {"https://a", "https://t"}},
+         {"p", "t "},
+         {"q"},
+         {"https://a", "https://t"}},
         // Names that are no file names go, with their links, and the others keep theirs.
         {R"({"swfsName":"../../evil,a,b_..,c/d,c","../../evil":"https://x","a":"https://a",
              "b_..":"https://y","c/d":"https://z","c":"https://c","version":2})",
-         {"a", "c"}, {}, {"https://a", "https://c"}},
+         {"a", "c"},
+         {},
+         {"https://a", "https://c"}},
         {R"({"swfsName":"_q,p_,ok","_q":"https://1","p_":"https://2","ok":"https://3","version":2})",
-         {"ok"}, {}, {"https://3"}},
+         {"ok"},
+         {},
+         {"https://3"}},
         {R"({"swfsName":"","version":5})", {}, {}, {}},
     };
     for (const auto& c : cases) {
@@ -127,13 +137,15 @@ TEST(PanelDescription, IconNamesMustBeStorable)
 {
     auto doc = [](const std::string& name) {
         return "<r><download><list>https://x/a.png</list></download><functions><Img Image=\"" +
-               name + "\" type=\"appstore\" scale=\"0.2\" ImageClicklink=\"https://s\"/></functions></r>";
+               name +
+               "\" type=\"appstore\" scale=\"0.2\" ImageClicklink=\"https://s\"/></functions></r>";
     };
     EXPECT_TRUE(promo::readPanelDescription(doc("castle.png")));
     for (const char* bad : {"../castle.png", "a/b.png", "..", "", "DynamicMoreApps.xml"})
         EXPECT_FALSE(promo::readPanelDescription(doc(bad))) << bad;
-    EXPECT_FALSE(promo::readPanelDescription("<r><download><list>a</list><list>b</list></download>"
-                                             "<functions><Img Image=\"a\"/></functions></r>"));
+    EXPECT_FALSE(
+        promo::readPanelDescription("<r><download><list>a</list><list>b</list></download>"
+                                    "<functions><Img Image=\"a\"/></functions></r>"));
 }
 
 }  // namespace
@@ -153,10 +165,13 @@ TEST(PromotionSite, TheBuiltFilesRead)
     ASSERT_TRUE(list);
     EXPECT_EQ(list->swfArr.size(), list->iconDataArr.size());
     for (const auto& name : list->swfArr)
-        EXPECT_TRUE(std::filesystem::exists(site / "promo/TamselRozuv2_Android" / promo::movieFile(name)));
-    auto panel = promo::readPanelDescription(read("promo/xmlForThumbs/velumplay-Bottommoreapps_Android.xml"));
+        EXPECT_TRUE(
+            std::filesystem::exists(site / "promo/TamselRozuv2_Android" / promo::movieFile(name)));
+    auto panel = promo::readPanelDescription(
+        read("promo/xmlForThumbs/velumplay-Bottommoreapps_Android.xml"));
     ASSERT_TRUE(panel);
-    for (const auto& e : panel->entries) EXPECT_TRUE(promo::isWebOrStoreLink(e.clickLink)) << e.clickLink;
+    for (const auto& e : panel->entries)
+        EXPECT_TRUE(promo::isWebOrStoreLink(e.clickLink)) << e.clickLink;
     EXPECT_NE(read("config.json").find("\"show_ads\": false"), std::string::npos);
 }
 

@@ -25,8 +25,10 @@ std::string description(const std::vector<Entry>& entries)
     std::string lists, imgs;
     for (const auto& e : entries) {
         lists += "<list>" + e.link + "</list>";
-        imgs += "<Img Image=\"" + e.name + "\" type=\"" + e.type + "\" scale=\"0.2\" autoplay=\"\" "
-                "ImageClicklink=\"" + e.click + "\"/>";
+        imgs += "<Img Image=\"" + e.name + "\" type=\"" + e.type +
+                "\" scale=\"0.2\" autoplay=\"\" "
+                "ImageClicklink=\"" +
+                e.click + "\"/>";
     }
     return "<apps><download>" + lists + "</download><functions>" + imgs +
            "</functions><section><set><subset>a,b</subset></set></section></apps>";
@@ -36,11 +38,11 @@ std::string description(const std::vector<Entry>& entries)
 std::string png()
 {
     static const unsigned char bytes[] = {
-        0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44,
-        0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1F,
-        0x15, 0xC4, 0x89, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0xF8,
-        0xCF, 0xC0, 0xF0, 0x1F, 0x00, 0x05, 0x00, 0x01, 0xFF, 0x89, 0x99, 0x3D, 0x1D, 0x00, 0x00,
-        0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+        0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48,
+        0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00,
+        0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x44, 0x41, 0x54, 0x78,
+        0x9C, 0x63, 0xF8, 0xCF, 0xC0, 0xF0, 0x1F, 0x00, 0x05, 0x00, 0x01, 0xFF, 0x89, 0x99,
+        0x3D, 0x1D, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
     return {reinterpret_cast<const char*>(bytes), sizeof bytes};
 }
 
@@ -50,8 +52,10 @@ class SidePanelTest : public PromoTest
     SidePanelTest()
     {
         build::MovieBuilder mb;
-        mb.clip("MoreAppsPanelBG").place(mb.shape(build::roundRect({0, 0, 200, 768}, 0, {80, 160, 230, 255})));
-        mb.clip("Ads").place(mb.shape(build::roundRect({-100, 0, 200, 60}, 10, {250, 200, 60, 255})));
+        mb.clip("MoreAppsPanelBG")
+            .place(mb.shape(build::roundRect({0, 0, 200, 768}, 0, {80, 160, 230, 255})));
+        mb.clip("Ads").place(
+            mb.shape(build::roundRect({-100, 0, 200, 60}, 10, {250, 200, 60, 255})));
         mb.setRoot(mb.clip());
         put(app / "allswfs/MoreAppsPanel.movie", mb.bytes());
     }
@@ -68,10 +72,15 @@ class SidePanelTest : public PromoTest
 
     double storedVersion() const
     {
-        return platform::NamedStore::open(stores, "DynamicMoreApps").getNumber("versionNumber").value_or(-1);
+        return platform::NamedStore::open(stores, "DynamicMoreApps")
+            .getNumber("versionNumber")
+            .value_or(-1);
     }
 
-    std::string icon(const std::string& name) const { return server.origin() + "/promo/icons/" + name; }
+    std::string icon(const std::string& name) const
+    {
+        return server.origin() + "/promo/icons/" + name;
+    }
 };
 
 TEST_F(SidePanelTest, ANewVersionIsStoredOnlyWhenEveryIconArrived)
@@ -123,7 +132,8 @@ TEST_F(SidePanelTest, StoredDataWithABadNameLoadsNoPanel)
     put(storage / "DynamicMoreApps/a.png", png());
     auto store = platform::NamedStore::open(stores, "DynamicMoreApps");
     store.setNumber("versionNumber", 4);
-    store.setJson("Data", R"([{"name":"a.png","type":"appstore","scale":"0.2"},{"name":"../../x"}])");
+    store.setJson("Data",
+                  R"([{"name":"a.png","type":"appstore","scale":"0.2"},{"name":"../../x"}])");
     store.flush();
     auto r = refresh(4, {});
     EXPECT_FALSE(promo::MoreApps::isLoadingDone());
@@ -149,12 +159,13 @@ class PanelViewTest : public SidePanelTest
 // Links in the page into the store open the app's deep link; the page's back link closes it.
 TEST_F(PanelViewTest, StoreLinksInThePageOpenTheAppStore)
 {
-    auto r = withPage("<html><body><h1>Our apps</h1>"
-                      "<p><a href=\"/promo/app?asin=B0%26x\">Counting Castle</a></p>"
-                      "<p><a href=\"https://evil.example/promo/?asin=B0EVIL\">Elsewhere</a></p>"
-                      "<p><a href=\"back\">Back</a></p><script>document.write('x')</script>"
-                      "</body></html>",
-                      server.origin() + "/page.html");
+    auto r = withPage(
+        "<html><body><h1>Our apps</h1>"
+        "<p><a href=\"/promo/app?asin=B0%26x\">Counting Castle</a></p>"
+        "<p><a href=\"https://evil.example/promo/?asin=B0EVIL\">Elsewhere</a></p>"
+        "<p><a href=\"back\">Back</a></p><script>document.write('x')</script>"
+        "</body></html>",
+        server.origin() + "/page.html");
     auto* view = dynamic_cast<platform::PageView*>(panel->webView());
     ASSERT_TRUE(view);
     EXPECT_EQ(view->location(), server.origin() + "/page.html");
