@@ -83,6 +83,11 @@ struct SoundNeed
     bool shared = false;     // lies in the app folder for every game, not in the sound folder
 };
 
+// Word lists and facts that several games share, in files under data/ ("words/countries.xml"),
+// as builders read them. readCatalogue sets the folder. Throws std::runtime_error naming a file
+// that cannot be read.
+const XmlElement& sharedData(std::string_view relativePath);
+
 struct ContentClass
 {
     std::string className;

@@ -53,6 +53,8 @@ class Session
     Engine& engine() { return *engine_; }
     Clip home() const { return home_; }
     int endEvents() const { return ends_; }
+    // What the session itself keeps armed (its end listener), for telling what the game left.
+    Engine::Live baseline() const { return baseline_; }
     bool tornDown() const { return !game_; }
     bool homeTapped() const { return homeTapped_; }
     const ActivityInfo& info() const { return info_; }
@@ -68,6 +70,7 @@ class Session
     Clip home_;
     std::optional<XmlElement> gameElement_;
     int ends_ = 0;
+    Engine::Live baseline_;
     bool homeTapped_ = false;
 };
 
