@@ -233,6 +233,12 @@ Engine::Live Engine::live() const
     for (auto& c : i.channels) l.sounds += c->playing;
     for (auto& h : i.eventHandlers) l.events += !h->removed && h->owner.alive();
     for (auto& h : i.backHandlers) l.backHandlers += h.first.alive();
+    std::function<void(const Node&)> walk = [&](const Node& n) {
+        for (auto& h : n.listeners) l.pointerHandlers += !h->removed && h->owner.alive();
+        for (auto& c : n.children) walk(*c);
+    };
+    walk(*i.stage);
+    l.drags = i.drag.node.expired() ? 0 : 1;
     return l;
 }
 

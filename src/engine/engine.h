@@ -305,6 +305,8 @@ class Engine
     struct Live
     {
         size_t timers = 0, tweens = 0, frameHandlers = 0, sounds = 0, events = 0, backHandlers = 0;
+        // Pointer handlers on the displayed tree, and whether a clip follows the pointer.
+        size_t pointerHandlers = 0, drags = 0;
         bool operator==(const Live&) const = default;
     };
     Live live() const;

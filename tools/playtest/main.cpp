@@ -3,13 +3,14 @@
 //
 //     rozuv-playtest list
 //     rozuv-playtest solve ID [--seed N] [--size WxH] [--mistakes] [--monkey FRAMES] [--shots DIR]
-//     rozuv-playtest leave ID --frame N [--seed N]
+//     rozuv-playtest leave ID --frame N [--held] [--seed N]
 
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
@@ -86,12 +87,14 @@ void checkQuiet(Session& s, const Engine::Live& before, std::vector<std::string>
     while (e.now() < until) s.turn();
     Engine::Live now = e.live();
     if (!(now == before)) {
+        auto d = [](size_t a, size_t b) { return int64_t(a) - int64_t(b); };
         errors.push_back(fmt::format(
             "still running after teardown: {} timers, {} tweens, {} frame handlers, {} sounds, {} "
-            "event handlers",
-            now.timers - before.timers, now.tweens - before.tweens,
-            now.frameHandlers - before.frameHandlers, now.sounds - before.sounds,
-            now.events - before.events));
+            "event handlers, {} pointer handlers, {} drags",
+            d(now.timers, before.timers), d(now.tweens, before.tweens),
+            d(now.frameHandlers, before.frameHandlers), d(now.sounds, before.sounds),
+            d(now.events, before.events), d(now.pointerHandlers, before.pointerHandlers),
+            d(now.drags, before.drags)));
     }
     if (s.endEvents() != ends) errors.push_back("an end event after teardown");
 }
@@ -112,6 +115,7 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
         Screen screen(e, s.home(), mistakes, opt.seed ^ 0x5eedull);
         int shotsTaken = 0, lastRight = 0, lastWrong = 0;
         bool wrongShot = false, rightShot = false;
+        std::optional<uint64_t> wrongAt, rightAt;
         if (!shots.empty()) fs::create_directories(shots);
         const uint64_t limit = 24 * 60 * 20;  // twenty minutes of play
         while (s.endEvents() == 0 && !s.homeTapped() && e.frameCount() < limit) {
@@ -124,15 +128,19 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
                 e.guard("the player", [&] { player->frame(screen); });
             }
             if (!shots.empty()) {
-                if (shotsTaken == 0 && e.frameCount() >= 2) {
+                // Pictures a moment after the start and after each first answer, when the scene
+                // has settled and the reaction to the answer plays.
+                if (shotsTaken == 0 && e.frameCount() >= 48) {
                     shot(e, shots / (a.id + "-start.png"));
                     shotsTaken = 1;
                 }
-                if (!wrongShot && screen.wrongs() > lastWrong) {
+                if (!wrongAt && screen.wrongs() > lastWrong) wrongAt = e.frameCount() + 20;
+                if (!rightAt && screen.rights() > lastRight) rightAt = e.frameCount() + 20;
+                if (!wrongShot && wrongAt && e.frameCount() >= *wrongAt) {
                     wrongShot = true;
                     shot(e, shots / (a.id + "-wrong.png"));
                 }
-                if (!rightShot && screen.rights() > lastRight) {
+                if (!rightShot && rightAt && e.frameCount() >= *rightAt) {
                     rightShot = true;
                     shot(e, shots / (a.id + "-right.png"));
                 }
@@ -160,7 +168,9 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
     return r.finished && r.errors.empty() ? 0 : 1;
 }
 
-int leave(const ActivityInfo& a, SessionOptions opt, uint64_t atFrame)
+// Leaves at a frame, or, when `held`, at the first moment after it that the player holds a piece
+// down: the child goes back with a finger still on the screen, which then moves and lifts.
+int leave(const ActivityInfo& a, SessionOptions opt, uint64_t atFrame, bool held)
 {
     std::vector<std::string> errors;
     Session s(a, opt);
@@ -171,18 +181,30 @@ int leave(const ActivityInfo& a, SessionOptions opt, uint64_t atFrame)
         Engine& e = s.engine();
         Screen screen(e, s.home(), false, opt.seed);
         auto player = pc ? pc->make() : nullptr;
-        while (e.frameCount() < atFrame && s.endEvents() == 0) {
+        const uint64_t limit = atFrame + 24 * 60 * 5;
+        auto leaving = [&] {
+            if (e.frameCount() < atFrame) return false;
+            return !held || (screen.busy() && e.pointerHeld()) || e.frameCount() >= limit;
+        };
+        while (!leaving() && s.endEvents() == 0) {
             if (!s.turn()) continue;
             screen.step();
             if (player && !screen.busy()) e.guard("the player", [&] { player->frame(screen); });
         }
+        if (held && !e.pointerHeld() && s.endEvents() == 0)
+            errors.push_back("the player never held a piece down");
         s.tearDown();
+        for (int i = 0; i < 6; ++i) {
+            s.turn();
+            screen.step();
+        }
+        if (e.pointerHeld()) e.pointerUp({e.width() / 2, e.height() / 2});
         collectProblems(e, opt.silentSounds, errors);
         checkQuiet(s, s.baseline(), errors);
         if (!e.playingSounds().empty()) errors.push_back("sound after teardown");
         collectProblems(e, opt.silentSounds, errors);
     }
-    nlohmann::json j{{"id", a.id}, {"frame", atFrame}, {"errors", errors}};
+    nlohmann::json j{{"id", a.id}, {"frame", atFrame}, {"held", held}, {"errors", errors}};
     std::puts(j.dump().c_str());
     return errors.empty() ? 0 : 1;
 }
@@ -249,6 +271,8 @@ int main(int argc, char** argv)
     leaveCmd->add_option("--frame", frame)->required();
     leaveCmd->add_option("--seed", seed);
     leaveCmd->add_option("--size", size);
+    bool held = false;
+    leaveCmd->add_flag("--held", held, "leave while the player holds a piece down");
     CLI11_PARSE(cli, argc, argv);
     spdlog::set_level(verbose ? spdlog::level::info : spdlog::level::err);
 
@@ -267,7 +291,7 @@ int main(int argc, char** argv)
         }
         SessionOptions opt{appDir, siteDir, widthFor(size), seed, silent};
         if (*solveCmd) return solve(*a, opt, mistakes, monkey, shots);
-        if (*leaveCmd) return leave(*a, opt, frame);
+        if (*leaveCmd) return leave(*a, opt, frame, held);
         if (*openCmd) return open(*a, opt, size);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
