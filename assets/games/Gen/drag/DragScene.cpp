@@ -1,0 +1,122 @@
+#include "DragScene.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+
+#include "games/base/game_base.h"
+#include "kit/svg.h"
+
+namespace rz::content::drag {
+
+namespace pal = kit::palette;
+
+build::SymbolId textField(build::MovieBuilder& mb, double size, Rect box, movie::Align align,
+                          Color colour, Color on)
+{
+    return kit::label(mb, "", size, colour, align, box, on);
+}
+
+build::SymbolId field(build::MovieBuilder& mb, double size, Rect box, std::string_view name,
+                      movie::Align align, Color colour, Color on)
+{
+    build::ClipBuilder c = mb.clip();
+    c.place(textField(mb, size, box, align, colour, on), name);
+    return c;
+}
+
+build::SymbolId barArt(build::MovieBuilder& mb, double width)
+{
+    using namespace kit::svg;
+    const double h = 104, r = 28, lip = 8;
+    auto hanging = [&](double dy, double w) {
+        double x = -w / 2, bottom = h - lip + dy;
+        return fmt::format("M{0} 0H{1}V{2}Q{1} {3} {4} {3}H{5}Q{0} {3} {0} {2}Z", num(x),
+                           num(x + w), num(bottom - r), num(bottom), num(x + w - r), num(x + r));
+    };
+    std::string art =
+        path(hanging(lip, width), fill(pal::paperLip)) + path(hanging(0, width), fill(pal::paper));
+    return picture(mb, {-width / 2, 0, width, h}, art);
+}
+
+build::SymbolId barText(build::MovieBuilder& mb, double width)
+{
+    return textField(mb, 44, {-width / 2 + 24, 18, width - 48, 60});
+}
+
+build::SymbolId questionBar(build::MovieBuilder& mb, double width)
+{
+    build::ClipBuilder c = mb.clip();
+    c.place(barArt(mb, width));
+    c.place(barText(mb, width), "txt");
+    return c;
+}
+
+std::string pictureName(std::string_view word)
+{
+    for (auto* p : sharedData("words/pictures.xml").childrenNamed("picture")) {
+        if (p->attr("word") == word) return p->attr("name");
+    }
+    std::string name = games::lowerCase(word);
+    std::replace(name.begin(), name.end(), ' ', '-');
+    return name;
+}
+
+bool hasPictureFor(std::string_view word)
+{
+    return kit::hasPicture(pictureName(word));
+}
+
+build::SymbolId panel(build::MovieBuilder& mb, kit::Size s, Color face, Color lip, double radius)
+{
+    using namespace kit::svg;
+    Rect f{-s.w / 2, -s.h / 2, s.w, s.h};
+    return picture(mb, lippedBounds(f), lipped(f, radius, face, lip), lippedDefs());
+}
+
+std::string checkBackdrop(const Activity& a)
+{
+    auto& names = kit::backdropNames();
+    std::string b = a.arg("backdrop", "meadow");
+    if (std::find(names.begin(), names.end(), b) == names.end())
+        return fmt::format("there is no backdrop {}", b);
+    return {};
+}
+
+}  // namespace rz::content::drag
+
+namespace rz::content::drag {
+
+std::string tuneFor(std::string_view file)
+{
+    static const std::pair<std::string_view, std::string_view> tunes[] = {
+        {"Gr1Bg3", "Sunny Meadow"},  {"Gr1Bg11", "Toy Parade"},    {"Gr1Bg20", "Starry Night"},
+        {"Gr1Bg24", "Busy Bees"},    {"Gr1Bg25", "Bubble Bounce"}, {"Gr1Bg26", "Jungle Hop"},
+        {"Gr1Bg27", "Rocket Ride"},  {"Gr1Bg28", "Farmyard Fun"},  {"Gr1Bg29", "Bubble Bounce"},
+        {"Gr1Bg30", "Starry Night"}, {"Gr1Bg31", "Toy Parade"},    {"Gr1Bg32", "Jungle Hop"},
+        {"Gr1Bg33", "Sunny Meadow"}, {"Gr1Bg34", "Farmyard Fun"},
+    };
+    std::string_view stem = file.substr(0, file.rfind(".mp3"));
+    for (auto& [name, tune] : tunes) {
+        if (name == stem) return std::string(tune);
+    }
+    return std::string(stem);
+}
+
+SoundNeed effect(std::string_view appPath, std::string_view effectName)
+{
+    return {SoundNeed::Kind::Effect,
+            std::string(appPath),
+            std::string(effectName),
+            VoiceStyle::Tovian,
+            false,
+            true};
+}
+
+SoundNeed music(std::string_view file)
+{
+    std::string f(file);
+    if (!f.ends_with(".mp3")) f += ".mp3";
+    return {SoundNeed::Kind::Music, f, tuneFor(f)};
+}
+
+}  // namespace rz::content::drag

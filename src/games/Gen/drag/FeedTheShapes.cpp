@@ -1,0 +1,266 @@
+#include "games/Gen/drag/FeedTheShapes.h"
+
+#include <fmt/format.h>
+
+namespace rz::games {
+
+ROZUV_GAME(Gen, Gen_FeedTheShapes, RootHomeElementAndFolder)
+
+Gen_FeedTheShapes::Gen_FeedTheShapes(Engine& e)
+    : GameBase(e),
+      dragging(
+          e, owner, [this](const Clip& item) { onDown(item); },
+          [this](const Clip& item) { onUp(item); })
+{}
+
+void Gen_FeedTheShapes::startGame()
+{
+    activity = feed::findActivity(typeOfGame);
+    const feed::Activity& sounds = activity ? *activity : feed::unknownActivity();
+    bgloop(soundFolderFile(sounds.music));
+    playSound(soundFolderFile(sounds.instruction));
+    if (!activity) {
+        engine().report(Problem::Kind::Other,
+                        fmt::format("Gen_FeedTheShapes has no activity '{}'", typeOfGame));
+        // Nothing could be sorted, so the item ends rather than leaving the child on an empty
+        // scene.
+        engine().delay(owner, 0, [this] { dispatchEnd(); });
+        return;
+    }
+    Activity = myXML.intAttr("LOOP");
+    lists = feed::listsOf(optionFromXml);
+    topheader = _mainMc.child("topheader");
+    question = topheader.child("question");
+    questionY = question.y();
+    setGame();
+}
+
+// --- A round ---
+
+void Gen_FeedTheShapes::setGame()
+{
+    objArr.clear();
+    monstArr.clear();
+    for (auto& c : {victoryAnimation, miniconfity}) {
+        if (!c) continue;
+        c.hide();
+        c.gotoAndStop(1);
+    }
+    mainAct.gotoAndStop(2);
+    scalingheight(topheader, 0.1);
+    placing(topheader, _width / 2, 0);
+    monsters = mainAct.child("monsters");
+    for (auto& c : monsters.children()) {
+        if (c.name().find("obj") != std::string::npos) {
+            objArr.push_back(c);
+            c.show();
+            c.gotoAndStop(1);
+        } else if (c.name().find("monster") != std::string::npos) {
+            monstArr.push_back(c);
+        }
+    }
+    setQuestion();
+    textVisible();
+    arrivalSound = playEffect(activity->arrival);
+    for (size_t j = 0; j < monstArr.size(); ++j) {
+        const Clip& m = monstArr[j];
+        m.gotoAndStop("visible");
+        m.show();
+        Clip visibles = m.child("visibles");
+        visibles.gotoAndPlay(1);
+        visibles.at("stomach.Qtext").setText(round.labels.at(j));
+    }
+    watch = engine().onFrame(owner, [this] { onPlayerEnter(); });
+}
+
+void Gen_FeedTheShapes::setQuestion()
+{
+    round = feed::drawRound(*activity, engine().random(), lists, history);
+    question.child("txt").setText(activity->header);
+    engine().tweenFromTo(owner, question, 0.5, {.y = -topheader.height()}, {.y = questionY},
+                         {.ease = Easing::Linear});
+}
+
+void Gen_FeedTheShapes::textVisible()
+{
+    for (size_t i = 0; i < objArr.size(); ++i) {
+        const Clip& item = objArr[i];
+        std::string text = i < round.items.size() ? round.items[i] : std::string();
+        item.gotoAndStop(1);
+        item.child("txt").setText(text);
+        dragging.arm(item);
+        if (activity->pictures) item.gotoAndStop(text);
+    }
+}
+
+bool Gen_FeedTheShapes::on(const Clip& monster, std::string_view label) const
+{
+    return monster.currentFrame() == monster.frameOfLabel(label);
+}
+
+Clip Gen_FeedTheShapes::label(const Clip& monster, std::string_view state)
+{
+    return monster.child(state).at("stomach.Qtext");
+}
+
+void Gen_FeedTheShapes::onPlayerEnter()
+{
+    for (size_t j = 0; j < monstArr.size(); ++j) {
+        const Clip& m = monstArr[j];
+        if (!on(m, "visible")) continue;
+        Clip visibles = m.child("visibles");
+        if (visibles.currentFrame() < visibles.totalFrames()) continue;
+        m.gotoAndStop("idle");
+        label(m, "idle").setText(round.labels.at(j));
+    }
+    if (monstArr.size() < 2 || monstArr[1].currentFrame() == 1) {
+        engine().removeFrameHandler(watch);
+        watch = -1;
+        arrivalSound.stop();
+    }
+}
+
+void Gen_FeedTheShapes::activityComplete()
+{
+    arrivalSound = playEffect(activity->arrival);
+    for (auto& m : monstArr) {
+        m.gotoAndStop("invisible");
+        m.child("invisibles").gotoAndPlay(1);
+    }
+    watch = engine().onFrame(owner, [this] { onPlayerExit(); });
+}
+
+void Gen_FeedTheShapes::onPlayerExit()
+{
+    for (auto& m : monstArr) {
+        if (!on(m, "invisible")) continue;
+        Clip invisibles = m.child("invisibles");
+        if (invisibles.currentFrame() < invisibles.totalFrames()) continue;
+        m.gotoAndStop("idle");
+        m.hide();
+    }
+    if (monstArr.size() >= 2 && monstArr[1].currentFrame() != 1) return;
+    engine().removeFrameHandler(watch);
+    watch = -1;
+    setHomeTakesTaps(false);
+    MiniConfettiAni();
+    for (auto& m : monstArr) {
+        m.gotoAndStop("idle");
+        m.hide();
+    }
+}
+
+// --- Drag and drop ---
+
+void Gen_FeedTheShapes::onDown(const Clip&)
+{
+    if (ClickSoundPlay) {
+        ClickSoundPlay = false;
+        playEffect(sounds::pick).onComplete(owner, [this] { ClickSoundPlay = true; });
+    }
+    cutReactionShort();
+}
+
+// The next pick does not wait for a monster to finish chewing: it is idle again at once, and what
+// the end of its reaction would have done is skipped.
+void Gen_FeedTheShapes::cutReactionShort()
+{
+    if (!CurrentMonster) return;
+    int f = CurrentMonster.currentFrame();
+    if (f != 2 && f != 3) return;
+    Clip reaction = CurrentMonster.child(f == 2 ? "eating" : "wrong");
+    reaction.clearFrameScript(reaction.totalFrames());
+    CurrentMonster.gotoAndStop(1);
+    label(CurrentMonster, "idle").setText(storeFrame);
+}
+
+void Gen_FeedTheShapes::onUp(const Clip& item)
+{
+    for (auto& m : monstArr) {
+        if (m.currentFrame() != 1 || !item.hitTestObject(m.child("hitobject"))) continue;
+        CurrentMonster = m;
+        storeFrame = label(m, "idle").text();
+        if (feed::isRight(*activity, round, item.child("txt").text(), storeFrame)) {
+            fn_RightAns(item);
+        } else {
+            fn_WrongAns(item);
+        }
+        return;
+    }
+    dragging.sendHome(item);
+}
+
+void Gen_FeedTheShapes::fn_RightAns(const Clip& item)
+{
+    dragging.sendHome(item);
+    item.hide();
+    playEffect(sounds::right);
+    std::string text = item.child("txt").text();
+    if (auto v = feed::answerVoice(*activity, round, text))
+        playSound(v->shared ? appFile(v->file) : soundFolderFile(v->file));
+    dragging.disarm(item);
+    ++counter;
+    Clip m = CurrentMonster;
+    m.gotoAndStop(2);
+    Clip eating = m.child("eating");
+    label(m, "eating").setText(storeFrame);
+    eating.child("shape").gotoAndStop(item.currentFrame());
+    eating.gotoAndPlay(1);
+    eating.onLastFrame(owner, [this, m, l = storeFrame] { happyCompleted(m, l); });
+}
+
+void Gen_FeedTheShapes::happyCompleted(const Clip& m, const std::string& own)
+{
+    Clip eating = m.child("eating");
+    eating.clearFrameScript(eating.totalFrames());
+    m.gotoAndStop(1);
+    label(m, "idle").setText(own);
+    armShownItems();
+    if (counter != int(objArr.size())) return;
+    if (Activity != 0) {
+        --Activity;
+        counter = 0;
+        activityComplete();
+    } else {
+        endAnimationPlay();
+    }
+}
+
+void Gen_FeedTheShapes::fn_WrongAns(const Clip& item)
+{
+    Clip m = CurrentMonster;
+    m.gotoAndStop(3);
+    playEffect(sounds::wrong);
+    label(m, "wrong").setText(storeFrame);
+    Clip wrong = m.child("wrong");
+    wrong.gotoAndPlay(1);
+    wrong.onLastFrame(owner, [this, m, l = storeFrame] { wrongCompleted(m, l); });
+    dragging.sendHome(item);
+}
+
+void Gen_FeedTheShapes::wrongCompleted(const Clip& m, const std::string& own)
+{
+    Clip wrong = m.child("wrong");
+    wrong.clearFrameScript(wrong.totalFrames());
+    m.gotoAndStop(1);
+    label(m, "idle").setText(own);
+    armShownItems();
+}
+
+void Gen_FeedTheShapes::armShownItems()
+{
+    for (auto& item : objArr) {
+        if (item.visible()) dragging.arm(item);
+    }
+}
+
+void Gen_FeedTheShapes::teardown()
+{
+    watch = -1;
+    objArr.clear();
+    monstArr.clear();
+    lists.clear();
+    monsters = topheader = question = CurrentMonster = Clip();
+}
+
+}  // namespace rz::games
