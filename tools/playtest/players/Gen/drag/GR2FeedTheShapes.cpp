@@ -116,8 +116,8 @@ class GR2FeedPlayer : public Player
     void hear(Screen& s, const std::string& name)
     {
         static const std::set<std::string> oops = {
-            "good try!_Pryl.mp3",   "have another go!_Pryl.mp3", "look carefully!_Pryl.mp3",
-            "oops!_Pryl.mp3",       "try again!_Pryl.mp3",       "uh oh!_Pryl.mp3",
+            "good try!_Pryl.mp3",     "have another go!_Pryl.mp3", "look carefully!_Pryl.mp3",
+            "oops!_Pryl.mp3",         "try again!_Pryl.mp3",       "uh oh!_Pryl.mp3",
             "you can do it!_Pryl.mp3"};
         bool right = name == "4_RightAnswerSound.mp3", wrong = oops.count(name) > 0;
         if (!right && !wrong) return;
