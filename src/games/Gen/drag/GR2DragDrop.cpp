@@ -1,0 +1,585 @@
+#include "games/Gen/drag/GR2DragDrop.h"
+
+#include <fmt/format.h>
+
+namespace rz::games {
+
+ROZUV_GAME(Gen, Gen_GR2DragDrop, RootHomeElementAndFolder)
+
+using dragdrop::Rule;
+
+Gen_GR2DragDrop::Gen_GR2DragDrop(Engine& e)
+    : GameBase(e),
+      dragging(
+          e, owner, [this](const Clip& c) { onDown(c); }, [this](const Clip& c) { onUp(c); })
+{}
+
+std::string Gen_GR2DragDrop::face(const Clip& card)
+{
+    Clip inner = card.find("_inner");
+    Clip t = inner ? inner.find("txt") : Clip();
+    return t ? t.text() : std::string();
+}
+
+std::string Gen_GR2DragDrop::key(const Clip& card)
+{
+    if (Clip own = card.find("txt")) return own.text();
+    Clip inner = card.find("_inner");
+    Clip t = inner ? inner.find("questxt") : Clip();
+    return t ? t.text() : std::string();
+}
+
+std::vector<Clip> Gen_GR2DragDrop::getArray(std::string_view prefix) const
+{
+    std::vector<Clip> out;
+    for (int n = 1; n < bg.numChildren(); ++n) {
+        if (Clip c = bg.find(fmt::format("{}{}", prefix, n))) out.push_back(c);
+    }
+    return out;
+}
+
+void Gen_GR2DragDrop::startGame()
+{
+    bg = mainAct;
+    btnHome.show();
+    if (Clip vic = _mainMc.find("vicAnim")) {
+        scalingheight(vic, 1.01);
+        vic.moveTo({_width / 2, _height / 2});
+        vic.gotoAndStop(1);
+        vic.hide();
+    }
+    starAnim = bg.child("starAnim");
+    starAnim.hide();
+    data = dragdrop::dataOf(myXML);
+    question = bg.child("question");
+    hand1 = bg.find("hand1");
+    clipQues = bg.find("clipQues");
+    clipImage = bg.find("clipImage");
+    gridClip = bg.find("grid");
+    pairForm = clipQues && clipQues.find("num1");
+    if (data.type == "GRID")
+        rule = Rule::Grid;
+    else if (data.type == "Text1")
+        rule = pairForm ? Rule::PicturePair : Rule::PictureSingle;
+    questionArr = getArray("query");
+    ansSlots = getArray("ans");
+    optionArray = getArray("optn");
+    for (auto& q : questionArr) q.gotoAndStop(2), q.show();
+    for (auto& a : ansSlots) a.gotoAndStop(1), a.show();
+    for (auto& c : optionArray) c.gotoAndStop(2), c.show();
+    for (auto* prefix : {"banner", "spl"}) {
+        for (auto& b : getArray(prefix)) b.gotoAndStop(1), b.show();
+    }
+    for (auto& c : bg.children()) {
+        if (c.name().find("rock") != std::string::npos) {
+            mainCharArray.push_back(c.child("mainChar"));
+        } else if (c.name().find("mainChar") != std::string::npos) {
+            mainCharArray.push_back(c);
+        }
+    }
+    for (auto& ch : mainCharArray) ch.gotoAndStop("idle");
+    if (Clip t = bg.find("Transition1")) t.gotoAndStop(1), t.hide();
+    startRound();
+}
+
+// --- A round ---
+
+int Gen_GR2DragDrop::quota() const
+{
+    switch (rule) {
+        case Rule::AnswerSlots:
+            return int(answerArr.size());
+        case Rule::PictureSingle:
+            return 1;
+        case Rule::PicturePair:
+            return 2;
+        case Rule::Grid:
+            return myXML.intAttr("OPTIONS");
+    }
+    return 0;
+}
+
+void Gen_GR2DragDrop::startRound()
+{
+    prepCounter = 0;
+    ++activityCount;
+    for (auto& ch : mainCharArray) ch.gotoAndStop("idle");
+    for (auto& a : ansSlots) a.gotoAndStop(1), a.show();
+    for (auto& q : questionArr) q.gotoAndStop(2), q.show();
+    for (auto& c : optionArray) c.gotoAndStop(2), c.show();
+
+    round =
+        dragdrop::drawRound(data, engine().random(), history, int(optionArray.size()), pairForm);
+    if (!round.trouble.empty())
+        engine().report(Problem::Kind::Other,
+                        fmt::format("{}: {}", myXML.attr("name"), round.trouble));
+    question.child("txt").setText(myXML.attr("QUESTION") + round.header);
+    if (!round.drawn.empty()) {
+        int v = std::atoi(round.drawn.front().frame.c_str());
+        if (clipQues) {
+            if (pairForm) {
+                clipQues.gotoAndStop(v);
+                clipQues.child("num1").hide();
+                clipQues.child("num2").hide();
+                for (auto* n : {"num3", "num4"}) {
+                    if (Clip t = clipQues.find(n)) t.setText("");
+                }
+            } else {
+                clipQues.gotoAndStop(2 * v - 1);
+            }
+        }
+        if (clipImage) clipImage.gotoAndStop(round.drawn.front().frame);
+    }
+    dealSlots();
+    dealCards();
+    setGameAnimation();
+    handAnimation();
+    armCards(true);
+}
+
+void Gen_GR2DragDrop::dealSlots()
+{
+    answerArr.clear();
+    bool text = data.type == "Text";
+    size_t nextLetter = 0;
+    for (size_t i = 0; i < questionArr.size(); ++i) {
+        const Clip& q = questionArr[i];
+        if (i >= round.frames.size()) {
+            q.hide();
+            continue;
+        }
+        const std::string& v = round.frames[i];
+        if (text) {
+            q.child("txt").hide();
+            Clip inner = q.at("_inner.txt");
+            bool blank = nextLetter < size_t(round.blanks) &&
+                         std::find(round.texts.begin(), round.texts.begin() + round.blanks, v) !=
+                             round.texts.begin() + round.blanks;
+            if (!blank) {
+                inner.show();
+                inner.setText(v);
+            } else {
+                inner.setText(round.texts[nextLetter++]);
+                inner.hide();
+                q.gotoAndStop(1);
+                answerArr.push_back(q);
+            }
+        } else if (data.type == "FRAMES") {
+            q.gotoAndStop(v);
+        } else if (data.type == "GRID") {
+            q.gotoAndStop(i < round.drawn.size() ? round.drawn[i].text : v);
+            if (Clip t = q.find("txt")) {
+                t.setText(v);
+            } else {
+                size_t o = v.find('o');
+                q.child("txt1").setText(v.substr(0, o));
+                q.child("txt2").setText(o == std::string::npos
+                                            ? std::string()
+                                            : v.substr(o + 1, v.find('o', o + 1) - o - 1));
+            }
+        } else {
+            q.at("_inner.txt").setText(v);
+        }
+    }
+    if (rule == Rule::AnswerSlots && !text) answerArr = ansSlots;
+    if (rule == Rule::PictureSingle) answerArr = {clipQues};
+    if (rule == Rule::PicturePair) answerArr = {clipQues.child("num1"), clipQues.child("num2")};
+    if (rule == Rule::Grid) answerArr = {gridClip};
+    for (size_t i = 0; i < answerArr.size(); ++i) {
+        std::string k;
+        if (data.type == "Text" || data.type == "Text1")
+            k = i < round.texts.size() ? round.texts[i] : std::string();
+        else if (data.type == "MultiAns")
+            k = i < round.answerKeys.size() ? round.answerKeys[i] : std::string();
+        else
+            k = i < round.frames.size() ? round.frames[i] : std::string();
+        if (Clip t = answerArr[i].find("txt"); t && t.isText()) {
+            t.setText(k);
+            t.hide();
+        }
+    }
+}
+
+void Gen_GR2DragDrop::dealCards()
+{
+    ShuffleArray(optionArray);
+    bool letters = data.type == "Text" || data.type == "Text1";
+    for (size_t i = 0; i < optionArray.size(); ++i) {
+        const Clip& c = optionArray[i];
+        Clip inner = c.find("_inner");
+        auto at = [](const std::vector<std::string>& l, size_t k) {
+            return k < l.size() ? l[k] : std::string();
+        };
+        std::string text = at(round.texts, i), frame = at(round.frames, i);
+        if (data.type == "MultiAns") text = frame = at(round.multiAns, i);
+        // A card the round has no value for stays out of play.
+        if (text.empty()) {
+            c.hide();
+            continue;
+        }
+        if (letters || data.type == "MultiAns") {
+            inner.child("txt").setText(text);
+            inner.child("questxt").setText(text);
+            inner.child("questxt").hide();
+            if (letters && c.totalFrames() > 2) c.gotoAndStop(text);
+        } else if (data.type == "GRID") {
+            c.child("txt").setText(frame);
+            c.child("txt").hide();
+            c.gotoAndStop(text);
+        } else {
+            if (Clip t = inner.find("txt"))
+                t.setText(text);
+            else
+                inner.gotoAndStop(text);
+            inner.child("questxt").setText(frame);
+            inner.child("questxt").hide();
+        }
+    }
+    if (gridClip) {
+        for (auto& cell : gridClip.childrenNamedLike("grid")) cell.gotoAndStop(1);
+    }
+}
+
+void Gen_GR2DragDrop::setGameAnimation()
+{
+    questionChain.stop();
+    std::string play = myXML.attr("PLAY"), q = myXML.attr("QUESTION");
+    Clip txt = question.child("txt");
+    std::string first = round.frames.empty() ? std::string() : round.frames.front();
+    std::vector<std::filesystem::path> chain;
+    if (play == "3" && clipQues) {
+        txt.setText(q.substr(0, q.find('_')) + clipQues.child("question").text());
+        clipQues.child("question").hide();
+        clipQues.child("qsound").hide();
+        chain = {voiceInFolder(lowerCase(q)), voiceFromMovie(clipQues.child("qsound").text())};
+    } else if (play == "2") {
+        std::string next = myXML.optAttr("nextInstruction").value_or("");
+        std::string shown =
+            next == "no" ? q.substr(0, q.find('_')) + first : q.substr(0, q.find('1'));
+        if (next != "no") {
+            if (size_t u = shown.find('_'); u != std::string::npos) shown.replace(u, 1, first);
+        }
+        txt.setText(shown);
+        chain = {voiceInFolder(lowerCase(q)), voiceInFolder(lowerCase(first))};
+        if (next != "no") chain.push_back(voiceInFolder(lowerCase(next)));
+    } else if (play == "1") {
+        txt.setText(q);
+        chain = {voiceInFolder(lowerCase(myXML.attr("instructionsnd")))};
+    } else {
+        chain = {voiceInFolder(lowerCase(txt.text()))};
+    }
+    // Some activities add a word of their own once the first voice has been heard.
+    std::filesystem::path side;
+    if (data.subtype == "CSTWO" && !questionArr.empty())
+        side = voiceFromMovie(lowerCase(questionArr.front().at("_inner.txt").text()));
+    if (myXML.attr("name") == "Rozuv2_SightWordSorter")
+        side = voiceInFolder(lowerCase(round.sightWord));
+    std::vector<std::filesystem::path> rest(chain.begin() + 1, chain.end());
+    questionChain = sayInOrder({chain.front()}, [this, side, rest] {
+        if (!side.empty()) sideVoice = playSound(side);
+        questionChain = sayInOrder(rest);
+    });
+
+    double y = txt.y();
+    engine().tweenFromTo(owner, txt, 0.3, {.y = question.y() - question.height()}, {.y = y});
+    for (auto& c : optionArray) {
+        if (c.y() <= 0) continue;
+        engine().tweenFromTo(owner, c, 0.35, {.y = c.y() - c.height()}, {.y = c.y()});
+    }
+    if (data.type == "TEXTSET" || data.type == "IMAGESET") {
+        std::vector<Clip> grow = optionArray;
+        grow.insert(grow.end(), questionArr.begin(), questionArr.end());
+        for (auto& c : grow) {
+            Clip inner = c.find("_inner");
+            if (!inner) continue;
+            double sx = inner.scaleX(), sy = inner.scaleY();
+            engine().tweenFromTo(owner, inner, 0.5, {.scaleX = sx * 0.7, .scaleY = sy * 0.7},
+                                 {.scaleX = sx, .scaleY = sy}, {.ease = Easing::CircOut});
+        }
+    }
+}
+
+void Gen_GR2DragDrop::handAnimation()
+{
+    if (!hand1 || !hand1.visible() || handUsed || !clipQues || optionArray.empty()) return;
+    Clip target = clipQues.find("txt") ? clipQues.child("txt") : clipQues;
+    Clip first = bg.child("optn1"), space = hand1.parent();
+    hint.start(engine(), owner, hand1,
+               {.from = [first] { return first.position(); },
+                .to = [target, space] { return centreIn(target, space); },
+                .seconds = 2});
+}
+
+// --- Cards ---
+
+void Gen_GR2DragDrop::onDown(const Clip&)
+{
+    if (hint.running()) hint.stop();
+    if (hand1) handUsed = true;
+    questionChain.stop();
+    if (!pickSoundPlaying) {
+        pickSoundPlaying = true;
+        playEffect(sounds::pick).onComplete(owner, [this] { pickSoundPlaying = false; });
+    }
+}
+
+void Gen_GR2DragDrop::onUp(const Clip& card)
+{
+    questionChain.stop();
+    wrongSound.stop();
+    Point star;
+    Outcome o = rule == Rule::AnswerSlots ? answerSlots(card, star)
+                : rule == Rule::Grid      ? grid(card, star)
+                                          : questionPicture(card, star);
+    dragging.sendHome(card);
+    if (o == Outcome::Right) {
+        card.hide();
+        starAnim.moveTo(star);
+        starAnim.raise();
+        starAnim.show();
+        starAnim.gotoAndPlay(1);
+        Clip s = starAnim;
+        starAnim.onLastFrame(owner, [s] {
+            s.clearFrameScript(s.totalFrames());
+            s.hide();
+            s.gotoAndStop(1);
+        });
+        ++correctCounter;
+        correctAnimation();
+    } else if (o == Outcome::Wrong) {
+        wrongAnimation();
+    }
+}
+
+void Gen_GR2DragDrop::sayRight(std::vector<std::filesystem::path> voices, bool whole)
+{
+    rightChain.stop();
+    rightChain = sayInOrder(std::move(voices), [this, whole] {
+        if (whole) correctCounter = 0;  // gotoCycle
+        cycle();
+    });
+}
+
+Gen_GR2DragDrop::Outcome Gen_GR2DragDrop::answerSlots(const Clip& card, Point& star)
+{
+    bool over = false;
+    for (auto& t : answerArr) {
+        if (!card.hitTestObject(t)) continue;
+        over = true;
+        Clip k = t.find("txt");
+        if (!k || k.text() != key(card)) continue;
+        t.gotoAndStop(2);
+        if (Clip inner = t.find("_inner")) {
+            inner.child("txt").setText(face(card));
+            inner.child("txt").show();
+            inner.show();
+        } else if (Clip ci = card.find("_inner")) {
+            t.gotoAndStop(ci.currentFrame());
+        }
+        star = t.position();
+        playEffect(sounds::rightGR2);
+        const std::string& sub = data.subtype;
+        if (sub == "SILENT") {
+            sayRight({voiceInFolder(dragdrop::wholeWord(round))}, true);
+        } else if (sub == "MULTITWO") {
+            if (correctCounter + 1 == round.blanks)
+                sayRight({voiceInFolder(dragdrop::wholeWord(round))}, true);
+            else
+                engine().delay(owner, 0, [this] { cycle(); });  // no voice: counts twice
+        } else if (sub == "CMTWO") {
+            sayRight({voiceFromMovie(questionArr.front().at("_inner.txt").text() + face(card))},
+                     false);
+        } else if (sub == "MULTITHREE") {
+            sayRight({voiceInFolder(pickOne(rightArray))}, false);
+        } else {
+            sayRight({voiceFromMovie(lowerCase(face(card)))}, false);
+        }
+        return Outcome::Right;
+    }
+    return over ? Outcome::Wrong : Outcome::Miss;
+}
+
+Gen_GR2DragDrop::Outcome Gen_GR2DragDrop::questionPicture(const Clip& card, Point& star)
+{
+    auto first = [this](size_t i) { return i < round.texts.size() ? round.texts[i] : ""; };
+    if (rule == Rule::PictureSingle) {
+        Clip zone = clipQues.find("txt") ? clipQues.child("txt") : clipQues;
+        if (card.hitTestObject(zone) && key(card) == first(0)) {
+            clipQues.nextFrame();
+            if (myXML.attr("name") == "Rozuv2_GameOfShares") {
+                std::string q = myXML.attr("QUESTION");
+                question.child("txt").setText(q.substr(0, q.find('_')) +
+                                              lowerCase(clipQues.frameLabel().value_or("")));
+            }
+            star = clipQues.position();
+            sayLabel();
+            return Outcome::Right;
+        }
+        return card.hitTestObject(clipQues) ? Outcome::Wrong : Outcome::Miss;
+    }
+    const char* zones[] = {"num1", "num2"};
+    const char* shows[] = {"num3", "num4"};
+    for (size_t i = 0; i < 2; ++i) {
+        if (!card.hitTestObject(clipQues.child(zones[i])) || key(card) != first(i)) continue;
+        Clip shown = clipQues.child(shows[i]);
+        shown.setText(first(i));
+        star = centreIn(shown, starAnim.parent());
+        sayLabel();
+        return Outcome::Right;
+    }
+    return Outcome::Wrong;
+}
+
+void Gen_GR2DragDrop::sayLabel()
+{
+    std::string label = lowerCase(clipQues.frameLabel().value_or(""));
+    size_t u = label.find('_');
+    if (u == std::string::npos) {
+        sayRight({voiceFromMovie(label)}, false);
+        return;
+    }
+    std::string second = label.substr(u + 1);
+    sayRight(
+        {voiceFromMovie(label.substr(0, u)), voiceFromMovie(second.substr(0, second.find('_')))},
+        false);
+}
+
+Gen_GR2DragDrop::Outcome Gen_GR2DragDrop::grid(const Clip& card, Point& star)
+{
+    for (auto& cell : gridClip.children()) {
+        std::string n = cell.name();
+        size_t u = n.find('_');
+        if (u == std::string::npos || !card.hitTestObject(cell)) continue;
+        std::string rest = n.substr(u + 1);
+        if (rest.substr(0, rest.find('_')) != key(card)) continue;
+        cell.gotoAndStop(card.currentFrame());
+        star = gridClip.convert(cell.position(), starAnim.parent());
+        playEffect(sounds::rightGR2);
+        sayRight({voiceInFolder(pickOne(rightArray))}, false);
+        return Outcome::Right;
+    }
+    return card.hitTestObject(gridClip) ? Outcome::Wrong : Outcome::Miss;
+}
+
+// --- Reactions and settling ---
+
+void Gen_GR2DragDrop::correctAnimation()
+{
+    armCards(false);
+    for (auto& ch : mainCharArray) {
+        ch.gotoAndStop("idle");
+        ch.gotoAndStop("victory");
+        if (Clip p = ch.find("pirate")) p.gotoAndPlay(1);
+    }
+    if (victoryWatch < 0) victoryWatch = engine().onFrame(owner, [this] { onEnter1(); });
+}
+
+void Gen_GR2DragDrop::onEnter1()
+{
+    bool running = false;
+    for (auto& ch : mainCharArray) {
+        if (ch.currentLabel() != "victory") continue;
+        Clip p = ch.find("pirate");
+        if (!p || p.currentFrame() == p.totalFrames() - 1) {
+            ch.gotoAndStop("idle");
+        } else {
+            running = true;
+        }
+    }
+    if (running) return;
+    engine().removeFrameHandler(victoryWatch);
+    victoryWatch = -1;
+    cycle();
+}
+
+void Gen_GR2DragDrop::wrongAnimation()
+{
+    armCards(false);
+    wrongSound = playEffect(sounds::wrong);
+    characterCounter = 0;
+    for (auto& ch : mainCharArray) {
+        ch.gotoAndStop("idle");
+        ch.gotoAndStop("no_no");
+        if (Clip p = ch.find("pirate")) p.gotoAndPlay(1);
+    }
+    if (wrongWatch < 0) wrongWatch = engine().onFrame(owner, [this] { onEnter2(); });
+}
+
+void Gen_GR2DragDrop::onEnter2()
+{
+    for (auto& ch : mainCharArray) {
+        if (ch.currentLabel() != "no_no") continue;
+        Clip p = ch.find("pirate");
+        if (!p || p.currentFrame() == p.totalFrames() - 1) {
+            ch.gotoAndStop("idle");
+            ++characterCounter;
+        }
+    }
+    if (characterCounter < int(mainCharArray.size())) return;
+    engine().removeFrameHandler(wrongWatch);
+    wrongWatch = -1;
+    armCards(true);
+}
+
+// A right card settles when its voice and its cheer have both ended, in either order.
+void Gen_GR2DragDrop::cycle()
+{
+    if (ended) return;
+    ++prepCounter;
+    if (prepCounter == 2 * quota()) {
+        armCards(false);
+        prepCounter = 0;
+        nextActivity();
+        return;
+    }
+    if (prepCounter % 2 == 0) armCards(true);
+}
+
+void Gen_GR2DragDrop::nextActivity()
+{
+    endWatches();
+    armCards(false);
+    if (activityCount >= myXML.intAttr("LOOP")) {
+        ended = true;
+        dispatchEnd();
+        return;
+    }
+    round = {};
+    answerArr.clear();
+    startRound();
+}
+
+void Gen_GR2DragDrop::armCards(bool on)
+{
+    for (auto& c : optionArray) {
+        if (on && c.visible())
+            dragging.arm(c);
+        else
+            dragging.disarm(c);
+    }
+}
+
+void Gen_GR2DragDrop::endWatches()
+{
+    if (victoryWatch >= 0) engine().removeFrameHandler(victoryWatch);
+    if (wrongWatch >= 0) engine().removeFrameHandler(wrongWatch);
+    victoryWatch = wrongWatch = -1;
+}
+
+void Gen_GR2DragDrop::teardown()
+{
+    ended = true;
+    hint.stop();
+    questionChain.stop();
+    rightChain.stop();
+    victoryWatch = wrongWatch = -1;
+    history = {};
+    questionArr.clear();
+    ansSlots.clear();
+    optionArray.clear();
+    mainCharArray.clear();
+    answerArr.clear();
+    bg = starAnim = question = hand1 = clipQues = clipImage = gridClip = Clip();
+}
+
+}  // namespace rz::games
