@@ -1,0 +1,21 @@
+#pragma once
+
+// The block games' two characters, drawn here: a round, friendly dino and a little steam train.
+// Each is a clip whose labelled frames are its states; on each sits "char", the state's
+// animation, which stops on its last frame unless the state loops.
+
+#include "kit/kit.h"
+
+namespace rz::content::drag {
+
+// States "idle" (loops), "no_no", "right", "victory". Origin at the middle of its feet.
+build::SymbolId dino(build::MovieBuilder& mb);
+// A windy intro: leaves blow across and a baby dino wanders through, hopping once near `hop`.
+// Lets touches through. `frames` long, a plain animation that stops on its last frame.
+build::SymbolId dinoIntro(build::MovieBuilder& mb, int frames, int hop);
+// States "screen_IN", "idle" (loops), "no_no", "happy", "screen_OUT". An engine pulling
+// `wagons` flat wagons spaced `spacing` apart, the first wagon's middle at the origin, wheels on
+// y = 0. It drives in from the left and out to the right.
+build::SymbolId train(build::MovieBuilder& mb, int wagons, double spacing, int entryFrames = 40);
+
+}  // namespace rz::content::drag

@@ -1,0 +1,293 @@
+// The block games' movies in their two skins. The dino's slots are stones in the meadow and its
+// pieces tiles below them, the dino watching from the front after a windy intro; the train's
+// slots are cargo on its wagons and its pieces cubes beside the track.
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <set>
+
+#include "BlockCharacters.h"
+#include "DragScene.h"
+#include "content/content_class.h"
+#include "games/Gen/drag/BlockPuzzles.h"
+#include "games/base/game_base.h"
+#include "kit/kit.h"
+#include "kit/svg.h"
+
+namespace rz::content {
+namespace {
+
+using build::At;
+using build::ClipBuilder;
+using build::MovieBuilder;
+using build::SymbolId;
+using kit::Size;
+namespace pal = kit::palette;
+namespace bk = games::block;
+
+bk::Skin skinOf(const Activity& a)
+{
+    return a.className == "Gen_SpellingTrain" ? bk::Skin::Train : bk::Skin::Dino;
+}
+
+int slotsOf(const Activity& a)
+{
+    return std::atoi(a.arg("slots", "5").c_str());
+}
+
+std::vector<std::string> wordsOf(const Activity& a)
+{
+    if (a.game->children.empty()) return {};
+    std::string list = a.game->children.front().attr("WORDLIST");
+    return list.empty() ? std::vector<std::string>{} : games::splitList(list);
+}
+
+bk::Input inputOf(const Activity& a)
+{
+    bk::Input in{skinOf(a), a.game->attr("TYPE"), a.id, slotsOf(a)};
+    for (auto& c : a.game->children) in.groups.push_back(games::splitList(c.attr("OPTIONS")));
+    if (!a.game->children.empty()) {
+        auto range = games::splitList(a.game->children.front().attr("OPTION"));
+        in.low = std::atoi(range.front().c_str());
+        in.high = range.size() > 1 ? std::atoi(range[1].c_str()) : in.low;
+    }
+    return in;
+}
+
+struct Board
+{
+    const Activity& a;
+    MovieBuilder& mb;
+    bk::Skin skin = skinOf(a);
+    bool words = a.game->attr("TYPE") == "rhymingWord";
+    int n = slotsOf(a);
+    double cell = words ? 172 : skin == bk::Skin::Train ? 120 : 116;
+    Size tile = words ? Size{150, 96} : Size{104, 104};
+
+    SymbolId field(double size)
+    {
+        return drag::textField(mb, size, {-tile.w / 2 + 6, -size * 0.68, tile.w - 12, size * 1.36},
+                               movie::Align::Centre, pal::ink,
+                               skin == bk::Skin::Train ? pal::lemonPanel : pal::paper);
+    }
+
+    // A slot: frame 1 the filled look, frame 2 the empty look, where the shadow of its text
+    // waits; "hitArea" is where a piece must land.
+    SymbolId slot()
+    {
+        using namespace kit::svg;
+        ClipBuilder s = mb.clip({}, 2);
+        Color face = skin == bk::Skin::Train ? pal::lemonPanel : pal::paper;
+        s.place(drag::panel(mb, tile, face,
+                            skin == bk::Skin::Train ? pal::orangeLip : pal::paperLip, 16),
+                {}, {}, 1, 1);
+        Rect r{-tile.w / 2, -tile.h / 2, tile.w, tile.h};
+        s.place(picture(mb, {r.x - 5, r.y - 5, r.w + 10, r.h + 10},
+                        rect(r, 16, fill(pal::rgb(0xFFFFFF, 120)),
+                             " stroke=\"#2b2a4c\" stroke-opacity=\"0.45\" stroke-width=\"5\" "
+                             "stroke-dasharray=\"12 9\"")),
+                {}, {}, 2, 2);
+        s.place(field(words ? 36 : 60), "txt");
+        s.place(mb.shape(build::roundRect(
+                    {-tile.w / 2 + 10, -tile.h / 2 + 10, tile.w - 20, tile.h - 20}, 0, pal::white)),
+                "hitArea", At().fade(0));
+        s.stopAt(1).stopAt(2);
+        return s;
+    }
+
+    SymbolId piece()
+    {
+        ClipBuilder p = mb.clip();
+        p.place(drag::panel(mb, {tile.w - 4, tile.h - 4}), "card");
+        if (skin == bk::Skin::Train) {
+            ClipBuilder glow = mb.clip({}, 2);
+            glow.place(drag::panel(mb, {tile.w + 8, tile.h + 8}, pal::sunHalo, pal::sun, 18), {},
+                       At().fade(0.8), 2, 2);
+            glow.stopAt(1).stopAt(2);
+            p.place(glow, "morethg");
+        }
+        p.place(drag::textField(
+                    mb, words ? 36 : 60,
+                    {-tile.w / 2 + 6, -(words ? 24.0 : 41.0), tile.w - 12, words ? 48.0 : 82.0}),
+                "txt");
+        return p;
+    }
+
+    void build()
+    {
+        ClipBuilder area = mb.clip();
+        area.place(
+            kit::backdrop(mb, a.arg("backdrop", skin == bk::Skin::Train ? "farm" : "meadow")),
+            "backdrop");
+        double slotY = skin == bk::Skin::Train ? -70 : -140,
+               pieceY = skin == bk::Skin::Train ? 250 : 60;
+        double first = -(n - 1) / 2.0 * cell - (skin == bk::Skin::Train ? 60 : 0);
+        const char* slotWord = skin == bk::Skin::Train ? "block" : "Targetobj";
+        const char* pieceWord = skin == bk::Skin::Train ? "cube" : "obj";
+        if (skin == bk::Skin::Train) {
+            area.place(drag::train(mb, n, cell), "character", At(first, slotY + 130));
+        } else {
+            area.place(drag::dino(mb), "character", At(0, 378).scale(0.82));
+        }
+        SymbolId s = slot(), p = piece();
+        for (int k = 1; k <= n; ++k)
+            area.place(s, fmt::format("{}{}", slotWord, k), At(first + (k - 1) * cell, slotY));
+        double pieceGap = words ? 160 : 122;
+        for (int k = 1; k <= n; ++k)
+            area.place(p, fmt::format("{}{}", pieceWord, k),
+                       At((k - 1 - (n - 1) / 2.0) * pieceGap, pieceY));
+        if (skin == bk::Skin::Dino) {
+            ClipBuilder intro = mb.clip();
+            intro.place(drag::dinoIntro(mb, 84, a.id == "Rozuv1_MonsterSkipCounts" ? 30 : 55),
+                        "character");
+            intro.refuseInput();
+            area.place(intro, "mainMovieClipAnim");
+        }
+        area.place(kit::hintHand(mb), "tapHand");
+
+        ClipBuilder root = mb.clip();
+        root.place(area, "mainAct");
+        ClipBuilder q = mb.clip();
+        q.place(drag::barArt(mb));
+        q.place(drag::barText(mb), "txt");
+        root.place(q, "question");
+        root.place(kit::roundCelebration(mb, 600), "miniconfity");
+        root.place(kit::finalCelebration(mb, {1843, 768}), "finalconfity");
+        mb.setRoot(root);
+    }
+};
+
+void makeMovie(const Activity& a, MovieBuilder& mb)
+{
+    if (!a.game) throw std::runtime_error("it has no Game element");
+    Board{a, mb}.build();
+}
+
+std::string musicOf(const Activity& a)
+{
+    static const std::map<std::string, std::string> dino = {
+        {"Rozuv1_MonsterSkipCounts", "Gr1Bg34"}, {"Rozuv1_MissingNumbersFun", "Gr1Bg34"},
+        {"Rozuv1_WordCart", "Gr1Bg34"},          {"Rozuv1_ClumsyDinos", "Gr1Bg33"},
+        {"Rozuv1_RhymingFlowers", "Gr1Bg33"},    {"Rozuv1_SpellingDinos", "Gr1Bg33"},
+        {"Rozuv1_VowelForest", "Gr1Bg32"}};
+    static const std::map<std::string, std::string> train = {
+        {"Rozuv1_ComparisionCave", "Gr1Bg30"},        {"Rozuv1_SpellingCave", "Gr1Bg30"},
+        {"Rozuv1_PlaceValueSkater", "Gr1Bg31"},       {"Rozuv1_SpellingFun", "Gr1Bg31"},
+        {"Rozuv1_AscendingDesceningBoat", "Gr1Bg29"}, {"Rozuv1_OceanWords", "Gr1Bg29"},
+        {"Rozuv1_SkipCountingTurtle", "Gr1Bg27"},     {"Rozuv1_SpellingTurtle", "Gr1Bg27"}};
+    bool isTrain = skinOf(a) == bk::Skin::Train;
+    const auto& t = isTrain ? train : dino;
+    auto it = t.find(a.id);
+    return it != t.end() ? it->second : isTrain ? "Gr1Bg28" : "";
+}
+
+std::string said(const std::string& name)
+{
+    static const std::map<std::string, std::string> phrases = {
+        {"collect the words that rhyme with...", "Collect the words that rhyme with"},
+        {"collect the words with a .. sound part1", "Collect the words with a"},
+        {"collect the words with a .. sound part2", "sound."},
+        {"collect the words from the word family...", "Collect the words from the word family"},
+        {"skip counting by...", "Skip counting by"},
+        {"<", "less than"},
+        {">", "more than"},
+        {"=", "equals"},
+        // As the tap quiz says them, since the shared voices are one file each.
+        {"short a", "short a, as in apple"},
+        {"short e", "short e, as in egg"},
+        {"short i", "short i, as in insect"},
+        {"short o", "short o, as in octopus"},
+        {"short u", "short u, as in umbrella"},
+        {"long a", "long a, as in apron"},
+        {"long e", "long e, as in eagle"},
+        {"long i", "long i, as in ice"},
+        {"long o", "long o, as in ocean"},
+        {"long u", "long u, as in uniform"}};
+    if (auto it = phrases.find(name); it != phrases.end()) return it->second;
+    return name;
+}
+
+std::vector<SoundNeed> sounds(const Activity& a)
+{
+    bk::Input in = inputOf(a);
+    std::vector<SoundNeed> out;
+    if (std::string m = musicOf(a); !m.empty()) out.push_back(drag::music(m));
+    auto voice = [&](const std::string& name, bool shared) {
+        SoundNeed n{SoundNeed::Kind::Voice, games::voiceFile(name), said(name)};
+        if (shared) {
+            n.file = std::string(games::sounds::sharedVoices) + n.file;
+            n.shared = true;
+        }
+        out.push_back(n);
+    };
+    for (auto& v : bk::possibleVoices(in, wordsOf(a))) {
+        // The shared letters and numbers are made once for every game.
+        if (v.shared && (v.name.size() == 1 || std::isdigit(uint8_t(v.name[0])))) continue;
+        voice(v.name, v.shared);
+    }
+    for (auto& w : wordsOf(a)) voice(w, false);
+    if (in.type == "rhymingWord") {
+        for (auto& g : in.groups) {
+            for (size_t k = 1; k < g.size(); ++k) voice(g[k], false);
+        }
+    }
+    if (in.type == "ASCDEC") {
+        for (auto* s : {"<", ">", "="}) voice(s, true);
+    }
+    using drag::effect;
+    out.push_back(effect("CommonSounds/Sfx/SfxWindChime4.mp3", "SfxWindChime4"));
+    out.push_back(effect("CommonSounds/other sounds/BalloonBurst2.mp3", "BalloonBurst2"));
+    if (in.skin == bk::Skin::Train)
+        out.push_back(effect("CommonSounds/emotions/WooHooCartoon4.mp3", "WooHooCartoon4"));
+    static const std::map<std::string, std::vector<std::pair<const char*, const char*>>> intro = {
+        {"wind", {{"CommonSounds/Sfx/windsound.mp3", "windsound"}}},
+        {"walk",
+         {{"CommonSounds/actions/Walking4.mp3", "Walking4"},
+          {"CommonSounds/boing/boing hit2.mp3", "boing hit2"},
+          {"CommonSounds/whistle/Whistle18.mp3", "Whistle18"}}}};
+    if (in.skin == bk::Skin::Dino) {
+        bool windy = a.id == "Rozuv1_ClumsyDinos" || a.id == "Rozuv1_SpellingDinos" ||
+                     a.id == "Rozuv1_RhymingFlowers";
+        for (auto& [file, name] : intro.at(windy ? "wind" : "walk"))
+            out.push_back(effect(file, name));
+    }
+    return out;
+}
+
+std::vector<std::string> check(const Activity& a)
+{
+    if (!a.game) return {"it has no Game element"};
+    bk::Input in = inputOf(a);
+    int rounds = std::max(1, a.game->intAttr("LOOP"));
+    std::vector<std::string> out = bk::checkData(in, wordsOf(a), rounds);
+    if (in.skin == bk::Skin::Dino && bk::isWordType(in.type) && in.type != "rhymingWord" &&
+        a.id != "Rozuv1_SpellingDinos")
+        out.push_back("the dino reads its word list only as Rozuv1_SpellingDinos");
+    // The dino's misspelling shows no picture: its words must be long enough that no other
+    // letter fills a blank into another word.
+    if (in.skin == bk::Skin::Dino && in.type == "MISSPELL") {
+        for (auto& w : wordsOf(a)) {
+            if (w.size() < 6) out.push_back(fmt::format("{} is too short to leave out letters", w));
+        }
+    }
+    if (auto b = drag::checkBackdrop(a); !b.empty()) out.push_back(b);
+    if (!a.picture.empty() && !kit::hasPicture(a.picture))
+        out.push_back(fmt::format("the thumbnail picture {} does not exist", a.picture));
+    return out;
+}
+
+ContentClass ClumsyDinoContent()
+{
+    return {"Gen_ClumsyDino", makeMovie, sounds, check};
+}
+ContentClass SpellingTrainContent()
+{
+    return {"Gen_SpellingTrain", makeMovie, sounds, check};
+}
+
+}  // namespace
+
+ROZUV_CONTENT_CLASS(ClumsyDinoContent)
+ROZUV_CONTENT_CLASS(SpellingTrainContent)
+
+}  // namespace rz::content

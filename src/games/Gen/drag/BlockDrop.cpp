@@ -1,0 +1,636 @@
+#include "games/Gen/drag/BlockDrop.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <map>
+
+namespace rz::games {
+
+using block::Skin;
+
+// What the two skins do differently.
+struct BlockSkin
+{
+    Skin skin;
+    std::string_view slotWord, pieceWord;
+    double growth;        // of the slots when a word is complete
+    bool refusedIsWrong;  // a hit on a slot that refuses: a wrong drop, or ignored
+    bool restoreOrder;    // the dragged piece goes back to its place among its siblings
+    std::string_view idle, wrong, right, after;  // the character's states
+};
+
+namespace {
+
+constexpr BlockSkin dinoSkin{Skin::Dino, "Targetobj", "obj",   1.3,     true,
+                             false,      "idle",      "no_no", "right", "victory"};
+constexpr BlockSkin trainSkin{Skin::Train, "block", "cube",  1.2,     false,
+                              true,        "idle",  "no_no", "happy", "screen_OUT"};
+
+// What fillOrNot holds at a slot that a right piece has filled.
+const std::string filled = "1";
+
+constexpr std::string_view walking = "CommonSounds/actions/Walking4.mp3",
+                           boing = "CommonSounds/boing/boing hit2.mp3",
+                           wind = "CommonSounds/Sfx/windsound.mp3",
+                           whistle = "CommonSounds/whistle/Whistle18.mp3",
+                           cheer = "CommonSounds/emotions/WooHooCartoon4.mp3",
+                           burst = "CommonSounds/other sounds/BalloonBurst2.mp3";
+
+// What the dino's intro plays, by content id: a sound from frame 2, stopped at `until`, where
+// the `then` sounds play.
+struct IntroSounds
+{
+    std::string_view first;
+    int until;
+    std::vector<std::string_view> then;
+};
+const IntroSounds* introSoundsOf(std::string_view id)
+{
+    static const std::map<std::string_view, IntroSounds, std::less<>> table = {
+        {"Rozuv1_MonsterSkipCounts", {walking, 30, {boing}}},
+        {"Rozuv1_MissingNumbersFun", {walking, 54, {boing}}},
+        {"Rozuv1_ClumsyDinos", {wind, 74, {}}},
+        {"Rozuv1_SpellingDinos", {wind, 74, {}}},
+        {"Rozuv1_RhymingFlowers", {wind, 74, {}}},
+        {"Rozuv1_WordCart", {walking, 56, {boing}}},
+        {"Rozuv1_VowelForest", {walking, 56, {whistle, boing}}},
+    };
+    auto it = table.find(id);
+    return it == table.end() ? nullptr : &it->second;
+}
+
+// The number in a clip's name after its word: "Targetobj12" is 12.
+int numberIn(const std::string& name, std::string_view word)
+{
+    size_t at = name.find(word);
+    if (at == std::string::npos) return 0;
+    return std::atoi(name.c_str() + at + word.size());
+}
+
+int asNumber(const std::string& text)
+{
+    char* end = nullptr;
+    long v = std::strtol(text.c_str(), &end, 10);
+    return end && *end == '\0' && !text.empty() ? int(v) : 0;
+}
+
+}  // namespace
+
+ROZUV_GAME(Gen, Gen_ClumsyDino, RootHomeElementAndFolder)
+ROZUV_GAME(Gen, Gen_SpellingTrain, RootHomeElementAndFolder)
+
+Gen_ClumsyDino::Gen_ClumsyDino(Engine& e) : BlockDrop(e, dinoSkin) {}
+Gen_SpellingTrain::Gen_SpellingTrain(Engine& e) : BlockDrop(e, trainSkin) {}
+
+BlockDrop::BlockDrop(Engine& e, const BlockSkin& s)
+    : GameBase(e),
+      skin(s),
+      dragging(
+          e, owner, [this](const Clip& p) { onDown(p); }, [this](const Clip& p) { onUp(p); },
+          DragOptions{.restoreOrder = s.restoreOrder})
+{}
+
+std::filesystem::path BlockDrop::music() const
+{
+    std::string id = myXML.attr("name");
+    static const std::map<std::string_view, std::string_view, std::less<>> dino = {
+        {"Rozuv1_MonsterSkipCounts", "Gr1Bg34.mp3"}, {"Rozuv1_MissingNumbersFun", "Gr1Bg34.mp3"},
+        {"Rozuv1_WordCart", "Gr1Bg34.mp3"},          {"Rozuv1_ClumsyDinos", "Gr1Bg33.mp3"},
+        {"Rozuv1_RhymingFlowers", "Gr1Bg33.mp3"},    {"Rozuv1_SpellingDinos", "Gr1Bg33.mp3"},
+        {"Rozuv1_VowelForest", "Gr1Bg32.mp3"}};
+    static const std::map<std::string_view, std::string_view, std::less<>> train = {
+        {"Rozuv1_ComparisionCave", "Gr1Bg30.mp3"},        {"Rozuv1_SpellingCave", "Gr1Bg30.mp3"},
+        {"Rozuv1_PlaceValueSkater", "Gr1Bg31.mp3"},       {"Rozuv1_SpellingFun", "Gr1Bg31.mp3"},
+        {"Rozuv1_AscendingDesceningBoat", "Gr1Bg29.mp3"}, {"Rozuv1_OceanWords", "Gr1Bg29.mp3"},
+        {"Rozuv1_SkipCountingTurtle", "Gr1Bg27.mp3"},     {"Rozuv1_SpellingTurtle", "Gr1Bg27.mp3"}};
+    const auto& table = skin.skin == Skin::Dino ? dino : train;
+    auto it = table.find(id);
+    if (it != table.end()) return soundFolderFile(it->second);
+    return skin.skin == Skin::Dino ? std::filesystem::path() : soundFolderFile("Gr1Bg28.mp3");
+}
+
+Clip BlockDrop::slot(int k) const
+{
+    for (auto& c : aboveBlockArr) {
+        if (numberIn(c.name(), skin.slotWord) == k) return c;
+    }
+    return {};
+}
+
+Clip BlockDrop::piece(int k) const
+{
+    for (auto& c : belowBlockArr) {
+        if (numberIn(c.name(), skin.pieceWord) == k) return c;
+    }
+    return {};
+}
+
+// --- Set-up ---
+
+void BlockDrop::startGame()
+{
+    isFirstTime = true;
+    loops = std::max(1, myXML.intAttr("LOOP"));
+    tapHand = mainAct.find("tapHand");
+    if (skin.skin == Skin::Train && tapHand) tapHand.hide();
+    miniconfity = _mainMc.child("miniconfity");
+    finalconfity = _mainMc.child("finalconfity");
+    for (auto [c, f] : {std::pair{miniconfity, 1.01}, std::pair{finalconfity, 1.0}}) {
+        scalingheight(c, f);
+        c.moveTo({_width / 2, _height / 2});
+        c.hide();
+        c.gotoAndStop(1);
+    }
+    question = _mainMc.child("question");
+    scalingheight(question, 0.1);
+    placing(question, _width / 2, 0);
+    question.child("txt").setText("");
+    questionY = question.child("txt").y();
+    character = mainAct.child("character");
+    if (skin.skin == Skin::Dino) introClip = mainAct.child("mainMovieClipAnim");
+    for (auto s : {sounds::pick, sounds::wrong, sounds::right}) engine().preload(appFile(s));
+    engine().onFrame(owner, [this] { noAddFrameNeeded(); });
+    if (skin.skin == Skin::Train) bgloop(music());
+    collect();
+    if (skin.skin == Skin::Dino) {
+        introClip.show();
+        introClip.child("character").gotoAndPlay(1);
+        introFrame = 0;
+    } else {
+        setState("screen_IN");
+    }
+}
+
+void BlockDrop::collect()
+{
+    for (auto& c : mainAct.children()) {
+        std::string n = c.name();
+        bool isSlot = n.find(skin.slotWord) != std::string::npos;
+        bool isPiece = !isSlot && n.find(skin.pieceWord) != std::string::npos &&
+                       (skin.skin == Skin::Train || n.size() <= 5);
+        if (isSlot) aboveBlockArr.push_back(c);
+        if (isPiece) belowBlockArr.push_back(c);
+        if (isSlot || isPiece || (skin.skin == Skin::Dino && n.find("obj") != std::string::npos))
+            c.hide();
+    }
+    if (myXML.attr("name") == "Rozuv1_SpellingCave") {
+        for (auto& p : belowBlockArr) forjusOneThgPosX.push_back(p.x());
+        for (auto& s : aboveBlockArr) forjusOneThgPosX1.push_back(s.x());
+    }
+    if (!belowBlockArr.empty()) {
+        cubeWidth = belowBlockArr.front().scaleX();
+        cubeHeight = belowBlockArr.front().scaleY();
+    }
+    std::string a = myXML.attr("ALPHATXT");
+    modTxtAlpha = a == "0.5" ? 0.5 : a == "0" ? 0 : 1;
+    if (skin.skin == Skin::Train || myXML.attr("name") == "Rozuv1_SpellingDinos") {
+        if (!myXML.children.empty()) {
+            std::string list = myXML.children.front().attr("WORDLIST");
+            if (!list.empty()) wordListArr = splitList(list);
+        }
+        ShuffleArray(wordListArr);
+        allWords = wordListArr;
+    }
+    if (skin.skin == Skin::Dino) visibleBlockTrue();
+}
+
+// --- Rounds ---
+
+void BlockDrop::visibleBlockTrue()
+{
+    Clip txt = question.child("txt");
+    txt.show();
+    if (skin.skin == Skin::Dino) {
+        setState("idle");
+        whenIdleCome = true;
+    }
+    done = false;
+    block::Input in{skin.skin, typeOfGame, myXML.attr("name"), int(aboveBlockArr.size()),
+                    modTxtAlpha};
+    for (auto& c : myXML.children) in.groups.push_back(splitList(c.attr("OPTIONS")));
+    if (!myXML.children.empty()) {
+        auto range = splitList(myXML.children.front().attr("OPTION"));
+        in.low = std::atoi(range.front().c_str());
+        in.high = range.size() > 1 ? std::atoi(range[1].c_str()) : in.low;
+    }
+    round = block::build(in, engine().random(), wordListArr, allWords);
+    if (!round.trouble.empty())
+        engine().report(Problem::Kind::Other,
+                        fmt::format("{}: {}", myXML.attr("name"), round.trouble));
+
+    txt.setText(round.question);
+    if (round.blueFrom >= 0) txt.setTextColor(keyWordBlue, round.blueFrom, round.blueTo);
+    engine().tweenFromTo(owner, txt, 0.5, {.y = -question.height()}, {.y = questionY},
+                         {.ease = Easing::Linear});
+    std::vector<std::filesystem::path> voices;
+    for (auto& v : round.voices)
+        voices.push_back(v.shared ? sharedVoiceOf(v.name) : voiceInFolder(v.name));
+    actSndChan.stop();
+    actSndChan = sayInOrder(std::move(voices));
+
+    size_t N = aboveBlockArr.size();
+    fillOrNot.assign(N, "");  // no slot starts filled
+    fillOrNot1.assign(N, false);
+    bool cave = myXML.attr("name") == "Rozuv1_SpellingCave" && typeOfGame == "SIMPWORD";
+    bool cycling = myXML.attr("name") == "Rozuv1_PatternCycling";
+    for (int k = 1; k <= int(N); ++k) {
+        Clip s = slot(k), p = piece(k);
+        const block::Slot& sl = round.slots[size_t(k - 1)];
+        if (s && sl.shown) {
+            s.show();
+            s.gotoAndStop(sl.frame);
+            Clip t = s.child("txt");
+            t.setText(sl.text);
+            t.setAlpha(sl.alpha);
+            t.show();
+        }
+        const block::Piece& pc = round.pieces[size_t(k - 1)];
+        if (p && pc.shown) {
+            p.show();
+            p.child("txt").setText(pc.text);
+            dragging.arm(p);
+            if (cycling) {
+                if (Clip m = p.find("morethg")) m.gotoAndStop(1);
+            }
+        }
+    }
+    if (cave) {
+        // A four-letter word sits half a cell further right, so that it stands in the middle.
+        for (size_t i = 0; i < belowBlockArr.size() && i < forjusOneThgPosX.size(); ++i)
+            belowBlockArr[i].setX(forjusOneThgPosX[i]);
+        for (size_t i = 0; i < aboveBlockArr.size() && i < forjusOneThgPosX1.size(); ++i)
+            aboveBlockArr[i].setX(forjusOneThgPosX1[i]);
+        if (round.tempWord.size() == 4 && !belowBlockArr.empty()) {
+            const Clip& first = belowBlockArr.front();
+            double w = first.width() / std::max(1e-9, std::abs(first.scaleX())) * cubeWidth / 2;
+            double sw = aboveBlockArr.front().width() / 2;
+            for (auto& p : belowBlockArr) p.setX(p.x() + w);
+            for (auto& s : aboveBlockArr) s.setX(s.x() + sw);
+        }
+    }
+    if (isFirstTime) {
+        isFirstTime = false;
+        setTaphand();
+    }
+}
+
+void BlockDrop::visibleBlockFalse()
+{
+    question.child("txt").hide();
+    for (int k = 1; k <= int(aboveBlockArr.size()); ++k) {
+        if (Clip s = slot(k)) s.hide();
+        if (Clip p = piece(k)) p.hide();
+    }
+}
+
+void BlockDrop::zoomingBlockTrue()
+{
+    std::vector<Clip> all = belowBlockArr;
+    all.insert(all.end(), aboveBlockArr.begin(), aboveBlockArr.end());
+    for (auto& c : all) {
+        double sx = c.scaleX(), sy = c.scaleY();
+        engine().tweenFromTo(owner, c, 0.5, TweenProps::scale(0), {.scaleX = sx, .scaleY = sy});
+    }
+}
+
+void BlockDrop::notRemoving()
+{
+    for (auto& p : belowBlockArr) engine().tweenTo(owner, p, 0.5, TweenProps::scale(0));
+}
+
+void BlockDrop::growPieces()
+{
+    for (auto& p : belowBlockArr)
+        engine().tweenTo(owner, p, 0.5, {.scaleX = cubeWidth, .scaleY = cubeHeight});
+}
+
+void BlockDrop::clearRound()
+{
+    fillOrNot.clear();
+    fillOrNot1.clear();
+    round.answers.clear();
+    round.refused.clear();
+}
+
+// The hand shows, in the first round, one piece going to a slot that takes it.
+void BlockDrop::setTaphand()
+{
+    if (!tapHand) return;
+    tapHand.setMouseEnabled(false);
+    tapHand.setMouseChildren(false);
+    Clip from;
+    for (auto& p : belowBlockArr) {
+        if (p.visible() && sameValue(p.child("txt").text(), round.ansP)) {
+            from = p;
+            break;
+        }
+    }
+    if (!from) return;
+    Clip to;
+    for (size_t i = 0; i < aboveBlockArr.size() && !to; ++i) {
+        const Clip& s = aboveBlockArr[i];
+        Clip t = s.child("txt");
+        if (!s.visible() || !sameValue(t.text(), round.ansP)) continue;
+        if (typeOfGame == "ASCDEC2" && t.alpha() != 0) continue;
+        if (refused(i, from)) continue;  // never show a drop that would not be taken
+        to = s;
+    }
+    if (!to) return;
+    tapHand.gotoAndStop(1);
+    hand.start(engine(), owner, tapHand,
+               {.from = [from] { return from.position(); },
+                .to = [to] { return to.position(); },
+                .seconds = 1,
+                .delay = 0.5,
+                .movingFrame = 14});
+}
+
+// --- Pieces ---
+
+void BlockDrop::onDown(const Clip& p)
+{
+    hand.stop();
+    actSndChan.stop();
+    playEffect(sounds::pick);
+    if (myXML.attr("name") == "Rozuv1_PatternCycling") {
+        if (Clip m = p.find("morethg")) m.gotoAndStop(2);
+    }
+}
+
+bool BlockDrop::refused(size_t s, const Clip& p) const
+{
+    // A filled slot takes no second piece in any puzzle.
+    if (s < fillOrNot.size() && fillOrNot[s] == filled) return true;
+    const std::string& t = typeOfGame;
+    std::string text = p.child("txt").text();
+    if (t == "rhymingWord")
+        return std::find(round.answers.begin(), round.answers.end(), text) == round.answers.end();
+    if (t == "MISSPELL") {
+        bool given =
+            std::find(round.refused.begin(), round.refused.end(), int(s)) != round.refused.end();
+        return given || (s < fillOrNot1.size() && fillOrNot1[s]);
+    }
+    if (t == "ASCDEC1") return s < fillOrNot1.size() && fillOrNot1[s];
+    // Only the blank of a pattern or a count takes a piece.
+    if (t == "ASCDEC2" || t == "ASCDEC4") return int(s) != round.onlySlot;
+    return false;
+}
+
+void BlockDrop::onUp(const Clip& p)
+{
+    if (myXML.attr("name") == "Rozuv1_PatternCycling") {
+        if (Clip m = p.find("morethg")) m.gotoAndStop(1);
+    }
+    std::optional<size_t> hit;
+    for (size_t i = 0; i < aboveBlockArr.size(); ++i) {
+        const Clip& s = aboveBlockArr[i];
+        if (s.visible() && p.hitTestObject(s.child("hitArea"))) {
+            hit = i;
+            break;
+        }
+    }
+    dragging.sendHome(p);
+    if (!hit) return;
+    if (refused(*hit, p)) {
+        if (skin.refusedIsWrong) wrongDrop();
+        return;
+    }
+    const Clip& s = aboveBlockArr[*hit];
+    bool right = typeOfGame == "rhymingWord" ? s.child("txt").alpha() != 1
+                                             : s.child("txt").text() == p.child("txt").text();
+    if (!right) {
+        wrongDrop();
+        return;
+    }
+    rightDrop(*hit, p);
+    if (countMainWordGame == round.count) roundComplete();
+}
+
+void BlockDrop::rightDrop(size_t i, const Clip& p)
+{
+    const Clip& s = aboveBlockArr[i];
+    std::string text = p.child("txt").text();
+    s.gotoAndStop(1);
+    Clip t = s.child("txt");
+    if (typeOfGame == "rhymingWord") t.setText(text);
+    t.setAlpha(1);
+    t.show();
+    p.hide();
+    dragging.disarm(p);
+    if (i < fillOrNot.size()) fillOrNot[i] = filled;
+    ++countMainWordGame;
+    if (skin.skin == Skin::Dino) {
+        if (typeOfGame == "rhymingWord")
+            playSound(voiceInFolder(text));
+        else if (asNumber(text) <= 100)
+            playSound(sharedVoiceOf(text));
+    } else {
+        playEffect(sounds::right);
+        if (typeOfGame != "ASCDEC") playSound(sharedVoiceOf(text));
+        if (i < fillOrNot1.size()) fillOrNot1[i] = true;
+    }
+}
+
+void BlockDrop::wrongDrop()
+{
+    setState(skin.wrong);
+    playEffect(sounds::wrong);
+}
+
+void BlockDrop::roundComplete()
+{
+    ++countMainGame;
+    done = true;
+    for (auto& p : belowBlockArr) dragging.disarm(p);
+    bool word = typeOfGame == "SIMPWORD" || typeOfGame == "ALPWORD" ||
+                (typeOfGame == "MISSPELL" && skin.skin == Skin::Train);
+    if (!word) {
+        setState(skin.right);
+        if (skin.skin == Skin::Train) playEffect(cheer);
+        notRemoving();
+        return;
+    }
+    bool first = true;
+    for (auto& s : aboveBlockArr) {
+        if (!s.visible()) continue;
+        double sx = s.scaleX(), sy = s.scaleY();
+        TweenOptions o;
+        if (first) o.onComplete = [this] { wordComplete(); };
+        first = false;
+        engine().tweenTo(owner, s, 1, {.scaleX = sx * skin.growth, .scaleY = sy * skin.growth},
+                         std::move(o));
+    }
+    if (first) wordComplete();
+}
+
+void BlockDrop::wordComplete()
+{
+    for (auto& s : aboveBlockArr) {
+        if (!s.visible()) continue;
+        engine().tweenTo(owner, s, 1,
+                         {.scaleX = s.scaleX() / skin.growth, .scaleY = s.scaleY() / skin.growth});
+    }
+    playSound(voiceInFolder(round.tempWord));
+    setState(skin.right);
+    if (skin.skin == Skin::Dino) playEffect(sounds::right);
+    notRemoving();
+}
+
+// --- The character ---
+
+void BlockDrop::setState(std::string_view state)
+{
+    character.gotoAndStop(state);
+    if (Clip c = character.find("char")) c.gotoAndPlay(1);
+}
+
+void BlockDrop::noAddFrameNeeded()
+{
+    if (skin.skin == Skin::Dino) {
+        intro();
+        if (whenIdleCome) dinoDriver();
+    } else if (polling) {
+        trainDriver();
+    }
+}
+
+void BlockDrop::intro()
+{
+    if (!introClip || !introClip.visible()) return;
+    Clip c = introClip.child("character");
+    int f = c.currentFrame();
+    if (f != introFrame) {
+        introFrame = f;
+        if (const IntroSounds* s = introSoundsOf(myXML.attr("name"))) {
+            if (f == 2) introSound = playEffect(s->first);
+            if (f == s->until) {
+                introSound.stop();
+                for (auto& then : s->then) playEffect(then);
+            }
+        }
+    }
+    if (f < c.totalFrames()) return;
+    c.gotoAndStop(1);
+    introFrame = 0;
+    if (auto m = music(); !m.empty()) bgloop(m);
+    growPieces();
+    introClip.hide();
+}
+
+void BlockDrop::dinoDriver()
+{
+    Clip c = character.find("char");
+    if (!c || c.currentFrame() < c.totalFrames()) return;
+    std::string state = character.currentLabel().value_or("");
+    if (state == "no_no") {
+        setState("idle");
+    } else if (state == "right") {
+        setState("victory");
+        if (countMainGame >= loops)
+            finalCelebration();
+        else
+            roundCelebration();
+    } else if (state == "victory") {
+        visibleBlockFalse();
+        clearRound();
+        whenIdleCome = false;
+        if (dontCome) {
+            c.stop();
+            return;
+        }
+        introClip.show();
+        introClip.child("character").gotoAndPlay(1);
+        introFrame = 0;
+        musicChannel.stop();
+        visibleBlockTrue();
+    }
+}
+
+void BlockDrop::trainDriver()
+{
+    Clip c = character.find("char");
+    if (!c) return;
+    std::string state = character.currentLabel().value_or("");
+    int f = c.currentFrame(), total = c.totalFrames();
+    if (state == "screen_IN" && !zoomed) {
+        int div = typeOfGame == "SIMPWORD" || typeOfGame == "ASCDEC" ? 4 : 10;
+        if (total % div == 0 && f == total / div) {
+            zoomed = true;
+            zoomingBlockTrue();
+        }
+    }
+    if (f < total) return;
+    if (state == "screen_IN") {
+        zoomed = false;
+        growPieces();
+        setState("idle");
+        visibleBlockTrue();
+    } else if (state == "no_no") {
+        setState("idle");
+    } else if (state == "happy") {
+        setState("screen_OUT");
+        visibleBlockFalse();
+        if (countMainGame >= loops)
+            finalCelebration();
+        else
+            roundCelebration();
+    } else if (state == "screen_OUT") {
+        visibleBlockFalse();
+        clearRound();
+        if (dontCome) {
+            c.stop();
+            polling = false;
+            return;
+        }
+        setState("screen_IN");
+    }
+}
+
+// --- Celebrations ---
+
+void BlockDrop::roundCelebration()
+{
+    countMainWordGame = 0;
+    if (btnHome) btnHome.hide();
+    playEffect(sounds::star);
+    miniconfity.show();
+    miniconfity.gotoAndPlay(1);
+    miniconfity.raise();
+    Clip m = miniconfity;
+    miniconfity.onLastFrame(owner, [this, m] {
+        m.gotoAndStop(1);
+        m.hide();
+        m.clearFrameScript(m.totalFrames());
+        if (btnHome) btnHome.show();  // nextLevel
+    });
+}
+
+void BlockDrop::finalCelebration()
+{
+    playEffect(sounds::cheer);
+    playEffect(burst);
+    dontCome = true;
+    finalconfity.show();
+    finalconfity.gotoAndPlay(1);
+    if (btnHome) btnHome.hide();
+    finalconfity.raise();
+    Clip f = finalconfity;
+    finalconfity.onLastFrame(owner, [this, f] {
+        f.gotoAndStop(1);
+        f.hide();
+        f.clearFrameScript(f.totalFrames());
+        dispatchEnd();
+    });
+}
+
+void BlockDrop::teardown()
+{
+    hand.stop();
+    actSndChan.stop();
+    aboveBlockArr.clear();
+    belowBlockArr.clear();
+    wordListArr.clear();
+    question = character = introClip = tapHand = miniconfity = finalconfity = Clip();
+}
+
+}  // namespace rz::games

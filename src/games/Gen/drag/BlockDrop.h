@@ -1,0 +1,98 @@
+#pragma once
+
+// One block-drop engine in two skins: the child drags pieces (letters, numbers, symbols, words)
+// onto a row of slots to finish a word, a comparison or a sequence, while a character reacts to
+// every drop. The clumsy dino watches from the meadow after a windy intro; the train steams in
+// before each round and out after it. What differs between the skins is the table in
+// BlockDrop.cpp; the puzzles are BlockPuzzles.h.
+
+#include <string>
+#include <vector>
+
+#include "games/Gen/drag/BlockPuzzles.h"
+#include "games/base/drag.h"
+#include "games/base/game_base.h"
+
+namespace rz::games {
+
+struct BlockSkin;
+
+class BlockDrop : public GameBase
+{
+  public:
+    BlockDrop(Engine& e, const BlockSkin& skin);
+
+  protected:
+    void startGame() override;
+    void buildRound() override {}
+    void teardown() override;
+    std::string_view musicAttribute() const override { return {}; }
+
+  private:
+    // --- Rounds ---
+    void collect();
+    void visibleBlockTrue();
+    void visibleBlockFalse();
+    void zoomingBlockTrue();
+    void notRemoving();
+    void growPieces();
+    void clearRound();
+    void setTaphand();
+    void roundComplete();
+    void wordComplete();
+
+    // --- The character, polled every frame ---
+    void noAddFrameNeeded();
+    void intro();
+    void dinoDriver();
+    void trainDriver();
+    void setState(std::string_view state);
+
+    // --- Pieces ---
+    void onDown(const Clip& piece);
+    void onUp(const Clip& piece);
+    bool refused(size_t slot, const Clip& piece) const;
+    void rightDrop(size_t slot, const Clip& piece);
+    void wrongDrop();
+
+    // --- Celebrations ---
+    void roundCelebration();
+    void finalCelebration();
+
+    Clip slot(int k) const;  // by the number in its name, 1 up
+    Clip piece(int k) const;
+    std::filesystem::path music() const;
+
+    const BlockSkin& skin;
+    Dragging dragging;
+    HintHand hand;
+    block::Puzzle round;
+
+    Clip question, character, introClip, tapHand, miniconfity, finalconfity;
+    std::vector<Clip> aboveBlockArr, belowBlockArr;
+    std::vector<double> forjusOneThgPosX, forjusOneThgPosX1;
+    double cubeWidth = 1, cubeHeight = 1, modTxtAlpha = 1, questionY = 0;
+    std::vector<std::string> wordListArr, allWords;
+    std::vector<std::string> fillOrNot;
+    std::vector<bool> fillOrNot1;
+    int countMainGame = 0, countMainWordGame = 0, loops = 1;
+    bool isFirstTime = true, dontCome = false, whenIdleCome = false, done = false;
+    bool zoomed = false, polling = true;
+    int introFrame = 0;
+    Channel introSound;
+    VoiceChain actSndChan;
+};
+
+class Gen_ClumsyDino : public BlockDrop
+{
+  public:
+    explicit Gen_ClumsyDino(Engine& e);
+};
+
+class Gen_SpellingTrain : public BlockDrop
+{
+  public:
+    explicit Gen_SpellingTrain(Engine& e);
+};
+
+}  // namespace rz::games

@@ -1,0 +1,410 @@
+// The block games: their puzzles over many seeds, and the engine on a small board.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "drag_fixture.h"
+#include "games/Gen/drag/BlockPuzzles.h"
+
+namespace rz {
+namespace {
+
+using build::At;
+namespace bk = games::block;
+
+bk::Input input(bk::Skin s, std::string type, int slots, std::string id = "T")
+{
+    return {s, std::move(type), std::move(id), slots, 1.0, {}, 11, 40};
+}
+
+std::vector<int> numbers(const std::vector<bk::Piece>& pieces)
+{
+    std::vector<int> out;
+    for (auto& p : pieces) {
+        if (p.shown) out.push_back(std::stoi(p.text));
+    }
+    return out;
+}
+
+TEST(BlockPuzzles, NumberPuzzlesKeepTheirPromises)
+{
+    for (uint64_t seed = 1; seed < 300; ++seed) {
+        Random r(seed);
+        std::vector<std::string> none;
+        for (auto skin : {bk::Skin::Dino, bk::Skin::Train}) {
+            bk::Puzzle c = bk::build(input(skin, "ASCDEC", 5), r, none, none);
+            EXPECT_EQ(c.pieces[1].text + c.pieces[2].text + c.pieces[3].text, "<>=");
+            int l = std::stoi(c.slots[1].text), rt = std::stoi(c.slots[3].text);
+            EXPECT_EQ(c.slots[2].text, l < rt ? "<" : l > rt ? ">" : "=");
+
+            bk::Puzzle pv = bk::build(input(skin, "ASCDEC1", 5), r, none, none);
+            auto digits = numbers(pv.pieces);
+            std::set<int> extra(digits.begin(), digits.end());
+            for (int k = 1; k <= 3; ++k) {
+                auto it =
+                    std::find(digits.begin(), digits.end(), std::stoi(pv.slots[size_t(k)].text));
+                ASSERT_NE(it, digits.end());
+                digits.erase(it);
+            }
+            ASSERT_EQ(digits.size(), 2u);  // the two distractors differ from each other and all
+            EXPECT_NE(digits[0], digits[1]);
+            for (int k = 1; k <= 3; ++k) {
+                EXPECT_NE(std::to_string(digits[0]), pv.slots[size_t(k)].text);
+                EXPECT_NE(std::to_string(digits[1]), pv.slots[size_t(k)].text);
+            }
+
+            bk::Puzzle up = bk::build(input(skin, "ASCDEC3", 4), r, none, none);
+            std::vector<int> order;
+            for (auto& s : up.slots) order.push_back(std::stoi(s.text));
+            bool rising = up.question.find("ascending") != std::string::npos;
+            for (size_t k = 1; k < order.size(); ++k)
+                EXPECT_TRUE(rising ? order[k] > order[k - 1] : order[k] < order[k - 1]);
+            EXPECT_GT(*std::min_element(order.begin(), order.end()), 0);
+            auto pieces = numbers(up.pieces);
+            std::sort(pieces.begin(), pieces.end());
+            std::sort(order.begin(), order.end());
+            EXPECT_EQ(pieces, order);
+
+            bk::Puzzle skip = bk::build(input(skin, "ASCDEC4", 4), r, none, none);
+            EXPECT_TRUE(skip.onlySlot == 2 || skip.onlySlot == 3);
+            EXPECT_EQ(skip.pieces[size_t(skip.onlySlot)].text,
+                      skip.slots[size_t(skip.onlySlot)].text);
+            int by = std::stoi(skip.question.substr(17));
+            std::set<std::string> sequence;
+            for (auto& s : skip.slots) sequence.insert(s.text);
+            for (size_t k = 0; k < skip.pieces.size(); ++k) {
+                if (int(k) == skip.onlySlot) continue;
+                bool inSequence = sequence.count(skip.pieces[k].text) > 0;
+                if (skin == bk::Skin::Train || by == 10) {
+                    EXPECT_FALSE(inSequence);
+                }
+            }
+
+            bk::Puzzle pat = bk::build(input(skin, "ASCDEC2", 5), r, none, none);
+            EXPECT_EQ(pat.slots[size_t(pat.onlySlot)].alpha, 0);
+            if (skin == bk::Skin::Train) {
+                EXPECT_EQ(pat.pieces[size_t(pat.onlySlot)].text, pat.ansP);
+            }
+            auto values = numbers(pat.pieces);
+            EXPECT_EQ(std::set<int>(values.begin(), values.end()).size(), values.size());
+        }
+    }
+}
+
+TEST(BlockPuzzles, WordsSitInTheMiddleAndMisspellingsKeepTheirRules)
+{
+    struct Case
+    {
+        std::string word;
+        int first, last;  // the slots it takes on a row of seven, 1 up
+    };
+    const Case row[] = {{"cat", 3, 5}, {"frog", 2, 5}, {"garden", 1, 6}, {"giraffe", 1, 7}};
+    for (auto& c : row) {
+        Random r(1);
+        std::vector<std::string> words{c.word};
+        bk::Puzzle p = bk::build(input(bk::Skin::Train, "SIMPWORD", 7), r, words, {});
+        for (int k = 1; k <= 7; ++k)
+            EXPECT_EQ(p.slots[size_t(k - 1)].shown, k >= c.first && k <= c.last) << c.word;
+    }
+    for (uint64_t seed = 1; seed < 200; ++seed) {
+        Random r(seed);
+        std::vector<std::string> words{"balloon"};
+        bk::Puzzle d = bk::build(input(bk::Skin::Dino, "MISSPELL", 7), r, words, {});
+        int blanks = 0;
+        std::string distractors, missing;
+        for (size_t k = 0; k < 7; ++k) {
+            if (d.slots[k].alpha == 0) {
+                ++blanks;
+                missing += d.slots[k].text;
+            }
+        }
+        EXPECT_EQ(d.count, blanks);
+        for (int k = 0; k < 7 - blanks; ++k) distractors += d.pieces[size_t(k)].text;
+        std::string last;
+        for (int k = 7 - blanks; k < 7; ++k) last += d.pieces[size_t(k)].text;
+        EXPECT_EQ(last, missing);  // the missing letters stand at the right end, in order
+        for (char ch : distractors) EXPECT_EQ(std::string("balloon").find(ch), std::string::npos);
+
+        std::vector<std::string> trainWords{"rocket"};
+        bk::Puzzle t = bk::build(input(bk::Skin::Train, "MISSPELL", 6), r, trainWords, {});
+        EXPECT_EQ(t.count, 3);  // the total of blanks: half the letters of rocket
+        int hidden = 0;
+        for (auto& s : t.slots) hidden += s.alpha == 0;
+        EXPECT_EQ(hidden, t.count);
+    }
+}
+
+// A board of `n` slots and pieces, a character with every state of both skins, a hand, an intro.
+std::string boardMovie(bool train, int n)
+{
+    build::MovieBuilder mb;
+    auto chr = mb.clip({}, 6);
+    chr.place(test::box(mb, 80, 120));
+    chr.stopAt(6);
+    auto loop = mb.clip({}, 6);
+    loop.place(test::box(mb, 80, 120));
+    std::vector<std::string> states =
+        train ? std::vector<std::string>{"screen_IN", "idle", "no_no", "happy", "screen_OUT"}
+              : std::vector<std::string>{"idle", "no_no", "right", "victory"};
+    auto character = mb.clip({}, int(states.size()));
+    for (size_t i = 0; i < states.size(); ++i) {
+        int f = int(i) + 1;
+        character.place(states[i] == "idle" ? loop : chr, "char", {}, f, f);
+        character.label(f, states[i]).stopAt(f);
+    }
+    auto slot = mb.clip({}, 2);
+    slot.place(test::box(mb, 90, 90));
+    slot.place(test::text(mb, 80), "txt");
+    slot.place(test::box(mb, 60, 60), "hitArea");
+    slot.stopAt(1).stopAt(2);
+    auto piece = mb.clip();
+    piece.place(test::box(mb, 90, 90));
+    piece.place(test::text(mb, 80), "txt");
+    auto hand = mb.clip({}, 20);
+    hand.place(test::box(mb, 20, 20));
+    auto introChar = mb.clip({}, 8);
+    introChar.place(test::box(mb, 10, 10));
+    introChar.stopAt(8);
+    auto intro = mb.clip();
+    intro.place(introChar, "character");
+
+    auto area = mb.clip();
+    area.place(test::box(mb, 1024, 768), "backdrop");
+    area.place(character, "character", At(0, 300));
+    for (int k = 1; k <= n; ++k) {
+        area.place(slot, (train ? "block" : "Targetobj") + std::to_string(k),
+                   At(-300 + 120 * k, -150));
+        area.place(piece, (train ? "cube" : "obj") + std::to_string(k), At(-300 + 120 * k, 150));
+    }
+    area.place(hand, "tapHand");
+    if (!train) area.place(intro, "mainMovieClipAnim");
+    auto confetti = mb.clip({}, 48);
+    confetti.place(test::box(mb, 40, 40));
+    confetti.stopAt(48);
+    auto root = mb.clip();
+    root.place(area, "mainAct");
+    root.place(test::withText(mb, "txt", 600), "question");
+    root.place(confetti, "miniconfity");
+    root.place(confetti, "finalconfity");
+    mb.setRoot(root);
+    return mb.bytes();
+}
+
+struct Block : test::DragGame
+{
+    bool train = false;
+    Clip slot(int k) const
+    {
+        return at("mainAct." + std::string(train ? "block" : "Targetobj") + std::to_string(k));
+    }
+    Clip piece(int k) const
+    {
+        return at("mainAct." + std::string(train ? "cube" : "obj") + std::to_string(k));
+    }
+    std::string text(const Clip& c) const { return c.child("txt").text(); }
+    std::string state() const { return at("mainAct.character").currentLabel().value_or(""); }
+    // A shown piece with the text, other than `but`.
+    int pieceWith(const std::string& t, int but = 0) const
+    {
+        for (int k = 1; k <= 8; ++k) {
+            Clip p = movie.root().at("mainAct").find(std::string(train ? "cube" : "obj") +
+                                                     std::to_string(k));
+            if (p && k != but && p.visible() && text(p) == t) return k;
+        }
+        return 0;
+    }
+    // Starts the first seed whose board `fits`, past the intro; false when none does.
+    template <typename Fits>
+    bool startWhere(const XmlElement& g, int n, Fits fits)
+    {
+        for (uint64_t seed = 1; seed < 400; ++seed) {
+            TearDown();
+            SetUp(seed);
+            start(train ? "Gen_SpellingTrain" : "Gen_ClumsyDino", boardMovie(train, n), g);
+            run(train ? 1.5 : 0.6);
+            if (fits()) return true;
+        }
+        return false;
+    }
+    void SetUp() override { SetUp(1); }
+    void SetUp(uint64_t seed)
+    {
+        std::filesystem::create_directories(dir / "freesounds");
+        EngineConfig cfg;
+        cfg.appDir = dir;
+        cfg.storageDir = dir;
+        cfg.seed = seed;
+        cfg.soundLength = [](const std::filesystem::path&) { return 500.0; };
+        e = std::make_unique<Engine>(cfg);
+        ends = 0;
+        e->on(games::contentOver, owner, [this] {
+            ++ends;
+            game->removeAllStuff();
+        });
+    }
+    void TearDown() override
+    {
+        if (game) game->removeAllStuff();
+        game.reset();
+        movie = {};
+        e.reset();
+        test::DragGame::TearDown();
+    }
+};
+
+XmlElement element(std::string id, std::string type, int loop, std::string words = {})
+{
+    XmlElement g;
+    g.name = "Game";
+    g.attributes = {
+        {"name", std::move(id)}, {"TYPE", std::move(type)}, {"LOOP", std::to_string(loop)}};
+    XmlElement c;
+    c.name = "OBJECT";
+    if (!words.empty()) c.attributes = {{"WORDLIST", std::move(words)}};
+    g.children.push_back(c);
+    return g;
+}
+
+TEST_F(Block, AFilledSlotTakesNoSecondPieceSoNoRoundEndsWithASlotEmpty)
+{
+    struct Case
+    {
+        bool train;
+        std::string id, type, words;
+    };
+    const Case cases[] = {
+        {false, "Rozuv1_SpellingDinos", "ALPWORD", "moon"},
+        {true, "T", "ALPWORD", "moon"},
+        {false, "Rozuv1_SpellingDinos", "MISSPELL", "moon"},
+        {false, "T", "ASCDEC1", ""},
+    };
+    for (auto& c : cases) {
+        train = c.train;
+        // A board where two pieces carry the text of a slot that is still to fill.
+        auto open = [&](const Clip& s) {
+            if (!s.visible()) return false;
+            return c.type == "MISSPELL" ? s.child("txt").alpha() < 1 : s.currentFrame() == 2;
+        };
+        auto twinsFor = [&]() -> int {
+            for (int k = 1; k <= 5; ++k) {
+                int a = pieceWith(text(slot(k)));
+                if (open(slot(k)) && a && pieceWith(text(slot(k)), a)) return k;
+            }
+            return 0;
+        };
+        ASSERT_TRUE(startWhere(element(c.id, c.type, 3, c.words), 5, [&] {
+            return twinsFor() != 0;
+        })) << c.type;
+        int target = twinsFor();
+        std::string want = text(slot(target));
+        int first = pieceWith(want), second = pieceWith(want, first);
+        drag(piece(first), slot(target));
+        run(0.1);
+        EXPECT_FALSE(piece(first).visible()) << c.type;
+        drag(piece(second), slot(target));
+        run(0.1);
+        EXPECT_TRUE(piece(second).visible()) << c.type << ": the filled slot took it";
+        EXPECT_NE(state(), train ? "happy" : "right") << c.type;
+        if (!train) {
+            EXPECT_EQ(state(), "no_no") << c.type;
+        }
+    }
+}
+
+TEST_F(Block, OnlyTheBlankOfASkipCountTakesAPiece)
+{
+    // A board where a distractor equals a number already shown in the count.
+    auto lookalike = [&] {
+        for (int k = 1; k <= 5; ++k) {
+            Clip s = slot(k);
+            if (s.visible() && s.currentFrame() == 1 && pieceWith(text(s))) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(startWhere(element("T", "ASCDEC4", 2), 5, lookalike));
+    for (int k = 1; k <= 5; ++k) {
+        Clip s = slot(k);
+        if (!s.visible() || s.currentFrame() != 1 || !pieceWith(text(s))) continue;
+        drag(piece(pieceWith(text(s))), s);
+        break;
+    }
+    run(0.1);
+    EXPECT_EQ(state(), "no_no");
+    run(2);
+    EXPECT_FALSE(at("miniconfity").visible());
+}
+
+TEST_F(Block, TheHandShowsTheBlankNotTheLetterThatStaysWhenALetterIsDoubled)
+{
+    // "moon" with its second o left out: the first o shows and takes nothing.
+    auto secondO = [&] {
+        return slot(1).child("txt").alpha() == 1 && slot(2).child("txt").alpha() == 1 &&
+               slot(3).child("txt").alpha() == 0 && text(slot(3)) == "o" &&
+               slot(4).child("txt").alpha() == 1;
+    };
+    ASSERT_TRUE(startWhere(element("Rozuv1_SpellingDinos", "MISSPELL", 2, "moon"), 5, secondO));
+    Clip hand = at("mainAct.tapHand");
+    double blank = slot(3).x(), given = slot(2).x();
+    double closest = 1e9;
+    for (int i = 0; i < 40; ++i) {
+        run(1.0 / 24);
+        if (hand.y() > -140) continue;  // on its way from the piece
+        closest = std::min(closest, std::abs(hand.x() - blank));
+        EXPECT_GT(std::abs(hand.x() - given), 50);
+    }
+    EXPECT_LT(closest, 5);
+}
+
+TEST_F(Block, LeavingMidDragOrDuringACelebrationLeavesNothingRunning)
+{
+    for (bool t : {false, true}) {
+        train = t;
+        TearDown();
+        SetUp(3);
+        start(t ? "Gen_SpellingTrain" : "Gen_ClumsyDino", boardMovie(t, 5),
+              element("T", "ASCDEC", 1));
+        run(t ? 1.5 : 0.6);
+        press(piece(2));
+        ASSERT_TRUE(piece(2).dragging());
+        game->removeAllStuff();
+        e->pointerMove({0, 0});
+        e->pointerUp({0, 0});
+        run(2);
+        EXPECT_TRUE(quiet()) << t;
+        EXPECT_EQ(ends, 0);
+
+        TearDown();
+        SetUp(3);
+        start(t ? "Gen_SpellingTrain" : "Gen_ClumsyDino", boardMovie(t, 5),
+              element("T", "ASCDEC", 1));
+        run(t ? 1.5 : 0.6);
+        int right = pieceWith(text(slot(3)));
+        drag(piece(right), slot(3));
+        run(0.6);  // the character's cheer, then the final celebration
+        ASSERT_TRUE(at("finalconfity").visible()) << t;
+        game->removeAllStuff();
+        run(2);
+        EXPECT_TRUE(quiet()) << t;
+        EXPECT_EQ(ends, 0);
+    }
+}
+
+TEST_F(Block, OneRoundEndsInTheFinalCelebrationAndOneEndEvent)
+{
+    start("Gen_ClumsyDino", boardMovie(false, 5), element("T", "ASCDEC", 1));
+    run(0.6);
+    drag(piece(pieceWith(text(slot(3)))), slot(3));
+    run(0.1);
+    EXPECT_EQ(state(), "right");
+    run(0.4);
+    EXPECT_FALSE(home.visible());
+    EXPECT_FALSE(at("miniconfity").visible());
+    run(2.5);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(quiet());
+}
+
+}  // namespace
+}  // namespace rz
