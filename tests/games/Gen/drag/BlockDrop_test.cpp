@@ -275,6 +275,7 @@ TEST_F(Block, AFilledSlotTakesNoSecondPieceSoNoRoundEndsWithASlotEmpty)
         std::string id, type, words;
     };
     const Case cases[] = {
+        {false, "Rozuv1_SpellingDinos", "SIMPWORD", "moon"},
         {false, "Rozuv1_SpellingDinos", "ALPWORD", "moon"},
         {true, "T", "ALPWORD", "moon"},
         {false, "Rozuv1_SpellingDinos", "MISSPELL", "moon"},

@@ -1,0 +1,105 @@
+// The card game on a small question-picture movie.
+
+#include <gtest/gtest.h>
+
+#include "drag_fixture.h"
+
+namespace rz {
+namespace {
+
+using build::At;
+
+// A question picture whose answered frame carries `label`, two cards, a star, a character.
+std::string pictureMovie(const std::string& label)
+{
+    build::MovieBuilder mb;
+    auto inner = mb.clip();
+    inner.place(test::text(mb, 100), "txt");
+    inner.place(test::text(mb, 100), "questxt");
+    auto card = mb.clip({}, 2);
+    card.place(test::box(mb, 120, 120));
+    card.place(inner, "_inner");
+    card.stopAt(1).stopAt(2);
+    auto ques = mb.clip({}, 2);
+    ques.place(test::box(mb, 400, 200));
+    ques.place(test::text(mb, 100), "txt");
+    ques.label(1, "question 1").label(2, label).stopAt(1).stopAt(2);
+    auto pirate = mb.clip({}, 4);
+    pirate.place(test::box(mb, 60, 60));
+    pirate.stopAt(4);
+    auto character = mb.clip({}, 3);
+    for (int f = 1; f <= 3; ++f) character.place(pirate, "pirate", {}, f, f);
+    character.label(1, "idle").label(2, "victory").label(3, "no_no");
+    for (int f = 1; f <= 3; ++f) character.stopAt(f);
+    auto star = mb.clip({}, 4);
+    star.place(test::box(mb, 30, 30));
+    star.stopAt(4);
+
+    auto bg = mb.clip();
+    bg.place(test::box(mb, 1024, 768), "backdrop");
+    bg.place(test::withText(mb, "txt", 600), "question", At(0, -350));
+    bg.place(ques, "clipQues", At(0, -100));
+    bg.place(card, "optn1", At(-150, 250));
+    bg.place(card, "optn2", At(150, 250));
+    bg.place(character, "mainChar1", At(-400, 300));
+    bg.place(star, "starAnim");
+    auto root = mb.clip();
+    root.place(bg, "bg");
+    mb.setRoot(root);
+    return mb.bytes();
+}
+
+struct Cards : test::DragGame
+{
+    Clip card(int i) const { return at("bg.optn" + std::to_string(i)); }
+    std::string face(int i) const { return card(i).at("_inner.txt").text(); }
+};
+
+TEST_F(Cards, APictureLabelThatWouldLeaveTheSoundFolderIsNotVoiced)
+{
+    auto g = test::element({{"name", "T"},
+                            {"TYPE", "Text1"},
+                            {"SUBTYPE", "Comparing"},
+                            {"LOOP", "1"},
+                            {"bgSnd", "Tune"},
+                            {"QUESTION", "Which sign?"}},
+                           {{"OPTION", ",1#>"}, {"OPTION", "<,>,="}});
+    start("Gen_GR2DragDrop", pictureMovie("../../outside"), g);
+    run(0.2);
+    int right = face(1) == ">" ? 1 : 2;
+    drag(card(right), at("bg.clipQues.txt"));
+    EXPECT_EQ(at("bg.clipQues").currentFrame(), 2);
+    run(2);
+    EXPECT_EQ(ends, 1);  // the voice that could not be played counts as ended
+    for (auto& f : heard()) EXPECT_EQ(f.find("/../"), std::string::npos) << f;
+    EXPECT_TRUE(quiet());
+}
+
+TEST_F(Cards, AWrongCardShakesHeadsAndComesBackWithoutCounting)
+{
+    auto g = test::element({{"name", "T"},
+                            {"TYPE", "Text1"},
+                            {"SUBTYPE", "Comparing"},
+                            {"LOOP", "1"},
+                            {"bgSnd", "Tune"},
+                            {"QUESTION", "Which sign?"}},
+                           {{"OPTION", ",1#>"}, {"OPTION", "<,>,="}});
+    start("Gen_GR2DragDrop", pictureMovie("seven is more than three"), g);
+    run(0.2);
+    int wrong = face(1) == ">" ? 2 : 1;
+    Point home = card(wrong).position();
+    drag(card(wrong), at("bg.clipQues.txt"));
+    EXPECT_EQ(card(wrong).position(), home);
+    EXPECT_EQ(at("bg.mainChar1").currentLabel(), "no_no");
+    run(1);
+    EXPECT_EQ(at("bg.mainChar1").currentLabel(), "idle");
+    drag(card(3 - wrong), at("bg.clipQues.txt"));
+    run(2);
+    EXPECT_EQ(ends, 1);
+    bool said = false;
+    for (auto& f : heard()) said |= f.ends_with("freesounds/seven is more than three_Pryl.mp3");
+    EXPECT_TRUE(said);
+}
+
+}  // namespace
+}  // namespace rz
