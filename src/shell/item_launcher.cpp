@@ -18,6 +18,16 @@ GameSource gameSource(std::string_view contentId, std::string_view pack, bool fr
     return {fs::path(std::string(pack)) / "SWF" / file, true, false};
 }
 
+void addPackPlayable(Catalogue& cat, std::string_view pack, int& songPos)
+{
+    if (pack.empty()) return;
+    for (size_t i = 0; i < cat.items.size(); ++i) {
+        if (cat.items[i].downloadname != pack || cat.items[i].clickDisabled()) continue;
+        int pos = cat.addPlayable(int(i));
+        if (pos >= 0 && pos <= songPos) ++songPos;
+    }
+}
+
 ItemLauncher::ItemLauncher(MainDoc& doc) : doc_(doc) {}
 ItemLauncher::~ItemLauncher()
 {
@@ -342,13 +352,7 @@ void ItemLauncher::gotoRefreshFrame()
     }
     downcancelled = false;
     // The items whose pack has just arrived become playable, whichever request brought it.
-    const std::string& finished = doc_._downloadContent->downloadedName;
-    for (size_t i = 0; i < cat.items.size(); ++i) {
-        if (finished.empty() || cat.items[i].downloadname != finished) continue;
-        if (cat.playablePosition(int(i)) >= 0) continue;
-        int pos = cat.addPlayable(int(i));
-        if (pos >= 0 && pos <= _songPos) ++_songPos;
-    }
+    addPackPlayable(cat, doc_._downloadContent->downloadedName, _songPos);
 }
 
 void ItemLauncher::fn_downloadCancelled()

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "shell/catalogue.h"
 #include "games/base/game.h"
 #include "songs/general_doc.h"
 
@@ -24,6 +25,9 @@ struct GameSource
     bool isFree = false;  // the sound-folder flag: the game's sounds are in freesounds/
 };
 GameSource gameSource(std::string_view contentId, std::string_view pack, bool freeMarker);
+
+// Makes the items whose pack is `pack` playable, keeping `songPos` on the item it designated.
+void addPackPlayable(Catalogue& cat, std::string_view pack, int& songPos);
 
 class ItemLauncher
 {
