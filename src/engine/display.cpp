@@ -217,7 +217,11 @@ void gotoFrame(Node& n, int frame, bool byGoto)
 Matrix globalMatrix(const Node& n)
 {
     Matrix m = n.matrix();
-    for (auto p = n.parentNode(); p; p = p->parentNode()) m = p->matrix() * m;
+    for (auto p = n.parentNode(); p; p = p->parentNode()) {
+        // A parent's scroll rectangle shifts everything inside it, as it is drawn and hit.
+        if (p->scrollRect) m = Matrix{1, 0, 0, 1, -p->scrollRect->x, -p->scrollRect->y} * m;
+        m = p->matrix() * m;
+    }
     return m;
 }
 
