@@ -223,6 +223,19 @@ const std::filesystem::path& Engine::storageDir() const
     return impl_->cfg.storageDir;
 }
 
+Engine::Live Engine::live() const
+{
+    auto& i = *impl_;
+    Live l;
+    for (auto& t : i.timers) l.timers += t->running && t->owner.alive();
+    for (auto& t : i.tweens) l.tweens += !t->dead && t->owner.alive();
+    for (auto& h : i.frameHandlers) l.frameHandlers += !h->removed && h->owner.alive();
+    for (auto& c : i.channels) l.sounds += c->playing;
+    for (auto& h : i.eventHandlers) l.events += !h->removed && h->owner.alive();
+    for (auto& h : i.backHandlers) l.backHandlers += h.first.alive();
+    return l;
+}
+
 void Engine::later(std::function<void()> f)
 {
     impl_->endOfTurn.push_back(std::move(f));

@@ -301,6 +301,14 @@ class Engine
     void clearProblems();
     AudioOutput* audio() const;
 
+    // What is still armed, for checking that a teardown left nothing running.
+    struct Live
+    {
+        size_t timers = 0, tweens = 0, frameHandlers = 0, sounds = 0, events = 0, backHandlers = 0;
+        bool operator==(const Live&) const = default;
+    };
+    Live live() const;
+
     // Runs a handler and turns MissingChild and other exceptions into a logged problem.
     void guard(const char* what, const std::function<void()>& f);
 

@@ -1,0 +1,245 @@
+// The play test: starts any activity under the real game contract and has its class's player
+// finish it, headless on the virtual clock.
+//
+//     rozuv-playtest list
+//     rozuv-playtest solve ID [--seed N] [--size WxH] [--mistakes] [--monkey FRAMES] [--shots DIR]
+//     rozuv-playtest leave ID --frame N [--seed N]
+
+#include <spdlog/spdlog.h>
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/render/png.h"
+#include "engine/render/renderer.h"
+#include "playtest/player.h"
+#include "playtest/session.h"
+
+namespace fs = std::filesystem;
+using namespace rz;
+using namespace rz::play;
+
+namespace {
+
+fs::path exeDir()
+{
+    std::error_code ec;
+    fs::path p = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path() : p.parent_path();
+}
+
+double widthFor(const std::string& size)
+{
+    int w = 0, h = 0;
+    if (std::sscanf(size.c_str(), "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0)
+        throw CLI::ValidationError("--size", "expects WxH, such as 1024x768");
+    return Engine::H * double(w) / double(h);
+}
+
+const ActivityInfo* findActivity(const std::vector<ActivityInfo>& all, const std::string& id)
+{
+    for (auto& a : all) {
+        if (a.id == id) return &a;
+    }
+    return nullptr;
+}
+
+// Saves what the screen shows now at 1024 units per 1024 pixels' height of 768.
+void shot(Engine& e, const fs::path& file)
+{
+    int h = 768, w = int(std::lround(e.width()));
+    std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4);
+    Surface s{pixels.data(), w, h, w * 4};
+    Renderer r;
+    r.draw(e, s, 1.0, {0, 0});
+    writePng(s, file);
+}
+
+struct Result
+{
+    bool finished = false;
+    uint64_t frames = 0;
+    int right = 0, wrong = 0;
+    std::vector<std::string> errors;
+};
+
+// Problems the engine logged that fail a play test.
+void collectProblems(Engine& e, bool soundsMayFail, std::vector<std::string>& errors)
+{
+    for (auto& p : e.problems()) {
+        if (soundsMayFail && p.kind == Problem::Kind::MissingSound) continue;
+        errors.push_back(p.message);
+    }
+    e.clearProblems();
+}
+
+// After a teardown: ten seconds on, nothing of the game may run or sound.
+void checkQuiet(Session& s, const Engine::Live& before, std::vector<std::string>& errors)
+{
+    Engine& e = s.engine();
+    int ends = s.endEvents();
+    Millis until = e.now() + 10000;
+    while (e.now() < until) s.turn();
+    Engine::Live now = e.live();
+    if (!(now == before)) {
+        errors.push_back(fmt::format(
+            "still running after teardown: {} timers, {} tweens, {} frame handlers, {} sounds, {} "
+            "event handlers",
+            now.timers - before.timers, now.tweens - before.tweens,
+            now.frameHandlers - before.frameHandlers, now.sounds - before.sounds,
+            now.events - before.events));
+    }
+    if (s.endEvents() != ends) errors.push_back("an end event after teardown");
+}
+
+int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFrames,
+          const fs::path& shots)
+{
+    Result r;
+    Session s(a, opt);
+    std::string why;
+    const PlayerClass* pc = PlayerRegistry::instance().find(a.className);
+    if (!pc) r.errors.push_back("no player for " + a.className);
+    if (r.errors.empty() && !s.start(&why)) r.errors.push_back(why);
+    if (r.errors.empty()) {
+        Engine& e = s.engine();
+        Engine::Live before;  // an empty engine runs nothing of its own
+        auto player = pc->make();
+        Screen screen(e, s.home(), mistakes, opt.seed ^ 0x5eedull);
+        int shotsTaken = 0, lastRight = 0, lastWrong = 0;
+        bool wrongShot = false, rightShot = false;
+        if (!shots.empty()) fs::create_directories(shots);
+        const uint64_t limit = 24 * 60 * 20;  // twenty minutes of play
+        while (s.endEvents() == 0 && !s.homeTapped() && e.frameCount() < limit) {
+            if (!s.turn()) continue;
+            screen.step();
+            if (monkeyFrames > 0) {
+                --monkeyFrames;
+                screen.monkey();
+            } else if (!screen.busy()) {
+                e.guard("the player", [&] { player->frame(screen); });
+            }
+            if (!shots.empty()) {
+                if (shotsTaken == 0 && e.frameCount() >= 2) {
+                    shot(e, shots / (a.id + "-start.png"));
+                    shotsTaken = 1;
+                }
+                if (!wrongShot && screen.wrongs() > lastWrong) {
+                    wrongShot = true;
+                    shot(e, shots / (a.id + "-wrong.png"));
+                }
+                if (!rightShot && screen.rights() > lastRight) {
+                    rightShot = true;
+                    shot(e, shots / (a.id + "-right.png"));
+                }
+                lastRight = screen.rights();
+                lastWrong = screen.wrongs();
+            }
+            if (!screen.failures().empty()) break;
+        }
+        if (!shots.empty() && s.endEvents() > 0) shot(e, shots / (a.id + "-end.png"));
+        r.frames = e.frameCount();
+        r.right = screen.rights();
+        r.wrong = screen.wrongs();
+        for (auto& f : screen.failures()) r.errors.push_back(f);
+        if (s.homeTapped()) r.errors.push_back("the home button was tapped");
+        if (s.endEvents() == 0 && r.errors.empty()) r.errors.push_back("the game did not end");
+        collectProblems(e, opt.silentSounds, r.errors);
+        if (s.endEvents() > 0) checkQuiet(s, before, r.errors);
+        if (s.endEvents() > 1) r.errors.push_back(fmt::format("{} end events", s.endEvents()));
+        collectProblems(e, opt.silentSounds, r.errors);
+        r.finished = s.endEvents() == 1;
+    }
+    nlohmann::json j{{"id", a.id},       {"finished", r.finished}, {"frames", r.frames},
+                     {"right", r.right}, {"wrong", r.wrong},       {"errors", r.errors}};
+    std::puts(j.dump().c_str());
+    return r.finished && r.errors.empty() ? 0 : 1;
+}
+
+int leave(const ActivityInfo& a, SessionOptions opt, uint64_t atFrame)
+{
+    std::vector<std::string> errors;
+    Session s(a, opt);
+    std::string why;
+    const PlayerClass* pc = PlayerRegistry::instance().find(a.className);
+    if (!s.start(&why)) errors.push_back(why);
+    if (errors.empty()) {
+        Engine& e = s.engine();
+        Screen screen(e, s.home(), false, opt.seed);
+        auto player = pc ? pc->make() : nullptr;
+        while (e.frameCount() < atFrame && s.endEvents() == 0) {
+            if (!s.turn()) continue;
+            screen.step();
+            if (player && !screen.busy()) e.guard("the player", [&] { player->frame(screen); });
+        }
+        s.tearDown();
+        collectProblems(e, opt.silentSounds, errors);
+        checkQuiet(s, Engine::Live{}, errors);
+        if (!e.playingSounds().empty()) errors.push_back("sound after teardown");
+        collectProblems(e, opt.silentSounds, errors);
+    }
+    nlohmann::json j{{"id", a.id}, {"frame", atFrame}, {"errors", errors}};
+    std::puts(j.dump().c_str());
+    return errors.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App cli{"Plays any activity with its player, headless"};
+    cli.require_subcommand(1);
+    fs::path appDir = exeDir().parent_path() / "app";
+    fs::path siteDir = exeDir().parent_path() / "site";
+    bool verbose = false;
+    cli.add_option("--app", appDir, "the app folder");
+    cli.add_option("--site", siteDir, "the site folder with the packs");
+    cli.add_flag("--verbose", verbose, "log what the engine logs");
+
+    auto* list = cli.add_subcommand("list", "a line per activity: id, class, type");
+    std::string id, size = "1024x768";
+    uint64_t seed = 1, frame = 0;
+    bool mistakes = false, silent = false;
+    int monkey = 0;
+    fs::path shots;
+    auto* solveCmd = cli.add_subcommand("solve", "the player plays the activity to its end");
+    solveCmd->add_option("id", id)->required();
+    solveCmd->add_option("--seed", seed);
+    solveCmd->add_option("--size", size);
+    solveCmd->add_flag("--mistakes", mistakes, "answer wrongly first in each round");
+    solveCmd->add_option("--monkey", monkey, "frames of random input first");
+    solveCmd->add_option("--shots", shots,
+                         "save pictures of the start, a wrong and a right answer, the end");
+    solveCmd->add_flag("--silent", silent, "every sound fails to decode");
+    auto* leaveCmd =
+        cli.add_subcommand("leave", "tear the game down at a frame; nothing may run on");
+    leaveCmd->add_option("id", id)->required();
+    leaveCmd->add_option("--frame", frame)->required();
+    leaveCmd->add_option("--seed", seed);
+    leaveCmd->add_option("--size", size);
+    CLI11_PARSE(cli, argc, argv);
+    spdlog::set_level(verbose ? spdlog::level::info : spdlog::level::err);
+
+    try {
+        auto all = listActivities(appDir);
+        if (*list) {
+            for (auto& a : all)
+                std::printf("%s\t%s\t%s\n", a.id.c_str(), a.className.c_str(), a.type.c_str());
+            return 0;
+        }
+        const ActivityInfo* a = findActivity(all, id);
+        if (!a) {
+            std::fprintf(stderr, "no activity %s in %s\n", id.c_str(),
+                         (appDir / "mainbuttons.xml").c_str());
+            return 2;
+        }
+        SessionOptions opt{appDir, siteDir, widthFor(size), seed, silent};
+        if (*solveCmd) return solve(*a, opt, mistakes, monkey, shots);
+        if (*leaveCmd) return leave(*a, opt, frame);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 2;
+    }
+    return 0;
+}

@@ -1,0 +1,216 @@
+#include "playtest/player.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace rz::play {
+
+PlayerRegistry& PlayerRegistry::instance()
+{
+    static PlayerRegistry r;
+    return r;
+}
+
+const PlayerClass* PlayerRegistry::find(std::string_view gameClass) const
+{
+    for (auto& p : players_) {
+        if (p.gameClass == gameClass) return &p;
+    }
+    return nullptr;
+}
+
+std::string fileName(std::string_view path)
+{
+    size_t slash = path.find_last_of('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string textOf(const Clip& c)
+{
+    if (!c) return {};
+    if (c.isText()) return c.text();
+    for (auto& k : c.children()) {
+        if (std::string t = textOf(k); !t.empty()) return t;
+    }
+    return {};
+}
+
+Screen::Screen(Engine& e, Clip home, bool mistakes, uint64_t seed)
+    : engine_(e), home_(std::move(home)), mistakes_(mistakes), random_(seed)
+{
+    heardStart_ = heardMark_ = engine_.soundLog().size();
+}
+
+std::vector<std::string> Screen::heard() const
+{
+    std::vector<std::string> out;
+    auto& log = engine_.soundLog();
+    for (size_t i = heardStart_; i < log.size(); ++i) out.push_back(fileName(log[i].file));
+    return out;
+}
+
+std::vector<std::string> Screen::newlyHeard()
+{
+    std::vector<std::string> out;
+    auto& log = engine_.soundLog();
+    for (size_t i = heardMark_; i < log.size(); ++i) out.push_back(fileName(log[i].file));
+    heardMark_ = log.size();
+    return out;
+}
+
+bool Screen::hearing(std::string_view part) const
+{
+    for (auto& f : engine_.playingSounds()) {
+        if (fileName(f).find(part) != std::string::npos) return true;
+    }
+    return false;
+}
+
+bool Screen::seen(const Clip& c) const
+{
+    if (!c || !c.onStage()) return false;
+    for (Clip p = c; p; p = p.parent()) {
+        if (!p.visible() || p.alpha() <= 0.01) return false;
+    }
+    Rect b = c.bounds(Clip());
+    return b.intersects({0, 0, width(), height()});
+}
+
+Clip Screen::findDeep(std::string_view name) const
+{
+    std::function<Clip(const Clip&)> walk = [&](const Clip& c) -> Clip {
+        for (auto& k : c.children()) {
+            if (k.name() == name) return k;
+            if (Clip f = walk(k)) return f;
+        }
+        return {};
+    };
+    return walk(stage());
+}
+
+std::vector<Clip> Screen::findAllNamedLike(std::string_view part) const
+{
+    std::vector<Clip> out;
+    std::function<void(const Clip&)> walk = [&](const Clip& c) {
+        for (auto& k : c.children()) {
+            if (k.name().find(part) != std::string::npos) out.push_back(k);
+            walk(k);
+        }
+    };
+    walk(stage());
+    return out;
+}
+
+namespace {
+bool inside(const Clip& target, const Clip& c)
+{
+    for (Clip p = target; p; p = p.parent()) {
+        if (p == c) return true;
+    }
+    return false;
+}
+}  // namespace
+
+std::optional<Point> Screen::reachablePoint(const Clip& c) const
+{
+    if (!seen(c)) return std::nullopt;
+    Rect b = c.bounds(Clip());
+    Rect screen{0, 0, width(), height()};
+    // Sample a grid over the clip, centre first, and keep the first point the pointer reaches.
+    std::vector<Point> tries{b.centre()};
+    for (int i = 1; i <= 5; ++i) {
+        for (int j = 1; j <= 5; ++j) tries.push_back({b.x + b.w * i / 6, b.y + b.h * j / 6});
+    }
+    for (auto& p : tries) {
+        if (!screen.contains(p)) continue;
+        Clip target = engine_.hitTest(p);
+        if (inside(target, c) || inside(c, target)) {
+            if (target == stage() && c != stage()) continue;
+            return p;
+        }
+    }
+    return std::nullopt;
+}
+
+bool Screen::tapAt(Point p)
+{
+    if (busy()) return false;
+    queue([this, p] { engine_.pointerDown(p); });
+    queue([this, p] { engine_.pointerUp(p); });
+    return true;
+}
+
+bool Screen::tap(const Clip& c)
+{
+    if (busy()) return false;
+    auto p = reachablePoint(c);
+    if (!p) return false;
+    return tapAt(*p);
+}
+
+bool Screen::drag(const Clip& piece, Point to)
+{
+    if (busy()) return false;
+    auto from = reachablePoint(piece);
+    if (!from || !Rect{0, 0, width(), height()}.contains(to)) return false;
+    Point a = *from;
+    queue([this, a] {
+        engine_.pointerMove(a);
+        engine_.pointerDown(a);
+    });
+    constexpr int steps = 8;
+    for (int i = 1; i <= steps; ++i) {
+        Point p{a.x + (to.x - a.x) * i / steps, a.y + (to.y - a.y) * i / steps};
+        queue([this, p] { engine_.pointerMove(p); });
+    }
+    queue([this, to] { engine_.pointerUp(to); });
+    return true;
+}
+
+void Screen::wait(int frames)
+{
+    for (int i = 0; i < frames; ++i) queue([] {});
+}
+
+void Screen::step()
+{
+    if (gesture_.empty()) return;
+    auto f = std::move(gesture_.front());
+    gesture_.erase(gesture_.begin());
+    f();
+}
+
+void Screen::monkey()
+{
+    if (busy()) return;
+    Rect spare = home_ && home_.onStage() ? home_.bounds(Clip()) : Rect::empty();
+    auto pick = [&] {
+        for (int i = 0; i < 20; ++i) {
+            Point p{random_.real() * width(), random_.real() * height()};
+            if (!spare.contains(p)) return p;
+        }
+        return Point{width() / 2, height() / 2};
+    };
+    double r = random_.real();
+    Point p = pick();
+    if (r < 0.6) {
+        tapAt(p);
+    } else if (r < 0.85) {
+        Point to = pick();
+        queue([this, p] {
+            engine_.pointerMove(p);
+            engine_.pointerDown(p);
+        });
+        for (int i = 1; i <= 6; ++i) {
+            Point q{p.x + (to.x - p.x) * i / 6, p.y + (to.y - p.y) * i / 6};
+            queue([this, q] { engine_.pointerMove(q); });
+        }
+        queue([this, to] { engine_.pointerUp(to); });
+    } else {
+        queue([this, p] { engine_.pointerDown(p); });
+        wait(int(random_.real() * 30) + 5);
+        queue([this, p] { engine_.pointerUp(p); });
+    }
+}
+
+}  // namespace rz::play

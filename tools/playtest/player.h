@@ -1,0 +1,119 @@
+#pragma once
+
+// A player is a child in code. It sees only the display tree and what was spoken, works the
+// answer out itself, and acts only through the pointer at screen positions. It never touches the
+// game object. Players share their means here, so each stays short.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/xml.h"
+
+namespace rz::play {
+
+class Screen
+{
+  public:
+    Screen(Engine& e, Clip home, bool mistakes, uint64_t seed);
+
+    // --- What the child sees and hears ---
+    Clip stage() const { return engine_.stage(); }
+    double width() const { return engine_.width(); }
+    double height() const { return engine_.height(); }
+    uint64_t frame() const { return engine_.frameCount(); }
+    // Sound files asked for since the game started, oldest first (file names only).
+    std::vector<std::string> heard() const;
+    // Names heard since the last call of this function by the player.
+    std::vector<std::string> newlyHeard();
+    bool hearing(std::string_view fileNamePart) const;  // a sound with that name plays now
+    // A clip is seen when it and its parents are visible and not fully transparent, and part of
+    // it lies on screen.
+    bool seen(const Clip& c) const;
+    // The first descendant named exactly, searched depth first; empty when there is none.
+    Clip findDeep(std::string_view name) const;
+    std::vector<Clip> findAllNamedLike(std::string_view part) const;
+
+    // --- What the child does ---
+    // Taps a point of the clip that the pointer really reaches (the topmost target there is the
+    // clip or lies inside it). False when no such point lies on screen.
+    bool tap(const Clip& c);
+    bool tapAt(Point p);
+    // Presses on the piece, moves over several frames to the point (stage units), releases.
+    bool drag(const Clip& piece, Point to);
+    bool busy() const { return !gesture_.empty(); }  // a gesture is still under way
+    void wait(int frames);
+
+    // --- Play-test bookkeeping ---
+    bool mistakes() const { return mistakes_; }  // answer wrongly first in each round
+    Random& random() { return random_; }
+    void right() { ++right_; }  // the player reports what it meant to do
+    void wrong() { ++wrong_; }
+    int rights() const { return right_; }
+    int wrongs() const { return wrong_; }
+    void fail(std::string why) { failures_.push_back(std::move(why)); }
+    const std::vector<std::string>& failures() const { return failures_; }
+    Clip home() const { return home_; }
+    // Runs the queued pointer steps of a gesture; called once per frame by the session.
+    void step();
+    // Sends random taps, drags and holds, sparing the home button.
+    void monkey();
+
+  private:
+    std::optional<Point> reachablePoint(const Clip& c) const;
+    void queue(std::function<void()> f) { gesture_.push_back(std::move(f)); }
+
+    Engine& engine_;
+    Clip home_;
+    bool mistakes_;
+    Random random_;
+    int right_ = 0, wrong_ = 0;
+    size_t heardMark_ = 0, heardStart_ = 0;
+    std::vector<std::function<void()>> gesture_;
+    std::vector<std::string> failures_;
+};
+
+// Called after every frame. The player looks at the screen and acts when it wants to.
+class Player
+{
+  public:
+    virtual ~Player() = default;
+    virtual void frame(Screen& s) = 0;
+};
+
+struct PlayerClass
+{
+    std::string gameClass;
+    std::function<std::unique_ptr<Player>()> make;
+};
+
+class PlayerRegistry
+{
+  public:
+    static PlayerRegistry& instance();
+    void add(PlayerClass p) { players_.push_back(std::move(p)); }
+    const PlayerClass* find(std::string_view gameClass) const;
+
+  private:
+    std::vector<PlayerClass> players_;
+};
+
+#define ROZUV_PLAYER(GAME_CLASS, PLAYER)                               \
+    namespace {                                                        \
+    const bool registeredPlayer_##PLAYER = [] {                        \
+        ::rz::play::PlayerRegistry::instance().add(                    \
+            {#GAME_CLASS, [] { return std::make_unique<PLAYER>(); }}); \
+        return true;                                                   \
+    }();                                                               \
+    }
+
+// Helpers for reading the screen.
+std::string textOf(const Clip& textFieldOrParent);  // the first text field's text, depth first
+std::string fileName(std::string_view path);        // "a/b/c.mp3" -> "c.mp3"
+
+}  // namespace rz::play

@@ -1,0 +1,215 @@
+#include "playtest/session.h"
+
+#include <fmt/format.h>
+#include <zip.h>
+#include <fstream>
+
+#include "games/base/game_base.h"
+#include "platform/audio.h"
+
+namespace rz::play {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + p.string());
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+XmlElement readXml(const fs::path& p)
+{
+    return parseXml(readFile(p));
+}
+
+void collectButtons(const XmlElement& e, const std::string& topic,
+                    std::vector<const XmlElement*>& out, std::vector<std::string>& topics)
+{
+    for (auto& c : e.children) {
+        if (c.name == "button") {
+            out.push_back(&c);
+            topics.push_back(topic);
+        } else {
+            collectButtons(c, c.name == "subpanel" ? c.attr("categoryname") : topic, out, topics);
+        }
+    }
+}
+
+// Unpacks a pack archive into the storage root, as the download engine would.
+void installPack(const fs::path& zipFile, const fs::path& root)
+{
+    int err = 0;
+    zip_t* z = zip_open(zipFile.c_str(), ZIP_RDONLY, &err);
+    if (!z) throw std::runtime_error("cannot open " + zipFile.string());
+    zip_int64_t n = zip_get_num_entries(z, 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        zip_stat_t st;
+        if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0) continue;
+        std::string name = st.name;
+        if (name.empty() || name.back() == '/') continue;
+        fs::path out = root / name;
+        fs::create_directories(out.parent_path());
+        zip_file_t* f = zip_fopen_index(z, zip_uint64_t(i), 0);
+        std::string bytes(size_t(st.size), '\0');
+        zip_fread(f, bytes.data(), st.size);
+        zip_fclose(f);
+        std::ofstream(out, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    }
+    zip_close(z);
+}
+
+}  // namespace
+
+std::vector<ActivityInfo> listActivities(const fs::path& appDir)
+{
+    XmlElement buttons = readXml(appDir / "mainbuttons.xml");
+    XmlElement games = readXml(appDir / "generalgamesData.xml");
+    std::vector<const XmlElement*> found;
+    std::vector<std::string> topics;
+    collectButtons(buttons, "", found, topics);
+    std::vector<ActivityInfo> out;
+    for (size_t i = 0; i < found.size(); ++i) {
+        const XmlElement& b = *found[i];
+        ActivityInfo a;
+        a.id = b.attr("checkforinapps");
+        bool song = b.attr("gotoscene").find("LoadNRRhymes") != std::string::npos;
+        a.className = song ? "song" : b.attr("openfile");
+        a.pack = b.attr("downloadname");
+        a.freeMovie = b.attr("inappunlockswf") == "free";
+        a.topic = topics[i];
+        for (auto& g : games.children) {
+            if (g.attr("name") == a.id) {
+                a.type = g.attr("TYPE");
+                break;
+            }
+        }
+        out.push_back(std::move(a));
+    }
+    return out;
+}
+
+Session::Session(const ActivityInfo& a, SessionOptions o) : info_(a), opt_(std::move(o))
+{
+    storage_ = fs::temp_directory_path() /
+               fmt::format("rozuv-play-{}-{}", ::getpid(), reinterpret_cast<uintptr_t>(this));
+    fs::create_directories(storage_ / std::string(games::storageRoot) / "DownloadSounds");
+    EngineConfig cfg;
+    cfg.screenWidth = opt_.width;
+    cfg.appDir = opt_.appDir;
+    cfg.storageDir = storage_;
+    cfg.seed = opt_.seed;
+    bool silent = opt_.silentSounds;
+    cfg.soundLength = [silent](const fs::path& p) -> double {
+        if (silent) return -1;
+        std::ifstream in(p, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return platform::mp3DurationMs(bytes);
+    };
+    engine_ = std::make_unique<Engine>(cfg);
+}
+
+Session::~Session()
+{
+    tearDown();
+    dying_.reset();
+    engine_.reset();
+    std::error_code ec;
+    fs::remove_all(storage_, ec);
+}
+
+bool Session::start(std::string* why)
+{
+    auto fail = [&](std::string m) {
+        if (why) *why = std::move(m);
+        return false;
+    };
+    const games::GameClass* cls = games::Registry::instance().findAnywhere(info_.className);
+    if (!cls) return fail("no game class " + info_.className);
+    fs::path root = storage_ / std::string(games::storageRoot);
+    if (!info_.pack.empty()) {
+        fs::path zip = opt_.siteDir / "TamselZoradAvarod" / (info_.pack + ".zip");
+        try {
+            installPack(zip, root);
+        } catch (const std::exception& e) {
+            return fail(e.what());
+        }
+    }
+    XmlElement games = readXml(opt_.appDir / "generalgamesData.xml");
+    for (auto& g : games.children) {
+        if (g.attr("name") == info_.id) {
+            gameElement_ = g;
+            break;
+        }
+    }
+    if (cls->contract != games::Contract::RootAndHome && !gameElement_)
+        return fail("no Game element named " + info_.id);
+    fs::path moviePath = info_.pack.empty() || info_.freeMovie
+                             ? opt_.appDir / "freegames" / (info_.id + ".movie")
+                             : root / info_.pack / "SWF" / (info_.id + ".movie");
+    MovieResult r = engine_->loadMovieNow(moviePath);
+    if (!r.error.empty()) return fail(r.error);
+    movie_ = r.movie;
+
+    // The home button, as the shell makes it: 0.12 H high, its back action attached.
+    fs::path mainMovie = opt_.appDir / "allswfs" / "main.movie";
+    if (fs::exists(mainMovie)) {
+        MovieResult m = engine_->loadMovieNow(mainMovie);
+        if (m.error.empty()) engine_->setLibrary(m.movie);
+    }
+    if (engine_->libraryHas("btnBack")) {
+        home_ = engine_->createFromLibrary("btnBack");
+    } else {
+        home_ = engine_->createClip("btnBack");
+        home_.drawCircle({50, 50}, 50, Color::rgb(0xF28C28));
+    }
+    home_.setHeight(0.12 * Engine::H);
+    home_.setWidth(0.12 * Engine::H);
+    home_.onTap(owner_, [this] { homeTapped_ = true; });
+
+    game_ = cls->make(*engine_);
+    engine_->on(games::contentOver, owner_, [this] {
+        ++ends_;
+        tearDown();
+    });
+    engine_->stage().addChild(movie_.root());
+    engine_->stage().addChild(home_);
+    bool isFree = info_.pack.empty() && !info_.freeMovie;
+    engine_->guard("setHome", [&] {
+        switch (cls->contract) {
+            case games::Contract::RootAndHome:
+                game_->setHome(movie_.root(), home_);
+                break;
+            case games::Contract::RootHomeAndElement:
+                game_->setHome(movie_.root(), home_, *gameElement_);
+                break;
+            case games::Contract::RootHomeElementAndFolder:
+                game_->setHome(movie_.root(), home_, *gameElement_, isFree);
+                break;
+        }
+    });
+    return true;
+}
+
+bool Session::turn()
+{
+    Millis t = engine_->nextWake();
+    if (!std::isfinite(t)) t = engine_->now() + 1000.0 / 24;
+    return engine_->turn(t);
+}
+
+void Session::tearDown()
+{
+    if (!game_) return;
+    // The shell tears the game down inside its end event; the object goes at the turn's end.
+    game_->removeAllStuff();
+    movie_.unload();
+    if (home_) home_.removeFromParent();
+    engine_->stopAllSounds();
+    dying_ = std::move(game_);
+    engine_->later([this] { dying_.reset(); });
+}
+
+}  // namespace rz::play
