@@ -41,20 +41,16 @@ SymbolId splash(MovieBuilder& mb)
     constexpr int frames = 96;  // at 60 a second
     auto logo = mb.clip({}, frames);
     logo.place(scenery(mb, "meadow"), "sky", At(0, 0), 1, frames);
-    auto sun = mb.clip();
-    sun.place(svg::picture(mb, {-150, -150, 300, 300},
-                           svg::circle({0, 0}, 150, svg::fill(pal::sunHalo)) +
-                               svg::circle({0, 0}, 110, svg::fill(pal::sun))));
-    logo.place(sun, "sun", At(0, -90).scale(0.1), 1, frames)
-        .key(18, At(0, -90).scale(1.1), Ease::BackOut)
-        .key(26, At(0, -90).scale(1))
-        .key(frames, At(0, -90).scale(1).rotate(20));
+    for (int i = 0; i < 5; ++i) {
+        double x = -360 + i * 180;
+        logo.place(kit::star(mb, 80), fmt::format("star{}", i), At(x, -250), 4 + i * 3, frames);
+    }
     SymbolId board = kit::signBoard(
         mb, {640, 170}, text(mb, "Tamsel Rozuv 2", 84, {-310, -55, 620, 110}));
-    logo.place(board, "name", At(0, 40).scale(0.2).fade(0), 20, frames)
-        .key(34, At(0, 40).scale(1.08), Ease::BackOut)
-        .key(42, At(0, 40))
-        .key(frames, At(0, 40));
+    logo.place(board, "name", At(0, -40).scale(0.2), 1, frames)
+        .key(16, At(0, -40).scale(1.08), Ease::BackOut)
+        .key(24, At(0, -40))
+        .key(frames, At(0, -40));
     logo.place(kit::monster(mb, "egg", "orange"), "buddy", At(-420, 330).fade(0), 30, frames)
         .key(40, At(-420, 300), Ease::QuadOut)
         .key(50, At(-420, 330), Ease::BounceOut)
@@ -76,14 +72,14 @@ SymbolId homeScreen(MovieBuilder& mb)
     auto home = mb.clip();
     home.place(scenery(mb, "park"), "scenery");
     SymbolId title = text(mb, "Tamsel Rozuv 2", 88, {-330, -56, 660, 112});
-    home.place(kit::signBoard(mb, {700, 180}, title), "title", At(0, -200));
+    home.place(kit::signBoard(mb, {700, 180}, title), "title", At(0, -230));
     home.place(kit::monster(mb, "tall", "green"), "left", At(-380, 330));
     home.place(kit::monster(mb, "egg", "pink"), "right", At(390, 330).scale(-1, 1));
     auto play = mb.clip({}, 24);
     play.place(kit::button(mb, "next", 190), "face", At(0, 0), 1, 24)
         .key(12, At(0, 0).scale(1.08), Ease::SineInOut)
         .key(24, At(0, 0), Ease::SineInOut);
-    home.place(play, "btnPlay", At(0, 120));
+    home.place(play, "btnPlay", At(0, 200));
     return home;
 }
 
@@ -145,18 +141,18 @@ SymbolId settingsScreen(MovieBuilder& mb)
 {
     auto s = mb.clip();
     s.place(scenery(mb, "classroom"), "scenery");
-    s.place(panel(mb, {-470, -330, 940, 660}, pal::paper, pal::paperLip, 36), "board");
-    s.place(text(mb, "Settings", 64, {-300, -310, 600, 80}), "title");
+    s.place(panel(mb, {-470, -360, 940, 715}, pal::paper, pal::paperLip, 36), "board");
+    s.place(text(mb, "Settings", 64, {-300, -345, 600, 80}), "title");
     auto toggle = mb.clip({}, 2).label(1, "ON").label(2, "OFF");
     toggle.place(kit::button(mb, "music on", 150), "on", At(0, 0), 1, 1);
     toggle.place(kit::button(mb, "music off", 150), "off", At(0, 0), 2, 2);
     toggle.stopAt(1).stopAt(2);
-    s.place(toggle, "soundControlButton", At(0, -120));
-    s.place(text(mb, "Music", 40, {-150, -30, 300, 56}), "musicLabel");
-    s.place(text(mb, "For grown-ups", 38, {-300, 40, 600, 52}), "grownUps");
-    s.place(linkButton(mb, "scroll", "Terms of service"), "mathtos", At(-290, 200));
-    s.place(linkButton(mb, "locked", "Privacy policy"), "mathpp", At(0, 200));
-    s.place(linkButton(mb, "envelope", "Write to us"), "supportemail", At(290, 200));
+    s.place(toggle, "soundControlButton", At(0, -175));
+    s.place(text(mb, "Music", 40, {-150, -88, 300, 56}), "musicLabel");
+    s.place(text(mb, "For grown-ups", 38, {-300, -12, 600, 52}), "grownUps");
+    s.place(linkButton(mb, "scroll", "Terms of service"), "mathtos", At(-290, 195));
+    s.place(linkButton(mb, "locked", "Privacy policy"), "mathpp", At(0, 195));
+    s.place(linkButton(mb, "envelope", "Write to us"), "supportemail", At(290, 195));
     return s;
 }
 
@@ -173,9 +169,10 @@ void cornerButton(MovieBuilder& mb, std::string_view exportName, std::string_vie
 void parentalLock(MovieBuilder& mb)
 {
     auto pad = mb.clip();
-    pad.place(panel(mb, {-450, -320, 900, 640}, pal::paper, pal::paperLip, 36), "board");
-    pad.place(text(mb, "For grown-ups", 50, {-380, -300, 760, 66}), "title");
-    pad.place(text(mb, "Type the year you were born", 40, {-380, -236, 760, 56}), "question");
+    // The panel is 0.6 W wide, so at 4:3 its units are 0.68 pixels: text of 46 stays 0.04 H.
+    pad.place(panel(mb, {-450, -330, 900, 580}, pal::paper, pal::paperLip, 36), "board");
+    pad.place(text(mb, "For grown-ups", 54, {-380, -312, 760, 70}), "title");
+    pad.place(text(mb, "Type the year you were born", 46, {-400, -244, 800, 62}), "question");
     pad.place(panel(mb, {-180, -168, 360, 86}, pal::lemonPanel, pal::paperLip, 20), "entry");
     pad.place(text(mb, "_ _ _ _", 56, {-170, -160, 340, 72}, pal::ink, pal::lemonPanel),
               "wrongAnsTxt");

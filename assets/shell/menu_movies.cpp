@@ -40,12 +40,12 @@ SymbolId activityPicture(MovieBuilder& mb, const content::Activity& a, Rect box)
 }  // namespace
 
 // The card stands below its registration point, which the topic screen places at 0.15 H: the
-// first 40 units are air, so the cards clear the tab bar.
+// first 70 units are air, so the cards clear the tab bar on every screen shape.
 std::string thumbnail(const content::Activity& a)
 {
     MovieBuilder mb;
-    const Rect face{-170, 40, 340, 320};
-    const double captionH = 112, inset = 14;
+    const Rect face{-170, 70, 340, 320};
+    const double captionH = 84, inset = 14;
     Color panel = panelFor(a.title);
     Rect art{face.x + inset, face.y + inset, face.w - 2 * inset, face.h - 2 * inset - captionH};
     std::string body = svg::lipped(face, 26, pal::paper, pal::paperLip, 10) +

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "games/base/game.h"
 #include "movie/builder.h"
+#include "shell/shell_art.h"
 
 namespace rz::test {
 
@@ -170,10 +171,63 @@ std::vector<FixtureSubject> standardCatalogue()
     return {{"Science", {animals, plants}}, {"Math", {shapes}}};
 }
 
-void writeFixtureApp(const fs::path& dir, const std::vector<FixtureSubject>& subjects)
+std::vector<FixtureSubject> pictureCatalogue()
 {
-    write(dir / "allswfs/Main.movie", mainMovie());
-    write(dir / "allswfs/transitions/fade.movie", withChild("bg", 1024, 768, 10));
+    FixtureTopic animals{"Animals", {}};
+    const std::pair<const char*, const char*> cards[] = {
+        {"Animal food", "lion"},        {"Young ones", "hatching-chick"},
+        {"Frog life cycle", "frog"},    {"Body covers", "turtle"},
+        {"Butterfly parts", "butterfly"}, {"Bird parts", "bird"},
+        {"Fish parts", "tropical-fish"}, {"Animal homes", "honeybee"},
+        {"Pets", "dog-face"},           {"Farm animals", "cow-face"},
+        {"Night animals", "owl"},       {"Big and small", "elephant"}};
+    int n = 0;
+    for (auto& [title, picture] : cards) {
+        FixtureItem it{fmt::format("Rozuv2_Science{}", ++n), title, picture};
+        if (n == 4 || n == 7) it.downloadname = it.id + "_Purchase";
+        animals.items.push_back(it);
+    }
+    FixtureTopic plants{"Plants", {{"Rozuv2_Plants1", "Parts of a plant", "seedling"}}};
+    FixtureTopic body{"My body", {{"Rozuv2_Body1", "My senses", "ear"}}};
+    FixtureTopic materials{"Materials", {{"Rozuv2_Matter1", "Float or sink", "sailboat"}}};
+    FixtureTopic space{"Space", {{"Rozuv2_Space1", "Planets", "ringed-planet"}}};
+    FixtureTopic sea{"Sea life", {{"Rozuv2_Sea1", "In the sea", "octopus"}}};
+    return {{"Science", {animals, plants, body, materials, space, sea}}};
+}
+
+namespace {
+
+content::Topic topicOf(const std::string& subject, const FixtureTopic& t)
+{
+    content::Topic topic;
+    topic.subject = subject;
+    topic.name = t.name;
+    topic.backdrop = t.name == "Space" ? "space" : t.name == "Sea life" ? "under water" : "meadow";
+    return topic;
+}
+
+content::Activity activityOf(const FixtureItem& it)
+{
+    content::Activity a;
+    a.id = it.id;
+    a.title = it.title.empty() ? it.id : it.title;
+    a.picture = it.picture;
+    return a;
+}
+
+}  // namespace
+
+void writeFixtureApp(const fs::path& dir, const std::vector<FixtureSubject>& subjects, Art art)
+{
+    bool real = art == Art::Real;
+    write(dir / "allswfs/Main.movie", real ? shellart::mainMovie() : mainMovie());
+    if (real) {
+        MovieBuilder mb(shellart::maxW, shellart::H);
+        shellart::transitions().front().make(mb);
+        write(dir / "allswfs/transitions/fade.movie", mb.bytes());
+    } else {
+        write(dir / "allswfs/transitions/fade.movie", withChild("bg", 1024, 768, 10));
+    }
     std::string catalogue = "<MAINBUTTONS><Rozuv1/><Rozuv2>";
     std::string games = "<Data>";
     for (auto& s : subjects) {
@@ -181,15 +235,17 @@ void writeFixtureApp(const fs::path& dir, const std::vector<FixtureSubject>& sub
         for (auto& t : s.topics) {
             std::string tab = fmt::format("tabs/{}_{}.movie", s.name, t.name);
             std::string back = fmt::format("topics/{}.movie", t.name);
-            write(dir / "allswfs" / tab, tabMovie(t.name));
-            write(dir / "allswfs" / back, withChild("bg", 1843, 768));
+            write(dir / "allswfs" / tab, real ? shellart::tab(topicOf(s.name, t)) : tabMovie(t.name));
+            write(dir / "allswfs" / back, real ? shellart::topicBackground(topicOf(s.name, t))
+                                               : withChild("bg", 1843, 768));
             catalogue += fmt::format(
                 "<subpanel background=\"{}\" logo=\"{}\" logoscale=\"scalingwidth-0.17\" "
                 "categoryname=\"{}\"><innersubpanel>",
                 back, tab, xmlEscape(t.name));
             for (auto& it : t.items) {
                 std::string thumb = fmt::format("thumbs/{}.movie", it.id);
-                write(dir / "allswfs" / thumb, withChild("btn", 280, 300, 2, it.id, 40));
+                write(dir / "allswfs" / thumb, real ? shellart::thumbnail(activityOf(it))
+                                                    : withChild("btn", 280, 300, 2, it.id, 40));
                 catalogue += fmt::format(
                     "<button scale=\"scalingheight-0.3\" downloadname=\"{}\" nooffiles=\"\" "
                     "checkforinapps=\"{}\" openfile=\"{}\" gotoscene=\"1-LoadGames\" "

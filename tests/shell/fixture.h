@@ -12,6 +12,8 @@ namespace rz::test {
 struct FixtureItem
 {
     std::string id;
+    std::string title;    // for the real art's thumbnail
+    std::string picture;  // a kit picture
     std::string openfile = "Gen_TestTap";
     bool hasMovie = true;
     bool hasGame = true;
@@ -33,8 +35,17 @@ struct FixtureSubject
 // The catalogue most tests use: Science with a long first topic and a short second one.
 std::vector<FixtureSubject> standardCatalogue();
 
-// Writes the app folder into `dir`.
-void writeFixtureApp(const std::filesystem::path& dir, const std::vector<FixtureSubject>& subjects);
+// Writes the app folder into `dir`: plain boxes, or the shell's real art.
+enum class Art
+{
+    Boxes,
+    Real
+};
+void writeFixtureApp(const std::filesystem::path& dir, const std::vector<FixtureSubject>& subjects,
+                     Art art = Art::Boxes);
+
+// A catalogue with pictures and titles, to look at the real art.
+std::vector<FixtureSubject> pictureCatalogue();
 
 // The test game: it ends when its "answer" is tapped.
 inline constexpr const char* testGameClass = "Gen_TestTap";
