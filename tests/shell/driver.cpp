@@ -31,15 +31,19 @@ EngineConfig configFor(const fs::path& appDir, const fs::path& storage, double w
     c.storageDir = storage;
     c.seed = 7;
     // Without an audio device a sound still takes time; a fixed length keeps runs short.
-    c.soundLength = [](const fs::path&) { return 400.0; };
+    c.soundLength = [](const fs::path& f) {
+        return f.string().find("/Music/") != std::string::npos ? 5000.0 : 400.0;
+    };
     return c;
 }
 
 }  // namespace
 
-Driver::Driver(const fs::path& appDir, double width, int year)
+Driver::Driver(const fs::path& appDir, double width, int year,
+               const std::function<void(const fs::path&)>& prepare)
     : engine(configFor(appDir, storage.path, width))
 {
+    if (prepare) prepare(storage.path);
     device.year = year;
     device.resolution = {int(std::lround(width)), 768};
     device.immersive = true;

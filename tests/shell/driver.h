@@ -26,7 +26,9 @@ struct TempDir
 class Driver
 {
   public:
-    Driver(const std::filesystem::path& appDir, double width, int year = 2024);
+    // `prepare` fills the storage folder before the app starts.
+    Driver(const std::filesystem::path& appDir, double width, int year = 2024,
+           const std::function<void(const std::filesystem::path&)>& prepare = {});
     ~Driver();
 
     TempDir storage;

@@ -230,6 +230,7 @@ void writeFixtureApp(const fs::path& dir, const std::vector<FixtureSubject>& sub
     }
     std::string catalogue = "<MAINBUTTONS><Rozuv1/><Rozuv2>";
     std::string games = "<Data>";
+    std::string rhymes = "<RHYMEDATA>";
     for (auto& s : subjects) {
         catalogue += fmt::format("<Section{}><category scroll=\"horizontal\">", s.name);
         for (auto& t : s.topics) {
@@ -248,10 +249,18 @@ void writeFixtureApp(const fs::path& dir, const std::vector<FixtureSubject>& sub
                                                     : withChild("btn", 280, 300, 2, it.id, 40));
                 catalogue += fmt::format(
                     "<button scale=\"scalingheight-0.3\" downloadname=\"{}\" nooffiles=\"\" "
-                    "checkforinapps=\"{}\" openfile=\"{}\" gotoscene=\"1-LoadGames\" "
+                    "checkforinapps=\"{}\" openfile=\"{}\" gotoscene=\"{}\" "
                     "inappunlockswf=\"\" transition=\"transitions/fade.movie\">\n\t\t{}\n\t"
                     "</button>",
-                    it.downloadname, it.id, it.openfile, thumb);
+                    it.song ? it.id + "_Purchase" : it.downloadname, it.id,
+                    it.song ? it.id : it.openfile, it.song ? "1-LoadNRRhymes" : "1-LoadGames",
+                    thumb);
+                if (it.song) {
+                    rhymes += fmt::format("<SWF NAME=\"{}\" NUMTIMES=\"1\" TYPE=\"karaoke\"/>"
+                                          "<LYRICS>la la la</LYRICS>",
+                                          it.id);
+                    continue;
+                }
                 if (it.hasMovie) write(dir / "freegames" / (it.id + ".movie"), gameMovie());
                 if (it.hasGame) games += fmt::format("<Game name=\"{}\" TYPE=\"t\" LOOP=\"1\"/>", it.id);
             }
@@ -263,9 +272,20 @@ void writeFixtureApp(const fs::path& dir, const std::vector<FixtureSubject>& sub
     games += "</Data>";
     write(dir / "mainbuttons.xml", catalogue);
     write(dir / "generalgamesData.xml", games);
-    write(dir / "RhymeData.xml", "<RHYMEDATA/>");
+    write(dir / "RhymeData.xml", rhymes + "</RHYMEDATA>");
     write(dir / "filemanager.xml", "<filemanager/>");
     write(dir / "obsoletepacks.txt", "PreK_OldGame_Purchase\n");
+}
+
+void writeSongPack(const fs::path& storage, const std::string& songId)
+{
+    fs::path pack = storage / "com.TamselZoradAvarod.download" / (songId + "_Purchase");
+    MovieBuilder mb;
+    auto root = mb.clip({}, 48);
+    root.place(box(mb, 1024, 768), "scene", At(512, 384));
+    mb.setRoot(root);
+    write(pack / "SWF" / (songId + ".movie"), mb.bytes());
+    write(pack / "Music" / (songId + ".mp3"), "tune");
 }
 
 // The test game: a tap on its answer ends it.

@@ -18,7 +18,11 @@ struct FixtureItem
     bool hasMovie = true;
     bool hasGame = true;
     std::string downloadname;
+    bool song = false;  // a song: its pack lies in storage (writeSongPack)
 };
+
+// A song's pack in storage: its movie and its music.
+void writeSongPack(const std::filesystem::path& storage, const std::string& songId);
 
 struct FixtureTopic
 {
