@@ -22,8 +22,8 @@ SymbolId panel(MovieBuilder& mb, Rect face, Color colour, Color lip, double radi
                         svg::lippedDefs());
 }
 
-SymbolId text(MovieBuilder& mb, std::string_view s, double size, Rect box,
-              Color colour = pal::ink, Color on = pal::paper, Align align = Align::Centre)
+SymbolId text(MovieBuilder& mb, std::string_view s, double size, Rect box, Color colour = pal::ink,
+              Color on = pal::paper, Align align = Align::Centre)
 {
     return kit::label(mb, s, size, colour, align, box, on);
 }
@@ -45,8 +45,8 @@ SymbolId splash(MovieBuilder& mb)
         double x = -360 + i * 180;
         logo.place(kit::star(mb, 80), fmt::format("star{}", i), At(x, -250), 4 + i * 3, frames);
     }
-    SymbolId board = kit::signBoard(
-        mb, {640, 170}, text(mb, "Tamsel Rozuv 2", 84, {-310, -55, 620, 110}));
+    SymbolId board =
+        kit::signBoard(mb, {640, 170}, text(mb, "Tamsel Rozuv 2", 84, {-310, -55, 620, 110}));
     logo.place(board, "name", At(0, -40).scale(0.2), 1, frames)
         .key(16, At(0, -40).scale(1.08), Ease::BackOut)
         .key(24, At(0, -40))
@@ -206,7 +206,8 @@ void loadingCover(MovieBuilder& mb)
         .key(16, At(0, 120), Ease::BounceOut)
         .key(frames, At(0, 120));
     for (int i = 0; i < 3; ++i) {
-        SymbolId dot = svg::picture(mb, {-18, -18, 36, 36}, svg::circle({0, 0}, 18, svg::fill(pal::orange)));
+        SymbolId dot =
+            svg::picture(mb, {-18, -18, 36, 36}, svg::circle({0, 0}, 18, svg::fill(pal::orange)));
         int at = 1 + i * 6;
         auto t = c.place(dot, fmt::format("dot{}", i), At(-60 + i * 60, 220).scale(0.6), 1, frames);
         if (at > 1) t.key(at, At(-60 + i * 60, 220).scale(0.6));
@@ -231,7 +232,8 @@ void library(MovieBuilder& mb)
     loadingCover(mb);
 
     auto spacer = mb.clip("extraspace");
-    spacer.place(svg::picture(mb, {0, 0, 10, 10}, svg::rect({0, 0, 10, 10}, 0, svg::fill(Color{0, 0, 0, 0}))));
+    spacer.place(svg::picture(mb, {0, 0, 10, 10},
+                              svg::rect({0, 0, 10, 10}, 0, svg::fill(Color{0, 0, 0, 0}))));
     auto tabs = mb.clip("tabsBG");
     tabs.place(svg::picture(mb, {0, 0, 100, 100},
                             svg::rect({0, 0, 100, 100}, 0, svg::fill(pal::blue)) +
@@ -255,9 +257,9 @@ std::string mainMovie()
     MovieBuilder mb(maxW, H);
     auto root = mb.clip({}, 13);
     const std::pair<int, const char*> scenes[] = {
-        {1, "SplashScreen"},  {3, "HomeScreen"},     {4, "LoadMainXml"},
+        {1, "SplashScreen"},          {3, "HomeScreen"},    {4, "LoadMainXml"},
         {6, "LoadCategorySelection"}, {7, "LoadScrollBtn"}, {8, "LoadGames"},
-        {10, "ReloadMainBtns"}, {11, "LoadNRRhymes"},  {13, "SettingPanel"}};
+        {10, "ReloadMainBtns"},       {11, "LoadNRRhymes"}, {13, "SettingPanel"}};
     for (auto& [f, name] : scenes) root.label(f, name);
     root.place(splash(mb), "wob_main", {}, 1, 1);
     root.place(homeScreen(mb), "homeScreen", {}, 3, 3);

@@ -48,12 +48,11 @@ std::string thumbnail(const content::Activity& a)
     const double captionH = 84, inset = 14;
     Color panel = panelFor(a.title);
     Rect art{face.x + inset, face.y + inset, face.w - 2 * inset, face.h - 2 * inset - captionH};
-    std::string body = svg::lipped(face, 26, pal::paper, pal::paperLip, 10) +
-                       svg::rect(art, 18, svg::fill(panel));
+    std::string body =
+        svg::lipped(face, 26, pal::paper, pal::paperLip, 10) + svg::rect(art, 18, svg::fill(panel));
     auto btn = mb.clip({}, 2);
     btn.place(svg::picture(mb, svg::lippedBounds(face, 10), body, svg::lippedDefs()), "card");
-    btn.place(activityPicture(mb, a, {art.x + 14, art.y + 10, art.w - 28, art.h - 20}),
-              "picture");
+    btn.place(activityPicture(mb, a, {art.x + 14, art.y + 10, art.w - 28, art.h - 20}), "picture");
     btn.place(kit::label(mb, a.title, 46, pal::ink, Align::Centre,
                          {face.x + 10, art.bottom() + 6, face.w - 20, captionH - 8}),
               "label");
@@ -73,9 +72,9 @@ std::string tab(const content::Topic& t)
     const double air = 70;
     const Rect face{air, 14, 260, 112};
     auto look = [&](Color faceColour, Color lip) {
-        std::string body = svg::rect({0, 0, air + face.w, face.bottom() + 14}, 0,
-                                     svg::fill(Color{0, 0, 0, 0})) +
-                           svg::lipped(face, 22, faceColour, lip, 8);
+        std::string body =
+            svg::rect({0, 0, air + face.w, face.bottom() + 14}, 0, svg::fill(Color{0, 0, 0, 0})) +
+            svg::lipped(face, 22, faceColour, lip, 8);
         return svg::picture(mb, {0, 0, air + face.w, face.bottom() + 14}, body, svg::lippedDefs());
     };
     auto button = mb.clip({}, 2);

@@ -70,7 +70,8 @@ void makeShellArt(const content::Catalogue& c, content::ArtOutput& out)
         for (auto* a : t.items) movie(content::thumbnailPath(*a), thumbnail(*a));
     }
     sounds(out);
-    if (!c.dataDir.empty()) out.file("obsoletepacks.txt", readText(c.dataDir / "obsolete_packs.txt"));
+    if (!c.dataDir.empty())
+        out.file("obsoletepacks.txt", readText(c.dataDir / "obsolete_packs.txt"));
 }
 
 namespace {

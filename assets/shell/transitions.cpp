@@ -52,8 +52,8 @@ void bubbles(MovieBuilder& mb)
         double x = -W / 2 + (i % 7 + 0.5) * W / 7 + s(-40, 40);
         double y = -H / 2 + (i / 7 + 0.5) * H / 4 + s(-30, 30);
         int start = 1 + int(s(0, 8));
-        bg.place(disc(mb, 190, colours[i % 6]), fmt::format("bubble{}", i), At(x, y).scale(0.02),
-                 1, frames)
+        bg.place(disc(mb, 190, colours[i % 6]), fmt::format("bubble{}", i), At(x, y).scale(0.02), 1,
+                 frames)
             .key(start, At(x, y).scale(0.02))
             .key(int(half), At(x, y).scale(1.05), Ease::BackOut)
             .key(int(half) + 4, At(x, y).scale(1.05))
@@ -69,10 +69,11 @@ void curtain(MovieBuilder& mb)
     std::string folds;
     for (int i = 0; i < 8; ++i) {
         double x = i * (W / 2) / 8;
-        folds += svg::rect({x, 0, W / 16, H}, 0, svg::fill(i % 2 ? pal::coral : svg::darker(pal::coral, 0.15)));
+        folds += svg::rect({x, 0, W / 16, H}, 0,
+                           svg::fill(i % 2 ? pal::coral : svg::darker(pal::coral, 0.15)));
     }
-    SymbolId left = svg::picture(mb, {0, 0, W / 2 + 20, H}, folds +
-                                 svg::rect({W / 2 - 6, 0, 26, H}, 8, svg::fill(pal::sun)));
+    SymbolId left = svg::picture(mb, {0, 0, W / 2 + 20, H},
+                                 folds + svg::rect({W / 2 - 6, 0, 26, H}, 8, svg::fill(pal::sun)));
     bg.place(left, "left", At(-W, -H / 2), 1, frames)
         .key(int(half), At(-W / 2, -H / 2), Ease::QuadOut)
         .key(int(half) + 4, At(-W / 2, -H / 2))
@@ -91,7 +92,8 @@ void rainbow(MovieBuilder& mb)
     const Color bands[] = {pal::coral, pal::orange, pal::sun, pal::right, pal::blue, pal::purple};
     double bandH = H / 6;
     std::string body;
-    for (int i = 0; i < 6; ++i) body += svg::rect({0, i * bandH, W + 200, bandH + 1}, 0, svg::fill(bands[i]));
+    for (int i = 0; i < 6; ++i)
+        body += svg::rect({0, i * bandH, W + 200, bandH + 1}, 0, svg::fill(bands[i]));
     body += svg::path(fmt::format("M {} 0 Q {} {} {} {} L {} {} L {} 0 Z", W + 200, W + 320, H / 2,
                                   W + 200, H, W + 200, H, W + 200),
                       svg::fill(bands[2]));

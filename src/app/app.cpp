@@ -103,7 +103,8 @@ App::App(const Options& o) : impl_(std::make_unique<Impl>())
     };
     engine_ = std::make_unique<Engine>(cfg);
     doc_ = std::make_unique<shell::MainDoc>(
-        *engine_, shell::Host{*impl_->device, storage, settings.links, [this] { running_ = false; }});
+        *engine_,
+        shell::Host{*impl_->device, storage, settings.links, [this] { running_ = false; }});
     doc_->start();
 }
 

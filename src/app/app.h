@@ -18,7 +18,7 @@ struct Options
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
-    std::filesystem::path storage;  // empty: the user's data folder
+    std::filesystem::path storage;   // empty: the user's data folder
     std::filesystem::path settings;  // empty: the built-in addresses
     std::filesystem::path appDir;    // empty: <exe>/../app
 };

@@ -52,9 +52,8 @@ bool checkingFileInDevice(const fs::path& root, std::string_view entry,
         size_t start = 0;
         while (start <= entry.size()) {
             size_t comma = entry.find(',', start);
-            std::string_view part = entry.substr(start, comma == std::string_view::npos
-                                                            ? std::string_view::npos
-                                                            : comma - start);
+            std::string_view part = entry.substr(
+                start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
             size_t dollar = part.find('$');
             if (dollar == std::string_view::npos) return false;
             if (!packPresent(root, part.substr(0, dollar), part.substr(dollar + 1))) return false;

@@ -47,12 +47,15 @@ TEST(Window, ShowsTheSplashThenHomeAndLeadsToTheSubjects)
 
     auto started = std::chrono::steady_clock::now();
     app::App a(o);
-    ASSERT_TRUE(stepUntil(a, [&] { return a.engine().frameCount() > 0; }, 2000));
+    ASSERT_TRUE(stepUntil(
+        a, [&] { return a.engine().frameCount() > 0; }, 2000));
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
     EXPECT_EQ(shell::MainDoc::current_activity, "SplashScreen");
     keep(a, "splash");
-    ASSERT_TRUE(stepUntil(a, [&] { return shell::MainDoc::current_activity == "HomeScreen"; }, 5000));
-    stepUntil(a, [] { return false; }, 300);
+    ASSERT_TRUE(stepUntil(
+        a, [&] { return shell::MainDoc::current_activity == "HomeScreen"; }, 5000));
+    stepUntil(
+        a, [] { return false; }, 300);
     keep(a, "home");
 
     Point p{a.engine().width() / 2, 500};
@@ -61,11 +64,13 @@ TEST(Window, ShowsTheSplashThenHomeAndLeadsToTheSubjects)
     a.engine().pointerUp(p);
     ASSERT_TRUE(stepUntil(
         a, [&] { return shell::MainDoc::current_activity == "LoadCategorySelection"; }, 2000));
-    stepUntil(a, [] { return false; }, 300);
+    stepUntil(
+        a, [] { return false; }, 300);
     keep(a, "subjects");
 
     a.engine().backKey();
-    EXPECT_TRUE(stepUntil(a, [&] { return shell::MainDoc::current_activity == "HomeScreen"; }, 2000));
+    EXPECT_TRUE(stepUntil(
+        a, [&] { return shell::MainDoc::current_activity == "HomeScreen"; }, 2000));
     a.engine().backKey();
     EXPECT_FALSE(a.step(20));
     fs::remove_all(storage);

@@ -40,7 +40,8 @@ struct App : ::testing::TestWithParam<double>
         const char* names[] = {"zero", "one", "two",   "three", "four",
                                "five", "six", "seven", "eight", "nine"};
         std::string digits = std::to_string(year);
-        for (char d : digits) app->tap(app->find("ParentalLock").at("parental_lock").child(names[d - '0']));
+        for (char d : digits)
+            app->tap(app->find("ParentalLock").at("parental_lock").child(names[d - '0']));
     }
 };
 
@@ -140,7 +141,7 @@ TEST_P(App, IsPlayedByTouchesFromTheSplashToTheBackKey)
 
 INSTANTIATE_TEST_SUITE_P(Shapes, App, ::testing::Values(1024.0, 1365.0, 1792.0),
                          [](const auto& info) {
-                             return info.param < 1100 ? "FourThree"
+                             return info.param < 1100   ? "FourThree"
                                     : info.param < 1500 ? "SixteenNine"
                                                         : "TwentyOneNine";
                          });

@@ -51,9 +51,9 @@ std::string mainMovie()
     MovieBuilder mb;
     auto root = mb.clip("", 13);
     const std::pair<int, const char*> scenes[] = {
-        {1, "SplashScreen"}, {3, "HomeScreen"},    {4, "LoadMainXml"},
+        {1, "SplashScreen"},          {3, "HomeScreen"},    {4, "LoadMainXml"},
         {6, "LoadCategorySelection"}, {7, "LoadScrollBtn"}, {8, "LoadGames"},
-        {10, "ReloadMainBtns"}, {11, "LoadNRRhymes"}, {13, "SettingPanel"}};
+        {10, "ReloadMainBtns"},       {11, "LoadNRRhymes"}, {13, "SettingPanel"}};
     for (auto& [f, name] : scenes) root.label(f, name);
 
     root.place(boxClip(mb, {}, 400, 300, 12), "wob_main", {}, 1, 1);
@@ -69,7 +69,8 @@ std::string mainMovie()
     rozuvName.place(text(mb, "", {0, 0, 300, 40}), "txt");
     homebg.place(rozuvName, "selectedRozuvName");
     root.place(homebg, "homebg", {}, 6, 6);
-    for (auto tile : {"Math_g2", "moreapp1", "English_g2", "Geography_g2", "moreapp2", "Science_g2"})
+    for (auto tile :
+         {"Math_g2", "moreapp1", "English_g2", "Geography_g2", "moreapp2", "Science_g2"})
         root.place(boxClip(mb, {}, 300, 300), tile, {}, 6, 6);
 
     auto settings = mb.clip();
@@ -98,7 +99,7 @@ std::string mainMovie()
 
     auto keypad = mb.clip();
     keypad.place(box(mb, 900, 600));
-    const char* digits[] = {"one", "two", "three", "four", "five",
+    const char* digits[] = {"one", "two",   "three", "four", "five",
                             "six", "seven", "eight", "nine", "zero"};
     for (int i = 0; i < 10; ++i)
         keypad.place(boxClip(mb, {}, 120, 120), digits[i], At(-300 + (i % 5) * 150, (i / 5) * 150));
@@ -151,10 +152,14 @@ std::string xmlEscape(const std::string& s)
 {
     std::string out;
     for (char c : s) {
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '"') out += "&quot;";
-        else out += c;
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '"')
+            out += "&quot;";
+        else
+            out += c;
     }
     return out;
 }
@@ -174,13 +179,18 @@ std::vector<FixtureSubject> standardCatalogue()
 std::vector<FixtureSubject> pictureCatalogue()
 {
     FixtureTopic animals{"Animals", {}};
-    const std::pair<const char*, const char*> cards[] = {
-        {"Animal food", "lion"},        {"Young ones", "hatching-chick"},
-        {"Frog life cycle", "frog"},    {"Body covers", "turtle"},
-        {"Butterfly parts", "butterfly"}, {"Bird parts", "bird"},
-        {"Fish parts", "tropical-fish"}, {"Animal homes", "honeybee"},
-        {"Pets", "dog-face"},           {"Farm animals", "cow-face"},
-        {"Night animals", "owl"},       {"Big and small", "elephant"}};
+    const std::pair<const char*, const char*> cards[] = {{"Animal food", "lion"},
+                                                         {"Young ones", "hatching-chick"},
+                                                         {"Frog life cycle", "frog"},
+                                                         {"Body covers", "turtle"},
+                                                         {"Butterfly parts", "butterfly"},
+                                                         {"Bird parts", "bird"},
+                                                         {"Fish parts", "tropical-fish"},
+                                                         {"Animal homes", "honeybee"},
+                                                         {"Pets", "dog-face"},
+                                                         {"Farm animals", "cow-face"},
+                                                         {"Night animals", "owl"},
+                                                         {"Big and small", "elephant"}};
     int n = 0;
     for (auto& [title, picture] : cards) {
         FixtureItem it{fmt::format("Rozuv2_Science{}", ++n), title, picture};
@@ -236,7 +246,8 @@ void writeFixtureApp(const fs::path& dir, const std::vector<FixtureSubject>& sub
         for (auto& t : s.topics) {
             std::string tab = fmt::format("tabs/{}_{}.movie", s.name, t.name);
             std::string back = fmt::format("topics/{}.movie", t.name);
-            write(dir / "allswfs" / tab, real ? shellart::tab(topicOf(s.name, t)) : tabMovie(t.name));
+            write(dir / "allswfs" / tab,
+                  real ? shellart::tab(topicOf(s.name, t)) : tabMovie(t.name));
             write(dir / "allswfs" / back, real ? shellart::topicBackground(topicOf(s.name, t))
                                                : withChild("bg", 1843, 768));
             catalogue += fmt::format(
@@ -256,13 +267,15 @@ void writeFixtureApp(const fs::path& dir, const std::vector<FixtureSubject>& sub
                     it.song ? it.id : it.openfile, it.song ? "1-LoadNRRhymes" : "1-LoadGames",
                     thumb);
                 if (it.song) {
-                    rhymes += fmt::format("<SWF NAME=\"{}\" NUMTIMES=\"1\" TYPE=\"karaoke\"/>"
-                                          "<LYRICS>la la la</LYRICS>",
-                                          it.id);
+                    rhymes += fmt::format(
+                        "<SWF NAME=\"{}\" NUMTIMES=\"1\" TYPE=\"karaoke\"/>"
+                        "<LYRICS>la la la</LYRICS>",
+                        it.id);
                     continue;
                 }
                 if (it.hasMovie) write(dir / "freegames" / (it.id + ".movie"), gameMovie());
-                if (it.hasGame) games += fmt::format("<Game name=\"{}\" TYPE=\"t\" LOOP=\"1\"/>", it.id);
+                if (it.hasGame)
+                    games += fmt::format("<Game name=\"{}\" TYPE=\"t\" LOOP=\"1\"/>", it.id);
             }
             catalogue += "</innersubpanel></subpanel>";
         }

@@ -1,8 +1,8 @@
 // The roads around the main one: what the app does when data is missing or broken, with ads on,
 // with the back key at awkward moments, with a song, and with the packs of earlier builds.
 
-#include <gtest/gtest.h>
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 #include <fstream>
 
 #include "driver.h"

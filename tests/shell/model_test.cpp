@@ -81,7 +81,8 @@ TEST(DataFiles, IndexRecordsByNameAndTheFirstOneWins)
     EXPECT_EQ(d.song("s2")->lyricsData, "two");
     EXPECT_EQ(d.song("s1")->numArr, 1);
     EXPECT_EQ(d.song("s2")->numArr, 0);
-    EXPECT_TRUE(d.onfilemanCompletee(R"(<filemanager><fileman fileName="p" size="8556544"/></filemanager>)"));
+    EXPECT_TRUE(d.onfilemanCompletee(
+        R"(<filemanager><fileman fileName="p" size="8556544"/></filemanager>)"));
     EXPECT_EQ(d.packSize("p"), 8556544u);
     EXPECT_FALSE(d.packSize("q"));
     EXPECT_FALSE(d.processgameXML("<Data><Game"));
@@ -93,7 +94,8 @@ TEST(Packs, ThePresenceTestReadsEveryFormOfAPackEntry)
     test::TempDir root;
     auto make = [&](const std::string& pack, int files) {
         fs::create_directories(root.path / pack / "SWF");
-        for (int i = 0; i < files; ++i) std::ofstream(root.path / pack / "SWF" / (std::to_string(i) + ".movie"));
+        for (int i = 0; i < files; ++i)
+            std::ofstream(root.path / pack / "SWF" / (std::to_string(i) + ".movie"));
     };
     make("A_Purchase", 2);
     make("B_Purchase", 1);
@@ -104,11 +106,16 @@ TEST(Packs, ThePresenceTestReadsEveryFormOfAPackEntry)
         const char* count;
         bool present;
     } cases[] = {
-        {"A_Purchase", "", true},          {"A_Purchase", "2", true},
-        {"A_Purchase", "3", false},        {"Z_Purchase", "", false},
-        {"A_Purchase$2,B_Purchase$1", "", true}, {"A_Purchase$2,B_Purchase$2", "", false},
-        {"A_Purchase^1.movie", "", true},  {"A_Purchase^9.movie", "", false},
-        {"C_StGm_Purchase", "", true},     {"", "", false},
+        {"A_Purchase", "", true},
+        {"A_Purchase", "2", true},
+        {"A_Purchase", "3", false},
+        {"Z_Purchase", "", false},
+        {"A_Purchase$2,B_Purchase$1", "", true},
+        {"A_Purchase$2,B_Purchase$2", "", false},
+        {"A_Purchase^1.movie", "", true},
+        {"A_Purchase^9.movie", "", false},
+        {"C_StGm_Purchase", "", true},
+        {"", "", false},
     };
     for (auto& c : cases)
         EXPECT_EQ(content::checkingFileInDevice(root.path, c.entry, c.count), c.present) << c.entry;
@@ -146,9 +153,9 @@ TEST(Layout, TheDeviceGivesALandscapeScreen)
         bool immersive;
         double W;
     } cases[] = {
-        {"IOS", {1125, 2436}, true, 768.0 * 2436 / 1125},   // portrait order, turned
+        {"IOS", {1125, 2436}, true, 768.0 * 2436 / 1125},       // portrait order, turned
         {"ANDROID", {2400, 1080}, false, 768.0 * 2400 / 1080},  // the visible area
-        {"ANDROID", {2400, 1080}, true, 1200},              // the stage itself
+        {"ANDROID", {2400, 1080}, true, 1200},                  // the stage itself
         {"AMAZON", {1080, 1920}, false, 768.0 * 1920 / 1080},
     };
     for (auto& c : cases) {
@@ -169,7 +176,7 @@ TEST(Gate, PassesStrictlyBetween18And100Years)
     {
         int year;
         bool passes;
-    } cases[] = {{2024 - 19, true}, {2024 - 18, false}, {2024 - 99, true},
+    } cases[] = {{2024 - 19, true},   {2024 - 18, false}, {2024 - 99, true},
                  {2024 - 100, false}, {0, false},         {2030, false}};
     for (auto& c : cases) EXPECT_EQ(yearPasses(c.year, 2024), c.passes) << c.year;
     EXPECT_EQ(digitOf("zero"), 0);

@@ -2,8 +2,8 @@
 // the screen and clear of the corner buttons. With ROZUV_SCREENSHOT_DIR set, each screen is also
 // written there as a picture to look at.
 
-#include <gtest/gtest.h>
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 #include <cstdlib>
 #include <vector>
 
@@ -117,7 +117,7 @@ TEST_P(Screens, PutEverythingTouchableOnTheScreen)
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Screens, ::testing::Values(1024.0, 1365.0, 1792.0),
                          [](const auto& info) {
-                             return info.param < 1100 ? "FourThree"
+                             return info.param < 1100   ? "FourThree"
                                     : info.param < 1500 ? "SixteenNine"
                                                         : "TwentyOneNine";
                          });
