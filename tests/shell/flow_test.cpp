@@ -239,3 +239,53 @@ TEST_F(Flow, TheAppGoesQuietInTheBackgroundAndComesBack)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Flow, AThumbnailOrTabThatCannotBeLoadedIsLeftOut)
+{
+    start({{"Math",
+            {{"Counting", {{"Rozuv2_A"}, {"Rozuv2_B"}, {"Rozuv2_C"}}}, {"Time", {{"Rozuv2_D"}}}}}});
+    fs::remove(appDir.path / "allswfs/thumbs/Rozuv2_B.movie");
+    fs::remove(appDir.path / "allswfs/tabs/Math_Time.movie");
+    openSubject();
+    EXPECT_TRUE(item(0));
+    EXPECT_FALSE(item(1));
+    EXPECT_TRUE(app->onScreen(item(2)));
+    EXPECT_EQ(app->find("scrollingCategoryClip").numChildren(), 2);  // one tab and its end marker
+    EXPECT_EQ(app->doc->catalogue.alldownloadedsongs, (std::vector<int>{0, 1, 2}));
+}
+
+// The next item's pack is asked for while an item plays. A download that ends during the item
+// makes the next item playable; one that ends after the child left starts nothing.
+TEST_F(Flow, ThePrefetchedItemJoinsTheLoopUnlessTheChildLeft)
+{
+    FixtureItem packed{"Rozuv2_B"};
+    packed.downloadname = "Rozuv2_B_Purchase";
+    start(oneTopic({{"Rozuv2_A"}, packed, {"Rozuv2_C"}}));
+    openSubject();
+    EXPECT_EQ(app->doc->catalogue.alldownloadedsongs, (std::vector<int>{0, 2}));
+
+    app->tap(item(0));
+    ASSERT_TRUE(app->runUntil([&] { return app->doc->launcher.gameHomeShown(); }));
+    EXPECT_EQ(app->doc->launcher.downloadBtnName, "Rozuv2_B_Purchase");
+    app->tap(app->find("gameHomeBtn"));
+    ASSERT_TRUE(topicUp());
+    app->engine.dispatch("contentDownloadedForOther");
+    app->run(200);
+    EXPECT_TRUE(app->doc->topic.shown());
+    EXPECT_FALSE(app->doc->launcher.gameCls);
+
+    app->tap(item(0));
+    ASSERT_TRUE(app->runUntil([&] { return app->doc->launcher.gameHomeShown(); }));
+    fs::path pack = app->storage.path / "com.TamselZoradAvarod.download/Rozuv2_B_Purchase/SWF";
+    fs::create_directories(pack);
+    fs::copy_file(appDir.path / "freegames/Rozuv2_B.movie", pack / "Rozuv2_B.movie");
+    app->engine.dispatch("contentDownloadedForOther");
+    EXPECT_EQ(app->doc->catalogue.alldownloadedsongs, (std::vector<int>{0, 1, 2}));
+    app->tap(app->find("answer"));
+    ASSERT_TRUE(app->runUntil([&] { return app->doc->launcher.gameHomeShown(); }));
+    EXPECT_EQ(app->doc->launcher.gameclicked, "Rozuv2_B");
+}
+
+}  // namespace
