@@ -12,6 +12,7 @@
 #include "shell/layout.h"
 #include "shell/parental_gate.h"
 #include "shell/settings_screen.h"
+#include "shell/utilities.h"
 
 using namespace rz;
 using namespace rz::shell;
@@ -193,4 +194,31 @@ TEST(Settings, TheSupportMailIsOneValidLink)
     EXPECT_NE(link.find("%08-----%20DO%20NOT%20EDIT%20BELOW"), std::string::npos);
     EXPECT_NE(link.find("Version%20%3A%202.0.0"), std::string::npos);
     EXPECT_TRUE(platform::openableUrl(link));
+}
+
+TEST(Utilities, NamedScrollAreasComeAndGo)
+{
+    Engine e{EngineConfig{}};
+    Clip panel = e.createClip("panel");
+    e.stage().addChild(panel);
+    Clip content = e.createClip("content");
+    content.drawRect({0, 0, 200, 2000}, Color{});
+    auto box = std::make_shared<RectangleSprite>(e, 0, 0, 0, 200, 600, 0);
+    ScrollController& sc =
+        Utilities::addScroll(content, panel, false, true, "Scroll", box, {0, 0, 200, 600}, {0, 50});
+    EXPECT_TRUE(Utilities::hasScroll("Scroll"));
+    EXPECT_EQ(sc.givescrollPosition(), (Point{0, 50}));
+    EXPECT_FALSE(sc.displayVerticalScrollbar);
+    EXPECT_EQ(content.parent(), box->clip());
+    Utilities::removeScroll("Scroll");
+    EXPECT_FALSE(Utilities::hasScroll("Scroll"));
+    EXPECT_EQ(box->clip().numChildren(), 0);
+    Utilities::removeScroll("Scroll");
+    Utilities::clean(box->clip());
+
+    Global::_height = 600;
+    Clip c = e.createClip();
+    c.drawRect({0, 0, 100, 100}, Color{});
+    Utilities::scalingHeight(c, 0.5);
+    EXPECT_NEAR(c.height(), 300, 1e-9);
 }
