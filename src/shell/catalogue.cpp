@@ -59,8 +59,8 @@ bool Catalogue::copyTopic()
     items.clear();
     innerpanelbtn.clear();
     for (auto* p : panels) {
-        topics.push_back(
-            {p->attr("background"), p->attr("logo"), p->attr("logoscale"), p->attr("categoryname")});
+        topics.push_back({p->attr("background"), p->attr("logo"), p->attr("logoscale"),
+                          p->attr("categoryname")});
     }
     for (auto* group : current.childrenNamed("innersubpanel")) {
         for (auto* b : group->childrenNamed("button")) {

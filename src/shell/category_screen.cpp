@@ -28,7 +28,7 @@ struct StripPlace
 
 // Each x is the one before plus W / 5 x 1.8.
 constexpr StripPlace strip[] = {
-    {"Math_g2", 0.2, 0.4},      {"moreapp1", 0.56, 0.3},  {"English_g2", 0.92, 0.4},
+    {"Math_g2", 0.2, 0.4},       {"moreapp1", 0.56, 0.3}, {"English_g2", 0.92, 0.4},
     {"Geography_g2", 1.28, 0.3}, {"moreapp2", 1.64, 0.4}, {"Science_g2", 2.0, 0.3},
 };
 
@@ -98,8 +98,8 @@ void CategoryScreen::addScroll()
         homebgbtncontainer.reset();
     }
     const double W = doc_._width, H = doc_._height;
-    homebgbtncontainer = std::make_unique<RectangleSprite>(doc_.engine, 0xFFFFFF, 0, 0, int(W),
-                                                           int(H), 0);
+    homebgbtncontainer =
+        std::make_unique<RectangleSprite>(doc_.engine, 0xFFFFFF, 0, 0, int(W), int(H), 0);
     homebgbtncontainer->clip().setName("homebgbtncontainer");
     _homebgbtnscroll = std::make_unique<ScrollController>(doc_.engine);
     homebgbtn.moveTo({0, 0.1 * H});

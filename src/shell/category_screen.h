@@ -49,7 +49,7 @@ class CategoryScreen
     Point stripPosition() const;
 
     bool playVO = false;
-    std::optional<Point> scrollPosition;       // where to come back from a topic
+    std::optional<Point> scrollPosition;        // where to come back from a topic
     std::optional<Point> rozuv2ScrollPosition;  // where to come back from home
     Clip homebgbtn;
     std::unique_ptr<RectangleSprite> homebgbtncontainer;

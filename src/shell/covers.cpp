@@ -48,8 +48,8 @@ bool Covers::loadingShown() const
 void Covers::playAlertsounds(std::string_view name)
 {
     alertOwner_.cancelAll();
-    mainSndchan = doc_.engine.play(alertOwner_,
-                                   doc_.appFile("AlertSounds/" + std::string(name) + ".mp3"));
+    mainSndchan =
+        doc_.engine.play(alertOwner_, doc_.appFile("AlertSounds/" + std::string(name) + ".mp3"));
 }
 
 void Covers::addEffect(const Clip& button, const Owner& owner)
@@ -66,8 +66,9 @@ void Covers::addEffect(const Clip& button, const Owner& owner)
 
 void Covers::addFeel(const Clip& button, const Owner& owner)
 {
-    button.on(Pointer::Press, owner,
-              [button](const PointerEvent&) { button.setTint(Color{0, 0, 0, 128}); });
+    button.on(Pointer::Press, owner, [button](const PointerEvent&) {
+        button.setTint(Color{0, 0, 0, 128});
+    });
     auto clear = [button](const PointerEvent&) { button.setTint(std::nullopt); };
     button.on(Pointer::Release, owner, clear);
     button.on(Pointer::ReleaseOutside, owner, clear);
@@ -84,8 +85,7 @@ void Covers::addHandIndicator()
     doc_.placing(main_indi, 0.9 * doc_._width, doc_._height / 2 + main_indi.height() / 2);
     // The next press anywhere: the stage hears every press on its way out.
     doc_.engine.stage().on(
-        Pointer::Press, handOwner_, [this](const PointerEvent&) { removeMainIndicator(); },
-        "hand");
+        Pointer::Press, handOwner_, [this](const PointerEvent&) { removeMainIndicator(); }, "hand");
 }
 
 void Covers::removeMainIndicator()

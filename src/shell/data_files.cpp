@@ -43,7 +43,8 @@ void DataFiles::load(Engine& engine)
                 return;
             }
             if (!(this->*f.process)(*text))
-                engine.report(Problem::Kind::BadFile, fmt::format("malformed data file {}", f.name));
+                engine.report(Problem::Kind::BadFile,
+                              fmt::format("malformed data file {}", f.name));
         });
     }
 }

@@ -13,7 +13,7 @@ class HomeScreen
   public:
     explicit HomeScreen(MainDoc& doc) : doc_(doc) {}
 
-    void enter();         // the script of "HomeScreen"
+    void enter();          // the script of "HomeScreen"
     void gotoSelection();  // a tap anywhere on the home screen
     void addSmallVideoMoreapp();
 

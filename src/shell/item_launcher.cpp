@@ -156,17 +156,18 @@ void ItemLauncher::launchGame()
     if (freeMarker) cmintrostr.clear();
     GameSource src = gameSource(gameclicked, gamepath, freeMarker);
     isFree = src.isFree;
-    fs::path file = src.inStorage ? doc_.storageRoot() / src.movie : doc_.appFile(src.movie.string());
-    doc_.engine.loadMovie(owner_, file, [this, cls, item](MovieResult r) {
-        GameLoaded(std::move(r), *cls, item);
-    });
+    fs::path file =
+        src.inStorage ? doc_.storageRoot() / src.movie : doc_.appFile(src.movie.string());
+    doc_.engine.loadMovie(
+        owner_, file, [this, cls, item](MovieResult r) { GameLoaded(std::move(r), *cls, item); });
     prefetch(item);
 }
 
 void ItemLauncher::GameLoaded(MovieResult r, const games::GameClass& cls, int item)
 {
     if (!r.movie) return abandon(fmt::format("the movie of {} cannot be loaded", gameclicked));
-    const XmlElement* element = doc_.data.gameElement(doc_.catalogue.items[size_t(item)].checkforinapps);
+    const XmlElement* element =
+        doc_.data.gameElement(doc_.catalogue.items[size_t(item)].checkforinapps);
     if (cls.contract != games::Contract::RootAndHome && !element)
         return abandon(fmt::format("no Game element named {}", gameclicked));
 

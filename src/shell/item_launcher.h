@@ -83,8 +83,8 @@ class ItemLauncher
     void abandon(const std::string& why);
 
     MainDoc& doc_;
-    Owner owner_;  // the running item's loads and buttons
-    bool childDownload_ = false;     // the last download was asked for by a download button
+    Owner owner_;                     // the running item's loads and buttons
+    bool childDownload_ = false;      // the last download was asked for by a download button
 };
 
 }  // namespace rz::shell

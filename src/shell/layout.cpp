@@ -43,8 +43,8 @@ std::optional<ScaleRule> parseScaleRule(std::string_view rule)
     size_t start = 0;
     while (start <= factor.size()) {
         size_t star = factor.find('*', start);
-        std::string part = factor.substr(start, star == std::string::npos ? std::string::npos
-                                                                          : star - start);
+        std::string part =
+            factor.substr(start, star == std::string::npos ? std::string::npos : star - start);
         char* end = nullptr;
         double v = std::strtod(part.c_str(), &end);
         if (part.empty() || end != part.c_str() + part.size() || v <= 0) return std::nullopt;

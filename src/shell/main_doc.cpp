@@ -63,7 +63,8 @@ MainDoc::MainDoc(Engine& e, Host h)
     deleteoldgames();
     promo::FBRemoteConfig::setup(engine, host.storeDir);
     promo::AdsHandler::init(engine);
-    for (auto ev : {promo::interstitialError, promo::interstitialOpened, promo::interstitialClosed}) {
+    for (auto ev :
+         {promo::interstitialError, promo::interstitialOpened, promo::interstitialClosed}) {
         std::string name(ev);
         engine.on(ev, owner_, [this, name] { loop.adShowEventFunction(name); });
     }
@@ -107,7 +108,8 @@ void MainDoc::registerFrameScripts()
             if (!text) throw XmlError("missing");
             catalogue.processBtnXML(*text);
         } catch (const XmlError& e) {
-            return backToCategoryScreen(fmt::format("mainbuttons.xml cannot be read: {}", e.what()));
+            return backToCategoryScreen(
+                fmt::format("mainbuttons.xml cannot be read: {}", e.what()));
         }
         gotoScene(scene::LoadScrollBtn);
     });

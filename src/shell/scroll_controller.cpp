@@ -416,9 +416,8 @@ void ScrollController::layoutBars()
         drawBar(_verticalScrollBar, SCROLLBAR_THICKNESS, len);
         _verticalScrollBar.setScaleX(sx);
         _verticalScrollBar.setScaleY(sy);
-        _verticalScrollBar.moveTo(
-            {vp.right() - _verticalScrollBar.width() - SCROLLBAR_SIDE_MARGIN,
-             vp.y + (vp.h - len * sy) * std::clamp(rel, 0.0, 1.0)});
+        _verticalScrollBar.moveTo({vp.right() - _verticalScrollBar.width() - SCROLLBAR_SIDE_MARGIN,
+                                   vp.y + (vp.h - len * sy) * std::clamp(rel, 0.0, 1.0)});
     }
     if (showH) {
         double rel = relX(), len = length(window_.w, e.w, rel);

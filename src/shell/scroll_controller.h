@@ -100,10 +100,10 @@ class ScrollController
     void startFade();
 
     Engine& engine_;
-    Owner owner_;         // press listener and everything of one attach
-    Owner touchOwner_;    // move, leave and release while a finger is down
-    Owner stepOwner_;     // the per-frame step
-    Owner fadeOwner_;     // the fade timer and the fade
+    Owner owner_;       // press listener and everything of one attach
+    Owner touchOwner_;  // move, leave and release while a finger is down
+    Owner stepOwner_;   // the per-frame step
+    Owner fadeOwner_;   // the fade timer and the fade
 
     Clip _content;
     Clip _container;

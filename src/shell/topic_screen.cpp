@@ -61,8 +61,8 @@ void TopicScreen::openingcategory(int)
     if (!cat.copyTopic() || cat.items.empty()) {
         removeTopicContent();
         doc_.covers.removeLoadingScreen();
-        doc_.backToCategoryScreen(
-            fmt::format("the catalogue has no topic {} of {}", cat.topicnumber, cat.categoryclicked));
+        doc_.backToCategoryScreen(fmt::format("the catalogue has no topic {} of {}",
+                                              cat.topicnumber, cat.categoryclicked));
         return;
     }
     const TopicRecord& t = cat.topics[size_t(cat.topicnumber)];
@@ -183,19 +183,18 @@ void TopicScreen::loadingInnerBtn()
     btnClip.assign(items.size(), Clip());
     btnMovies_.assign(items.size(), Movie());
     for (size_t i = 0; i < items.size(); ++i) {
-        doc_.engine.loadMovie(owner_, doc_.appFile("allswfs/" + items[i].thumbnail),
-                              [this, i](MovieResult r) {
-                                  if (r.movie && r.movie.root().find("btn")) {
-                                      btnMovies_[i] = r.movie;
-                                      btnClip[i] = r.movie.root();
-                                  } else if (r.movie) {
-                                      doc_.engine.report(
-                                          Problem::Kind::MissingChild,
-                                          fmt::format("the thumbnail of {} has no btn",
-                                                      doc_.catalogue.items[i].checkforinapps));
-                                  }
-                                  if (++onbuttontemp == int(btnClip.size())) onbtninnerLoaded();
-                              });
+        doc_.engine.loadMovie(
+            owner_, doc_.appFile("allswfs/" + items[i].thumbnail), [this, i](MovieResult r) {
+                if (r.movie && r.movie.root().find("btn")) {
+                    btnMovies_[i] = r.movie;
+                    btnClip[i] = r.movie.root();
+                } else if (r.movie) {
+                    doc_.engine.report(Problem::Kind::MissingChild,
+                                       fmt::format("the thumbnail of {} has no btn",
+                                                   doc_.catalogue.items[i].checkforinapps));
+                }
+                if (++onbuttontemp == int(btnClip.size())) onbtninnerLoaded();
+            });
     }
 }
 
@@ -212,11 +211,12 @@ void TopicScreen::placeItems()
     for (size_t i = 0; i < cat.items.size(); ++i) {
         const CatalogueItem& item = cat.items[i];
         bool playable = !item.clickDisabled() &&
-                        (item.downloadname.empty() ||
-                         doc_._downloadContent->checkingFileInDevice(item.downloadname,
-                                                                     item.nooffiles));
-        if (playable) cat.alldownloadedsongs.push_back(int(i));
-        else if (!item.clickDisabled()) cat.downloadRemainArr.push_back(int(i));
+                        (item.downloadname.empty() || doc_._downloadContent->checkingFileInDevice(
+                                                          item.downloadname, item.nooffiles));
+        if (playable)
+            cat.alldownloadedsongs.push_back(int(i));
+        else if (!item.clickDisabled())
+            cat.downloadRemainArr.push_back(int(i));
 
         if (!btnClip[i]) continue;  // a thumbnail that could not be loaded is left out
         Clip btn = btnClip[i].child("btn");
@@ -333,9 +333,8 @@ void TopicScreen::addAllBtnInScroll()
 void TopicScreen::addAllCategoryInScroll()
 {
     const double W = doc_._width, H = doc_._height;
-    categoryAllBtnScroll = std::make_unique<RectangleSprite>(doc_.engine, 0xFFFFFF,
-                                                             int(0.056 * W), 0, int(0.9 * W),
-                                                             int(0.2 * H), 0);
+    categoryAllBtnScroll = std::make_unique<RectangleSprite>(doc_.engine, 0xFFFFFF, int(0.056 * W),
+                                                             0, int(0.9 * W), int(0.2 * H), 0);
     categoryAllBtnScroll->clip().setName("categoryAllBtnScroll");
     doc_.engine.stage().addChild(*categoryAllBtnScroll);
     categoryAllBtnScroll->clip().addChild(scrollingCategoryClip);
