@@ -88,7 +88,12 @@ SymbolId barArt(MovieBuilder& mb)
 {
     movie::Shape face = build::roundRect({0, 0, 600, 40}, 20, Color::rgb(0x4CC26A));
     face.parts[0].fill->gradient =
-        movie::Gradient{movie::Gradient::Kind::Linear, 0, 0, 0, 40, 0,
+        movie::Gradient{movie::Gradient::Kind::Linear,
+                        0,
+                        0,
+                        0,
+                        40,
+                        0,
                         {{0.f, Color::rgb(0x7FDB8F)}, {1.f, Color::rgb(0x3BAA57)}}};
     std::string d;
     for (int x = -40; x < 640; x += 40)
@@ -142,11 +147,13 @@ void addDownloadPanelArt(MovieBuilder& mb)
                 "cancelBtn", At(0, buttonsY));
     // OK stands alone on the progress look (the space alert uses it there) and beside Retry on
     // the alert; Retry is folded away to nothing on the progress look.
-    panel.place(button(mb, "OK", Color::rgb(0x4CC26A), Color::rgb(0x2F8F48), tickIcon), "OkBtn",
-                At(0, buttonsY))
+    panel
+        .place(button(mb, "OK", Color::rgb(0x4CC26A), Color::rgb(0x2F8F48), tickIcon), "OkBtn",
+               At(0, buttonsY))
         .key(2, At(-170, buttonsY), Ease::Hold);
-    panel.place(button(mb, "Retry", Color::rgb(0x3D8BFD), Color::rgb(0x2563C9), retryIcon),
-                "RetryBtn", At(170, buttonsY).scale(0))
+    panel
+        .place(button(mb, "Retry", Color::rgb(0x3D8BFD), Color::rgb(0x2563C9), retryIcon),
+               "RetryBtn", At(170, buttonsY).scale(0))
         .key(2, At(170, buttonsY), Ease::Hold);
 }
 

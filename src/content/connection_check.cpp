@@ -37,8 +37,8 @@ void ConnectionCheck::probe()
     req.stallSeconds = timeout_;
     // A site may send us to its own front page; any answer there still proves the way out.
     req.allowRedirect = [](std::string_view) { return true; };
-    monitor_ = http_.get(std::move(req),
-                         {.onDone = [this](platform::HttpResult r) { checkStatus(r); }});
+    monitor_ =
+        http_.get(std::move(req), {.onDone = [this](platform::HttpResult r) { checkStatus(r); }});
 }
 
 void ConnectionCheck::checkStatus(const platform::HttpResult& r)

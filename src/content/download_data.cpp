@@ -142,9 +142,10 @@ void DownloadDataDocClass::checkStatus(bool available)
         [this, storage] { return setup_.freeSpace ? setup_.freeSpace(storage) : std::nullopt; },
         {.onProgress = [this](std::uint64_t got, std::uint64_t total) { onProgress(got, total); },
          // A transfer that starts again can be cancelled again, even after it reached 100 %.
-         .onRestart = [this] {
-             if (panelIsActive()) panel_.enableCancel();
-         },
+         .onRestart =
+             [this] {
+                 if (panelIsActive()) panel_.enableCancel();
+             },
          .onLoaded = [this] { writeAirFile(); },
          .onNoRoom = [this] { failDownload("the pack does not fit in storage"); }});
 }
@@ -165,8 +166,7 @@ void DownloadDataDocClass::writeAirFile()
 {
     stopNetwork();
     stage_ = Stage::Unpacking;
-    UnpackJob job{active_->name, zipFileStoragePath, root(),
-                  unpackFolder(root(), active_->name),
+    UnpackJob job{active_->name, zipFileStoragePath, root(), unpackFolder(root(), active_->name),
                   unpackWayFor(setup_.device ? setup_.device->platformName() : "ANDROID")};
     unpacker_.start(
         std::move(job),

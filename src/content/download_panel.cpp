@@ -135,11 +135,14 @@ void DownloadPanel::enableCancel()
     cancelEnabled_ = true;
     Clip cancel = part("cancelBtn");
     cancel.setAlpha(1);
-    cancel.onTap(owner_, [this] {
-        // Detached first: the handler ends the download and takes this panel down.
-        disableCancel();
-        if (auto f = onCancel_) f();
-    }, "cancel");
+    cancel.onTap(
+        owner_,
+        [this] {
+            // Detached first: the handler ends the download and takes this panel down.
+            disableCancel();
+            if (auto f = onCancel_) f();
+        },
+        "cancel");
 }
 
 void DownloadPanel::showNoInternetConn(std::function<void()> ok, std::function<void()> retry)

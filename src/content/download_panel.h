@@ -19,7 +19,8 @@ class Device;
 namespace rz::content {
 
 inline constexpr std::string_view noConnectionText = "No Internet Connection Found.\nPlease check.";
-inline constexpr std::string_view noSpaceText = "Enough storage space is not available on your device.";
+inline constexpr std::string_view noSpaceText =
+    "Enough storage space is not available on your device.";
 
 // The landscape screen the panel is laid out on: from the device's screen on the phones, else
 // the display root's; W is the longer side.

@@ -26,7 +26,8 @@ bool loopbackHost(std::string_view host)
     size_t start = 0;
     for (;;) {
         size_t dot = host.find('.', start);
-        std::string_view part = host.substr(start, dot == std::string_view::npos ? dot : dot - start);
+        std::string_view part =
+            host.substr(start, dot == std::string_view::npos ? dot : dot - start);
         if (part.empty() || part.size() > 3) return false;
         int value = 0;
         for (char c : part) {
@@ -111,12 +112,12 @@ void PackTransfer::start(std::string name, bool story, std::filesystem::path arc
     req.stallSeconds = stall_;
     req.allowRedirect = acceptablePackUrl;
     serverloader_ = http_.get(std::move(req), {.onDone = [this](platform::HttpResult r) {
-                                                   serverloader_ = 0;
-                                                   if (r.ok())
-                                                       varsLoaded(r);
-                                                   else
-                                                       serv_Error();
-                                               }});
+                                  serverloader_ = 0;
+                                  if (r.ok())
+                                      varsLoaded(r);
+                                  else
+                                      serv_Error();
+                              }});
 }
 
 void PackTransfer::stop()
@@ -156,11 +157,13 @@ void PackTransfer::DownloadStart()
     req.toFile = archive_;
     req.stallSeconds = stall_;
     req.allowRedirect = acceptablePackUrl;
-    if (auto room = room_ ? room_() : std::nullopt) req.maxBytes = *room;
-    else req.maxBytes = std::uint64_t(1) << 40;
-    urlStream_ = http_.get(std::move(req),
-                           {.onProgress = [this](const platform::HttpProgress& p) { onProgress(p); },
-                            .onDone = [this](platform::HttpResult r) { loaded(std::move(r)); }});
+    if (auto room = room_ ? room_() : std::nullopt)
+        req.maxBytes = *room;
+    else
+        req.maxBytes = std::uint64_t(1) << 40;
+    urlStream_ = http_.get(
+        std::move(req), {.onProgress = [this](const platform::HttpProgress& p) { onProgress(p); },
+                         .onDone = [this](platform::HttpResult r) { loaded(std::move(r)); }});
 }
 
 void PackTransfer::tick()

@@ -78,7 +78,8 @@ bool safeEntryName(const std::string& name)
 
 bool wantedOnLoop(const std::string& name)
 {
-    for (std::string_view kind : {movieExtension, std::string_view(".mp3"), std::string_view(".xml")}) {
+    for (std::string_view kind :
+         {movieExtension, std::string_view(".mp3"), std::string_view(".xml")}) {
         if (name.find(kind) != std::string::npos) return true;
     }
     return false;
@@ -103,7 +104,8 @@ std::string unpackEntry(platform::ZipReader& zip, const ZipEntry& e, const fs::p
 
     std::optional<std::uint64_t> room = freeSpace ? freeSpace(root) : std::nullopt;
     if (room && e.size > *room) return "no room for " + e.name;
-    if (!makeFolders(work, relative.parent_path())) return "a file stands where a folder goes: " + e.name;
+    if (!makeFolders(work, relative.parent_path()))
+        return "a file stands where a folder goes: " + e.name;
     ExtractResult r = zip.extract(e, work / relative, room ? *room : e.size);
     if (r != ExtractResult::Ok) return e.name + ": " + std::string(platform::toString(r));
     return {};
@@ -185,7 +187,8 @@ std::string moveIntoPlace(const fs::path& work, const fs::path& destination, std
 {
     if (!ensureRealFolder(destination)) return "cannot make " + destination.string();
     fs::path sounds = work / std::string(soundFolder);
-    if (kindOf(sounds) == Kind::Folder && !mergeInto(sounds, destination / std::string(soundFolder)))
+    if (kindOf(sounds) == Kind::Folder &&
+        !mergeInto(sounds, destination / std::string(soundFolder)))
         return "cannot put the sounds in place";
     for (const std::string& pack : packFoldersOf(name)) {
         if (pack == soundFolder) continue;
@@ -267,8 +270,8 @@ void Unpacker::onEnterUnzipFrame()
             if (why.empty()) why = moveIntoPlace(work_, job_->destination, job_->name);
             return finish(why.empty(), why);
         }
-        std::string why = unpackEntry(*zip_, entries[size_t(numFiles)], work_, job_->way,
-                                      freeSpace_, job_->root);
+        std::string why =
+            unpackEntry(*zip_, entries[size_t(numFiles)], work_, job_->way, freeSpace_, job_->root);
         ++numFiles;
         if (!why.empty()) return finish(false, why);
     }
@@ -295,9 +298,12 @@ void Unpacker::setupZip()
         workerError_ = std::move(error);
         workerDone_ = true;
     });
-    engine_.timer(owner_, 10, 0, [this] {
-        if (workerDone_) onComplete2();
-    }).start();
+    engine_
+        .timer(owner_, 10, 0,
+               [this] {
+                   if (workerDone_) onComplete2();
+               })
+        .start();
 }
 
 void Unpacker::onComplete2()

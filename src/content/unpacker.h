@@ -40,10 +40,10 @@ void removeLeftovers(const std::filesystem::path& root);
 
 struct UnpackJob
 {
-    std::string name;                  // the pack name the archive must carry
-    std::filesystem::path archive;     // the stored archive
-    std::filesystem::path root;        // the storage root, where the working folder lies
-    std::filesystem::path destination; // where the archive's paths are relative to
+    std::string name;                   // the pack name the archive must carry
+    std::filesystem::path archive;      // the stored archive
+    std::filesystem::path root;         // the storage root, where the working folder lies
+    std::filesystem::path destination;  // where the archive's paths are relative to
     UnpackWay way = UnpackWay::EntryByEntry;
 };
 

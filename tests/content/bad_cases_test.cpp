@@ -42,7 +42,8 @@ struct Case
     std::function<void(Rig&)> check = [](Rig&) {};
 };
 
-void put(PackServer& s, std::string zip, Serve how = Serve::Whole, std::string at = "/TamselZoradAvarod/")
+void put(PackServer& s, std::string zip, Serve how = Serve::Whole,
+         std::string at = "/TamselZoradAvarod/")
 {
     s.put(at + pack + ".zip", std::move(zip), how);
 }
@@ -70,7 +71,8 @@ std::vector<Case> cases()
          [](PackServer& s) { put(s, forgeCrc(goodZip(), pack + "/SWF/Frogs.movie", 0xDEADBEEF)); },
          false},
         {"an entry inflating past its declared size",
-         [](PackServer& s) { put(s, forgeSize(withBigEntry(), pack + "/SWF/big.mp3", 100)); }, false},
+         [](PackServer& s) { put(s, forgeSize(withBigEntry(), pack + "/SWF/big.mp3", 100)); },
+         false},
         {"an entry larger than the free space", [](PackServer& s) { put(s, withBigEntry()); },
          false, 150000},
         {"an archive larger than the free space", [](PackServer& s) { put(s, withBigEntry()); },
@@ -79,9 +81,10 @@ std::vector<Case> cases()
          [](PackServer& s) {
              put(s, ZipMaker().file("DownloadSounds/stray_Tovian.mp3", "stray").bytes());
          },
-         false,
-         1ull << 40,
-         [](Rig& rig) { EXPECT_FALSE(fs::exists(rig.root() / "DownloadSounds" / "stray_Tovian.mp3")); }},
+         false, 1ull << 40,
+         [](Rig& rig) {
+             EXPECT_FALSE(fs::exists(rig.root() / "DownloadSounds" / "stray_Tovian.mp3"));
+         }},
         {"escaping names beside a good pack",
          [](PackServer& s) {
              put(s, ZipMaker()
@@ -95,10 +98,10 @@ std::vector<Case> cases()
                         .file("DownloadSounds/what equals to...._Tovian.mp3", "voice")
                         .bytes());
          },
-         true,
-         1ull << 40,
+         true, 1ull << 40,
          [](Rig& rig) {
-             EXPECT_EQ(readAll(rig.root() / "DownloadSounds" / "what equals to...._Tovian.mp3"), "voice");
+             EXPECT_EQ(readAll(rig.root() / "DownloadSounds" / "what equals to...._Tovian.mp3"),
+                       "voice");
              EXPECT_EQ(listTree(rig.root() / pack), std::vector<std::string>{"SWF/Frogs.movie"});
          }},
         {"links in the archive",
@@ -111,8 +114,7 @@ std::vector<Case> cases()
                         .file(pack + "/SWF/Frogs.movie", movieBytes())
                         .bytes());
          },
-         true,
-         1ull << 40,
+         true, 1ull << 40,
          [](Rig& rig) {
              EXPECT_TRUE(fs::is_directory(fs::symlink_status(rig.root() / pack / "SWF" / "away")));
              EXPECT_TRUE(fs::is_directory(fs::symlink_status(rig.root() / "DownloadSounds")));
@@ -170,7 +172,8 @@ TEST(BadCases, KilledWhileUnpacking)
     ZipMaker big;
     big.file(pack + "/SWF/Frogs.movie", movieBytes());
     for (int i = 0; i < 4000; ++i)
-        big.file("DownloadSounds/voice " + std::to_string(i) + "_Tovian.mp3", std::string(200, 'v'));
+        big.file("DownloadSounds/voice " + std::to_string(i) + "_Tovian.mp3",
+                 std::string(200, 'v'));
     fs::path archive = rig.root() / (pack + ".zip");
     writeFile(archive, big.bytes());
 

@@ -48,12 +48,14 @@ TEST(Download, FromTheRealServerIntoStorageAndPlays)
         Rig rig(unused, platform);
         TempDir siteDir;
         fs::path site = siteDir.path;
-        writeFile(site / "TamselZoradAvarod" / "Frogs_Purchase.zip", packZip("Frogs_Purchase", "Frogs"));
+        writeFile(site / "TamselZoradAvarod" / "Frogs_Purchase.zip",
+                  packZip("Frogs_Purchase", "Frogs"));
         RealServer server(site);
         content::DownloadSetup setup;
         setup.content.webHost = server.origin();
         setup.content.bucketBase = server.origin() + "/bucket/";
-        for (int i = 0; i < 3; ++i) setup.probes[size_t(i)] = server.origin() + "/probe/" + std::to_string(i + 1);
+        for (int i = 0; i < 3; ++i)
+            setup.probes[size_t(i)] = server.origin() + "/probe/" + std::to_string(i + 1);
         setup.device = &rig.device;
         rig.doc = std::make_unique<content::DownloadDataDocClass>(*rig.engine, setup);
         rig.engine->turn(rig.now += 10);
@@ -76,7 +78,8 @@ TEST(Download, FromTheRealServerIntoStorageAndPlays)
         rig.expectCleanStorage("after the download");
 
         // The item starts from what arrived.
-        MovieResult m = rig.engine->loadMovieNow(rig.root() / "Frogs_Purchase" / "SWF" / "Frogs.movie");
+        MovieResult m =
+            rig.engine->loadMovieNow(rig.root() / "Frogs_Purchase" / "SWF" / "Frogs.movie");
         ASSERT_TRUE(m.movie) << m.error;
         rig.engine->stage().addChild(m.movie.root());
         int before = m.movie.root().currentFrame();
@@ -111,19 +114,26 @@ TEST(Download, HostsAlternateWithoutEnd)
         bool story;
         std::vector<std::string> order;
     } cases[] = {
-        {"lookup fails", [](PackServer& s) { s.answer(std::nullopt); }, false,
+        {"lookup fails",
+         [](PackServer& s) { s.answer(std::nullopt); },
+         false,
          {"/bucket/", "/TamselZoradAvarod/", "/bucket/", "/TamselZoradAvarod/"}},
         {"lookup answers elsewhere, no closing /",
-         [](PackServer& s) { s.answer(s.origin + "/mirror"); }, false,
+         [](PackServer& s) { s.answer(s.origin + "/mirror"); },
+         false,
          {"/mirror", "/TamselZoradAvarod/", "/bucket/", "/TamselZoradAvarod/"}},
         // An answer that is no acceptable address is never asked: it fails as a transfer does.
         {"lookup answers with a line break",
-         [](PackServer& s) { s.answer(s.webFolder() + "\n"); }, false,
+         [](PackServer& s) { s.answer(s.webFolder() + "\n"); },
+         false,
          {"/TamselZoradAvarod/", "/bucket/", "/TamselZoradAvarod/"}},
         {"lookup answers a plain address off this machine",
-         [](PackServer& s) { s.answer("http://packs.invalid/"); }, false,
+         [](PackServer& s) { s.answer("http://packs.invalid/"); },
+         false,
          {"/TamselZoradAvarod/", "/bucket/", "/TamselZoradAvarod/"}},
-        {"story game", [](PackServer&) {}, true,
+        {"story game",
+         [](PackServer&) {},
+         true,
          {"/TamselZoradAvarod/", "/bucket/", "/bucket/", "/bucket/"}},
     };
     for (const Case& c : cases) {
@@ -174,8 +184,9 @@ TEST(Download, RedirectsObeyTheAddressRule)
     http->stop();
     t.join();
     ASSERT_TRUE(done);
-    EXPECT_EQ(server.zipRequests(), (std::vector<std::string>{"/TamselZoradAvarod/Frogs_Purchase.zip",
-                                                              "/bucket/Frogs_Purchase.zip"}));
+    EXPECT_EQ(server.zipRequests(),
+              (std::vector<std::string>{"/TamselZoradAvarod/Frogs_Purchase.zip",
+                                        "/bucket/Frogs_Purchase.zip"}));
 }
 
 TEST(Download, ProbeSitesAreRememberedAndNoConnectionAlerts)
@@ -204,7 +215,8 @@ TEST(Download, ProbeSitesAreRememberedAndNoConnectionAlerts)
     ASSERT_TRUE(rig.runUntil([&] { return rig.panel() && rig.panel().currentFrame() == 2; }));
     EXPECT_EQ(probes(), (std::vector<std::string>{"/probe/2", "/probe/3"}));
     Clip panel = rig.panel();
-    EXPECT_EQ(panel.child("downloadingText1").text(), "No Internet Connection Found.\nPlease check.");
+    EXPECT_EQ(panel.child("downloadingText1").text(),
+              "No Internet Connection Found.\nPlease check.");
     for (auto name : {"procBar", "procBg", "proBorder", "mainProcBar", "pertext", "sizetext",
                       "cancelBtn", "downloadingText2"})
         EXPECT_FALSE(panel.child(name).visible()) << name;
@@ -242,7 +254,8 @@ TEST(Download, ProbeSitesAreRememberedAndNoConnectionAlerts)
 TEST(Download, CancelEndsItAndLeavesNothing)
 {
     PackServer server;
-    server.put("/TamselZoradAvarod/Frogs_Purchase.zip", packZip("Frogs_Purchase", "Frogs"), Serve::Stall);
+    server.put("/TamselZoradAvarod/Frogs_Purchase.zip", packZip("Frogs_Purchase", "Frogs"),
+               Serve::Stall);
     Rig rig(server);
     rig.seedOldPack();
     rig.doc->DownloadFiles("Frogs_Purchase", false, true, "Animals");

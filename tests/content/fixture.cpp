@@ -87,7 +87,8 @@ std::string ZipMaker::bytes() const
             zip_source_t* data = zip_source_buffer(z, e.bytes.data(), e.bytes.size(), 0);
             i = zip_file_add(z, e.name.c_str(), data, ZIP_FL_ENC_UTF_8);
             if (i >= 0)
-                zip_set_file_compression(z, zip_uint64_t(i), e.deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 6);
+                zip_set_file_compression(z, zip_uint64_t(i),
+                                         e.deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 6);
         }
         if (i < 0) throw std::runtime_error("cannot add " + e.name);
         if (e.kind == Entry::Kind::Link)
@@ -182,16 +183,16 @@ PackServer::PackServer() : http_(std::make_unique<httplib::Server>())
         res.status = probes_[req.matches[1].str()[0] - '1'] ? 200 : 503;
         res.set_content("ok", "text/plain");
     });
-    http_->Get("/TamselZoradAvarod/download.php", [this](const httplib::Request& req,
-                                                         httplib::Response& res) {
-        std::lock_guard lock(mutex_);
-        log_.push_back(req.path);
-        if (!answer_) {
-            res.status = 500;
-            return;
-        }
-        res.set_content(*answer_, "text/plain");
-    });
+    http_->Get("/TamselZoradAvarod/download.php",
+               [this](const httplib::Request& req, httplib::Response& res) {
+                   std::lock_guard lock(mutex_);
+                   log_.push_back(req.path);
+                   if (!answer_) {
+                       res.status = 500;
+                       return;
+                   }
+                   res.set_content(*answer_, "text/plain");
+               });
     http_->Get("/.*", [this](const httplib::Request& req, httplib::Response& res) {
         File f;
         {
@@ -319,15 +320,16 @@ void Rig::build(content::FreeSpace freeSpace)
     if (!main.movie) throw std::runtime_error(main.error);
     engine->setLibrary(main.movie);
 
-    for (auto ev : {content::contentDownloadedForOther, content::againTryDownload,
-                    content::retryDownload}) {
+    for (auto ev :
+         {content::contentDownloadedForOther, content::againTryDownload, content::retryDownload}) {
         std::string name(ev);
         engine->on(ev, owner_, [this, name] { events.push_back(name); });
     }
     content::DownloadSetup setup;
     setup.content.webHost = server_.origin;
     setup.content.bucketBase = server_.bucket();
-    for (int i = 0; i < 3; ++i) setup.probes[size_t(i)] = server_.origin + "/probe/" + std::to_string(i + 1);
+    for (int i = 0; i < 3; ++i)
+        setup.probes[size_t(i)] = server_.origin + "/probe/" + std::to_string(i + 1);
     setup.device = &device;
     if (freeSpace) setup.freeSpace = std::move(freeSpace);
     setup.stallSeconds = 1;

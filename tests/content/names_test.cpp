@@ -18,7 +18,8 @@ using content::checkingFileInDevice;
 void swf(const fs::path& root, const std::string& pack, int entries)
 {
     fs::create_directories(root / pack / "SWF");
-    for (int i = 0; i < entries; ++i) writeFile(root / pack / "SWF" / ("m" + std::to_string(i) + ".movie"), "x");
+    for (int i = 0; i < entries; ++i)
+        writeFile(root / pack / "SWF" / ("m" + std::to_string(i) + ".movie"), "x");
 }
 
 TEST(Presence, AnswersForEveryNameForm)
@@ -80,7 +81,8 @@ TEST(Presence, AnswersForEveryNameForm)
 TEST(Presence, StoryPacksLieWhereTheirNameSays)
 {
     fs::path root = "/r";
-    EXPECT_EQ(*content::packFolder(root, "Tale_StGm_Purchase"), "/r/StoryGames_Purchase/Tale_StGm_Purchase");
+    EXPECT_EQ(*content::packFolder(root, "Tale_StGm_Purchase"),
+              "/r/StoryGames_Purchase/Tale_StGm_Purchase");
     EXPECT_EQ(content::unpackFolder(root, "Tale_StGm_Purchase"), "/r/StoryGames_Purchase");
     EXPECT_EQ(content::unpackFolder(root, "Frogs_Purchase"), "/r");
     EXPECT_FALSE(content::packFolder(root, ".unpacking"));
@@ -147,13 +149,15 @@ TEST(ObsoletePacks, OnlyTheListedFoldersGoAndNoLinkIsFollowed)
     EXPECT_TRUE(fs::exists(dir.path / "elsewhere" / "precious.txt"));
     EXPECT_TRUE(fs::exists(old / "Unlisted_Purchase" / "c.movie"));
     EXPECT_TRUE(fs::exists(old / "notes.txt"));
-    EXPECT_TRUE(fs::exists(storage / "com.TamselZoradAvarod.download" / "PreK_ShapePuzzles_Purchase" / "d"));
+    EXPECT_TRUE(fs::exists(storage / "com.TamselZoradAvarod.download" /
+                           "PreK_ShapePuzzles_Purchase" / "d"));
 
     // An older root that is itself a link is not entered.
     TempDir other;
     writeFile(other.path / "target" / "PreK_FarmVsWild_Purchase" / "e.movie", "x");
     fs::create_directories(other.path / "storage");
-    fs::create_directory_symlink(other.path / "target", other.path / "storage" / "com.halvernia.download");
+    fs::create_directory_symlink(other.path / "target",
+                                 other.path / "storage" / "com.halvernia.download");
     content::deleteoldgames(other.path / "storage");
     EXPECT_TRUE(fs::exists(other.path / "target" / "PreK_FarmVsWild_Purchase" / "e.movie"));
     content::deleteoldgames(dir.path / "never-made");  // nothing there: nothing happens
