@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <set>
+
 #include "fixture.h"
 #include "site_server.h"
 
@@ -82,9 +84,12 @@ TEST(Download, FromTheRealServerIntoStorageAndPlays)
             rig.engine->loadMovieNow(rig.root() / "Frogs_Purchase" / "SWF" / "Frogs.movie");
         ASSERT_TRUE(m.movie) << m.error;
         rig.engine->stage().addChild(m.movie.root());
-        int before = m.movie.root().currentFrame();
-        rig.runFor(0.2);
-        EXPECT_NE(m.movie.root().currentFrame(), before);
+        std::set<int> seen;
+        for (int i = 0; i < 8; ++i) {
+            rig.engine->turn(rig.now += 1000.0 / 24);
+            seen.insert(m.movie.root().currentFrame());
+        }
+        EXPECT_EQ(seen.size(), 4u);
     }
 }
 
@@ -302,7 +307,12 @@ TEST(Download, CancelComesBackWhenATransferAt100StartsAgain)
 TEST(Download, QuietPrefetchAbandonAndWaiting)
 {
     PackServer server;
-    server.put("/TamselZoradAvarod/A_Purchase.zip", packZip("A_Purchase", "A"));
+    // A's unpacking spans several frames, so that requests can arrive during it.
+    ZipMaker a;
+    a.file("A_Purchase/SWF/A.movie", movieBytes());
+    for (int i = 0; i < 300; ++i)
+        a.file("DownloadSounds/a" + std::to_string(i) + "_Tovian.mp3", "v");
+    server.put("/TamselZoradAvarod/A_Purchase.zip", a.bytes());
     server.put("/TamselZoradAvarod/B_Purchase.zip", packZip("B_Purchase", "B"));
     server.put("/TamselZoradAvarod/Slow_Purchase.zip", packZip("Slow_Purchase", "S"), Serve::Stall);
     Rig rig(server);
