@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "shell/catalogue.h"
 #include "games/base/game.h"
+#include "shell/catalogue.h"
 #include "songs/general_doc.h"
 
 namespace rz::shell {
@@ -83,8 +83,8 @@ class ItemLauncher
     void abandon(const std::string& why);
 
     MainDoc& doc_;
-    Owner owner_;                     // the running item's loads and buttons
-    bool childDownload_ = false;      // the last download was asked for by a download button
+    Owner owner_;                 // the running item's loads and buttons
+    bool childDownload_ = false;  // the last download was asked for by a download button
 };
 
 }  // namespace rz::shell

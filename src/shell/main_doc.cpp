@@ -57,8 +57,10 @@ MainDoc::MainDoc(Engine& e, Host h)
     data.load(engine);
     content::DownloadSetup downloads = host.downloads;
     downloads.device = &host.device;
-    _downloadContent = std::make_unique<content::DownloadDataDocClass>(engine, std::move(downloads));
-    spaceAlert = std::make_unique<content::SpaceAlert>(engine, content::PanelScreen{_width, _height});
+    _downloadContent =
+        std::make_unique<content::DownloadDataDocClass>(engine, std::move(downloads));
+    spaceAlert =
+        std::make_unique<content::SpaceAlert>(engine, content::PanelScreen{_width, _height});
     subscribeEvents();
     deleteoldgames();
     promo::FBRemoteConfig::setup(engine, host.storeDir);

@@ -219,14 +219,17 @@ TEST_F(Flow, TheSongsHomeButtonRebuildsTheTopicScreen)
 TEST_F(Flow, StartUpRemovesOnlyTheListedPacksOfTheOlderRoot)
 {
     start(standardCatalogue(), [](const fs::path& storage) {
-        fs::create_directories(storage / "com.halvernia.download/PreK_ShootTheNumbers_Purchase/SWF");
+        fs::create_directories(storage /
+                               "com.halvernia.download/PreK_ShootTheNumbers_Purchase/SWF");
         fs::create_directories(storage / "com.halvernia.download/PreK_Kept_Purchase");
-        fs::create_directories(storage / "com.TamselZoradAvarod.download/PreK_ShootTheNumbers_Purchase");
+        fs::create_directories(storage /
+                               "com.TamselZoradAvarod.download/PreK_ShootTheNumbers_Purchase");
     });
     fs::path storage = app->storage.path;
     EXPECT_FALSE(fs::exists(storage / "com.halvernia.download/PreK_ShootTheNumbers_Purchase"));
     EXPECT_TRUE(fs::exists(storage / "com.halvernia.download/PreK_Kept_Purchase"));
-    EXPECT_TRUE(fs::exists(storage / "com.TamselZoradAvarod.download/PreK_ShootTheNumbers_Purchase"));
+    EXPECT_TRUE(
+        fs::exists(storage / "com.TamselZoradAvarod.download/PreK_ShootTheNumbers_Purchase"));
 }
 
 TEST_F(Flow, TheAppGoesQuietInTheBackgroundAndComesBack)
