@@ -87,8 +87,8 @@ GeneralLyricsDocClass::~GeneralLyricsDocClass()
     removeLyrics();
 }
 
-void GeneralLyricsDocClass::addLyrics(std::string musicPath, std::string_view lyrics,
-                                      int numTimes, std::string type)
+void GeneralLyricsDocClass::addLyrics(std::string musicPath, std::string_view lyrics, int numTimes,
+                                      std::string type)
 {
     songName_ = std::move(musicPath);
     entries_ = splitLyrics(lyrics);
@@ -277,9 +277,9 @@ void GeneralLyricsDocClass::displayText(const LyricEntry& e)
     sweep_.kill();
     double seconds = std::max(0.0, e.end - e.start);
     if (!std::isfinite(seconds)) seconds = 0;
-    sweep_ = engine_.tweenFromTo(owner_, mask_, seconds, {.x = x - mw}, {.x = x},
-                                 {.ease = Easing::Linear,
-                                  .onComplete = [this] { already_here_ = false; }});
+    sweep_ = engine_.tweenFromTo(
+        owner_, mask_, seconds, {.x = x - mw}, {.x = x},
+        {.ease = Easing::Linear, .onComplete = [this] { already_here_ = false; }});
     if (frozen_) sweep_.pause();
     ++lpos_;
 }

@@ -39,8 +39,7 @@ class GeneralLyricsDocClass
     GeneralLyricsDocClass& operator=(const GeneralLyricsDocClass&) = delete;
 
     // The music path is relative to the storage root and has no extension.
-    void addLyrics(std::string musicPath, std::string_view lyrics, int numTimes,
-                   std::string type);
+    void addLyrics(std::string musicPath, std::string_view lyrics, int numTimes, std::string type);
 
     // --- What the shell uses at a pause and a resume ---
     Millis musicPosition() const;  // of the current channel; 0 until the music plays

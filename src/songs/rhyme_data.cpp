@@ -37,10 +37,10 @@ std::string writeRhymeData(const std::vector<SongRecord>& records)
 {
     XmlElement root{.name = "RHYMEDATA"};
     for (auto& r : records) {
-        root.children.push_back({.name = "SWF",
-                                 .attributes = {{"NAME", r.name},
-                                                {"NUMTIMES", std::to_string(r.numTimes)},
-                                                {"TYPE", r.type}}});
+        root.children.push_back(
+            {.name = "SWF",
+             .attributes = {
+                 {"NAME", r.name}, {"NUMTIMES", std::to_string(r.numTimes)}, {"TYPE", r.type}}});
         root.children.push_back({.name = "LYRICS", .text = r.lyrics});
     }
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" + toXml(root);

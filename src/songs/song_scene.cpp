@@ -154,7 +154,7 @@ void SongScene::addResumeButton()
     if (hooks_.addCover) cover_ = hooks_.addCover();
     if (!cover_) {
         cover_ = engine_.libraryHas("cover") ? engine_.createFromLibrary("cover")
-                                              : engine_.createClip("cover");
+                                             : engine_.createClip("cover");
         if (cover_.numChildren() == 0) cover_.drawRect({0, 0, 100, 100}, Color::rgb(0x2B2A4C, 150));
         engine_.stage().addChild(cover_);
         cover_.setWidth(W);
@@ -162,10 +162,12 @@ void SongScene::addResumeButton()
         Rect r = cover_.bounds(engine_.stage());
         cover_.moveTo({cover_.x() - r.x, cover_.y() - r.y});
     }
-    cover_.onTap(owner_, [this] { resumeSongs(); }, "resume");
+    cover_.onTap(
+        owner_, [this] { resumeSongs(); }, "resume");
     resumeBtn_ = makeButton("btnResume", 0.2 * H);
     Rect r = resumeBtn_.bounds(engine_.stage());
-    resumeBtn_.moveTo({resumeBtn_.x() + W / 2 - (r.x + r.w / 2), resumeBtn_.y() + H / 2 - (r.y + r.h / 2)});
+    resumeBtn_.moveTo(
+        {resumeBtn_.x() + W / 2 - (r.x + r.w / 2), resumeBtn_.y() + H / 2 - (r.y + r.h / 2)});
     resumeBtn_.onTap(owner_, [this] { resumeSongs(); });
 }
 

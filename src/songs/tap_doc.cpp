@@ -105,13 +105,20 @@ void TAPDocClass::onlySoundClipSet(const Clip& c)
 
 void TAPDocClass::divideAllClips()
 {
-    for (const Clip& c : tap_) c.onTap(owner_, [this, c] { tapPlay(c); }, "tap");
-    for (const Clip& c : loop_) c.onTap(owner_, [this, c] { loopPlay(c); }, "tap");
+    for (const Clip& c : tap_)
+        c.onTap(
+            owner_, [this, c] { tapPlay(c); }, "tap");
+    for (const Clip& c : loop_)
+        c.onTap(
+            owner_, [this, c] { loopPlay(c); }, "tap");
     for (const Clip& c : sync_) {
-        c.on(Pointer::Tap, owner_, [this, c](const PointerEvent& ev) { syncPlay(c, ev.target); },
-             "tap");
+        c.on(
+            Pointer::Tap, owner_, [this, c](const PointerEvent& ev) { syncPlay(c, ev.target); },
+            "tap");
     }
-    for (const Clip& c : onlySound_) c.onTap(owner_, [this, c] { onlySoundPlay(c); }, "tap");
+    for (const Clip& c : onlySound_)
+        c.onTap(
+            owner_, [this, c] { onlySoundPlay(c); }, "tap");
 }
 
 void TAPDocClass::tapped(const Clip& c)
@@ -167,7 +174,8 @@ void TAPDocClass::syncPlay(const Clip& c, const Clip& target)
     c.setMouseEnabled(false);
     wait_.running = true;
     // Added now, so it runs after the song's driver within each frame.
-    if (wait_.handler < 0) wait_.handler = engine_.onFrame(waitOwner_, [this] { setLEFTRIGHTClip(); });
+    if (wait_.handler < 0)
+        wait_.handler = engine_.onFrame(waitOwner_, [this] { setLEFTRIGHTClip(); });
 }
 
 void TAPDocClass::onlySoundPlay(const Clip& c)
@@ -265,7 +273,9 @@ void TAPDocClass::tapClipStop(const Clip& c)
 
 void TAPDocClass::loopClipStop(const Clip& c)
 {
-    if (onLastFrame(c)) c.onTap(owner_, [this, c] { loopPlay(c); }, "tap");
+    if (onLastFrame(c))
+        c.onTap(
+            owner_, [this, c] { loopPlay(c); }, "tap");
     if (ownLabel(c) == "idleStop") go(engine_, c, "idleStart", true);
 }
 

@@ -4,14 +4,17 @@
 // their own timelines. The words in a clip's instance name choose its kind; its frame labels say
 // what it does and where it rests.
 //
-//   _TAP     plays when tapped, rests again at "stop"          _LOOP   idles between "idleStart"
-//   _SYNC    plays when tapped; at "SYNCPLAY" starts others             and "idleStop"; a tap plays
-//   _SYNC_D  waits for its "_SYNCINNER" child to reach the             "tapStart" to its last frame
-//            side tapped ("ONLEFT", "ONRIGHT"), then plays it  _OS     a tap plays its "OPS_" cues
-//   _INNER   a container that pauses while a child reacts      _MULTI  a group inside a container
-//            ("tapstop", "tapplay" sections)                   _TAP_M  a group member
-//   _ONLYR   started by lyric ticks; a tap plays it once       _DIS    a tap does not start it
-//   _RUNN, _RUNP   run left (wrapping) or right                _ASYNC  at "PLAYANOTHER" starts others
+//   _TAP     plays when tapped and rests again at "stop"
+//   _LOOP    idles between "idleStart" and "idleStop"; a tap plays "tapStart" to its last frame
+//   _SYNC    plays when tapped; at "SYNCPLAY" it starts the tap clips labelled with its name
+//   _SYNC_D  a tap on its child "ONLEFT" or "ONRIGHT" waits for its "_SYNCINNER" child to reach
+//            that label, then plays the section of that name
+//   _INNER   a container that stands still while a child reacts ("tapstop", "tapplay")
+//   _MULTI   a group inside a container; _TAP_M a member of it
+//   _OS      a tap plays its "OPS_" cues
+//   _ONLYR   started by lyric ticks (labels that are numbers); a tap plays it once
+//   _DIS     a tap does not start it; _RUNN, _RUNP run left (wrapping round) or right
+//   _ASYNC   at "PLAYANOTHER" it starts the tap clips labelled with its name
 //
 // Labels containing "PS_" are sound cues, played as the clip shows them; "OPS_" cues play on the
 // taps of only-sound clips; "DS_" plays nothing.

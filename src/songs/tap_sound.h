@@ -17,9 +17,9 @@ namespace rz::songs {
 
 // The shared folders of "CommonSounds/", by cue number from 1.
 inline constexpr std::string_view soundFolderName[] = {
-    "actions",     "animals", "birds",      "boing", "eating",          "emotions", "house",
-    "instruments", "laugh",   "other sounds", "Sfx", "springs&strings", "switch",   "vehicle",
-    "vocals",      "water",   "whistle",    "xtra",  "y_activities",    "zz_Games"};
+    "actions",     "animals", "birds",        "boing", "eating",          "emotions", "house",
+    "instruments", "laugh",   "other sounds", "Sfx",   "springs&strings", "switch",   "vehicle",
+    "vocals",      "water",   "whistle",      "xtra",  "y_activities",    "zz_Games"};
 
 // The app-folder path of the sound a cue label names, or nothing when it names none. Labels come
 // from downloaded movies, so a name that could step out of its folder names none.

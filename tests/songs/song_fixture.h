@@ -22,8 +22,8 @@ namespace fs = std::filesystem;
 inline fs::path freshFolder()
 {
     static int n = 0;
-    fs::path p = fs::temp_directory_path() / ("rozuv-songs-" + std::to_string(::getpid()) + "-" +
-                                              std::to_string(++n));
+    fs::path p = fs::temp_directory_path() /
+                 ("rozuv-songs-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
     fs::remove_all(p);
     fs::create_directories(p / "app");
     fs::create_directories(p / "storage" / "com.TamselZoradAvarod.download");

@@ -105,18 +105,18 @@ TEST_F(Layout, NamesChooseScaleAndPlace)
     struct Case
     {
         std::string name;
-        double width;        // of the screen
-        double w, x, y;      // expected, in screen units; NaN: not checked
+        double width;    // of the screen
+        double w, x, y;  // expected, in screen units; NaN: not checked
     };
     const double W43 = 1024, W32 = 1152, W219 = 1792, n = NAN;
     std::vector<Case> cases = {
-        {"plain", W43, 2 * 1.01 * H, W43 / 2, H / 2},      // by height up to 3:2
+        {"plain", W43, 2 * 1.01 * H, W43 / 2, H / 2},  // by height up to 3:2
         {"plain", W32, 2 * 1.01 * H, W32 / 2, H / 2},
-        {"plain", W219, 1.01 * W219, W219 / 2, H / 2},   // by width beyond
+        {"plain", W219, 1.01 * W219, W219 / 2, H / 2},  // by width beyond
         {"big_PROB", W43, 2 * 1.2 * H, n, n},
         {"big_PROB", W219, 1.2 * W219, n, n},
         {"band_WIDE", W43, 1.01 * W43, n, n},
-        {"as_NS", W219, 200, 10, 20},                    // as the movie has it
+        {"as_NS", W219, 200, 10, 20},  // as the movie has it
         // In the corner words T stands on the bottom edge and B on the top one.
         {"p_NS_TR", W43, 200, W43 - 100, H - 50},
         {"p_NS_BR", W43, 200, W43 - 100, 50},
@@ -124,7 +124,7 @@ TEST_F(Layout, NamesChooseScaleAndPlace)
         {"p_NS_BL", W43, 200, 100, 50},
         {"p_NS_TC", W43, 200, W43 / 2, 50},
         {"p_NS_BC", W43, 200, W43 / 2, H - 50},
-        {"p_NS_Cow_TR", W43, 200, W43 / 2, H / 2},       // "_C" anywhere wins
+        {"p_NS_Cow_TR", W43, 200, W43 / 2, H / 2},  // "_C" anywhere wins
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name + " at " + std::to_string(int(c.width)));
@@ -249,7 +249,8 @@ struct Scene : test::SongFixture
         auto root = mb.clip("", 1);
         root.place(scene(mb), "a_C");
         mb.setRoot(root);
-        auto file = e.storageDir() / "com.TamselZoradAvarod.download" / "S_Purchase" / "SWF" / "S.movie";
+        auto file =
+            e.storageDir() / "com.TamselZoradAvarod.download" / "S_Purchase" / "SWF" / "S.movie";
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << mb.bytes();
         base = e.live();

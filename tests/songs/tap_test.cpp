@@ -28,7 +28,8 @@ struct Taps : test::SongFixture
         MovieBuilder mb;
         auto star = art(mb, 8).label(1, "stop").label(4, "PS_11_SfxPop");
         auto frog = art(mb, 12).label(1, "idleStart").label(4, "idleStop").label(5, "tapStart");
-        auto drum = art(mb, 3).label(1, "stop").label(2, "OPS_11_SfxClick").label(3, "DS_11_SfxPop");
+        auto drum =
+            art(mb, 3).label(1, "stop").label(2, "OPS_11_SfxClick").label(3, "DS_11_SfxPop");
 
         auto side = [&](double x) {
             auto s = mb.clip();
