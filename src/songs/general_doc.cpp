@@ -7,13 +7,15 @@
 namespace rz::songs {
 
 GeneralDocClass::GeneralDocClass(Engine& engine)
-    : engine_(engine), W_(engine.width()), H_(engine.height())
+    : _lyricsClass(engine),
+      _tapClass(engine),
+      engine_(engine),
+      W_(engine.width()),
+      H_(engine.height())
 {
-    _lyricsClass = std::make_unique<GeneralLyricsDocClass>(engine);
-    _tapClass = std::make_unique<TAPDocClass>(engine);
-    _tapClass->setWidth(W_);
-    _tapClass->setHeight(H_);
-    _lyricsClass->onMusicEnd = [this] { return repeatAtMusicEnd(); };
+    _tapClass.setWidth(W_);
+    _tapClass.setHeight(H_);
+    _lyricsClass.onMusicEnd = [this] { return musicEnded(); };
 }
 
 GeneralDocClass::~GeneralDocClass()
@@ -32,7 +34,7 @@ void GeneralDocClass::loadRhyme(Clip root)
 
 void GeneralDocClass::checkScene()
 {
-    _tapClass->removeTAPStuff();
+    _tapClass.removeTAPStuff();
     childClipArr_.clear();
     lyricsClipArr_.clear();
 }
@@ -58,7 +60,7 @@ void GeneralDocClass::layOut(const Clip& c)
         tall ? byHeight(1.01) : byWidth(1.01);
     }
 
-    _lyricsClass->setWhiteBase(has(n, "_WB"));
+    _lyricsClass.setWhiteBase(has(n, "_WB"));
 
     double w = c.width(), h = c.height();
     if (has(n, "_C")) {
@@ -92,34 +94,34 @@ void GeneralDocClass::manageScene()
                 childClipArr_.push_back(child);
         }
         std::string n = top.name();
-        if (has(n, "scene") && _lyricsClass->rhymeType() == "CONTINUE" && !last)
+        if (has(n, "scene") && _lyricsClass.rhymeType() == "CONTINUE" && !last)
             lyricsChanPos_ = readNumber(afterLastUnderscore(n));
     }
-    _tapClass->setAll();
+    _tapClass.setAll();
     for (const Clip& c : childClipArr_) {
         std::string n = c.name();
         if (has(n, "_INNER")) {
-            _tapClass->innerClipSet(c);
+            _tapClass.innerClipSet(c);
         } else if (has(n, "_SYNC")) {
-            _tapClass->syncClipSet(c);
+            _tapClass.syncClipSet(c);
         } else if (has(n, "_LOOP")) {
-            _tapClass->loopClipSet(c);
+            _tapClass.loopClipSet(c);
         } else if (has(n, "_TAP")) {
-            _tapClass->tapClipSet(c);
+            _tapClass.tapClipSet(c);
         } else if (has(n, "_OS")) {
-            _tapClass->onlySoundClipSet(c);
+            _tapClass.onlySoundClipSet(c);
         } else if (has(n, "_DISABLE")) {
             c.setMouseEnabled(false);
         }
         if (has(n, "_ONLYR")) lyricsClipArr_.push_back(c);
     }
-    _tapClass->divideAllClips();
+    _tapClass.divideAllClips();
 }
 
 void GeneralDocClass::manageEnterFrame()
 {
-    auto tick = _lyricsClass->lyrics_pos();
-    int length = _lyricsClass->soundLength();
+    auto tick = _lyricsClass.lyrics_pos();
+    int length = _lyricsClass.soundLength();
     if (tick) {
         bool last = _mClip.currentFrame() == _mClip.totalFrames();
         if (!last && lyricsChanPos_ && *tick >= *lyricsChanPos_ && *tick < length) {
@@ -133,18 +135,18 @@ void GeneralDocClass::manageEnterFrame()
             }
         }
         last = _mClip.currentFrame() == _mClip.totalFrames();
-        if (*tick == length && _lyricsClass->numTime() > playedTimes_ && last) repeat();
+        if (*tick == length && _lyricsClass.numTime() > playedTimes_ && last) repeat();
     }
-    _tapClass->manageAndStop();
+    _tapClass.manageAndStop();
 }
 
 // The music of a pass ran out before a frame could see its last tick. That happens on its own
 // only to music whose length ends just past a half second, and then the song ends; but a pause
 // near the end can cause it too, and a pause must not cost the child a repeat.
-bool GeneralDocClass::repeatAtMusicEnd()
+bool GeneralDocClass::musicEnded()
 {
     bool last = _mClip && _mClip.currentFrame() == _mClip.totalFrames();
-    if (!last || !_lyricsClass->pausedThisPass() || _lyricsClass->numTime() <= playedTimes_)
+    if (!last || !_lyricsClass.pausedThisPass() || _lyricsClass.numTime() <= playedTimes_)
         return false;
     repeat();
     return true;
@@ -153,7 +155,7 @@ bool GeneralDocClass::repeatAtMusicEnd()
 void GeneralDocClass::repeat()
 {
     _mClip.gotoAndStop(1);
-    _lyricsClass->replayFromStart();
+    _lyricsClass.replayFromStart();
     engine_.dispatch(addSoundChannel);
     checkScene();
     manageScene();
@@ -167,11 +169,9 @@ void GeneralDocClass::removeAllStuff()
     owner_.cancelAll();
     childClipArr_.clear();
     lyricsClipArr_.clear();
-    if (_lyricsClass) _lyricsClass->removeLyrics();
-    if (_tapClass) {
-        _tapClass->removeTAPStuff();
-        _tapClass->tapSound.removeAllSoundInstance();
-    }
+    _lyricsClass.removeLyrics();
+    _tapClass.removeTAPStuff();
+    _tapClass.tapSound.removeAllSoundInstance();
     _mClip = Clip();
 }
 

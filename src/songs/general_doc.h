@@ -36,8 +36,13 @@ class GeneralDocClass
     void loadRhyme(Clip root);
     void removeAllStuff();
 
-    std::unique_ptr<GeneralLyricsDocClass> _lyricsClass;
-    std::unique_ptr<TAPDocClass> _tapClass;
+    GeneralLyricsDocClass _lyricsClass;
+    TAPDocClass _tapClass;
+
+    // The music of a pass has ended: true when the song goes on with a repeat. A pause near the
+    // end of a pass can let the music run out before a frame sees its last tick; the shell asks
+    // this when its resumed channel ends, so that the pause costs no repeat.
+    bool musicEnded();
 
     int playedTimes() const { return playedTimes_; }
     const std::vector<Clip>& childClips() const { return childClipArr_; }
@@ -47,7 +52,6 @@ class GeneralDocClass
     void manageScene();
     void layOut(const Clip& c);
     void manageEnterFrame();
-    bool repeatAtMusicEnd();
     void repeat();
 
     Engine& engine_;

@@ -87,28 +87,28 @@ GeneralLyricsDocClass::~GeneralLyricsDocClass()
     removeLyrics();
 }
 
-void GeneralLyricsDocClass::addLyrics(std::string musicPath, std::string_view lyrics, int numTimes,
-                                      std::string type)
+void GeneralLyricsDocClass::addLyrics(const std::filesystem::path& music, std::string_view lyrics,
+                                      int numTimes, std::string type)
 {
-    songName_ = std::move(musicPath);
+    _lyricsSound = engine_.storageDir() / std::string(storageRoot) / music;
+    _lyricsSound += ".mp3";
     entries_ = splitLyrics(lyrics);
     numTime_ = numTimes;
     rhymeType_ = std::move(type);
-    std::filesystem::path file = musicFile();
-    engine_.preload(file);
+    engine_.preload(_lyricsSound);
     music_ = Music::Loading;
     // The music is ready on a turn after the one that asked for it, as a load is, so that
     // whatever the caller sets up in this turn (the buttons) stands before it plays. The owner
     // cancels the load with the song.
     OwnerRef alive(owner_);
-    engine_.later([this, alive, file] {
+    engine_.later([this, alive] {
         if (!alive.alive()) return;
-        engine_.delay(owner_, 0, [this, file] {
+        engine_.delay(owner_, 0, [this] {
             std::error_code ec;
-            if (!std::filesystem::is_regular_file(file, ec)) {
+            if (!std::filesystem::is_regular_file(_lyricsSound, ec)) {
                 // The song then stays, with its clips live, until the child leaves it.
                 engine_.report(Problem::Kind::MissingSound,
-                               fmt::format("missing music {}", file.string()));
+                               fmt::format("missing music {}", _lyricsSound.string()));
                 music_ = Music::Gone;
                 return;
             }
@@ -117,30 +117,37 @@ void GeneralLyricsDocClass::addLyrics(std::string musicPath, std::string_view ly
     });
 }
 
-std::filesystem::path GeneralLyricsDocClass::musicFile() const
-{
-    return engine_.storageDir() / std::string(storageRoot) / (songName_ + ".mp3");
-}
-
 void GeneralLyricsDocClass::soundLoaded()
 {
-    if (held_) {
+    if (music_ == Music::Playing) return;  // a resume already plays it
+    if (frozen_) {
         music_ = Music::Loaded;
         return;
     }
-    startMusic(0);
+    startMusic();
 }
 
-void GeneralLyricsDocClass::startMusic(Millis from)
+// From the start, on a channel of our own whose end ends the pass.
+void GeneralLyricsDocClass::startMusic()
 {
     music_ = Music::Playing;
-    if (!frozen_) startCheck();
-    if (from == 0) lpos_ = 0;
+    lpos_ = 0;
     musicOwner_.cancelAll();
-    channel_ = engine_.play(owner_, musicFile(), {.start = from});
-    soundLength_ = int(std::floor(channel_.length() / 500 + 0.5));
-    tick_ = int(std::floor(channel_.position() / 500 + 0.5));
-    channel_.onComplete(musicOwner_, [this] { soundCompleted(); });
+    _lyricsSoundChannel = engine_.play(owner_, _lyricsSound);
+    soundLength_ = int(std::floor(_lyricsSoundChannel.length() / 500 + 0.5));
+    tick_ = 0;
+    _lyricsSoundChannel.onComplete(musicOwner_, [this] { soundCompleted(); });
+    if (!frozen_) startCheck();
+}
+
+// A resume that came before the music had started plays it on a channel of the shell's; the
+// song runs on that one, and the shell hears its end.
+void GeneralLyricsDocClass::adoptChannel()
+{
+    music_ = Music::Playing;
+    lpos_ = 0;
+    soundLength_ = int(std::floor(_lyricsSoundChannel.length() / 500 + 0.5));
+    tick_ = int(std::floor(_lyricsSoundChannel.position() / 500 + 0.5));
 }
 
 void GeneralLyricsDocClass::soundCompleted()
@@ -151,36 +158,10 @@ void GeneralLyricsDocClass::soundCompleted()
     engine_.dispatch(rhymeCompleted);
 }
 
-Millis GeneralLyricsDocClass::musicPosition() const
-{
-    return music_ == Music::Playing ? channel_.position() : 0;
-}
-
-void GeneralLyricsDocClass::stopMusic()
-{
-    held_ = true;
-    pausedThisPass_ = true;
-    if (channel_) channel_.stop();
-}
-
-void GeneralLyricsDocClass::playMusicFrom(Millis position)
-{
-    held_ = false;
-    switch (music_) {
-        case Music::Loaded:
-            startMusic(0);
-            break;
-        case Music::Playing:
-            startMusic(position);
-            break;
-        default:  // still loading: the load starts it; or there is no music
-            break;
-    }
-}
-
 void GeneralLyricsDocClass::tweenPause()
 {
     frozen_ = true;
+    if (music_ == Music::Playing) pausedThisPass_ = true;
     sweep_.pause();
     stopCheck();
 }
@@ -189,15 +170,24 @@ void GeneralLyricsDocClass::tweenResume()
 {
     frozen_ = false;
     sweep_.resume();
-    if (music_ == Music::Playing) startCheck();
+    if (music_ != Music::Playing) {
+        if (_lyricsSoundChannel.playing()) {
+            adoptChannel();
+        } else if (music_ == Music::Loaded) {
+            startMusic();
+        }
+    }
+    if (music_ == Music::Playing) {
+        tick_ = int(std::floor(_lyricsSoundChannel.position() / 500 + 0.5));
+        startCheck();
+    }
 }
 
 void GeneralLyricsDocClass::replayFromStart()
 {
-    lpos_ = 0;
     pausedThisPass_ = false;
-    if (channel_) channel_.stop();
-    startMusic(0);
+    _lyricsSoundChannel.stop();
+    startMusic();
 }
 
 void GeneralLyricsDocClass::startCheck()
@@ -215,7 +205,7 @@ void GeneralLyricsDocClass::stopCheck()
 
 void GeneralLyricsDocClass::chkLyrics()
 {
-    double exact = channel_.position() / 500;
+    double exact = _lyricsSoundChannel.position() / 500;
     tick_ = int(std::floor(exact + 0.5));
     auto startTick = [&](size_t k) {
         // NaN and entries past the end never match.
@@ -294,8 +284,8 @@ void GeneralLyricsDocClass::removeLyrics()
     // The load, the music, the sweep, the guard's timers and the lyric check all go with it, so
     // nothing of the song can start after the child has left.
     stopCheck();
-    if (channel_) channel_.stop();
-    channel_ = Channel();
+    _lyricsSoundChannel.stop();
+    _lyricsSoundChannel = Channel();
     musicOwner_.cancelAll();
     owner_.cancelAll();
     sweep_ = Tween();

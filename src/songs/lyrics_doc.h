@@ -8,6 +8,8 @@
 // The line is two layers: the base text on a paper bar and, above it, a copy in the other colour
 // on a bar of its own, which a mask uncovers from left to right.
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,18 +40,19 @@ class GeneralLyricsDocClass
     GeneralLyricsDocClass(const GeneralLyricsDocClass&) = delete;
     GeneralLyricsDocClass& operator=(const GeneralLyricsDocClass&) = delete;
 
-    // The music path is relative to the storage root and has no extension.
-    void addLyrics(std::string musicPath, std::string_view lyrics, int numTimes, std::string type);
+    // The music is a path under the storage root (or a whole path) without its ".mp3".
+    void addLyrics(const std::filesystem::path& music, std::string_view lyrics, int numTimes,
+                   std::string type);
 
     // --- What the shell uses at a pause and a resume ---
-    Millis musicPosition() const;  // of the current channel; 0 until the music plays
-    // Stops the music where it is. A music still loading is held: it waits for playMusicFrom.
-    void stopMusic();
-    // Plays on from a position on a new channel, which becomes the current one; its end ends the
-    // song as the first channel's would.
-    void playMusicFrom(Millis position);
-    void tweenPause();   // freezes the sweep and the lyric check
-    void tweenResume();  // continues both
+    // The shell reads the current channel's position and stops it, and at the resume plays
+    // _lyricsSound from that position on a new channel that it puts here and listens to itself.
+    std::filesystem::path _lyricsSound;
+    Channel _lyricsSoundChannel;
+    // Freezes the sweep and the lyric check. A music still loading is held until the resume.
+    void tweenPause();
+    // Continues both, with the channel the shell has put in place.
+    void tweenResume();
 
     // --- What the song player uses ---
     std::optional<int> lyrics_pos() const { return tick_; }  // none until the music plays
@@ -62,33 +65,32 @@ class GeneralLyricsDocClass
     void removeLyrics();
     // Asked when the music ends; true when the song goes on (a repeat), so that no end is sent.
     std::function<bool()> onMusicEnd;
-    // Whether the current pass was paused at some point (cleared by a replay).
+    // The music was stopped for a pause at some point of this pass (a replay clears it).
     bool pausedThisPass() const { return pausedThisPass_; }
 
     // --- For the play test and tests ---
     Clip baseLayer() const { return baseLayer_; }
     Clip highlightLayer() const { return highlightLayer_; }
     Clip maskClip() const { return mask_; }
-    bool musicPlaying() const { return channel_.playing(); }
+    bool musicPlaying() const { return _lyricsSoundChannel.playing(); }
     bool ended() const { return ended_; }
 
   private:
     void soundLoaded();
-    void startMusic(Millis from);
+    void startMusic();
+    void adoptChannel();
     void soundCompleted();
     void startCheck();
     void stopCheck();
     void chkLyrics();
     void displayText(const LyricEntry& e);
     void drawLine(Clip layer, Clip text, std::string_view line, Color ink, Color bar, Color lip);
-    std::filesystem::path musicFile() const;
 
     Engine& engine_;
     double W_, H_;
     Owner owner_;       // load, music, sweep, timers, lyric check
     Owner musicOwner_;  // the current channel's end
 
-    std::string songName_;
     std::vector<LyricEntry> entries_;
     int numTime_ = 1;
     std::string rhymeType_;
@@ -108,11 +110,9 @@ class GeneralLyricsDocClass
         Playing,
         Gone,
     } music_ = Music::Idle;
-    bool held_ = false;
     bool frozen_ = false;
     bool ended_ = false;
     bool pausedThisPass_ = false;
-    Channel channel_;
     int checkHandler_ = -1;
     Tween sweep_;
 

@@ -76,8 +76,8 @@ void SongScene::NRLoaded(Movie movie)
         gotoRhymeComplete();
         return;
     }
-    genAS_->_lyricsClass->addLyrics(songId_ + "_Purchase/Music/" + songId_, record->lyrics,
-                                    record->numTimes, record->type);
+    genAS_->_lyricsClass.addLyrics(songId_ + "_Purchase/Music/" + songId_, record->lyrics,
+                                   record->numTimes, record->type);
     genAS_->loadRhyme(root);
     addNRHomeButton();
     addPauseButton();
@@ -192,11 +192,11 @@ void SongScene::removeResumeButton()
 void SongScene::generalPause()
 {
     clearTO_ = engine_.delay(owner_, 50, [this] { engine_.setFrameRate(0); });
-    GeneralLyricsDocClass& lyrics = *genAS_->_lyricsClass;
-    lyricsPos_ = lyrics.musicPosition();
-    lyrics.stopMusic();
+    GeneralLyricsDocClass& lyrics = genAS_->_lyricsClass;
+    lyricsPos_ = lyrics._lyricsSoundChannel.position();
+    lyrics._lyricsSoundChannel.stop();
     lyrics.tweenPause();
-    genAS_->_tapClass->tapSound.muteAll();
+    genAS_->_tapClass.tapSound.muteAll();
 }
 
 void SongScene::resumeSongs()
@@ -214,8 +214,18 @@ void SongScene::resumeGeneralSongs()
 {
     engine_.setFrameRate(normalFrameRate);
     if (!genAS_) return;
-    genAS_->_lyricsClass->playMusicFrom(lyricsPos_);
-    genAS_->_lyricsClass->tweenResume();
+    GeneralLyricsDocClass& lyrics = genAS_->_lyricsClass;
+    lyrics._lyricsSoundChannel =
+        engine_.play(resumeOwner_, lyrics._lyricsSound, {.start = lyricsPos_});
+    lyrics.tweenResume();
+    lyrics._lyricsSoundChannel.onComplete(resumeOwner_, [this] { _SoundCompleted(); });
+}
+
+void SongScene::_SoundCompleted()
+{
+    resumeOwner_.cancelAll();
+    if (genAS_ && genAS_->musicEnded()) return;
+    gotoRhymeComplete();
 }
 
 void SongScene::finish()
@@ -231,6 +241,7 @@ void SongScene::finish()
     if (movie_) movie_.unload();
     movie_ = Movie();
     owner_.cancelAll();
+    resumeOwner_.cancelAll();
     // We may be inside the song player's own call; it goes at the end of the turn.
     dying_ = std::move(genAS_);
     engine_.later([this] { dying_.reset(); });

@@ -80,13 +80,15 @@ class SongScene
     void removeResumeButton();
     void generalPause();
     void resumeGeneralSongs();
+    void _SoundCompleted();
     void finish();
     Clip makeButton(std::string_view libraryName, double height);
 
     Engine& engine_;
     Hooks hooks_;
     std::vector<SongRecord> records_;
-    Owner owner_;  // everything of the song being played
+    Owner owner_;        // everything of the song being played
+    Owner resumeOwner_;  // the channel of the latest resume
     std::string songId_;
     Movie movie_;
     std::unique_ptr<GeneralDocClass> genAS_, dying_;

@@ -138,7 +138,7 @@ TEST_F(Layout, NamesChooseScaleAndPlace)
         Movie m = load(mb);
         e.stage().addChild(m.root());
         GeneralDocClass song(e);
-        song._lyricsClass->addLyrics("none", "", 1, "");
+        song._lyricsClass.addLyrics("none", "", 1, "");
         song.loadRhyme(m.root());
         Clip top = m.root().child(c.name);
         EXPECT_NEAR(top.width(), c.w, 0.01);
@@ -179,9 +179,9 @@ TEST_F(Scenes, ChangeAtMarkersAndRepeat)
     events(addSoundChannel);
 
     GeneralDocClass song(e);
-    song._lyricsClass->addLyrics("S_Purchase/Music/S", "0.5$1.5$Sing$2.5$2.9$ $", 2, "CONTINUE");
+    song._lyricsClass.addLyrics("S_Purchase/Music/S", "0.5$1.5$Sing$2.5$2.9$ $", 2, "CONTINUE");
     song.loadRhyme(m.root());
-    ASSERT_TRUE(runUntil([&] { return song._lyricsClass->musicPlaying(); }, 500));
+    ASSERT_TRUE(runUntil([&] { return song._lyricsClass.musicPlaying(); }, 500));
     Millis start = e.now();
     Clip b = m.root().at("one_C.bird_TAP_ONLYR");
 
@@ -221,7 +221,7 @@ TEST_F(Scenes, OnlyContinueSongsChangeScenesAndOneFrameSongsRepeat)
         e.stage().addChild(m.root());
         int ends = events(rhymeCompleted), repeats = events(addSoundChannel);
         GeneralDocClass song(e);
-        song._lyricsClass->addLyrics("S_Purchase/Music/S", "", 3, type);
+        song._lyricsClass.addLyrics("S_Purchase/Music/S", "", 3, type);
         song.loadRhyme(m.root());
         runFor(1500);
         EXPECT_EQ(m.root().currentFrame(), type == "CONTINUE" ? 2 : 1);
@@ -265,8 +265,8 @@ struct Scene : test::SongFixture
         songs->loadGenSWFFile("S");
         while (!songs->GenAS()) e.turn(e.nextWake());
     }
-    GeneralLyricsDocClass& lyrics() { return *songs->GenAS()->_lyricsClass; }
-    Millis position() { return lyrics().musicPosition(); }
+    GeneralLyricsDocClass& lyrics() { return songs->GenAS()->_lyricsClass; }
+    Millis position() { return lyrics()._lyricsSoundChannel.position(); }
 };
 
 }  // namespace

@@ -69,7 +69,7 @@ struct Taps : test::SongFixture
         m = load(mb);
         e.stage().addChild(m.root());
         song = std::make_unique<GeneralDocClass>(e);
-        song->_lyricsClass->addLyrics("S_Purchase/Music/S", "", 1, "");
+        song->_lyricsClass.addLyrics("S_Purchase/Music/S", "", 1, "");
         song->loadRhyme(m.root());
         frames(1);
     }
@@ -88,7 +88,7 @@ TEST_F(Taps, ATapClipPlaysOncePerTapAndRestsAtStop)
     Clip star = clip("star_TAP");
     EXPECT_FALSE(star.isPlaying());
     tap(star);
-    EXPECT_EQ(song->_tapClass->mctap(), "star_TAP");
+    EXPECT_EQ(song->_tapClass.mctap(), "star_TAP");
     frames(3);
     EXPECT_EQ(star.currentFrame(), 4);
     EXPECT_EQ(played("SfxPop.mp3"), 1);  // its cue, as it shows that frame
@@ -133,7 +133,7 @@ TEST_F(Taps, ALeftRightClipWaitsForItsInnerAnimationToReachTheSide)
     Clip pendulum = swing.child("pendulum_SYNCINNER");
     ASSERT_TRUE(runUntil([&] { return pendulum.currentFrame() == 4; }, 2000));
     tap(swing.child("ONRIGHT"));
-    EXPECT_TRUE(song->_tapClass->waiting());
+    EXPECT_TRUE(song->_tapClass.waiting());
     EXPECT_FALSE(swing.mouseEnabled());
     ASSERT_TRUE(runUntil([&] { return swing.currentFrame() != 1; }, 2000));
     EXPECT_EQ(pendulum.frameLabel(), "ONRIGHT");
@@ -185,6 +185,6 @@ TEST_F(Taps, ASceneResetSilencesTheCues)
 {
     tap(clip("drum_OS"));
     EXPECT_FALSE(e.playingSounds().empty());
-    song->_tapClass->removeTAPStuff();
+    song->_tapClass.removeTAPStuff();
     EXPECT_TRUE(e.playingSounds().size() == 1);  // the music alone
 }
