@@ -1,0 +1,158 @@
+// Planets in a row: the eight planets outwards from the sun, two a verse, then all of them. The
+// sizes are not to scale, but their order is true: Jupiter, Saturn, Uranus, Neptune, Earth,
+// Venus, Mars, Mercury. The line is white on this dark sky.
+
+#include "kit/svg.h"
+#include "songs/song_plan.h"
+
+namespace rz::songs::art {
+
+namespace {
+
+using namespace kit::svg;
+namespace pal = kit::palette;
+
+struct Body
+{
+    std::string_view name;
+    double radius;    // of the kit's disc in a box 1 across
+    double diameter;  // drawn, in scene units
+};
+constexpr Body bodies[] = {
+    {"mercury", 0.36, 52},  {"venus", 0.42, 82},  {"earth", 0.44, 86},   {"mars", 0.38, 64},
+    {"jupiter", 0.46, 210}, {"saturn", 0.3, 170}, {"uranus", 0.38, 116}, {"neptune", 0.38, 110},
+};
+
+SymbolId planetArt(MovieBuilder& mb, const Body& b, double scale = 1)
+{
+    return holder(mb, kit::planet(mb, b.name, b.diameter * scale / (2 * b.radius)));
+}
+
+// A planet of a verse: it spins when tapped and swells on the tick its line is sung.
+ClipBuilder sungPlanet(MovieBuilder& mb, const Body& b, int tick)
+{
+    return sungThing(mb, planetArt(mb, b), Move::Spin, Move::Puff, b.diameter, {tick},
+                     "PS_11_SfxStarSparkle");
+}
+
+// A transparent 3:2 ground for the scene clip, so that its bounds are the scene's whatever
+// stands in it; the stars behind show through.
+SymbolId frame(MovieBuilder& mb)
+{
+    return mb.shape(build::roundRect(sceneRect, 0, pal::rgb(0x1B1640, 1)));
+}
+
+ClipBuilder verse(MovieBuilder& mb, const SongPlan& plan, size_t firstLine)
+{
+    auto s = mb.clip();
+    s.place(frame(mb));
+    const Body& a = bodies[firstLine];
+    const Body& b = bodies[firstLine + 1];
+    s.place(sungPlanet(mb, a, plan.lineTick(firstLine)), std::string(a.name) + "_TAP_ONLYR",
+            At(-200, -20));
+    s.place(sungPlanet(mb, b, plan.lineTick(firstLine + 1)), std::string(b.name) + "_TAP_ONLYR",
+            At(200, -20));
+    return s;
+}
+
+SymbolId sunScene(MovieBuilder& mb, const SongPlan& plan)
+{
+    auto s = mb.clip();
+    s.place(frame(mb));
+    auto sun =
+        loopThing(mb, holder(mb, kit::planet(mb, "sun", 300)), Move::Spin, 260, "PS_11_SfxWhoosh");
+    s.place(sun, "sun_LOOP", At(-380, -10));
+    s.place(sungPlanet(mb, bodies[0], plan.lineTick(0)), "mercury_TAP_ONLYR", At(-120, -30));
+    s.place(sungPlanet(mb, bodies[1], plan.lineTick(1)), "venus_TAP_ONLYR", At(110, -10));
+    // It flies off to the right and does not come back.
+    auto launch = mb.clip();
+    auto rocket = mb.clip({}, 12);
+    rocket.place(kit::picture(mb, "rocket", {-50, -50, 100, 100}), {}, At(0, 0).rotate(45))
+        .key(6, At(0, -6).rotate(45), Ease::SineInOut)
+        .key(12, At(0, 0).rotate(45), Ease::SineInOut);
+    launch.place(rocket, "rocket_TAP_RUNP", At(40, 0));
+    s.place(launch, "launch_INNER", At(sceneLeft, 150));
+    return s;
+}
+
+SymbolId earthScene(MovieBuilder& mb, const SongPlan& plan)
+{
+    auto s = mb.clip();
+    s.place(frame(mb));
+    const Body& earth = bodies[2];
+    const Body& mars = bodies[3];
+    auto orbit = mb.clip({}, 96);
+    orbit.label(1, "tapplay");
+    orbit.place(sungPlanet(mb, earth, plan.lineTick(2)), "earth_TAP_ONLYR", At(0, 0));
+    auto moon = tapThing(mb, holder(mb, kit::planet(mb, "moon", 30 / (2 * 0.36))), Move::Puff, 30,
+                         "PS_11_SfxPop");
+    TrackBuilder path = orbit.place(moon, "moon_TAP", At(95, 0));
+    for (int i = 1; i <= 8; ++i) {
+        double a = 2 * M_PI * i / 8;
+        path.key(i * 12, At(95 * std::cos(a), 40 * std::sin(a)), Ease::Linear);
+    }
+    s.place(orbit, "orbit_INNER", At(-200, -20));
+    s.place(sungPlanet(mb, mars, plan.lineTick(3)), "mars_TAP_ONLYR", At(220, -10));
+    return s;
+}
+
+SymbolId outerScene(MovieBuilder& mb, const SongPlan& plan)
+{
+    auto s = verse(mb, plan, 6);
+    auto sky = mb.clip();
+    auto comet = mb.clip({}, 1);
+    comet.place(kit::picture(mb, "comet", {-60, -60, 120, 120}), {}, At(0, 0).rotate(-20));
+    sky.place(comet, "comet_TAP_RUNN", At(900, 0));
+    s.place(sky, "sky_INNER", At(sceneLeft, -200));
+    return s;
+}
+
+SymbolId allPlanets(MovieBuilder& mb)
+{
+    auto s = mb.clip();
+    s.place(frame(mb));
+    auto row = mb.clip({}, 72);
+    row.label(1, "tapstop");
+    double x = -360;
+    int i = 0;
+    for (const Body& b : bodies) {
+        double size = b.diameter * 0.62;
+        x += size / 2;
+        double y = 12 * std::sin(i * 1.1);
+        row.place(tapThing(mb, planetArt(mb, b, 0.62), Move::Hop, size, "PS_11_SfxPop"),
+                  std::string(b.name) + "_TAP", At(x, y))
+            .key(36, At(x, y - 10), Ease::SineInOut)
+            .key(72, At(x, y), Ease::SineInOut);
+        x += size / 2 + 22;
+        ++i;
+    }
+    s.place(row, "row_INNER", At(40, -10));
+    auto sun = mb.clip({}, 2);
+    sun.place(holder(mb, kit::planet(mb, "sun", 260)), {}, At(0, 0), 1, 2);
+    sun.label(1, "stop").label(2, "OPS_8_SfxWindChime4");
+    s.place(sun, "sun_OS", At(-440, -10));
+    return s;
+}
+
+}  // namespace
+
+void planetsInARow(const SongPlan& plan, MovieBuilder& mb)
+{
+    auto root = mb.clip({}, 5);
+    auto stars = mb.clip();
+    stars.place(backdrop(mb, "space"));
+    root.place(stars, "stars_PROB_C");
+    // The scene goes last in each frame: the last top-level clip set up chooses the line's colours.
+    root.place(marker(mb), SongPlan::markerName(plan.sceneTick(2)), {}, 1, 1);
+    root.place(sunScene(mb, plan), "space1_WB_C", {}, 1, 1);
+    root.place(marker(mb), SongPlan::markerName(plan.sceneTick(4)), {}, 2, 2);
+    root.place(earthScene(mb, plan), "space2_WB_C", {}, 2, 2);
+    root.place(marker(mb), SongPlan::markerName(plan.sceneTick(6)), {}, 3, 3);
+    root.place(verse(mb, plan, 4), "space3_WB_C", {}, 3, 3);
+    root.place(marker(mb), SongPlan::markerName(plan.sceneTick(8)), {}, 4, 4);
+    root.place(outerScene(mb, plan), "space4_WB_C", {}, 4, 4);
+    root.place(allPlanets(mb), "space5_WB_C", {}, 5, 5);
+    mb.setRoot(root);
+}
+
+}  // namespace rz::songs::art
