@@ -50,7 +50,7 @@ SymbolId takeOff(MovieBuilder& mb)
 {
     auto s = mb.clip();
     s.place(backdrop(mb, "sky"));
-    s.place(flier(mb), "flight_INNER", At(sceneLeft, -170));
+    s.place(flier(mb), "flight_INNER", At(sceneLeft, -120));
     auto globe = mb.clip({}, 24);
     keyMove(globe.place(kit::picture(mb, "globe-showing-europe-africa", {-110, -110, 220, 220})), 1,
             24, Move::Spin, At(0, 0), 220);
@@ -72,10 +72,11 @@ SymbolId france(MovieBuilder& mb)
             Move::Wiggle, At(0, 180), 200);
     tower.label(1, "stop").label(5, "PS_8_SfxWindChime1").label(12, "SYNCPLAY");
     s.place(tower, "tower_SYNC", At(-40, -20));
-    s.place(flagThing(mb, "fr", "tower_SYNC"), "flag_TAP", At(-330, -60));
+    s.place(flagThing(mb, "fr", "tower_SYNC"), "flag_TAP", At(-330, -95));
     s.place(tapThing(mb, holder(mb, kit::picture(mb, "croissant", {-50, -50, 100, 100})),
                      Move::Spin, 100, "PS_5_SfxEat"),
             "croissant_TAP", At(300, 110));
+    s.place(buddy(mb), "buddy_LOOP", At(-290, 80));
     return s;
 }
 
@@ -85,10 +86,11 @@ SymbolId egypt(MovieBuilder& mb)
     s.place(backdrop(mb, "desert"));
     s.place(holder(mb, kit::monument(mb, "pyramids of giza", 240)), "pyramids_DISABLE",
             At(60, 100));
-    s.place(flagThing(mb, "eg"), "flag_TAP", At(-330, -60));
+    s.place(flagThing(mb, "eg"), "flag_TAP", At(-330, -95));
     auto camel = loopThing(mb, holder(mb, kit::picture(mb, "camel", {-80, -80, 160, 160})),
                            Move::Hop, 160, "PS_4_SfxBoing");
     s.place(camel, "camel_LOOP", At(330, 70));
+    s.place(buddy(mb), "buddy_LOOP", At(-290, 80));
     return s;
 }
 
@@ -97,10 +99,11 @@ SymbolId china(MovieBuilder& mb)
     auto s = mb.clip();
     s.place(backdrop(mb, "hills"));
     s.place(holder(mb, kit::monument(mb, "great wall of china", 230)), "wall_DISABLE", At(60, 60));
-    s.place(flagThing(mb, "cn"), "flag_TAP", At(-330, -60));
+    s.place(flagThing(mb, "cn"), "flag_TAP", At(-330, -95));
     s.place(tapThing(mb, holder(mb, kit::picture(mb, "panda", {-70, -70, 140, 140})), Move::Hop,
                      140, "PS_5_SfxEat"),
             "panda_TAP", At(330, 100));
+    s.place(buddy(mb), "buddy_LOOP", At(-290, 80));
     return s;
 }
 
@@ -112,14 +115,14 @@ SymbolId australia(MovieBuilder& mb)
     keyMove(opera.place(kit::monument(mb, "sydney opera house", 200), {}, At(0, 100)), 1, 24,
             Move::Puff, At(0, 100), 200);
     opera.label(1, "stop").label(5, "PS_8_SfxWindChime4").label(12, "SYNCPLAY");
-    s.place(opera, "opera_SYNC", At(60, 40));
-    s.place(flagThing(mb, "au"), "flag_TAP", At(-330, -60));
+    s.place(opera, "opera_SYNC", At(40, 30));
+    s.place(flagThing(mb, "au"), "flag_TAP", At(-330, -95));
     s.place(startedThing(mb, holder(mb, kit::picture(mb, "kangaroo", {-70, -70, 140, 140})),
                          Move::Hop, Move::Hop, 200, "opera_SYNC", "PS_4_SfxBoing"),
-            "kangaroo_TAP", At(360, 90));
+            "kangaroo_TAP", At(330, 110));
     s.place(tapThing(mb, holder(mb, kit::picture(mb, "koala", {-55, -55, 110, 110})), Move::Wiggle,
                      110, "PS_5_SfxEat"),
-            "koala_TAP", At(-360, 110));
+            "koala_TAP", At(-200, 140));
     return s;
 }
 
@@ -127,7 +130,7 @@ SymbolId homeAgain(MovieBuilder& mb)
 {
     auto s = mb.clip();
     s.place(backdrop(mb, "sky"));
-    s.place(flier(mb), "flight_INNER", At(sceneLeft, -190));
+    s.place(flier(mb), "flight_INNER", At(sceneLeft, -150));
     auto row = mb.clip({}, 96);
     row.label(1, "tapplay");
     const char* codes[] = {"fr", "eg", "cn", "au"};

@@ -2,6 +2,8 @@
 // sizes are not to scale, but their order is true: Jupiter, Saturn, Uranus, Neptune, Earth,
 // Venus, Mars, Mercury. The line is white on this dark sky.
 
+#include <cctype>
+
 #include "kit/svg.h"
 #include "songs/song_plan.h"
 
@@ -29,10 +31,26 @@ SymbolId planetArt(MovieBuilder& mb, const Body& b, double scale = 1)
 }
 
 // A planet of a verse: it spins when tapped and swells on the tick its line is sung.
-ClipBuilder sungPlanet(MovieBuilder& mb, const Body& b, int tick)
+ClipBuilder sungPlanet(MovieBuilder& mb, const Body& b, int tick, double scale)
 {
-    return sungThing(mb, planetArt(mb, b), Move::Spin, Move::Puff, b.diameter, {tick},
-                     "PS_11_SfxStarSparkle");
+    return sungThing(mb, planetArt(mb, b, scale), Move::Spin, Move::Puff, b.diameter * scale,
+                     {tick}, "PS_11_SfxStarSparkle");
+}
+
+// How much larger than in the row of all eight each verse draws its two; chosen so that the
+// planets keep their true order of size from one scene to the next.
+double verseScale(size_t firstLine)
+{
+    constexpr double scales[] = {1.6, 1.6, 1.0, 1.4};
+    return scales[firstLine / 2];
+}
+
+// The planet's name under it, white on the dark sky.
+SymbolId nameOf(MovieBuilder& mb, const Body& b)
+{
+    std::string n(b.name);
+    n[0] = char(std::toupper(n[0]));
+    return picture(mb, {-110, -24, 220, 48}, text({0, 14}, n, 36, pal::white));
 }
 
 // A transparent 3:2 ground for the scene clip, so that its bounds are the scene's whatever
@@ -46,12 +64,15 @@ ClipBuilder verse(MovieBuilder& mb, const SongPlan& plan, size_t firstLine)
 {
     auto s = mb.clip();
     s.place(frame(mb));
-    const Body& a = bodies[firstLine];
-    const Body& b = bodies[firstLine + 1];
-    s.place(sungPlanet(mb, a, plan.lineTick(firstLine)), std::string(a.name) + "_TAP_ONLYR",
-            At(-200, -20));
-    s.place(sungPlanet(mb, b, plan.lineTick(firstLine + 1)), std::string(b.name) + "_TAP_ONLYR",
-            At(200, -20));
+    double k = verseScale(firstLine);
+    for (size_t i = 0; i < 2; ++i) {
+        const Body& b = bodies[firstLine + i];
+        double x = i == 0 ? -220 : 220;
+        s.place(sungPlanet(mb, b, plan.lineTick(firstLine + i), k),
+                std::string(b.name) + "_TAP_ONLYR", At(x, -50));
+        bool ringed = b.name == "saturn" || b.name == "uranus";
+        s.place(nameOf(mb, b), {}, At(x, -50 + b.diameter * k * (ringed ? 0.95 : 0.72)));
+    }
     return s;
 }
 
@@ -62,8 +83,11 @@ SymbolId sunScene(MovieBuilder& mb, const SongPlan& plan)
     auto sun =
         loopThing(mb, holder(mb, kit::planet(mb, "sun", 300)), Move::Spin, 260, "PS_11_SfxWhoosh");
     s.place(sun, "sun_LOOP", At(-380, -10));
-    s.place(sungPlanet(mb, bodies[0], plan.lineTick(0)), "mercury_TAP_ONLYR", At(-120, -30));
-    s.place(sungPlanet(mb, bodies[1], plan.lineTick(1)), "venus_TAP_ONLYR", At(110, -10));
+    double k = verseScale(0);
+    s.place(sungPlanet(mb, bodies[0], plan.lineTick(0), k), "mercury_TAP_ONLYR", At(-110, -40));
+    s.place(nameOf(mb, bodies[0]), {}, At(-110, 40));
+    s.place(sungPlanet(mb, bodies[1], plan.lineTick(1), k), "venus_TAP_ONLYR", At(170, -40));
+    s.place(nameOf(mb, bodies[1]), {}, At(170, 70));
     // It flies off to the right and does not come back.
     auto launch = mb.clip();
     auto rocket = mb.clip({}, 12);
@@ -83,16 +107,19 @@ SymbolId earthScene(MovieBuilder& mb, const SongPlan& plan)
     const Body& mars = bodies[3];
     auto orbit = mb.clip({}, 96);
     orbit.label(1, "tapplay");
-    orbit.place(sungPlanet(mb, earth, plan.lineTick(2)), "earth_TAP_ONLYR", At(0, 0));
+    double k = verseScale(2);
+    orbit.place(sungPlanet(mb, earth, plan.lineTick(2), k), "earth_TAP_ONLYR", At(0, 0));
     auto moon = tapThing(mb, holder(mb, kit::planet(mb, "moon", 30 / (2 * 0.36))), Move::Puff, 30,
                          "PS_11_SfxPop");
-    TrackBuilder path = orbit.place(moon, "moon_TAP", At(95, 0));
+    TrackBuilder path = orbit.place(moon, "moon_TAP", At(120, 0));
     for (int i = 1; i <= 8; ++i) {
         double a = 2 * M_PI * i / 8;
-        path.key(i * 12, At(95 * std::cos(a), 40 * std::sin(a)), Ease::Linear);
+        path.key(i * 12, At(120 * std::cos(a), 50 * std::sin(a)), Ease::Linear);
     }
-    s.place(orbit, "orbit_INNER", At(-200, -20));
-    s.place(sungPlanet(mb, mars, plan.lineTick(3)), "mars_TAP_ONLYR", At(220, -10));
+    s.place(orbit, "orbit_INNER", At(-200, -40));
+    s.place(nameOf(mb, earth), {}, At(-200, 75));
+    s.place(sungPlanet(mb, mars, plan.lineTick(3), k), "mars_TAP_ONLYR", At(220, -40));
+    s.place(nameOf(mb, mars), {}, At(220, 60));
     return s;
 }
 
@@ -117,13 +144,14 @@ SymbolId allPlanets(MovieBuilder& mb)
     int i = 0;
     for (const Body& b : bodies) {
         double size = b.diameter * 0.62;
-        x += size / 2;
+        double room = b.name == "saturn" ? size * 0.75 : size / 2;  // its rings reach out
+        x += room;
         double y = 12 * std::sin(i * 1.1);
         row.place(tapThing(mb, planetArt(mb, b, 0.62), Move::Hop, size, "PS_11_SfxPop"),
                   std::string(b.name) + "_TAP", At(x, y))
             .key(36, At(x, y - 10), Ease::SineInOut)
             .key(72, At(x, y), Ease::SineInOut);
-        x += size / 2 + 22;
+        x += room + 22;
         ++i;
     }
     s.place(row, "row_INNER", At(40, -10));

@@ -177,9 +177,10 @@ SymbolId skyOnly(MovieBuilder& mb)
 {
     Painter p(mb);
     p.sky(pal::rgb(0x5BB8F0), pal::rgb(0xDDF3FF));
-    drifting(p, {{-420, -190}, {300, -240}, {-60, 120}, {460, 80}}, 150);
-    p.paint(path(ridge(L, R, 250, Bottom, 22, 1.5, 0.35), fill(pal::rgb(0xC3E8D6))));
-    p.paint(path(ridge(L, R, 300, Bottom, 14, 1.2, 0.8), fill(pal::grassLight)));
+    drifting(p, {{-430, -160}, {300, -190}, {520, -50}, {-520, -30}}, 150);
+    p.paint(path(ridge(L, R, 120, Bottom, 22, 1.5, 0.35), fill(pal::rgb(0xC3E8D6))));
+    p.paint(path(ridge(L, R, 185, Bottom, 14, 1.2, 0.8), fill(pal::grassLight)));
+    p.paint(flowers(9, 14, 230, 370));
     return p.done();
 }
 
@@ -187,7 +188,7 @@ SymbolId desert(MovieBuilder& mb)
 {
     Painter p(mb);
     p.sky(pal::rgb(0x6CC6F5), pal::rgb(0xFFF0CF));
-    p.paint(sun({-440, -250}, 50));
+    p.paint(sun({-190, -170}, 50));
     p.paint(path(ridge(L, R, 90, Bottom, 40, 1.3, 0.2), fill(pal::rgb(0xF3CF86))));
     p.paint(path(ridge(L, R, 190, Bottom, 24, 1.1, 0.6), fill("dune")),
             linear("dune", {{0, pal::sand}, {1, pal::rgb(0xE8BF73)}}));
@@ -211,15 +212,17 @@ SymbolId harbour(MovieBuilder& mb)
 {
     Painter p(mb);
     p.sky(pal::rgb(0x58B7F2), pal::rgb(0xDFF4FF));
-    drifting(p, {{-460, -270}, {380, -290}}, 140);
-    p.paint(rect({L, 90, 1152, 300}, 0, fill("sea")),
+    drifting(p, {{-460, -250}, {380, -270}}, 140);
+    p.paint(rect({L, -40, 1152, 200}, 0, fill("sea")),
             linear("sea", {{0, pal::sea}, {1, pal::deepSea}}));
     for (double x : {-380.0, 120.0, 470.0}) {
         p.moving(path("M-40 0q20 -10 40 0t40 0", stroke(pal::rgb(0xFFFFFF, 150), 5)),
                  {-44, -10, 88, 14},
-                 [=](double t) { return At(x + 24 * wave(t, 2, x * 0.002), 210); });
+                 [=](double t) { return At(x + 24 * wave(t, 2, x * 0.002), 40); });
     }
-    p.paint(path(ridge(L, R, 300, Bottom, 10, 1.4, 0.3), fill(pal::sand)));
+    p.paint(path(ridge(L, R, 150, Bottom, 10, 1.4, 0.3), fill(pal::sand)) +
+            path(ridge(L, R, 250, Bottom, 8, 1.1, 0.6), fill(pal::rgb(0xE9C77E))));
+    p.paint(palm({-500, 200}, 230, -8) + palm({520, 190}, 210, 10));
     return p.done();
 }
 

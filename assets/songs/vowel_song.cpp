@@ -29,7 +29,7 @@ constexpr Vowel vowels[] = {
 // on the tick of its line (after "SYNCPLAY", so that a start never runs on into it).
 ClipBuilder letter(MovieBuilder& mb, const Vowel& v, const std::string& starter, int tick)
 {
-    SymbolId card = letterCard(mb, v.letter, v.face, 130);
+    SymbolId card = letterCard(mb, v.letter, v.face, 108);
     auto c = mb.clip({}, 16 + 24 + 1 + 24);
     TrackBuilder t = c.place(card, {}, At(0, 0));
     keyMove(t, 1, 16, Move::Wiggle, At(0, 0), 130);
@@ -99,8 +99,8 @@ SymbolId classroomScene(const SongPlan& plan, MovieBuilder& mb)
         double x = -360 + 180 * i;
         std::string pictureName = std::string(v.name) + "_TAP_ASYNC";
         s.place(letter(mb, v, pictureName, plan.lineTick(size_t(i))),
-                std::string(v.name) + "Letter_TAP_ONLYR", At(x, -150));
-        s.place(vowelPicture(mb, v), pictureName, At(x, -10));
+                std::string(v.name) + "Letter_TAP_ONLYR", At(x, -140));
+        s.place(vowelPicture(mb, v), pictureName, At(x, -20));
     }
     s.place(titleSign(mb, plan.lineTick(5)), "title_TAP_ONLYR_DIS", At(0, 125));
 
@@ -115,7 +115,7 @@ SymbolId classroomScene(const SongPlan& plan, MovieBuilder& mb)
 
     s.place(loopThing(mb, holder(mb, kit::picture(mb, "owl", {-50, -50, 100, 100})), Move::Spin,
                       100, "PS_11_SfxWhoosh"),
-            "owl_LOOP", At(460, -150));
+            "owl_LOOP", At(455, 30));
     auto drum = mb.clip({}, 2);
     drum.place(kit::picture(mb, "drum", {-55, -55, 110, 110}), {}, At(0, 0), 1, 2);
     drum.label(1, "stop").label(2, "OPS_8_SfxDrumRoll");
