@@ -192,7 +192,7 @@ SymbolId gardenScene(MovieBuilder& mb, int beeTick)
         s.place(i == 4 ? calling : tree, name, At(-450 + 100 * i, 95));
     }
     auto bird = startedThing(mb, kit::picture(mb, "bird", {-36, -32, 72, 64}), Move::Hop,
-                             Move::Loop, 200, "tree5_TAP_ASYNC", "PS_11_SfxWhoosh");
+                             Move::Loop, 200, "tree5_TAP_ASYNC", "OPS_11_SfxWhoosh");
     s.place(bird, "bird_TAP", At(-50, -20));
 
     const char* blooms[] = {"tulip", "blossom", "sunflower"};

@@ -4,6 +4,8 @@
 
 #include <cctype>
 
+#include "kit/motion.h"
+#include "kit/scenery.h"
 #include "kit/svg.h"
 #include "songs/song_plan.h"
 
@@ -162,6 +164,22 @@ SymbolId allPlanets(MovieBuilder& mb)
     return s;
 }
 
+// A string of twinkles that hangs from a top corner of the screen, whatever its shape.
+SymbolId twinkles(MovieBuilder& mb, double phase)
+{
+    auto c = mb.clip({}, 48);
+    for (int i = 0; i < 5; ++i) {
+        double x = -130 + 65 * i, y = -10 + 18 * std::sin(i * 1.3 + phase);
+        SymbolId star =
+            picture(mb, {-14, -14, 28, 28}, kit::scenery::twinkle({0, 0}, 12, pal::sunHalo));
+        kit::loopKeys(c, star, 48, [=](double t) {
+            double w = 0.5 + 0.5 * std::sin(2 * M_PI * (t + 0.2 * i + phase));
+            return At(x, y).scale(0.6 + 0.4 * w).fade(0.4 + 0.6 * w);
+        });
+    }
+    return c;
+}
+
 }  // namespace
 
 void planetsInARow(const SongPlan& plan, MovieBuilder& mb)
@@ -170,6 +188,9 @@ void planetsInARow(const SongPlan& plan, MovieBuilder& mb)
     auto stars = mb.clip();
     stars.place(backdrop(mb, "space"));
     root.place(stars, "stars_PROB_C");
+    // In the corner words B stands for the top edge.
+    root.place(twinkles(mb, 0), "twinkleL_NS_BL");
+    root.place(twinkles(mb, 0.5), "twinkleR_NS_BR");
     // The scene goes last in each frame: the last top-level clip set up chooses the line's colours.
     root.place(marker(mb), SongPlan::markerName(plan.sceneTick(2)), {}, 1, 1);
     root.place(sunScene(mb, plan), "space1_WB_C", {}, 1, 1);

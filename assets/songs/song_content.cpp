@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -122,6 +123,26 @@ std::vector<std::string> check(const Activity& a)
                 problems.push_back("the cue " + label + " names a sound we do not make");
             }
         }
+        // A clip that stands still on a cue would play it on every frame.
+        for (auto& sym : mb.movie().symbols) {
+            auto* clip = std::get_if<movie::Clip>(&sym.body);
+            if (!clip) continue;
+            std::set<uint32_t> rests(clip->stops.begin(), clip->stops.end());
+            for (auto& l : clip->labels) {
+                if (l.name == "stop") rests.insert(l.frame);
+            }
+            for (auto& l : clip->labels) {
+                bool cue = l.name.find("PS_") != std::string::npos;
+                if (cue && (clip->frames == 1 || rests.count(l.frame)))
+                    problems.push_back("the cue " + l.name +
+                                       " stands on a frame where a clip rests");
+            }
+        }
+        // A song that plays again starts over on its last tick, which lasts as long as the music
+        // runs past its last half second: a quarter second at least, so a frame is sure to see it.
+        double past = std::fmod(plan.sheet.seconds, 0.5);
+        if (times > 1 && past > 0.2)
+            problems.push_back(fmt::format("its music ends {:.2f} s past a half second", past));
         auto* root = std::get_if<movie::Clip>(&mb.movie().symbols.at(mb.movie().root).body);
         if (root && type == "ONE" && root->frames != 1)
             problems.push_back("a song that is not CONTINUE has one frame");

@@ -110,7 +110,8 @@ SymbolId classroomScene(const SongPlan& plan, MovieBuilder& mb)
         return SymbolId(c);
     }();
     auto singer = tapThing(mb, singerArt, Move::Hop, 170, "PS_4_SfxBoing", 20);
-    singer.label(8, "both");
+    // "DS_" marks a moment in the timeline and plays nothing.
+    singer.label(8, "both").label(13, "DS_15_Hum");
     s.place(singer, "buddy_TAP", At(-330, 120));
 
     s.place(loopThing(mb, holder(mb, kit::picture(mb, "owl", {-50, -50, 100, 100})), Move::Spin,
