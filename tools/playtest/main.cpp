@@ -175,8 +175,8 @@ int leave(const ActivityInfo& a, SessionOptions opt, uint64_t atFrame)
         Engine& e = s.engine();
         Screen screen(e, s.home(), false, opt.seed);
         auto player = pc ? pc->make() : nullptr;
-        while (e.frameCount() < atFrame && s.endEvents() == 0) {
-            if (!s.turn()) continue;
+        while (e.frameCount() < atFrame && s.endEvents() == 0 && e.now() < 20 * 60 * 1000.0) {
+            if (!s.turn() && e.frameRate() > 0) continue;
             screen.step();
             if (player && !screen.busy()) e.guard("the player", [&] { player->frame(screen); });
         }
