@@ -103,22 +103,24 @@ void TAPDocClass::onlySoundClipSet(const Clip& c)
     if (ownLabel(c) == "stop") c.stop();
 }
 
+// Handlers find their clip in the event: a clip whose handler held a handle to it would never go.
+void TAPDocClass::listen(const Clip& c, void (TAPDocClass::*react)(const Clip&))
+{
+    c.on(
+        Pointer::Tap, owner_, [this, react](const PointerEvent& ev) { (this->*react)(ev.current); },
+        "tap");
+}
+
 void TAPDocClass::divideAllClips()
 {
-    for (const Clip& c : tap_)
-        c.onTap(
-            owner_, [this, c] { tapPlay(c); }, "tap");
-    for (const Clip& c : loop_)
-        c.onTap(
-            owner_, [this, c] { loopPlay(c); }, "tap");
+    for (const Clip& c : tap_) listen(c, &TAPDocClass::tapPlay);
+    for (const Clip& c : loop_) listen(c, &TAPDocClass::loopPlay);
     for (const Clip& c : sync_) {
         c.on(
-            Pointer::Tap, owner_, [this, c](const PointerEvent& ev) { syncPlay(c, ev.target); },
-            "tap");
+            Pointer::Tap, owner_,
+            [this](const PointerEvent& ev) { syncPlay(ev.current, ev.target); }, "tap");
     }
-    for (const Clip& c : onlySound_)
-        c.onTap(
-            owner_, [this, c] { onlySoundPlay(c); }, "tap");
+    for (const Clip& c : onlySound_) listen(c, &TAPDocClass::onlySoundPlay);
 }
 
 void TAPDocClass::tapped(const Clip& c)
@@ -273,9 +275,7 @@ void TAPDocClass::tapClipStop(const Clip& c)
 
 void TAPDocClass::loopClipStop(const Clip& c)
 {
-    if (onLastFrame(c))
-        c.onTap(
-            owner_, [this, c] { loopPlay(c); }, "tap");
+    if (onLastFrame(c)) listen(c, &TAPDocClass::loopPlay);
     if (ownLabel(c) == "idleStop") go(engine_, c, "idleStart", true);
 }
 

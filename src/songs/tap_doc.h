@@ -63,6 +63,7 @@ class TAPDocClass
     void syncPlay(const Clip& c, const Clip& target);
     void onlySoundPlay(const Clip& c);
     void tapped(const Clip& c);
+    void listen(const Clip& c, void (TAPDocClass::*react)(const Clip&));
     void setLEFTRIGHTClip();
     void getAllClipLabels(const std::string& starter);
     void tapClipStop(const Clip& c);
