@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/xml.h"
 #include "games/base/game.h"
+#include "songs/song_scene.h"
 
 namespace rz::play {
 
@@ -53,11 +54,14 @@ class Session
     Engine& engine() { return *engine_; }
     Clip home() const { return home_; }
     int endEvents() const { return ends_; }
-    bool tornDown() const { return !game_; }
+    bool tornDown() const { return !game_ && !songRunning(); }
     bool homeTapped() const { return homeTapped_; }
     const ActivityInfo& info() const { return info_; }
 
   private:
+    bool startSong(std::string* why);
+    bool songRunning() const { return song_ && song_->rhymeClip(); }
+
     ActivityInfo info_;
     SessionOptions opt_;
     std::filesystem::path storage_;
@@ -69,6 +73,10 @@ class Session
     std::optional<XmlElement> gameElement_;
     int ends_ = 0;
     bool homeTapped_ = false;
+    // A song runs in the song scene as the shell runs it; its end and its way back count as a
+    // game's do.
+    std::unique_ptr<songs::SongScene> song_;
+    bool leaving_ = false;
 };
 
 }  // namespace rz::play
