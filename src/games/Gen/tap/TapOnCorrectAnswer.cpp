@@ -208,9 +208,11 @@ void Gen_TapOnCorrectAnswer::onClick(const Clip& option)
         }
         currentObjectRight = option;
         old ? fn_rightAnswer2(option) : fn_rightAnswer(option);
+        buddiesAct("cheer");
     } else {
         currentObjectWrong = option;
         old ? fn_WrongAnswer2(option) : fn_WrongAnswer(option);
+        buddiesAct("droop");
     }
 }
 

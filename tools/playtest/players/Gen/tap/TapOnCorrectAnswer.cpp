@@ -81,6 +81,14 @@ class TapPlayer : public Player
         bg_ = mainAct.find("bg");
         if (!bg_) return;
         for (auto& heard : s.newlyHeard()) hear(s, heard);
+        // A tap is counted once its feedback shows, so that a picture taken then shows it.
+        if (pending_ == Pending::Wrong) s.wrong();
+        if (pending_ == Pending::Right) s.right();
+        if (pending_ != Pending::None) {
+            pending_ = Pending::None;
+            s.wait(20);
+            return;
+        }
 
         // A round ends in a celebration; the next one begins when it is over.
         if (celebrating(s)) {
@@ -125,15 +133,16 @@ class TapPlayer : public Player
                 if (o == *right) continue;
                 wrongTried_ = true;
                 expectWrong_ = true;
-                s.wrong();
                 s.tap(o);
-                s.wait(30);
+                s.wait(8);
+                pending_ = Pending::Wrong;
                 return;
             }
         }
         expectRight_ = true;
-        s.right();
         s.tap(*right);
+        s.wait(6);
+        pending_ = Pending::Right;
         answeredAt_ = s.frame();
     }
 
@@ -382,6 +391,12 @@ class TapPlayer : public Player
         tried_.clear();
     }
 
+    enum class Pending
+    {
+        None,
+        Right,
+        Wrong
+    } pending_ = Pending::None;
     std::vector<Knowledge> known_;
     bool learnt_ = false, celebrated_ = false;
     size_t roundHeard_ = 0;
