@@ -123,6 +123,14 @@ class Build : public ArtOutput
     void run()
     {
         Catalogue cat = readCatalogue(source_ / "data");
+        // Builders read the shared word lists and facts, so a movie is made again when they change.
+        std::vector<fs::path> shared;
+        for (auto& e : fs::recursive_directory_iterator(source_ / "data")) {
+            auto rel = fs::relative(e.path(), source_ / "data").generic_string();
+            if (e.is_regular_file() && rel.rfind("activities/", 0) != 0) shared.push_back(e.path());
+        }
+        std::sort(shared.begin(), shared.end());
+        for (auto& f : shared) fingerprint_ = fnv1a(readFile(f), fingerprint_);
         auto problems = checkCatalogue(cat);
         if (!problems.empty()) {
             std::string all;

@@ -85,6 +85,11 @@ struct SoundNeed
     bool inPack = false;     // lies in the activity's own pack folder ("Music/<id>.mp3" of a song)
 };
 
+// Word lists and facts that several games share, in files under data/ ("words/countries.xml"),
+// as builders read them. readCatalogue sets the folder. Throws std::runtime_error naming a file
+// that cannot be read.
+const XmlElement& sharedData(std::string_view relativePath);
+
 struct ContentClass
 {
     std::string className;

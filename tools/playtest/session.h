@@ -54,6 +54,8 @@ class Session
     Engine& engine() { return *engine_; }
     Clip home() const { return home_; }
     int endEvents() const { return ends_; }
+    // What the session itself keeps armed (its end listener), for telling what the game left.
+    Engine::Live baseline() const { return baseline_; }
     bool tornDown() const { return !game_ && !songRunning(); }
     bool homeTapped() const { return homeTapped_; }
     const ActivityInfo& info() const { return info_; }
@@ -72,6 +74,7 @@ class Session
     Clip home_;
     std::optional<XmlElement> gameElement_;
     int ends_ = 0;
+    Engine::Live baseline_;
     bool homeTapped_ = false;
     // A song runs in the song scene as the shell runs it; its end and its way back count as a
     // game's do.
