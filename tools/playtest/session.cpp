@@ -157,7 +157,7 @@ bool Session::start(std::string* why)
     movie_ = r.movie;
 
     // The home button, as the shell makes it: 0.12 H high, its back action attached.
-    fs::path mainMovie = opt_.appDir / "allswfs" / "main.movie";
+    fs::path mainMovie = opt_.appDir / "allswfs" / "Main.movie";
     if (fs::exists(mainMovie)) {
         MovieResult m = engine_->loadMovieNow(mainMovie);
         if (m.error.empty()) engine_->setLibrary(m.movie);

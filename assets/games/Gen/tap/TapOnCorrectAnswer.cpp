@@ -264,6 +264,8 @@ struct Scene
         if (t == "PieFraction" || t == "PizzaFraction")
             return {{200, 220}, 34, {-90, 70, 180, 44}, false};
         if (t == "monumentPlace") return {{300, 230}, 38, {-140, 50, 280, 50}};
+        // The names of famous places are long: two lines on a wide card.
+        if (t == "monumentName") return {{340, 150}, 38, {-158, -50, 316, 100}};
         if (row.optionFrames) return {{210, 230}, 34, {-100, 60, 200, 48}};
         if (t == "bodyCover") return {{176, 110}, 36, {-82, -25, 164, 50}};
         if (row.options == 2) return {{300, 130}, 44, {-140, -30, 280, 60}};
