@@ -49,7 +49,10 @@ TEST(Window, ShowsTheSplashThenHomeAndLeadsToTheSubjects)
     app::App a(o);
     ASSERT_TRUE(stepUntil(
         a, [&] { return a.engine().frameCount() > 0; }, 2000));
+#if !defined(__SANITIZE_ADDRESS__)
+    // The sanitizers slow the start many times over; the promise is for the real build.
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+#endif
     EXPECT_EQ(shell::MainDoc::current_activity, "SplashScreen");
     keep(a, "splash");
     ASSERT_TRUE(stepUntil(
