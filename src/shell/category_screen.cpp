@@ -75,7 +75,7 @@ void CategoryScreen::enter()
             // The promotion movies belong to the promotion code; a promo tile opens nothing here.
             tile.onTap(owner_, [] { spdlog::info("promotion movies are not part of this build"); });
         } else {
-            tile.onTap(owner_, [this, tile] { opencat(tile); });
+            tile.on(Pointer::Tap, owner_, [this](const PointerEvent& ev) { opencat(ev.current); });
         }
     }
     Clip spacer = doc_.library("extraspace");

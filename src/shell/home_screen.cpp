@@ -16,8 +16,9 @@ void HomeScreen::enter()
     promo::AdsHandler::hideBannerAd();
     owner_.cancelAll();
     homeScreen.onTap(owner_, [this] { gotoSelection(); });
-    btnPlay.on(Pointer::Enter, owner_, [btnPlay](const PointerEvent&) { btnPlay.setScale(0.8); });
-    btnPlay.on(Pointer::Leave, owner_, [btnPlay](const PointerEvent&) { btnPlay.setScale(1); });
+    // Handlers reach their clip through the event: a clip that held itself would never go.
+    btnPlay.on(Pointer::Enter, owner_, [](const PointerEvent& ev) { ev.current.setScale(0.8); });
+    btnPlay.on(Pointer::Leave, owner_, [](const PointerEvent& ev) { ev.current.setScale(1); });
     addSmallVideoMoreapp();
 }
 

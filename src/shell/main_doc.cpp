@@ -224,7 +224,8 @@ void MainDoc::splash()
     Rect b = logo.bounds(root_);
     logo.moveTo({logo.x() + _width / 2 - b.centre().x, logo.y() + _height / 2 - b.centre().y});
     splashChannel_ = engine.play(owner_, appFile("AlertSounds/splashSnd.mp3"));
-    logo.onLastFrame(owner_, [this, logo] {
+    logo.onLastFrame(owner_, [this] {
+        Clip logo = root_.child("wob_main");
         logo.clearFrameScript(logo.totalFrames());
         logo.gotoAndStop(1);
         engine.setFrameRate(24);

@@ -66,8 +66,9 @@ void ParentalGate::setParentalLock(std::string_view opener)
     for (auto name : digitNames) {
         Clip digit = panel.child(name);
         doc_.covers.addFeel(digit, owner_);
-        digit.onTap(
-            owner_, [this, digit] { enterText(digit); }, "digit");
+        digit.on(
+            Pointer::Tap, owner_, [this](const PointerEvent& ev) { enterText(ev.current); },
+            "digit");
     }
 }
 
