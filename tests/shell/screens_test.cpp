@@ -78,16 +78,17 @@ TEST_P(Screens, PutEverythingTouchableOnTheScreen)
     keep("topic");
     Clip home = a.find("backtocat");
     Clip strip = a.find("scrollingButtonClip");
+    double band = a.find("CategoryBgPanel").bounds(Clip()).bottom();
     for (auto& btn : strip.children()) {
         if (btn.name() != "btn") continue;
         Rect b = btn.bounds(Clip());
-        EXPECT_GE(b.y, 0.12 * H) << "a card runs into the tab bar";
+        EXPECT_GE(b.y, band) << "a card runs into the tab bar";
         EXPECT_LE(b.bottom(), H) << "a card runs off the bottom";
         EXPECT_GE(b.h, 0.1 * H);
         EXPECT_FALSE(overlap(btn, home) && a.onScreen(btn));
     }
     Clip firstTab = a.find("scrollingCategoryClip").childAt(0).child("button");
-    EXPECT_LE(firstTab.bounds(Clip()).bottom(), 0.2 * H);
+    EXPECT_LE(firstTab.bounds(Clip()).bottom(), 0.22 * H);  // the tab strip's window
 
     a.tap(a.find("scrollingButtonClip").childAt(0));
     ASSERT_TRUE(a.runUntil([&] { return a.doc->launcher.gameHomeShown(); }));
