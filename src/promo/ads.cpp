@@ -1,94 +1,218 @@
 #include "promo/ads.h"
 
-#include <spdlog/spdlog.h>
+#include <fmt/format.h>
 
-#include "engine/engine.h"
-#include "platform/store.h"
+#include "platform/ads.h"
+#include "promo/services.h"
 
 namespace rz::promo {
 
-namespace {
-Owner& owner()
+struct AdsHandler::State
 {
-    static Owner o;
-    return o;
+    Engine* engine = nullptr;
+    std::unique_ptr<Owner> owner;
+    std::unique_ptr<platform::BannerAd> m_bannerAd;
+    std::unique_ptr<platform::InterstitialAd> m_interstitialAd;
+    bool interstitialReady = false;
+    bool loadNewAd = false;
+    Timer myTimer;
+    int asked = 0;
+    int shown = 0;
+};
+
+AdsHandler::State& AdsHandler::state()
+{
+    static State s;
+    return s;
 }
-}  // namespace
 
-Engine* AdsHandler::engine_ = nullptr;
-bool AdsHandler::banner_ = false;
-int AdsHandler::asked_ = 0;
+void AdsHandler::reset()
+{
+    State& s = state();
+    s.m_bannerAd.reset();
+    s.m_interstitialAd.reset();
+    s.owner.reset();
+    s = State{};
+}
 
-// No advertising service is connected: the banner is only a state, and no interstitial is ever
-// loaded, so each request reports its error on the next turn.
+void AdsHandler::dispatch(std::string_view event)
+{
+    if (Engine* e = state().engine) e->dispatch(event);
+}
+
 void AdsHandler::init(Engine& engine)
 {
-    engine_ = &engine;
-    banner_ = false;
-    asked_ = 0;
+    reset();
+    State& s = state();
+    s.engine = &engine;
+    s.owner = std::make_unique<Owner>();
+    platform::AdService* service = services().ads;
+    if (!service || !service->supported()) {
+        trace("adverts are not supported here");
+        return;
+    }
+    service->initialise([] {
+        State& st = state();
+        platform::AdService* svc = services().ads;
+        if (!st.engine || !svc) return;
+        st.loadNewAd = true;
+        st.myTimer = st.engine->timer(*st.owner, timerTime, 1, [] { state().loadNewAd = true; });
+        st.myTimer.start();
+        svc->setRequestConfiguration({.childDirected = true, .maxContentRating = "G"});
+        createBanner();
+        loadInterstitialAd();
+    });
+}
+
+void AdsHandler::createBanner()
+{
+    State& s = state();
+    destroyBannerAd();
+    platform::AdService* service = services().ads;
+    if (!service) return;
+    try {
+        s.m_bannerAd = service->createBanner(services().adUnits.bannerUnit);
+        platform::BannerAd& b = *s.m_bannerAd;
+        b.onLoaded = [&b] {
+            b.onLoaded = nullptr;
+            b.onFailed = nullptr;
+            trace("banner loaded");
+        };
+        b.onFailed = [&b](int code) {
+            b.onLoaded = nullptr;
+            b.onFailed = nullptr;
+            trace(fmt::format("banner failed to load: error {}", code));
+        };
+        b.load({});
+    } catch (const std::exception& e) {
+        trace(fmt::format("banner: {}", e.what()));
+        s.m_bannerAd.reset();
+    }
 }
 
 void AdsHandler::showBannerAd()
 {
-    banner_ = true;
-}
-void AdsHandler::hideBannerAd()
-{
-    banner_ = false;
-}
-void AdsHandler::destroyBannerAd()
-{
-    banner_ = false;
-}
-bool AdsHandler::bannerShown()
-{
-    return banner_;
-}
-int AdsHandler::interstitialsAsked()
-{
-    return asked_;
-}
-
-void AdsHandler::showAdFn(std::string_view type, std::string_view)
-{
-    if (!engine_ || type != "INTERSTETIAL") return;
-    ++asked_;
-    Engine* e = engine_;
-    e->delay(owner(), 0, [e] { e->dispatch(interstitialError); });
-}
-
-void AdsHandler::loadInterstitialAd() {}
-
-std::filesystem::path FBRemoteConfig::storeDir_;
-
-// The fetch belongs to the promotion code's own engineer; the stored switch of the last run
-// stands, and the event still arrives.
-void FBRemoteConfig::setup(Engine& engine, const std::filesystem::path& storeDir)
-{
-    storeDir_ = storeDir;
-    Engine* e = &engine;
-    engine.delay(owner(), 0, [e] { e->dispatch(valueFetched); });
-}
-
-bool FBRemoteConfig::canShowAds()
-{
-    if (storeDir_.empty()) return false;
+    State& s = state();
+    if (!services().ads || !s.engine) return;
+    if (!s.m_bannerAd) createBanner();
     try {
-        auto store = platform::NamedStore::open(storeDir_, "UserDetails");
-        return store.getBool("canShowAds").value_or(false);
+        if (!s.m_bannerAd) throw std::runtime_error("no banner");
+        s.m_bannerAd->onOpened = [] { trace("banner tapped"); };
+        s.m_bannerAd->show();
     } catch (const std::exception& e) {
-        spdlog::debug("UserDetails: {}", e.what());
-        return false;
+        trace(fmt::format("cannot show the banner: {}", e.what()));
     }
 }
 
-void FirebaseHandler::init() {}
-void MoreApps::init() {}
-bool MoreApps::isLoadingDone()
+void AdsHandler::hideBannerAd()
 {
-    return false;
+    State& s = state();
+    if (!s.m_bannerAd) return;
+    s.m_bannerAd->onOpened = nullptr;
+    s.m_bannerAd->hide();
 }
 
-moreAppIconData::moreAppIconData(Engine&) {}
+void AdsHandler::destroyBannerAd()
+{
+    state().m_bannerAd.reset();
+}
+
+bool AdsHandler::bannerShown()
+{
+    const State& s = state();
+    return s.m_bannerAd && s.m_bannerAd->shown();
+}
+
+bool AdsHandler::bannerExists()
+{
+    return bool(state().m_bannerAd);
+}
+
+void AdsHandler::loadInterstitialAd()
+{
+    State& s = state();
+    s.m_interstitialAd.reset();
+    s.interstitialReady = false;
+    platform::AdService* service = services().ads;
+    if (!service || !service->supportsInterstitials()) return;
+    try {
+        s.m_interstitialAd = service->createInterstitial(services().adUnits.interstitialUnit);
+        platform::InterstitialAd& ad = *s.m_interstitialAd;
+        ad.onLoaded = [&ad] {
+            ad.onLoaded = nullptr;
+            ad.onFailed = nullptr;
+            state().interstitialReady = true;
+        };
+        ad.onFailed = [](int code) {
+            trace(fmt::format("interstitial failed to load: error {}", code));
+            state().m_interstitialAd.reset();
+            state().interstitialReady = false;
+        };
+        ad.load({});
+    } catch (const std::exception& e) {
+        trace(fmt::format("interstitial: {}", e.what()));
+        s.m_interstitialAd.reset();
+    }
+}
+
+void AdsHandler::showInterstitialAd()
+{
+    State& s = state();
+    if (!s.m_interstitialAd || !s.interstitialReady) {
+        loadInterstitialAd();
+        dispatch(interstitialError);
+        return;
+    }
+    try {
+        platform::InterstitialAd& ad = *s.m_interstitialAd;
+        ad.onShown = [] { dispatch(interstitialOpened); };
+        ad.onDismissed = [] { dispatch(interstitialClosed); };
+        if (!ad.show()) throw std::runtime_error("the interstitial would not show");
+        ++s.shown;
+        s.loadNewAd = false;
+        resetADTimer();
+    } catch (const std::exception& e) {
+        trace(fmt::format("interstitial: {}", e.what()));
+        dispatch(interstitialError);
+    }
+}
+
+void AdsHandler::showAdFn(std::string_view typ, std::string_view screenName)
+{
+    State& s = state();
+    trace(fmt::format("advert {} asked for on {}", typ, screenName.empty() ? "-" : screenName));
+    if (typ == "INTERSTETIAL" || typ == "REWARDED") ++s.asked;
+    if (!s.loadNewAd) {
+        dispatch(interstitialError);
+        return;
+    }
+    if (typ == "INTERSTETIAL" || typ == "REWARDED") {
+        showInterstitialAd();
+    } else if (typ == "BACK") {
+        dispatch(interstitialError);
+    }
+}
+
+void AdsHandler::resetADTimer()
+{
+    State& s = state();
+    s.myTimer.reset();
+    s.myTimer.start();
+}
+
+bool AdsHandler::requestsOpen()
+{
+    return state().loadNewAd;
+}
+
+int AdsHandler::interstitialsAsked()
+{
+    return state().asked;
+}
+
+int AdsHandler::interstitialsShown()
+{
+    return state().shown;
+}
 
 }  // namespace rz::promo
