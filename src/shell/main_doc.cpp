@@ -52,6 +52,14 @@ MainDoc::MainDoc(Engine& e, Host h)
     Global::setStageDimensions(engine, host.device);
     promo::FirebaseHandler::init();
     moreAppIconDataObj = std::make_unique<promo::moreAppIconData>(engine);
+    homeIcon = std::make_unique<promo::HomePromoIcon>(
+        engine, *moreAppIconDataObj,
+        promo::HomeIconHost{[this] { return currentScene() == scene::HomeScreen; },
+                            [this] { gate.setParentalLock("smallVideo"); }});
+    promoMovies = std::make_unique<promo::PromoMovies>(
+        engine,
+        promo::PromoMoviesHost{[](std::string_view a) { current_activity = a; },
+                               [] { return ShowAds; }, [this] { gate.setParentalLock("clip"); }});
     promo::MoreApps::init();
     swfPathString = std::string(content::swfPathString);
     data.load(engine);
@@ -71,6 +79,10 @@ MainDoc::MainDoc(Engine& e, Host h)
 MainDoc::~MainDoc()
 {
     owner_.cancelAll();
+    if (sidePanel) sidePanel->destroy();
+    sidePanel.reset();
+    promoMovies.reset();
+    homeIcon.reset();
     topic.removeTopicContent();
     launcher.unloadCurrentSWF();
     if (instance == this) instance = nullptr;
@@ -289,6 +301,8 @@ void AndroidHandler::onBack()
         }
     } else if (a == "SettingScreen") {
         d.settings.backtocatfromsettings();
+    } else if (a == "AnimatedMoreApps") {
+        if (d.promoMovies && d.promoMovies->open()) d.promoMovies->onClickMoreAppCloseBtn();
     }
 }
 

@@ -14,7 +14,7 @@
 #include "engine/engine.h"
 #include "platform/device.h"
 #include "platform/settings.h"
-#include "promo/ads.h"
+#include "promo/promo.h"
 #include "shell/background_music.h"
 #include "shell/catalogue.h"
 #include "shell/category_screen.h"
@@ -105,6 +105,10 @@ class MainDoc
     DataFiles data;
     std::unique_ptr<content::DownloadDataDocClass> _downloadContent;
     std::unique_ptr<promo::moreAppIconData> moreAppIconDataObj;
+    // The promotion surfaces of the home and category screens.
+    std::unique_ptr<promo::HomePromoIcon> homeIcon;
+    std::unique_ptr<promo::PromoMovies> promoMovies;
+    std::unique_ptr<promo::DynamicMoreAppsAmazon> sidePanel;
 
     Covers covers;
     BackgroundMusic music;

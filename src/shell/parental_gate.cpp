@@ -117,6 +117,10 @@ void ParentalGate::passed()
             doc_.settings.gotoPrivacyPolicy();
     } else if (btn_parent == "supportemail") {
         doc_.settings.supportapp();
+    } else if (btn_parent.find("clip") != std::string::npos) {
+        if (doc_.promoMovies) doc_.promoMovies->onClickMoreAppLink();
+    } else if (btn_parent == "smallVideo") {
+        if (doc_.homeIcon) doc_.homeIcon->redirectLink();
     }
 }
 
