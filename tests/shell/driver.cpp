@@ -1,5 +1,7 @@
 #include "driver.h"
 
+#include "promo/services.h"
+
 #include <fmt/format.h>
 #include <unistd.h>
 #include <cmath>
@@ -44,6 +46,11 @@ Driver::Driver(const fs::path& appDir, double width, int year,
     : engine(configFor(appDir, storage.path, width))
 {
     if (prepare) prepare(storage.path);
+    // No advert, configuration or promotion service: the promotion code keeps to this storage.
+    promo::Services none;
+    none.device = &device;
+    none.storeDir = storage.path / "stores";
+    promo::connect(engine, none);
     device.year = year;
     device.resolution = {int(std::lround(width)), 768};
     device.immersive = true;
@@ -55,6 +62,7 @@ Driver::Driver(const fs::path& appDir, double width, int year,
 Driver::~Driver()
 {
     doc.reset();
+    promo::disconnect();
 }
 
 void Driver::run(double ms)
