@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "content/download_panel_art.h"
 #include "kit/svg.h"
 #include "shell/shell_art.h"
 
@@ -244,9 +245,7 @@ void library(MovieBuilder& mb)
         .key(36, At(60, 0), Ease::QuadInOut);
     hand.refuseInput();
 
-    auto bar = mb.clip("MainProcBar");
-    bar.place(panel(mb, {-350, -210, 700, 420}, pal::paper, pal::paperLip, 30), "board");
-    bar.place(text(mb, "", 40, {-320, -180, 640, 200}), "txt");
+    content::addDownloadPanelArt(mb);
     parentalLock(mb);
 }
 

@@ -61,10 +61,12 @@ struct Settings
         // The app-details page of each promoted app, by its name in the promotion tables; the
         // category screen's movies add their own "referrer" to it.
         std::map<std::string, std::string> storeLinks = {
-            {"counting-castle", "https://example.com/store/apps/details?id=com.tamsel.countingcastle"},
+            {"counting-castle",
+             "https://example.com/store/apps/details?id=com.tamsel.countingcastle"},
             {"letter-lagoon", "https://example.com/store/apps/details?id=com.tamsel.letterlagoon"},
             {"map-explorers", "https://example.com/store/apps/details?id=com.tamsel.mapexplorers"},
-            {"bug-detectives", "https://example.com/store/apps/details?id=com.tamsel.bugdetectives"},
+            {"bug-detectives",
+             "https://example.com/store/apps/details?id=com.tamsel.bugdetectives"},
             {"shape-bakery", "https://example.com/store/apps/details?id=com.tamsel.shapebakery"},
         };
 

@@ -18,6 +18,16 @@ GameSource gameSource(std::string_view contentId, std::string_view pack, bool fr
     return {fs::path(std::string(pack)) / "SWF" / file, true, false};
 }
 
+void addPackPlayable(Catalogue& cat, std::string_view pack, int& songPos)
+{
+    if (pack.empty()) return;
+    for (size_t i = 0; i < cat.items.size(); ++i) {
+        if (cat.items[i].downloadname != pack || cat.items[i].clickDisabled()) continue;
+        int pos = cat.addPlayable(int(i));
+        if (pos >= 0 && pos <= songPos) ++songPos;
+    }
+}
+
 ItemLauncher::ItemLauncher(MainDoc& doc) : doc_(doc) {}
 ItemLauncher::~ItemLauncher()
 {
@@ -77,13 +87,14 @@ void ItemLauncher::startDownload(const std::string& entry, bool showPanel)
     constexpr uint64_t reserve = 220ull * 1048576;
     if (size && free && *free < *size + reserve) {
         spdlog::warn("not enough storage space for {}", entry);
+        doc_.spaceAlert->lessSpaceAlert();
         return;
     }
     bool story = entry.find("_StGm") != std::string::npos &&
                  entry.find("_Purchase") == std::string::npos &&
                  entry.find("_Free") == std::string::npos;
     if (story)
-        doc_._downloadContent->DownloadFilestory(entry, "StoryGames");
+        doc_._downloadContent->DownloadFilestory(entry, false, "StoryGames");
     else
         doc_._downloadContent->DownloadFiles(entry, false, showPanel,
                                              doc_.catalogue.individualcatclicked);
@@ -198,8 +209,7 @@ void ItemLauncher::backFromGames()
 {
     MainDoc::current_activity = "inside_category";
     MainDoc::previous_activity = "LoadCategorySelection";
-    doc_._downloadContent->abandonTransfer();
-    if (!childDownload_) prefetchAbandoned_ = true;
+    doc_._downloadContent->abandonDownload();
     owner_.cancelAll();
     playdirectly = false;
     unloadCurrentSWF();
@@ -287,8 +297,7 @@ void ItemLauncher::endSong()
 
 void ItemLauncher::unloadNR()
 {
-    doc_._downloadContent->abandonTransfer();
-    if (!childDownload_) prefetchAbandoned_ = true;
+    doc_._downloadContent->abandonDownload();
     playdirectly = false;
     owner_.cancelAll();
     endSong();
@@ -312,7 +321,6 @@ void ItemLauncher::prefetch(int item)
     }
     int q = (p + 1) % int(items.size());
     if (items[size_t(q)].downloadname.empty()) return;
-    prefetchAbandoned_ = false;
     innerDownload(items[size_t(q)].downloadname);
 }
 
@@ -330,8 +338,10 @@ void ItemLauncher::gotoRefreshFrame()
         }
         // A prefetch that was left behind finishing late starts nothing.
         if (!childDownload_) return;
+        const std::string& finished = doc_._downloadContent->downloadedName;
         for (size_t i = 0; i < cat.items.size(); ++i) {
-            if (cat.items[i].downloadname != downloadBtnName) continue;
+            if (cat.items[i].downloadname != finished) continue;
+            downloadBtnName = finished;
             doc_.topic.removeTopicContent();
             playdirectly = true;
             cmintrostr = cat.items[i].inappunlockswf;
@@ -342,12 +352,8 @@ void ItemLauncher::gotoRefreshFrame()
         return;
     }
     downcancelled = false;
-    if (childDownload_ || prefetchAbandoned_) return;
-    int p = currentItem();
-    if (p < 0 || cat.items.empty()) return;
-    int q = (p + 1) % int(cat.items.size());
-    int pos = cat.addPlayable(q);
-    if (pos >= 0 && pos <= _songPos) ++_songPos;
+    // The items whose pack has just arrived become playable, whichever request brought it.
+    addPackPlayable(cat, doc_._downloadContent->downloadedName, _songPos);
 }
 
 void ItemLauncher::fn_downloadCancelled()

@@ -10,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "games/base/game.h"
+#include "shell/catalogue.h"
 #include "songs/general_doc.h"
 
 namespace rz::shell {
@@ -24,6 +25,9 @@ struct GameSource
     bool isFree = false;  // the sound-folder flag: the game's sounds are in freesounds/
 };
 GameSource gameSource(std::string_view contentId, std::string_view pack, bool freeMarker);
+
+// Makes the items whose pack is `pack` playable, keeping `songPos` on the item it designated.
+void addPackPlayable(Catalogue& cat, std::string_view pack, int& songPos);
 
 class ItemLauncher
 {
@@ -79,9 +83,8 @@ class ItemLauncher
     void abandon(const std::string& why);
 
     MainDoc& doc_;
-    Owner owner_;                     // the running item's loads and buttons
-    bool childDownload_ = false;      // the last download was asked for by a download button
-    bool prefetchAbandoned_ = false;  // the child left the item whose prefetch runs
+    Owner owner_;                 // the running item's loads and buttons
+    bool childDownload_ = false;  // the last download was asked for by a download button
 };
 
 }  // namespace rz::shell

@@ -63,7 +63,12 @@ MainDoc::MainDoc(Engine& e, Host h)
     promo::MoreApps::init();
     swfPathString = std::string(content::swfPathString);
     data.load(engine);
-    _downloadContent = std::make_unique<content::DownloadDataDocClass>(engine);
+    content::DownloadSetup downloads = host.downloads;
+    downloads.device = &host.device;
+    _downloadContent =
+        std::make_unique<content::DownloadDataDocClass>(engine, std::move(downloads));
+    spaceAlert =
+        std::make_unique<content::SpaceAlert>(engine, content::PanelScreen{_width, _height});
     subscribeEvents();
     deleteoldgames();
     promo::FBRemoteConfig::setup(engine, host.storeDir);
@@ -203,26 +208,9 @@ void MainDoc::displaySettings()
     _height = engine.height();
 }
 
-// Earlier builds kept their packs under another root; the folders they named there go. A name
-// that cannot be removed is logged and the start-up goes on.
 void MainDoc::deleteoldgames()
 {
-    auto text = readAppFile(appFile("obsoletepacks.txt"));
-    if (!text) {
-        engine.report(Problem::Kind::BadFile, "missing data file obsoletepacks.txt");
-        return;
-    }
-    fs::path old = engine.storageDir() / "com.halvernia.download";
-    std::error_code ec;
-    if (!fs::is_directory(old, ec)) return;
-    std::istringstream lines(*text);
-    for (std::string name; std::getline(lines, name);) {
-        if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..")
-            continue;
-        fs::path folder = old / name;
-        if (fs::exists(fs::symlink_status(folder, ec)) && !platform::removeTree(folder))
-            spdlog::warn("cannot remove the old pack {}", folder.string());
-    }
+    content::deleteoldgames(engine.storageDir());
 }
 
 void MainDoc::splash()

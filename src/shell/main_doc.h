@@ -11,6 +11,7 @@
 #include <string>
 
 #include "content/download_data.h"
+#include "content/obsolete_packs.h"
 #include "engine/engine.h"
 #include "platform/device.h"
 #include "platform/settings.h"
@@ -54,6 +55,8 @@ struct Host
     std::filesystem::path storeDir;  // the named local stores
     Settings::Links links;
     std::function<void()> exit;  // the back key on the splash or the home screen
+    // Where packs come from; the defaults point at the local server.
+    content::DownloadSetup downloads;
 };
 
 class MainDoc
@@ -104,6 +107,7 @@ class MainDoc
     Catalogue catalogue;
     DataFiles data;
     std::unique_ptr<content::DownloadDataDocClass> _downloadContent;
+    std::unique_ptr<content::SpaceAlert> spaceAlert;
     std::unique_ptr<promo::moreAppIconData> moreAppIconDataObj;
     // The promotion surfaces of the home and category screens.
     std::unique_ptr<promo::HomePromoIcon> homeIcon;

@@ -7,7 +7,7 @@
 
 #include "driver.h"
 #include "fixture.h"
-#include "promo/ads.h"
+#include "promo/promo.h"
 
 using namespace rz;
 using namespace rz::test;

@@ -8,7 +8,7 @@
 #include "driver.h"
 #include "fixture.h"
 #include "platform/store.h"
-#include "promo/ads.h"
+#include "promo/promo.h"
 
 using namespace rz;
 using namespace rz::test;
@@ -219,14 +219,17 @@ TEST_F(Flow, TheSongsHomeButtonRebuildsTheTopicScreen)
 TEST_F(Flow, StartUpRemovesOnlyTheListedPacksOfTheOlderRoot)
 {
     start(standardCatalogue(), [](const fs::path& storage) {
-        fs::create_directories(storage / "com.halvernia.download/PreK_OldGame_Purchase/SWF");
+        fs::create_directories(storage /
+                               "com.halvernia.download/PreK_ShootTheNumbers_Purchase/SWF");
         fs::create_directories(storage / "com.halvernia.download/PreK_Kept_Purchase");
-        fs::create_directories(storage / "com.TamselZoradAvarod.download/PreK_OldGame_Purchase");
+        fs::create_directories(storage /
+                               "com.TamselZoradAvarod.download/PreK_ShootTheNumbers_Purchase");
     });
     fs::path storage = app->storage.path;
-    EXPECT_FALSE(fs::exists(storage / "com.halvernia.download/PreK_OldGame_Purchase"));
+    EXPECT_FALSE(fs::exists(storage / "com.halvernia.download/PreK_ShootTheNumbers_Purchase"));
     EXPECT_TRUE(fs::exists(storage / "com.halvernia.download/PreK_Kept_Purchase"));
-    EXPECT_TRUE(fs::exists(storage / "com.TamselZoradAvarod.download/PreK_OldGame_Purchase"));
+    EXPECT_TRUE(
+        fs::exists(storage / "com.TamselZoradAvarod.download/PreK_ShootTheNumbers_Purchase"));
 }
 
 TEST_F(Flow, TheAppGoesQuietInTheBackgroundAndComesBack)
@@ -281,6 +284,7 @@ TEST_F(Flow, ThePrefetchedItemJoinsTheLoopUnlessTheChildLeft)
     fs::path pack = app->storage.path / "com.TamselZoradAvarod.download/Rozuv2_B_Purchase/SWF";
     fs::create_directories(pack);
     fs::copy_file(appDir.path / "freegames/Rozuv2_B.movie", pack / "Rozuv2_B.movie");
+    app->doc->_downloadContent->downloadedName = "Rozuv2_B_Purchase";
     app->engine.dispatch("contentDownloadedForOther");
     EXPECT_EQ(app->doc->catalogue.alldownloadedsongs, (std::vector<int>{0, 1, 2}));
     app->tap(app->find("answer"));

@@ -113,8 +113,8 @@ TEST(Packs, ThePresenceTestReadsEveryFormOfAPackEntry)
         {"Z_Purchase", "", false},
         {"A_Purchase$2,B_Purchase$1", "", true},
         {"A_Purchase$2,B_Purchase$2", "", false},
-        {"A_Purchase^1.movie", "", true},
-        {"A_Purchase^9.movie", "", false},
+        {"A_Purchase^1", "", true},
+        {"A_Purchase^9", "", false},
         {"C_StGm_Purchase", "", true},
         {"", "", false},
     };
