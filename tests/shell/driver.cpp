@@ -1,5 +1,7 @@
 #include "driver.h"
 
+#include "engine/render/png.h"
+#include "engine/render/renderer.h"
 #include "promo/services.h"
 
 #include <fmt/format.h>
@@ -146,6 +148,17 @@ void Driver::drag(Point from, Point by, double ms)
     }
     run(20);
     engine.pointerUp({from.x + by.x, from.y + by.y});
+}
+
+void Driver::keep(const std::string& name)
+{
+    const char* dir = std::getenv("ROZUV_SCREENSHOT_DIR");
+    if (!dir || !*dir) return;
+    int w = int(engine.width()), h = int(engine.height());
+    std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4);
+    Surface s{pixels.data(), w, h, w * 4};
+    Renderer().draw(engine, s, 1.0, {0, 0});
+    EXPECT_TRUE(writePng(s, fs::path(dir) / fmt::format("{}-{}.png", name, w)));
 }
 
 void Driver::back()

@@ -95,9 +95,12 @@ TEST(RealApp, PlaysARealGameToItsEndAndGoesOn)
         a.drag({a.engine.width() * 0.9, 600}, {-400, 0}, 200);
         a.run(2500);
     }
+    a.keep("real-topic");
     a.tap(button);
     ASSERT_TRUE(a.runUntil([&] { return a.doc->launcher.gameHomeShown(); }));
     std::string first = a.doc->launcher.gameclicked;
+    a.run(1500);
+    a.keep("real-game");
 
     // The game's own player plays it to its end, frame by frame, through the pointer only.
     auto player = play::PlayerRegistry::instance().find(found->className)->make();

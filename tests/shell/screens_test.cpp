@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "driver.h"
-#include "engine/render/png.h"
-#include "engine/render/renderer.h"
 #include "fixture.h"
 
 using namespace rz;
@@ -28,17 +26,7 @@ struct Screens : ::testing::TestWithParam<double>
         app = std::make_unique<Driver>(appDir.path, GetParam());
     }
 
-    void keep(const std::string& name)
-    {
-        const char* dir = std::getenv("ROZUV_SCREENSHOT_DIR");
-        if (!dir || !*dir) return;
-        int w = int(app->engine.width()), h = 768;
-        std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4);
-        Surface s{pixels.data(), w, h, w * 4};
-        Renderer r;
-        r.draw(app->engine, s, 1.0, {0, 0});
-        EXPECT_TRUE(writePng(s, std::filesystem::path(dir) / fmt::format("{}-{}.png", name, w)));
-    }
+    void keep(const std::string& name) { app->keep(name); }
 
     // Whether two clips' boxes on the screen overlap.
     static bool overlap(const Clip& a, const Clip& b)
