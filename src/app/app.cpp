@@ -107,8 +107,8 @@ App::App(const Options& o) : impl_(std::make_unique<Impl>())
     impl_->services =
         std::make_unique<promo::LocalServices>(*engine_, *impl_->device, settings, storage);
     doc_ = std::make_unique<shell::MainDoc>(
-        *engine_,
-        shell::Host{*impl_->device, storage, settings.links, [this] { running_ = false; }});
+        *engine_, shell::Host{*impl_->device, storage, settings.links, [this] { running_ = false; },
+                              content::DownloadSetup{settings.content, settings.probes}});
     doc_->start();
 }
 
