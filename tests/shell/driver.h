@@ -52,6 +52,8 @@ class Driver
     // A finger that moves `by` over `ms`, with a move every frame, then lets go.
     void drag(Point from, Point by, double ms);
     void back();
+    // With ROZUV_SCREENSHOT_DIR set, writes what the screen shows as <name>-<width>.png there.
+    void keep(const std::string& name);
 
     std::string scene() const { return doc->currentScene(); }
     const std::string& activity() const { return shell::MainDoc::current_activity; }

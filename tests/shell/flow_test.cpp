@@ -293,3 +293,24 @@ TEST_F(Flow, ThePrefetchedItemJoinsTheLoopUnlessTheChildLeft)
 }
 
 }  // namespace
+
+namespace {
+
+// A promotion tile covers the subjects, here without its movie; the back key closes it, and the
+// next press goes home.
+TEST_F(Flow, APromotionTileCoversTheSubjectsUntilTheBackKey)
+{
+    start(standardCatalogue());
+    app->tapAt({700, 700});
+    ASSERT_EQ(app->activity(), "LoadCategorySelection");
+    app->tap(app->find("moreapp1"));
+    app->run(500);
+    EXPECT_EQ(app->activity(), "AnimatedMoreApps");
+    app->back();
+    EXPECT_EQ(app->activity(), "LoadCategorySelection");
+    EXPECT_TRUE(app->doc->category.shown());
+    app->back();
+    EXPECT_EQ(app->activity(), "HomeScreen");
+}
+
+}  // namespace
