@@ -216,8 +216,13 @@ void gotoFrame(Node& n, int frame, bool byGoto)
 
 Matrix globalMatrix(const Node& n)
 {
+    // A scroll rectangle shifts what its clip holds, as drawing and hit tests do.
     Matrix m = n.matrix();
-    for (auto p = n.parentNode(); p; p = p->parentNode()) m = p->matrix() * m;
+    for (auto p = n.parentNode(); p; p = p->parentNode()) {
+        Matrix pm = p->matrix();
+        if (p->scrollRect) pm = pm * Matrix{1, 0, 0, 1, -p->scrollRect->x, -p->scrollRect->y};
+        m = pm * m;
+    }
     return m;
 }
 
@@ -229,19 +234,7 @@ Rect ownArtBounds(const Node& n)
         if (auto* pic = std::get_if<movie::Picture>(&n.symbol->body)) r = r.united(pic->rect);
     }
     if (n.pictureBytes) r = r.united(n.pictureRect);
-    if (n.text) {
-        const TextState& t = *n.text;
-        if (t.autoSize) {
-            measureText(t);
-            double w = t.textW, h = t.textH;
-            double x = t.box.x;
-            if (t.align == TextAlign::Centre) x = t.box.x + (t.box.w - w) / 2;
-            if (t.align == TextAlign::Right) x = t.box.right() - w;
-            r = r.united({x, t.box.y, w, h});
-        } else {
-            r = r.united(t.box);
-        }
-    }
+    if (n.text) r = r.united(textFrame(*n.text));
     return r;
 }
 

@@ -1024,15 +1024,7 @@ Clip Engine::createPicture(const std::string& bytes, Rect rect, std::string_view
     Clip c = createClip(name);
     c.node()->kind = ClipKind::Picture;
     c.node()->pictureBytes = std::make_shared<std::string>(bytes);
-    if (rect.w <= 0 || rect.h <= 0) {
-        // A PNG names its size in its header.
-        auto u32 = [&](size_t at) {
-            return (uint32_t(uint8_t(bytes[at])) << 24) | (uint32_t(uint8_t(bytes[at + 1])) << 16) |
-                   (uint32_t(uint8_t(bytes[at + 2])) << 8) | uint32_t(uint8_t(bytes[at + 3]));
-        };
-        if (bytes.size() >= 24 && bytes.compare(1, 3, "PNG") == 0)
-            rect = {0, 0, double(u32(16)), double(u32(20))};
-    }
+    if (rect.w <= 0 || rect.h <= 0) rect = display::bitmapRect(bytes);
     c.node()->pictureRect = rect;
     return c;
 }

@@ -302,7 +302,8 @@ class Engine
     AudioOutput* audio() const;
 
     // What is still armed, for checking that a teardown left nothing running.
-    struct Live {
+    struct Live
+    {
         size_t timers = 0, tweens = 0, frameHandlers = 0, sounds = 0, events = 0, backHandlers = 0;
         bool operator==(const Live&) const = default;
     };

@@ -139,6 +139,10 @@ Rect contentBounds(const Node& n);  // own units, children included
 Matrix globalMatrix(const Node& n);
 bool hitShape(const Node& n, Point local);  // the node's own drawn shapes only
 void measureText(const TextState& t);       // fills the measured fields
+
+// Provided by the drawing side.
+Rect textFrame(const TextState& t);  // the field's box as drawn: an autoSize box follows the text
+Rect bitmapRect(const std::string& pngOrJpeg);  // {0, 0, w, h} from the header; empty if unreadable
 }  // namespace display
 
 }  // namespace rz

@@ -5,11 +5,11 @@
 //     rozuv-playtest solve ID [--seed N] [--size WxH] [--mistakes] [--monkey FRAMES] [--shots DIR]
 //     rozuv-playtest leave ID --frame N [--seed N]
 
+#include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <spdlog/spdlog.h>
 
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
@@ -51,12 +51,13 @@ void shot(Engine& e, const fs::path& file)
     int h = 768, w = int(std::lround(e.width()));
     std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4);
     Surface s{pixels.data(), w, h, w * 4};
-    Renderer r;
+    static Renderer r;  // one for the run, so pictures are decoded once
     r.draw(e, s, 1.0, {0, 0});
     writePng(s, file);
 }
 
-struct Result {
+struct Result
+{
     bool finished = false;
     uint64_t frames = 0;
     int right = 0, wrong = 0;
@@ -208,9 +209,11 @@ int main(int argc, char** argv)
     solveCmd->add_option("--size", size);
     solveCmd->add_flag("--mistakes", mistakes, "answer wrongly first in each round");
     solveCmd->add_option("--monkey", monkey, "frames of random input first");
-    solveCmd->add_option("--shots", shots, "save pictures of the start, a wrong and a right answer, the end");
+    solveCmd->add_option("--shots", shots,
+                         "save pictures of the start, a wrong and a right answer, the end");
     solveCmd->add_flag("--silent", silent, "every sound fails to decode");
-    auto* leaveCmd = cli.add_subcommand("leave", "tear the game down at a frame; nothing may run on");
+    auto* leaveCmd =
+        cli.add_subcommand("leave", "tear the game down at a frame; nothing may run on");
     leaveCmd->add_option("id", id)->required();
     leaveCmd->add_option("--frame", frame)->required();
     leaveCmd->add_option("--seed", seed);
@@ -221,12 +224,14 @@ int main(int argc, char** argv)
     try {
         auto all = listActivities(appDir);
         if (*list) {
-            for (auto& a : all) std::printf("%s\t%s\t%s\n", a.id.c_str(), a.className.c_str(), a.type.c_str());
+            for (auto& a : all)
+                std::printf("%s\t%s\t%s\n", a.id.c_str(), a.className.c_str(), a.type.c_str());
             return 0;
         }
         const ActivityInfo* a = findActivity(all, id);
         if (!a) {
-            std::fprintf(stderr, "no activity %s in %s\n", id.c_str(), (appDir / "mainbuttons.xml").c_str());
+            std::fprintf(stderr, "no activity %s in %s\n", id.c_str(),
+                         (appDir / "mainbuttons.xml").c_str());
             return 2;
         }
         SessionOptions opt{appDir, siteDir, widthFor(size), seed, silent};

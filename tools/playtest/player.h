@@ -17,8 +17,9 @@
 
 namespace rz::play {
 
-class Screen {
-public:
+class Screen
+{
+  public:
     Screen(Engine& e, Clip home, bool mistakes, uint64_t seed);
 
     // --- What the child sees and hears ---
@@ -63,7 +64,7 @@ public:
     // Sends random taps, drags and holds, sparing the home button.
     void monkey();
 
-private:
+  private:
     std::optional<Point> reachablePoint(const Clip& c) const;
     void queue(std::function<void()> f) { gesture_.push_back(std::move(f)); }
 
@@ -78,34 +79,37 @@ private:
 };
 
 // Called after every frame. The player looks at the screen and acts when it wants to.
-class Player {
-public:
+class Player
+{
+  public:
     virtual ~Player() = default;
     virtual void frame(Screen& s) = 0;
 };
 
-struct PlayerClass {
+struct PlayerClass
+{
     std::string gameClass;
     std::function<std::unique_ptr<Player>()> make;
 };
 
-class PlayerRegistry {
-public:
+class PlayerRegistry
+{
+  public:
     static PlayerRegistry& instance();
     void add(PlayerClass p) { players_.push_back(std::move(p)); }
     const PlayerClass* find(std::string_view gameClass) const;
 
-private:
+  private:
     std::vector<PlayerClass> players_;
 };
 
-#define ROZUV_PLAYER(GAME_CLASS, PLAYER)                                              \
-    namespace {                                                                       \
-    const bool registeredPlayer_##PLAYER = [] {                                       \
-        ::rz::play::PlayerRegistry::instance().add(                                   \
-            {#GAME_CLASS, [] { return std::make_unique<PLAYER>(); }});                \
-        return true;                                                                  \
-    }();                                                                              \
+#define ROZUV_PLAYER(GAME_CLASS, PLAYER)                               \
+    namespace {                                                        \
+    const bool registeredPlayer_##PLAYER = [] {                        \
+        ::rz::play::PlayerRegistry::instance().add(                    \
+            {#GAME_CLASS, [] { return std::make_unique<PLAYER>(); }}); \
+        return true;                                                   \
+    }();                                                               \
     }
 
 // Helpers for reading the screen.

@@ -1,8 +1,8 @@
 #include "playtest/session.h"
 
 #include <fmt/format.h>
-#include <fstream>
 #include <zip.h>
+#include <fstream>
 
 #include "games/base/game_base.h"
 #include "platform/audio.h"
@@ -20,10 +20,13 @@ std::string readFile(const fs::path& p)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-XmlElement readXml(const fs::path& p) { return parseXml(readFile(p)); }
+XmlElement readXml(const fs::path& p)
+{
+    return parseXml(readFile(p));
+}
 
-void collectButtons(const XmlElement& e, const std::string& topic, std::vector<const XmlElement*>& out,
-                    std::vector<std::string>& topics)
+void collectButtons(const XmlElement& e, const std::string& topic,
+                    std::vector<const XmlElement*>& out, std::vector<std::string>& topics)
 {
     for (auto& c : e.children) {
         if (c.name == "button") {
@@ -176,7 +179,9 @@ bool Session::start(std::string* why)
     bool isFree = info_.pack.empty() && !info_.freeMovie;
     engine_->guard("setHome", [&] {
         switch (cls->contract) {
-            case games::Contract::RootAndHome: game_->setHome(movie_.root(), home_); break;
+            case games::Contract::RootAndHome:
+                game_->setHome(movie_.root(), home_);
+                break;
             case games::Contract::RootHomeAndElement:
                 game_->setHome(movie_.root(), home_, *gameElement_);
                 break;

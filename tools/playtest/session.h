@@ -16,27 +16,30 @@
 
 namespace rz::play {
 
-struct ActivityInfo {
+struct ActivityInfo
+{
     std::string id;
-    std::string className;  // "song" for songs
-    std::string type;       // the Game element's TYPE, or the song's type
-    std::string pack;       // downloadname; empty when it ships in the app
-    bool freeMovie = false; // inappunlockswf "free"
+    std::string className;   // "song" for songs
+    std::string type;        // the Game element's TYPE, or the song's type
+    std::string pack;        // downloadname; empty when it ships in the app
+    bool freeMovie = false;  // inappunlockswf "free"
     std::string topic;
 };
 
 // Every activity of the catalogue, both rozuvs, in catalogue order.
 std::vector<ActivityInfo> listActivities(const std::filesystem::path& appDir);
 
-struct SessionOptions {
+struct SessionOptions
+{
     std::filesystem::path appDir, siteDir;
     double width = 1024;  // stage units; the height is 768
     uint64_t seed = 1;
     bool silentSounds = false;  // every sound fails to decode
 };
 
-class Session {
-public:
+class Session
+{
+  public:
     Session(const ActivityInfo& a, SessionOptions o);
     ~Session();
 
@@ -53,7 +56,7 @@ public:
     bool homeTapped() const { return homeTapped_; }
     const ActivityInfo& info() const { return info_; }
 
-private:
+  private:
     ActivityInfo info_;
     SessionOptions opt_;
     std::filesystem::path storage_;

@@ -12,7 +12,8 @@ class Engine;
 
 // A 32-bit premultiplied ARGB pixel buffer (native endian), as Cairo and SDL's window surface
 // share it.
-struct Surface {
+struct Surface
+{
     uint8_t* pixels = nullptr;
     int width = 0;
     int height = 0;
@@ -20,8 +21,9 @@ struct Surface {
 };
 
 // Draws the engine's display tree into a surface at the window's real resolution.
-class Renderer {
-public:
+class Renderer
+{
+  public:
     Renderer();
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -33,7 +35,7 @@ public:
     void setCacheBudget(std::size_t bytes);
     std::size_t cacheBytes() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -1,0 +1,82 @@
+#include "engine/render/bitmap_cache.h"
+
+#include <bit>
+#include <functional>
+
+namespace rz::render {
+
+std::size_t ArtKeyHash::operator()(const ArtKey& k) const
+{
+    uint64_t h = std::hash<const void*>()(k.id);
+    auto mix = [&h](uint64_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    mix(k.hash);
+    mix(std::bit_cast<uint64_t>(k.sx));
+    mix(std::bit_cast<uint64_t>(k.sy));
+    if (!k.content.empty()) mix(std::hash<std::string>()(k.content));
+    return h;
+}
+
+const Bitmap* BitmapCache::find(const ArtKey& key, uint64_t frame)
+{
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return nullptr;
+    auto e = it->second;
+    if (e->owned && e->owner.expired()) {
+        erase(e);
+        return nullptr;
+    }
+    e->frame = frame;
+    lru_.splice(lru_.begin(), lru_, e);
+    return &e->bitmap;
+}
+
+bool BitmapCache::makeRoom(std::size_t bytes, uint64_t frame)
+{
+    if (bytes > budget_) return false;
+    while (bytes_ + bytes > budget_ && !lru_.empty() && lru_.back().frame != frame) {
+        erase(std::prev(lru_.end()));
+    }
+    return bytes_ + bytes <= budget_;
+}
+
+const Bitmap* BitmapCache::insert(ArtKey key, Bitmap bitmap, std::weak_ptr<const void> owner,
+                                  uint64_t frame)
+{
+    if (auto it = entries_.find(key); it != entries_.end()) erase(it->second);
+    bool owned = key.id != nullptr;
+    bytes_ += bitmap.bytes();
+    lru_.push_front({std::move(key), std::move(bitmap), std::move(owner), owned, frame});
+    entries_.emplace(lru_.front().key, lru_.begin());
+    return &lru_.front().bitmap;
+}
+
+void BitmapCache::erase(List::iterator it)
+{
+    bytes_ -= it->bitmap.bytes();
+    entries_.erase(it->key);
+    lru_.erase(it);
+}
+
+void BitmapCache::setBudget(std::size_t bytes)
+{
+    budget_ = bytes;
+    while (bytes_ > budget_ && !lru_.empty()) erase(std::prev(lru_.end()));
+}
+
+void BitmapCache::dropUnowned()
+{
+    for (auto it = lru_.begin(); it != lru_.end();) {
+        auto next = std::next(it);
+        if (it->owned && it->owner.expired()) erase(it);
+        it = next;
+    }
+}
+
+void BitmapCache::clear()
+{
+    entries_.clear();
+    lru_.clear();
+    bytes_ = 0;
+}
+
+}  // namespace rz::render

@@ -1,0 +1,82 @@
+#pragma once
+
+// Rasterised art at one device scale, blitted at whole-pixel offsets while it keeps that scale.
+// Least recently used bitmaps go first when the byte budget is reached; bitmaps used in the
+// current frame are never evicted for another, so a frame that needs more than the budget draws
+// the rest from vectors instead of thrashing. Internal to render/.
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/cairo_util.h"
+
+namespace rz::render {
+
+struct ArtKey
+{
+    const void* id = nullptr;  // symbol or picture bytes; null when `hash` and `content` say it
+    uint64_t hash = 0;
+    double sx = 0, sy = 0;  // device pixels per unit
+    std::string content;
+    bool operator==(const ArtKey&) const = default;
+};
+
+struct ArtKeyHash
+{
+    std::size_t operator()(const ArtKey& k) const;
+};
+
+struct Bitmap
+{
+    SurfacePtr surface;
+    int x0 = 0, y0 = 0;  // its top-left, in device pixels from the art's origin
+    int width = 0, height = 0;
+    // A part of it that is fully opaque, in its own pixels: copied rather than blended.
+    int opaqueX = 0, opaqueY = 0, opaqueW = 0, opaqueH = 0;
+    std::size_t bytes() const
+    {
+        return std::size_t(cairo_image_surface_get_stride(surface.get())) * height;
+    }
+};
+
+class BitmapCache
+{
+  public:
+    // `owner` keeps `key.id` alive; a bitmap whose owner is gone is never returned.
+    const Bitmap* find(const ArtKey& key, uint64_t frame);
+    // Evicts bitmaps not used in `frame` until `bytes` more would fit; false when they cannot.
+    bool makeRoom(std::size_t bytes, uint64_t frame);
+    const Bitmap* insert(ArtKey key, Bitmap bitmap, std::weak_ptr<const void> owner,
+                         uint64_t frame);
+
+    void setBudget(std::size_t bytes);
+    std::size_t budget() const { return budget_; }
+    std::size_t bytes() const { return bytes_; }
+    std::size_t count() const { return entries_.size(); }
+    void dropUnowned();
+    void clear();
+
+  private:
+    struct Entry
+    {
+        ArtKey key;
+        Bitmap bitmap;
+        std::weak_ptr<const void> owner;
+        bool owned = false;  // keyed by an id that `owner` must keep alive
+        uint64_t frame = 0;
+    };
+    using List = std::list<Entry>;
+    void erase(List::iterator it);
+
+    List lru_;  // most recent first
+    std::unordered_map<ArtKey, List::iterator, ArtKeyHash> entries_;
+    std::size_t budget_ = 64u << 20;
+    std::size_t bytes_ = 0;
+};
+
+}  // namespace rz::render

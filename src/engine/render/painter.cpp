@@ -1,0 +1,793 @@
+#include "engine/render/painter.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <unordered_map>
+#include <variant>
+
+#include "engine/node.h"
+#include "engine/render/bitmap_cache.h"
+#include "engine/render/cairo_util.h"
+#include "engine/render/pictures.h"
+#include "engine/render/shapes.h"
+#include "engine/render/text.h"
+
+namespace rz::render {
+namespace {
+
+constexpr Color paper = Color::rgb(0xFFFDF6);
+constexpr Color bars = Color::rgb(0x1D1C33);
+constexpr int maxDepth = 256;
+constexpr double maxBitmapSide = 8192;
+constexpr uint64_t sweepEvery = 120;
+
+// A node can show up to four pieces of art of its own; each keeps its own cache history.
+enum class Slot : uint8_t
+{
+    Drawing,
+    Symbol,
+    Bitmap,
+    Text
+};
+
+struct SeenKey
+{
+    const Node* node;
+    Slot slot;
+    bool operator==(const SeenKey&) const = default;
+};
+struct SeenKeyHash
+{
+    std::size_t operator()(const SeenKey& k) const
+    {
+        return std::hash<const void*>()(k.node) * 4 + std::size_t(k.slot);
+    }
+};
+struct Seen
+{
+    Matrix m;
+    uint64_t frame = 0;
+};
+
+Rect intersect(const Rect& a, const Rect& b)
+{
+    if (a.isEmpty() || b.isEmpty()) return Rect::empty();
+    double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
+    double r = std::min(a.right(), b.right()), bt = std::min(a.bottom(), b.bottom());
+    if (!(r > l && bt > t)) return Rect::empty();
+    return {l, t, r - l, bt - t};
+}
+
+Rect outwards(const Rect& r)
+{
+    double l = std::floor(r.x), t = std::floor(r.y);
+    return {l, t, std::ceil(r.right()) - l, std::ceil(r.bottom()) - t};
+}
+
+Rect pixelsAround(const Rect& r)
+{
+    if (r.isEmpty()) return r;
+    double l = std::floor(r.x) - 1, t = std::floor(r.y) - 1;
+    return {l, t, std::ceil(r.right()) + 1 - l, std::ceil(r.bottom()) + 1 - t};
+}
+
+// Whole pixels, as the bitmap was rasterised at phase 0.
+Point blitOrigin(const Bitmap& b, const Matrix& m)
+{
+    return {std::floor(m.tx + 0.5) + b.x0, std::floor(m.ty + 0.5) + b.y0};
+}
+
+// Finds a rectangle inside the art's bounds where every pixel is opaque, as in backdrops. Strokes
+// and antialiasing leave a soft rim, so the search starts at the bounds and moves inwards.
+void findOpaque(Bitmap& b, const Rect& art, double sx, double sy)
+{
+    constexpr int worthIt = 256 * 256;
+    if (b.width * b.height < worthIt) return;
+    int rim = (b.width + b.height) / 4;
+    int l = std::max(0, int(std::ceil(art.x * sx)) - b.x0);
+    int t = std::max(0, int(std::ceil(art.y * sy)) - b.y0);
+    int r = std::min(b.width, int(std::floor(art.right() * sx)) - b.x0);
+    int bt = std::min(b.height, int(std::floor(art.bottom() * sy)) - b.y0);
+    const unsigned char* data = cairo_image_surface_get_data(b.surface.get());
+    int stride = cairo_image_surface_get_stride(b.surface.get());
+    auto clear = [&](int x0, int y0, int x1, int y1) {  // pixels that are not opaque
+        int n = 0;
+        for (int y = y0; y < y1; ++y) {
+            auto* row = reinterpret_cast<const uint32_t*>(data + ptrdiff_t(y) * stride);
+            for (int x = x0; x < x1; ++x) n += (row[x] >> 24) != 0xFF;
+        }
+        return n;
+    };
+    auto opaque = [&](int x0, int y0, int x1, int y1) { return clear(x0, y0, x1, y1) == 0; };
+    // Moves in the edge with the most clear pixels first, so that a cloud sticking out on one
+    // side costs that side only.
+    for (int step = 0; step < rim && r - l >= 16 && bt - t >= 16; ++step) {
+        int top = clear(l, t, r, t + 1), bottom = clear(l, bt - 1, r, bt);
+        int left = clear(l, t, l + 1, bt), right = clear(r - 1, t, r, bt);
+        int worst = std::max({top, bottom, left, right});
+        if (worst == 0) break;
+        if (top == worst) {
+            ++t;
+        } else if (bottom == worst) {
+            --bt;
+        } else if (left == worst) {
+            ++l;
+        } else {
+            --r;
+        }
+    }
+    if (r - l < 16 || bt - t < 16 || !opaque(l, t, r, bt)) return;
+    b.opaqueX = l;
+    b.opaqueY = t;
+    b.opaqueW = r - l;
+    b.opaqueH = bt - t;
+}
+
+// Pictures that turn or zoom are drawn from a bitmap at the next quarter octave of scale up, so
+// that a zoom rasterises a handful of sizes rather than one per frame.
+double quantised(double s)
+{
+    return std::exp2(std::ceil(std::log2(s) * 4 - 1e-9) / 4);
+}
+
+Matrix scrolled(const Node& n, const Matrix& m)
+{
+    return n.scrollRect ? m * translation(-n.scrollRect->x, -n.scrollRect->y) : m;
+}
+
+bool drawn(const Node& n)
+{
+    return n.visible && !n.isMask && n.alpha > 0;
+}
+
+class Art
+{
+  public:
+    virtual ~Art() = default;
+    // Own units; empty when there is nothing to draw.
+    virtual Rect bounds() = 0;
+    // Under the context's matrix; false when nothing could be drawn.
+    virtual bool draw(cairo_t* cr) = 0;
+};
+
+class PartsArt final : public Art
+{
+  public:
+    explicit PartsArt(const std::vector<movie::ShapePart>& parts) : parts_(parts) {}
+    Rect bounds() override { return partsBounds(parts_); }
+    bool draw(cairo_t* cr) override
+    {
+        drawParts(cr, parts_);
+        return true;
+    }
+
+  private:
+    const std::vector<movie::ShapePart>& parts_;
+};
+
+class TextArt final : public Art
+{
+  public:
+    explicit TextArt(const TextState& t) : t_(t) {}
+    Rect bounds() override { return layout().ink; }
+    bool draw(cairo_t* cr) override
+    {
+        drawText(cr, t_, layout());
+        return true;
+    }
+
+  private:
+    const TextLayout& layout()
+    {
+        if (!layout_) layout_ = layOut(t_);
+        return *layout_;
+    }
+    const TextState& t_;
+    std::optional<TextLayout> layout_;
+};
+
+class PictureArt final : public Art
+{
+  public:
+    using Report = std::function<void(const std::string&)>;
+    PictureArt(PictureStore& store, std::shared_ptr<const void> owner, const std::string& bytes,
+               movie::Blob::Kind kind, const Rect& rect, const Node& node, const Report& report)
+        : store_(store),
+          owner_(std::move(owner)),
+          bytes_(bytes),
+          kind_(kind),
+          rect_(rect),
+          node_(node),
+          report_(report)
+    {}
+    Rect bounds() override
+    {
+        const Decoded& d = decoded();
+        return d.ok() ? pictureArea(d, rect_) : Rect::empty();
+    }
+    bool draw(cairo_t* cr) override
+    {
+        Decoded& d = decoded();
+        if (!d.ok()) return false;
+        if (!drawPicture(cr, d, rect_)) {
+            d.error = "cannot be drawn";  // nor tried again
+            fail(d.error);
+            return false;
+        }
+        return true;
+    }
+
+  private:
+    Decoded& decoded()
+    {
+        if (!d_) {
+            bool fresh = false;
+            d_ = &store_.get(owner_, bytes_, kind_, fresh);
+            if (fresh && !d_->ok()) fail(d_->error);
+        }
+        return *d_;
+    }
+    void fail(const std::string& why)
+    {
+        if (reported_) return;
+        reported_ = true;
+        if (report_) report_("picture in '" + node_.name + "': " + why);
+    }
+    PictureStore& store_;
+    std::shared_ptr<const void> owner_;
+    const std::string& bytes_;
+    movie::Blob::Kind kind_;
+    Rect rect_;
+    const Node& node_;
+    const Report& report_;
+    Decoded* d_ = nullptr;
+    bool reported_ = false;
+};
+
+std::weak_ptr<const void> artOwner(const Node& n)
+{
+    if (n.movie) return n.movie;
+    return n.weak_from_this();
+}
+
+}  // namespace
+
+struct Painter::Impl
+{
+    BitmapCache cache;
+    PictureStore pictures;
+    bool caching = true;
+    std::function<void(const std::string&)> report;
+    PaintStats stats;
+    uint64_t frame = 0;
+    cairo_t* cr = nullptr;
+    Matrix stageToDevice;
+    int depth = 0;
+    int maskDepth = 0;
+    std::unordered_map<SeenKey, Seen, SeenKeyHash> seen;
+
+    void node(const Node& n, const Matrix& parent, double opacity, bool maskRoot = false);
+    void content(const Node& n, const Matrix& m, double opacity);
+    void children(const std::vector<std::shared_ptr<Node>>& list, std::size_t begin,
+                  std::size_t end, const Matrix& m, double opacity);
+    void masked(const Node& mask, const std::vector<std::shared_ptr<Node>>& list, std::size_t begin,
+                std::size_t end, const Matrix& m, double opacity);
+    void leaf(const Node& n, Slot slot, ArtKey key, const std::weak_ptr<const void>& owner,
+              bool picture, Art& art, const Matrix& m, double opacity);
+
+    enum class Raster
+    {
+        Cached,
+        Nothing,
+        Uncacheable
+    };
+    Raster rasterise(ArtKey key, const std::weak_ptr<const void>& owner, Art& art,
+                     const Bitmap*& out);
+    void blit(const Bitmap& b, const Matrix& m, double opacity);
+    void transformedBlit(const Bitmap& b, const Matrix& m, double qx, double qy, double opacity);
+    void vectors(Art& art, const Matrix& m, double opacity);
+    bool holdsStill(const Node& n, Slot slot, const Matrix& m) const;
+    bool steady(const Node& n, Slot slot, const Matrix& m);  // and remembers `m`
+
+    Rect subtreeBounds(const Node& n, const Matrix& m, int level = 0);
+    Rect ownBounds(const Node& n);
+    Rect deviceClip();
+    bool coveredByFirstLeaf(const Node& root, const Rect& area);
+    Matrix chainAbove(const Node& n) const;
+    static int items(const Node& n);
+};
+
+int Painter::Impl::items(const Node& n)
+{
+    int count = int(n.children.size()) + !n.drawing.empty() + bool(n.pictureBytes) + bool(n.text);
+    if (n.symbol) {
+        const auto& body = n.symbol->body;
+        count += std::holds_alternative<movie::Shape>(body) ||
+                 std::holds_alternative<movie::Picture>(body);
+    }
+    return count;
+}
+
+void Painter::Impl::node(const Node& n, const Matrix& parent, double opacity, bool maskRoot)
+{
+    if (depth >= maxDepth) return;
+    if (!maskRoot && !drawn(n)) return;
+    Matrix m = parent * n.matrix();
+    if (!drawable(m)) return;
+    double a = maskRoot ? opacity : opacity * std::min(n.alpha, 1.0);
+    std::shared_ptr<Node> mask = maskRoot || maskDepth > 0 ? nullptr : n.mask.lock();
+    if (mask.get() == &n) mask = nullptr;
+    bool tinted = !maskRoot && n.tint && n.tint->a > 0;
+
+    ++depth;
+    if (!tinted && !mask && !(a < 1 && items(n) > 1)) {
+        // One piece of art, or all opaque: alpha goes straight to the pixels.
+        content(n, m, a);
+        --depth;
+        return;
+    }
+
+    Rect area = subtreeBounds(n, m);
+    Matrix maskParent;
+    if (mask) {
+        maskParent = stageToDevice * chainAbove(*mask);
+        area = intersect(area, subtreeBounds(*mask, maskParent * mask->matrix()));
+    }
+    area = intersect(pixelsAround(area), deviceClip());
+    if (area.isEmpty()) {
+        --depth;
+        return;
+    }
+    // Groups are as large as the clip, so the clip is brought down to what the node covers.
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, area.x, area.y, area.w, area.h);
+    cairo_clip(cr);
+    cairo_push_group(cr);
+    content(n, m, 1);
+    if (tinted) {
+        cairo_identity_matrix(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+        Color c = *n.tint;
+        cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+        cairo_paint_with_alpha(cr, c.a / 255.0);
+    }
+    PatternPtr body(cairo_pop_group(cr));
+    if (mask) {
+        cairo_push_group(cr);
+        ++maskDepth;
+        node(*mask, maskParent, a, true);
+        --maskDepth;
+        PatternPtr cover(cairo_pop_group(cr));
+        cairo_identity_matrix(cr);
+        cairo_set_source(cr, body.get());
+        cairo_mask(cr, cover.get());
+    } else {
+        cairo_identity_matrix(cr);
+        cairo_set_source(cr, body.get());
+        cairo_paint_with_alpha(cr, a);
+    }
+    cairo_restore(cr);
+    --depth;
+}
+
+void Painter::Impl::content(const Node& n, const Matrix& m, double opacity)
+{
+    bool clipped = false;
+    if (n.scrollRect) {
+        const Rect& s = *n.scrollRect;
+        if (!(s.w > 0 && s.h > 0) || !std::isfinite(s.x + s.y + s.w + s.h)) return;
+        cairo_save(cr);
+        setMatrix(cr, m);
+        cairo_rectangle(cr, 0, 0, s.w, s.h);
+        cairo_identity_matrix(cr);
+        cairo_clip(cr);
+        clipped = true;
+    }
+    Matrix mm = scrolled(n, m);
+
+    if (!n.drawing.empty()) {
+        PartsArt art(n.drawing);
+        leaf(n, Slot::Drawing, {nullptr, partsHash(n.drawing)}, {}, false, art, mm, opacity);
+    }
+    if (n.symbol) {
+        const auto& body = n.symbol->body;
+        if (auto* shape = std::get_if<movie::Shape>(&body)) {
+            PartsArt art(shape->parts);
+            leaf(n, Slot::Symbol, {n.symbol}, artOwner(n), false, art, mm, opacity);
+        } else if (auto* pic = std::get_if<movie::Picture>(&body)) {
+            if (n.movie && pic->blob < n.movie->blobs.size()) {
+                const movie::Blob& blob = n.movie->blobs[pic->blob];
+                PictureArt art(pictures, std::shared_ptr<const void>(n.movie, &blob.bytes),
+                               blob.bytes, blob.kind, pic->rect, n, report);
+                leaf(n, Slot::Symbol, {n.symbol}, artOwner(n), true, art, mm, opacity);
+            }
+        }
+    }
+    if (n.pictureBytes) {
+        const std::string& bytes = *n.pictureBytes;
+        PictureArt art(pictures, n.pictureBytes, bytes,
+                       sniffBitmap(bytes).value_or(movie::Blob::Kind::Png), n.pictureRect, n,
+                       report);
+        std::string rect(sizeof(Rect), '\0');
+        std::memcpy(rect.data(), &n.pictureRect, sizeof(Rect));
+        std::weak_ptr<const void> owner = n.pictureBytes;
+        leaf(n, Slot::Bitmap, {n.pictureBytes.get(), 0, 0, 0, std::move(rect)}, owner, true, art,
+             mm, opacity);
+    }
+    if (n.text) {
+        TextArt art(*n.text);
+        std::string key = textKey(*n.text);
+        uint64_t h = std::hash<std::string>()(key);
+        leaf(n, Slot::Text, {nullptr, h, 0, 0, std::move(key)}, {}, false, art, mm, opacity);
+    }
+    children(n.children, 0, n.children.size(), mm, opacity);
+    if (clipped) cairo_restore(cr);
+}
+
+void Painter::Impl::children(const std::vector<std::shared_ptr<Node>>& list, std::size_t begin,
+                             std::size_t end, const Matrix& m, double opacity)
+{
+    for (std::size_t i = begin; i < end; ++i) {
+        const auto& c = list[i];
+        if (!c) continue;
+        if (c->maskedBelow > 0) {
+            std::size_t last = std::min(end, i + 1 + std::size_t(c->maskedBelow));
+            masked(*c, list, i + 1, last, m, opacity);
+            i = last - 1;
+            continue;
+        }
+        node(*c, m, opacity);
+    }
+}
+
+void Painter::Impl::masked(const Node& mask, const std::vector<std::shared_ptr<Node>>& list,
+                           std::size_t begin, std::size_t end, const Matrix& m, double opacity)
+{
+    if (begin >= end || depth >= maxDepth) return;
+    Rect area = Rect::empty();
+    for (std::size_t i = begin; i < end; ++i) {
+        if (list[i] && drawn(*list[i])) {
+            area = area.united(subtreeBounds(*list[i], m * list[i]->matrix()));
+        }
+    }
+    area = intersect(area, subtreeBounds(mask, m * mask.matrix()));
+    area = intersect(pixelsAround(area), deviceClip());
+    if (area.isEmpty()) return;
+    ++depth;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, area.x, area.y, area.w, area.h);
+    cairo_clip(cr);
+    cairo_push_group(cr);
+    children(list, begin, end, m, 1);
+    PatternPtr body(cairo_pop_group(cr));
+    cairo_push_group(cr);
+    ++maskDepth;
+    node(mask, m, opacity, true);
+    --maskDepth;
+    PatternPtr cover(cairo_pop_group(cr));
+    cairo_identity_matrix(cr);
+    cairo_set_source(cr, body.get());
+    cairo_mask(cr, cover.get());
+    cairo_restore(cr);
+    --depth;
+}
+
+bool Painter::Impl::holdsStill(const Node& n, Slot slot, const Matrix& m) const
+{
+    auto it = seen.find({&n, slot});
+    // Art that was not drawn in the last frame starts afresh.
+    if (it == seen.end() || it->second.frame + 1 < frame) return true;
+    const Matrix& p = it->second.m;
+    return p.a == m.a && p.b == m.b && p.c == m.c && p.d == m.d;
+}
+
+bool Painter::Impl::steady(const Node& n, Slot slot, const Matrix& m)
+{
+    bool still = holdsStill(n, slot, m);
+    seen[{&n, slot}] = {m, frame};
+    return still;
+}
+
+void Painter::Impl::leaf(const Node& n, Slot slot, ArtKey key,
+                         const std::weak_ptr<const void>& owner, bool picture, Art& art,
+                         const Matrix& m, double opacity)
+{
+    if (!(opacity > 0)) return;
+    if (caching) {
+        bool axisAligned = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
+        if (axisAligned && steady(n, slot, m)) {
+            key.sx = m.a;
+            key.sy = m.d;
+            const Bitmap* b = cache.find(key, frame);
+            Raster r = b ? Raster::Cached : rasterise(std::move(key), owner, art, b);
+            if (r == Raster::Nothing) return;
+            if (r == Raster::Cached) return blit(*b, m, opacity);
+        } else if (picture) {
+            double qx = quantised(std::hypot(m.a, m.b)), qy = quantised(std::hypot(m.c, m.d));
+            key.sx = qx;
+            key.sy = qy;
+            const Bitmap* b = cache.find(key, frame);
+            Raster r = b ? Raster::Cached : rasterise(std::move(key), owner, art, b);
+            if (r == Raster::Nothing) return;
+            if (r == Raster::Cached) return transformedBlit(*b, m, qx, qy, opacity);
+        }
+    }
+    vectors(art, m, opacity);
+}
+
+Painter::Impl::Raster Painter::Impl::rasterise(ArtKey key, const std::weak_ptr<const void>& owner,
+                                               Art& art, const Bitmap*& out)
+{
+    Rect b = art.bounds();
+    if (b.isEmpty() || !(b.w > 0 || b.h > 0)) return Raster::Nothing;
+    double l = std::floor(b.x * key.sx) - 1, t = std::floor(b.y * key.sy) - 1;
+    double r = std::ceil(b.right() * key.sx) + 1, bt = std::ceil(b.bottom() * key.sy) + 1;
+    double w = r - l, h = bt - t;
+    if (!std::isfinite(l + t + w + h) || w > maxBitmapSide || h > maxBitmapSide) {
+        return Raster::Uncacheable;
+    }
+    std::size_t bytes =
+        std::size_t(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, int(w))) * std::size_t(h);
+    if (bytes > cache.budget() / 2 || !cache.makeRoom(bytes, frame)) return Raster::Uncacheable;
+    SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(w), int(h)));
+    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return Raster::Uncacheable;
+    ContextPtr c(cairo_create(s.get()));
+    setMatrix(c.get(), {key.sx, 0, 0, key.sy, -l, -t});
+    bool ok = art.draw(c.get());
+    if (!ok || cairo_status(c.get()) != CAIRO_STATUS_SUCCESS) return Raster::Nothing;
+    c.reset();
+    cairo_surface_flush(s.get());
+    Bitmap bitmap{std::move(s), int(l), int(t), int(w), int(h)};
+    findOpaque(bitmap, b, key.sx, key.sy);
+    out = cache.insert(std::move(key), std::move(bitmap), owner, frame);
+    ++stats.rasterised;
+    return Raster::Cached;
+}
+
+void Painter::Impl::blit(const Bitmap& b, const Matrix& m, double opacity)
+{
+    ++stats.blits;
+    cairo_identity_matrix(cr);
+    Point at = blitOrigin(b, m);
+    cairo_set_source_surface(cr, b.surface.get(), at.x, at.y);
+    if (opacity < 1) {
+        cairo_paint_with_alpha(cr, opacity);
+        return;
+    }
+    if (b.opaqueW <= 0) {
+        cairo_paint(cr);
+        return;
+    }
+    // Blending an opaque pixel is a copy, and copying is faster: the inside is copied, the rim
+    // around it blended.
+    double ox = at.x + b.opaqueX, oy = at.y + b.opaqueY;
+    // One pixel-aligned rectangle at a time: Cairo composites those without a mask.
+    auto part = [this](double x, double y, double w, double h) {
+        if (w <= 0 || h <= 0) return;
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_fill(cr);
+    };
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    part(ox, oy, b.opaqueW, b.opaqueH);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    part(at.x, at.y, b.width, b.opaqueY);
+    part(at.x, oy + b.opaqueH, b.width, b.height - b.opaqueY - b.opaqueH);
+    part(at.x, oy, b.opaqueX, b.opaqueH);
+    part(ox + b.opaqueW, oy, b.width - b.opaqueX - b.opaqueW, b.opaqueH);
+}
+
+void Painter::Impl::transformedBlit(const Bitmap& b, const Matrix& m, double qx, double qy,
+                                    double opacity)
+{
+    ++stats.transformed;
+    cairo_save(cr);
+    setMatrix(cr, m * Matrix{1 / qx, 0, 0, 1 / qy, 0, 0});
+    // The bitmap's clear margin smooths its edges, so it is painted without a shape: filling a
+    // turned rectangle would build a mask and cost half again as much.
+    cairo_set_source_surface(cr, b.surface.get(), b.x0, b.y0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    if (opacity >= 1) {
+        cairo_paint(cr);
+    } else {
+        cairo_paint_with_alpha(cr, opacity);
+    }
+    cairo_restore(cr);
+}
+
+void Painter::Impl::vectors(Art& art, const Matrix& m, double opacity)
+{
+    ++stats.vectors;
+    if (opacity >= 1) {
+        cairo_save(cr);
+        setMatrix(cr, m);
+        art.draw(cr);
+        cairo_restore(cr);
+        return;
+    }
+    Rect b = art.bounds();
+    if (b.isEmpty()) return;
+    Rect area = intersect(pixelsAround(m.apply(b)), deviceClip());
+    if (area.isEmpty()) return;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, area.x, area.y, area.w, area.h);
+    cairo_clip(cr);
+    cairo_push_group(cr);
+    setMatrix(cr, m);
+    art.draw(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_identity_matrix(cr);
+    cairo_paint_with_alpha(cr, opacity);
+    cairo_restore(cr);
+}
+
+Rect Painter::Impl::ownBounds(const Node& n)
+{
+    Rect r = Rect::empty();
+    if (!n.drawing.empty()) r = r.united(partsBounds(n.drawing));
+    if (n.symbol) {
+        const auto& body = n.symbol->body;
+        if (auto* shape = std::get_if<movie::Shape>(&body)) {
+            r = r.united(partsBounds(shape->parts));
+        } else if (auto* pic = std::get_if<movie::Picture>(&body)) {
+            r = r.united(pic->rect);
+        }
+    }
+    if (n.pictureBytes) {
+        bool fresh = false;
+        const Decoded& d =
+            pictures.get(n.pictureBytes, *n.pictureBytes,
+                         sniffBitmap(*n.pictureBytes).value_or(movie::Blob::Kind::Png), fresh);
+        if (d.ok()) r = r.united(pictureArea(d, n.pictureRect));
+    }
+    if (n.text) r = r.united(textBounds(*n.text));
+    return r;
+}
+
+Rect Painter::Impl::subtreeBounds(const Node& n, const Matrix& m, int level)
+{
+    if (!drawable(m) || level >= maxDepth) return Rect::empty();
+    Matrix mm = scrolled(n, m);
+    Rect own = ownBounds(n);
+    Rect r = own.isEmpty() ? own : mm.apply(own);
+    for (const auto& c : n.children) {
+        if (c && drawn(*c)) r = r.united(subtreeBounds(*c, mm * c->matrix(), level + 1));
+    }
+    if (n.scrollRect) r = intersect(r, m.apply(Rect{0, 0, n.scrollRect->w, n.scrollRect->h}));
+    return r;
+}
+
+Rect Painter::Impl::deviceClip()
+{
+    cairo_identity_matrix(cr);
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    return {x1, y1, x2 - x1, y2 - y1};
+}
+
+// Whether the first art drawn is a cached bitmap that is opaque all over `area`: then paper
+// under it would be hidden at once, and filling it would cost as much as the art.
+bool Painter::Impl::coveredByFirstLeaf(const Node& root, const Rect& area)
+{
+    const Node* n = &root;
+    Matrix m = stageToDevice;
+    for (int level = 0; n && level < maxDepth; ++level) {
+        if (n->alpha < 1 || n->tint || !n->mask.expired() || n->scrollRect) return false;
+        if (!n->drawing.empty() || n->pictureBytes || n->text) return false;
+        m = m * n->matrix();
+        if (n->symbol && !std::holds_alternative<movie::Clip>(n->symbol->body)) {
+            const auto& body = n->symbol->body;
+            if (!std::holds_alternative<movie::Shape>(body) &&
+                !std::holds_alternative<movie::Picture>(body)) {
+                return false;
+            }
+            if (!(m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0)) return false;
+            // Only what is blitted lands exactly where its bitmap says.
+            if (!holdsStill(*n, Slot::Symbol, m)) return false;
+            const Bitmap* b = cache.find({n->symbol, 0, m.a, m.d}, frame);
+            if (!b || b->opaqueW <= 0) return false;
+            Point at = blitOrigin(*b, m);
+            double l = at.x + b->opaqueX, t = at.y + b->opaqueY;
+            return l <= area.x && t <= area.y && l + b->opaqueW >= area.right() &&
+                   t + b->opaqueH >= area.bottom();
+        }
+        const Node* next = nullptr;
+        for (const auto& c : n->children) {
+            if (!c || !drawn(*c)) continue;
+            if (c->maskedBelow > 0) return false;
+            next = c.get();
+            break;
+        }
+        n = next;
+    }
+    return false;
+}
+
+// From a node's parent to the stage: what places a code mask in its own global position.
+Matrix Painter::Impl::chainAbove(const Node& n) const
+{
+    Matrix m;
+    auto p = n.parentNode();
+    for (int i = 0; p && i < maxDepth; ++i, p = p->parentNode()) m = scrolled(*p, p->matrix()) * m;
+    return m;
+}
+
+Painter::Painter() : impl_(std::make_unique<Impl>()) {}
+Painter::~Painter() = default;
+
+void Painter::paint(const Node* root, const Surface& target, double scale, Point offset,
+                    double stageWidth, double stageHeight)
+{
+    Impl& d = *impl_;
+    d.stats = {};
+    if (!target.pixels || target.width <= 0 || target.height <= 0 ||
+        target.stride < target.width * 4 || target.stride % 4 != 0) {
+        return;
+    }
+    SurfacePtr surface(cairo_image_surface_create_for_data(
+        target.pixels, CAIRO_FORMAT_ARGB32, target.width, target.height, target.stride));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return;
+    ContextPtr cr(cairo_create(surface.get()));
+    d.cr = cr.get();
+    ++d.frame;
+
+    Rect stage{offset.x, offset.y, stageWidth * scale, stageHeight * scale};
+    bool hasStage =
+        std::isfinite(stage.x + stage.y + stage.w + stage.h) && stage.w > 0 && stage.h > 0;
+    // Bars only where the stage is not, so that no pixel is filled twice before the art.
+    cairo_rectangle(d.cr, 0, 0, target.width, target.height);
+    if (hasStage) cairo_rectangle(d.cr, stage.x, stage.y, stage.w, stage.h);
+    cairo_set_fill_rule(d.cr, CAIRO_FILL_RULE_EVEN_ODD);
+    setColor(d.cr, bars);
+    cairo_fill(d.cr);
+    cairo_set_fill_rule(d.cr, CAIRO_FILL_RULE_WINDING);
+    if (hasStage) {
+        d.stageToDevice = {scale, 0, 0, scale, offset.x, offset.y};
+        bool canDraw = root && drawable(d.stageToDevice);
+        cairo_rectangle(d.cr, stage.x, stage.y, stage.w, stage.h);
+        if (!(canDraw && d.caching && d.coveredByFirstLeaf(*root, outwards(stage)))) {
+            setColor(d.cr, paper);
+            cairo_fill_preserve(d.cr);
+        }
+        cairo_clip(d.cr);
+        if (canDraw) d.node(*root, d.stageToDevice, 1);
+    }
+    d.cr = nullptr;
+    cr.reset();
+    cairo_surface_flush(surface.get());
+
+    if (d.frame % sweepEvery == 0) {
+        d.cache.dropUnowned();
+        d.pictures.dropUnowned();
+        std::erase_if(d.seen, [&d](const auto& kv) { return kv.second.frame + 1 < d.frame; });
+    }
+}
+
+void Painter::setCacheBudget(std::size_t bytes)
+{
+    impl_->cache.setBudget(bytes);
+}
+std::size_t Painter::cacheBytes() const
+{
+    return impl_->cache.bytes();
+}
+void Painter::setCaching(bool on)
+{
+    impl_->caching = on;
+    if (!on) impl_->cache.clear();
+}
+void Painter::setReporter(std::function<void(const std::string&)> report)
+{
+    impl_->report = std::move(report);
+}
+const PaintStats& Painter::stats() const
+{
+    return impl_->stats;
+}
+
+}  // namespace rz::render

@@ -1,0 +1,265 @@
+#include "engine/render/pictures.h"
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <gio/gio.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/node.h"
+
+namespace rz::render {
+namespace {
+
+constexpr int maxSide = 8192;
+constexpr int64_t maxPixels = 16ll << 20;
+
+uint32_t be16(const unsigned char* p)
+{
+    return uint32_t(p[0]) << 8 | p[1];
+}
+uint32_t be32(const unsigned char* p)
+{
+    return be16(p) << 16 | be16(p + 2);
+}
+
+std::optional<std::pair<int, int>> jpegSize(const unsigned char* p, size_t n)
+{
+    size_t i = 2;
+    while (i + 4 <= n) {
+        if (p[i] != 0xFF) return std::nullopt;
+        unsigned char marker = p[i + 1];
+        if (marker == 0xFF) {  // fill byte
+            ++i;
+            continue;
+        }
+        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            i += 2;
+            continue;
+        }
+        uint32_t len = be16(p + i + 2);
+        if (len < 2) return std::nullopt;
+        bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (i + 9 > n) return std::nullopt;
+            return std::pair{int(be16(p + i + 7)), int(be16(p + i + 5))};
+        }
+        i += 2 + len;
+    }
+    return std::nullopt;
+}
+
+std::string gerror(GError* e, const char* fallback)
+{
+    std::string s = e && e->message ? e->message : fallback;
+    if (e) g_error_free(e);
+    return s;
+}
+
+Decoded decodeSvg(const std::string& bytes)
+{
+    Decoded d;
+    GPtr<GInputStream> in(
+        g_memory_input_stream_new_from_data(bytes.data(), gssize(bytes.size()), nullptr));
+    GError* err = nullptr;
+    // No base file: references outside the document itself cannot be resolved.
+    RsvgHandle* h =
+        rsvg_handle_new_from_stream_sync(in.get(), nullptr, RSVG_HANDLE_FLAGS_NONE, nullptr, &err);
+    if (!h) {
+        d.error = gerror(err, "not an SVG document");
+        return d;
+    }
+    d.svg.reset(h);
+    double w = 0, h2 = 0;
+    if (rsvg_handle_get_intrinsic_size_in_pixels(h, &w, &h2) && std::isfinite(w) &&
+        std::isfinite(h2)) {
+        d.width = w;
+        d.height = h2;
+    }
+    return d;
+}
+
+Decoded decodeBitmap(const std::string& bytes)
+{
+    Decoded d;
+    auto size = bitmapSize(bytes);
+    auto kind = sniffBitmap(bytes);
+    if (!size || !kind) {
+        d.error = "not a PNG or JPEG picture";
+        return d;
+    }
+    auto [w, h] = *size;
+    if (w <= 0 || h <= 0 || w > maxSide || h > maxSide || int64_t(w) * h > maxPixels) {
+        d.error = "picture too large (" + std::to_string(w) + "x" + std::to_string(h) + ")";
+        return d;
+    }
+    GError* err = nullptr;
+    GPtr<GdkPixbufLoader> loader(
+        gdk_pixbuf_loader_new_with_type(*kind == movie::Blob::Kind::Png ? "png" : "jpeg", &err));
+    if (!loader) {
+        d.error = gerror(err, "no decoder");
+        return d;
+    }
+    bool wrote = gdk_pixbuf_loader_write(
+        loader.get(), reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), &err);
+    if (!wrote) {
+        d.error = gerror(err, "damaged picture");
+        gdk_pixbuf_loader_close(loader.get(), nullptr);
+        return d;
+    }
+    if (!gdk_pixbuf_loader_close(loader.get(), &err)) {
+        d.error = gerror(err, "damaged picture");
+        return d;
+    }
+    GdkPixbuf* pb = gdk_pixbuf_loader_get_pixbuf(loader.get());
+    if (!pb || gdk_pixbuf_get_bits_per_sample(pb) != 8 || gdk_pixbuf_get_n_channels(pb) < 3) {
+        d.error = "damaged picture";
+        return d;
+    }
+    int pw = gdk_pixbuf_get_width(pb), ph = gdk_pixbuf_get_height(pb);
+    if (pw > maxSide || ph > maxSide || int64_t(pw) * ph > maxPixels) {
+        d.error = "picture too large";
+        return d;
+    }
+    SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph));
+    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) {
+        d.error = "out of memory for a picture";
+        return d;
+    }
+    cairo_surface_flush(s.get());
+    int channels = gdk_pixbuf_get_n_channels(pb);
+    bool alpha = gdk_pixbuf_get_has_alpha(pb);
+    int srcStride = gdk_pixbuf_get_rowstride(pb);
+    const guchar* src = gdk_pixbuf_read_pixels(pb);
+    unsigned char* dst = cairo_image_surface_get_data(s.get());
+    int dstStride = cairo_image_surface_get_stride(s.get());
+    for (int y = 0; y < ph; ++y) {
+        const guchar* in = src + ptrdiff_t(y) * srcStride;
+        auto* out = reinterpret_cast<uint32_t*>(dst + ptrdiff_t(y) * dstStride);
+        for (int x = 0; x < pw; ++x, in += channels) {
+            uint32_t a = alpha ? in[3] : 255;
+            auto pre = [a](uint32_t c) { return (c * a + 127) / 255; };
+            out[x] = a << 24 | pre(in[0]) << 16 | pre(in[1]) << 8 | pre(in[2]);
+        }
+    }
+    cairo_surface_mark_dirty(s.get());
+    d.image = std::move(s);
+    d.width = pw;
+    d.height = ph;
+    return d;
+}
+
+}  // namespace
+
+std::optional<movie::Blob::Kind> sniffBitmap(const std::string& bytes)
+{
+    static constexpr unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() >= 8 && std::memcmp(bytes.data(), png, 8) == 0) return movie::Blob::Kind::Png;
+    if (bytes.size() >= 3 && (unsigned char)bytes[0] == 0xFF && (unsigned char)bytes[1] == 0xD8 &&
+        (unsigned char)bytes[2] == 0xFF) {
+        return movie::Blob::Kind::Jpeg;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::pair<int, int>> bitmapSize(const std::string& bytes)
+{
+    auto kind = sniffBitmap(bytes);
+    auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (kind == movie::Blob::Kind::Png) {
+        if (bytes.size() < 24 || std::memcmp(p + 12, "IHDR", 4) != 0) return std::nullopt;
+        uint32_t w = be32(p + 16), h = be32(p + 20);
+        if (w > uint32_t(INT32_MAX) || h > uint32_t(INT32_MAX)) return std::nullopt;
+        return std::pair{int(w), int(h)};
+    }
+    if (kind == movie::Blob::Kind::Jpeg) return jpegSize(p, bytes.size());
+    return std::nullopt;
+}
+
+Decoded decode(const std::string& bytes, movie::Blob::Kind kind)
+{
+    switch (kind) {
+        case movie::Blob::Kind::Svg:
+            return decodeSvg(bytes);
+        case movie::Blob::Kind::Png:
+        case movie::Blob::Kind::Jpeg:
+            return decodeBitmap(bytes);
+        case movie::Blob::Kind::Mp3:
+            break;
+    }
+    Decoded d;
+    d.error = "not a picture";
+    return d;
+}
+
+Rect pictureArea(const Decoded& d, const Rect& rect)
+{
+    if (rect.w > 0 && rect.h > 0) return rect;
+    return {0, 0, d.width, d.height};
+}
+
+bool drawPicture(cairo_t* cr, const Decoded& d, const Rect& rect)
+{
+    if (!d.ok()) return false;
+    Rect r = pictureArea(d, rect);
+    if (!(r.w > 0 && r.h > 0)) return true;
+    if (d.svg) {
+        RsvgRectangle viewport{r.x, r.y, r.w, r.h};
+        GError* err = nullptr;
+        if (!rsvg_handle_render_document(d.svg.get(), cr, &viewport, &err)) {
+            if (err) g_error_free(err);
+            return false;
+        }
+        return true;
+    }
+    if (!d.image || !(d.width > 0 && d.height > 0)) return false;
+    cairo_save(cr);
+    cairo_translate(cr, r.x, r.y);
+    cairo_scale(cr, r.w / d.width, r.h / d.height);
+    cairo_set_source_surface(cr, d.image.get(), 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_rectangle(cr, 0, 0, d.width, d.height);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    return true;
+}
+
+Decoded& PictureStore::get(const std::shared_ptr<const void>& owner, const std::string& bytes,
+                           movie::Blob::Kind kind, bool& fresh)
+{
+    auto it = entries_.find(&bytes);
+    fresh = false;
+    if (it != entries_.end()) {
+        const auto& o = it->second.owner;
+        // The same address under another owner is another picture.
+        if (!o.expired() && !o.owner_before(owner) && !owner.owner_before(o)) {
+            return it->second.picture;
+        }
+        entries_.erase(it);
+    }
+    fresh = true;
+    auto& e = entries_[&bytes];
+    e.owner = owner;
+    e.picture = decode(bytes, kind);
+    return e.picture;
+}
+
+void PictureStore::dropUnowned()
+{
+    std::erase_if(entries_, [](const auto& kv) { return kv.second.owner.expired(); });
+}
+
+}  // namespace rz::render
+
+namespace rz {
+
+Rect display::bitmapRect(const std::string& pngOrJpeg)
+{
+    auto size = render::bitmapSize(pngOrJpeg);
+    if (!size || size->first <= 0 || size->second <= 0) return Rect::empty();
+    return {0, 0, double(size->first), double(size->second)};
+}
+
+}  // namespace rz

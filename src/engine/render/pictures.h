@@ -1,0 +1,67 @@
+#pragma once
+
+// Pictures decoded once per file: SVG kept as a parsed document, PNG and JPEG as premultiplied
+// pixels. Movies are downloaded, so SVG is read with no base address (nothing outside the bytes
+// can be loaded) and bitmaps are refused above a size limit before they are decoded.
+// Internal to render/.
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/movie_data.h"
+#include "engine/render/cairo_util.h"
+
+namespace rz::render {
+
+struct Decoded
+{
+    GPtr<RsvgHandle> svg;
+    SurfacePtr image;
+    double width = 0, height = 0;  // natural size; 0 when an SVG has none
+    std::string error;             // why it cannot be drawn; empty when it can
+    bool ok() const { return error.empty(); }
+};
+
+// PNG or JPEG by their first bytes; nothing for anything else.
+std::optional<movie::Blob::Kind> sniffBitmap(const std::string& bytes);
+
+// Pixel size read from a PNG or JPEG header, without decoding.
+std::optional<std::pair<int, int>> bitmapSize(const std::string& bytes);
+
+Decoded decode(const std::string& bytes, movie::Blob::Kind kind);
+
+// Draws the picture fitted into `rect` under the context's matrix (an SVG keeps its aspect ratio
+// inside the rect; a bitmap fills it). False when nothing could be drawn.
+bool drawPicture(cairo_t* cr, const Decoded& d, const Rect& rect);
+
+// Where a picture lands: `rect`, or its natural size at the origin when `rect` is empty.
+Rect pictureArea(const Decoded& d, const Rect& rect);
+
+class PictureStore
+{
+  public:
+    struct Entry
+    {
+        std::weak_ptr<const void> owner;
+        Decoded picture;
+    };
+
+    // The decoded picture for `bytes`, which `owner` keeps alive. `fresh` tells whether it was
+    // decoded by this call, so that a failure is reported once.
+    Decoded& get(const std::shared_ptr<const void>& owner, const std::string& bytes,
+                 movie::Blob::Kind kind, bool& fresh);
+
+    void dropUnowned();  // forgets pictures whose movie or node is gone
+    std::size_t size() const { return entries_.size(); }
+
+  private:
+    std::unordered_map<const void*, Entry> entries_;
+};
+
+}  // namespace rz::render

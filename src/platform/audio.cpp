@@ -1,0 +1,381 @@
+#include "platform/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <list>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace rz::platform {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int firstChannels = 32;
+constexpr int mostChannels = 1024;
+constexpr int decodeThreads = 2;
+
+std::atomic<bool> mixerInUse{false};
+
+struct Decoded
+{
+    Mix_Chunk* chunk;
+    explicit Decoded(Mix_Chunk* c) : chunk(c) {}
+    ~Decoded() { Mix_FreeChunk(chunk); }
+    Decoded(const Decoded&) = delete;
+    Decoded& operator=(const Decoded&) = delete;
+    std::size_t bytes() const { return chunk->alen; }
+};
+using DecodedPtr = std::shared_ptr<const Decoded>;
+
+struct Voice
+{
+    std::string file;
+    double startMs = 0;
+    double volume = 1;
+    Clock::time_point asked;
+    DecodedPtr sound;           // empty while the file decodes
+    Mix_Chunk* view = nullptr;  // our own chunk header over `sound`, from the start position on
+    int channel = -1;
+};
+
+std::string key(const fs::path& file)
+{
+    return file.lexically_normal().string();
+}
+
+DecodedPtr decode(const std::string& file)
+{
+    auto bytes = readFile(file);
+    if (!bytes) {
+        spdlog::warn("sound {} cannot be read", file);
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk) {
+        spdlog::warn("sound {} cannot be decoded: {}", file, Mix_GetError());
+        return nullptr;
+    }
+    return std::make_shared<const Decoded>(chunk);
+}
+
+}  // namespace
+
+struct SdlAudio::Impl
+{
+    AudioOptions options;
+    int rate = 44100;
+    int frameBytes = 4;
+
+    mutable std::mutex m;
+    std::condition_variable wake;
+    bool stopping = false;
+    std::deque<std::string> wanted;  // voices wait for these: decoded first
+    std::deque<std::string> ahead;   // preloads
+    std::unordered_set<std::string> inFlight;
+    std::vector<std::thread> workers;
+
+    struct Cached
+    {
+        DecodedPtr sound;
+        std::list<std::string>::iterator age;
+    };
+    std::unordered_map<std::string, Cached> cache;
+    std::list<std::string> byAge;  // most recently used first
+    std::size_t cachedBytes = 0;
+
+    std::unordered_map<int, Voice> voices;
+    int nextVoice = 1;
+    double master = 1;
+
+    DecodedPtr cached(const std::string& k)
+    {
+        auto it = cache.find(k);
+        if (it == cache.end()) return nullptr;
+        byAge.splice(byAge.begin(), byAge, it->second.age);
+        return it->second.sound;
+    }
+
+    void remember(const std::string& k, DecodedPtr sound)
+    {
+        // One sound larger than the whole budget plays from its voices' references only.
+        if (sound->bytes() > options.cacheBytes || cache.contains(k)) return;
+        byAge.push_front(k);
+        cachedBytes += sound->bytes();
+        cache.emplace(k, Cached{std::move(sound), byAge.begin()});
+        while (cachedBytes > options.cacheBytes) {
+            auto old = cache.find(byAge.back());
+            cachedBytes -= old->second.sound->bytes();
+            cache.erase(old);
+            byAge.pop_back();
+        }
+    }
+
+    void request(const std::string& k, bool urgent)
+    {
+        if (cache.contains(k)) return;
+        if (inFlight.insert(k).second) {
+            (urgent ? wanted : ahead).push_back(k);
+            wake.notify_one();
+        } else if (urgent) {
+            // Already queued as a preload: let the voice jump the queue.
+            if (auto it = std::find(ahead.begin(), ahead.end(), k); it != ahead.end()) {
+                ahead.erase(it);
+                wanted.push_back(k);
+            }
+        }
+    }
+
+    int volumeOf(const Voice& v) const
+    {
+        return static_cast<int>(
+            std::lround(std::clamp(v.volume, 0.0, 1.0) * master * MIX_MAX_VOLUME));
+    }
+
+    int freeChannel()
+    {
+        int ch = Mix_GroupAvailable(-1);
+        if (ch >= 0) return ch;
+        int have = Mix_AllocateChannels(-1);
+        if (have >= mostChannels) return -1;
+        Mix_AllocateChannels(std::min(have * 2, mostChannels));
+        return Mix_GroupAvailable(-1);
+    }
+
+    // Starts a voice whose sound is ready. False when there is nothing left to play.
+    bool begin(Voice& v)
+    {
+        double late = std::chrono::duration<double, std::milli>(Clock::now() - v.asked).count();
+        double ms = std::max(0.0, v.startMs) + late;
+        auto frame = static_cast<std::size_t>(ms * rate / 1000.0);
+        std::size_t total = v.sound->bytes();
+        if (frame >= total / frameBytes) return false;
+        std::size_t offset = frame * frameBytes;
+        v.view =
+            Mix_QuickLoad_RAW(v.sound->chunk->abuf + offset, static_cast<Uint32>(total - offset));
+        if (!v.view) return false;
+        int ch = freeChannel();
+        if (ch < 0) {
+            spdlog::warn("all {} mixer channels busy; {} is dropped", mostChannels, v.file);
+            return false;
+        }
+        Mix_Volume(ch, volumeOf(v));
+        v.channel = Mix_PlayChannel(ch, v.view, 0);
+        return v.channel >= 0;
+    }
+
+    static bool sounding(const Voice& v)
+    {
+        return v.channel >= 0 && Mix_Playing(v.channel) && Mix_GetChunk(v.channel) == v.view;
+    }
+
+    static void release(Voice& v)
+    {
+        // Freeing our chunk header halts a channel still playing it; the samples stay with `sound`.
+        if (v.view) Mix_FreeChunk(v.view);
+        v.view = nullptr;
+        v.channel = -1;
+    }
+
+    void sweep()
+    {
+        for (auto it = voices.begin(); it != voices.end();) {
+            Voice& v = it->second;
+            if (!v.sound || sounding(v)) {
+                ++it;
+                continue;
+            }
+            release(v);
+            it = voices.erase(it);
+        }
+    }
+
+    void ready(const std::string& k, const DecodedPtr& sound)
+    {
+        inFlight.erase(k);
+        if (sound) remember(k, sound);
+        for (auto it = voices.begin(); it != voices.end();) {
+            Voice& v = it->second;
+            if (v.sound || v.file != k) {
+                ++it;
+                continue;
+            }
+            if (sound) {
+                v.sound = sound;
+                if (begin(v)) {
+                    ++it;
+                    continue;
+                }
+                release(v);
+            }
+            it = voices.erase(it);
+        }
+    }
+
+    void work()
+    {
+        std::unique_lock lock(m);
+        for (;;) {
+            wake.wait(lock, [&] { return stopping || !wanted.empty() || !ahead.empty(); });
+            if (stopping) return;
+            auto& queue = wanted.empty() ? ahead : wanted;
+            std::string k = std::move(queue.front());
+            queue.pop_front();
+            lock.unlock();
+            DecodedPtr sound = decode(k);
+            lock.lock();
+            ready(k, sound);
+        }
+    }
+};
+
+std::unique_ptr<SdlAudio> SdlAudio::open(const AudioOptions& options)
+{
+    if (mixerInUse.exchange(true)) {
+        spdlog::warn("no sound: the mixer is already open");
+        return nullptr;
+    }
+    auto give_up = [](const char* what) -> std::unique_ptr<SdlAudio> {
+        spdlog::warn("no sound: {}: {}", what, SDL_GetError());
+        mixerInUse = false;
+        return nullptr;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return give_up("no audio system");
+    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
+        spdlog::warn("the mixer cannot decode MP3: {}", Mix_GetError());
+    }
+    if (Mix_OpenAudio(options.sampleRate, AUDIO_S16SYS, 2, options.bufferFrames) != 0) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return give_up("no audio device");
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->options = options;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&impl->rate, &format, &channels);
+    impl->frameBytes = std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels);
+    Mix_AllocateChannels(firstChannels);
+    for (int i = 0; i < decodeThreads; ++i) {
+        impl->workers.emplace_back([p = impl.get()] {
+            p->work();
+            // SDL keeps its error text per thread and frees it only for its own threads.
+            SDL_TLSCleanup();
+        });
+    }
+    return std::unique_ptr<SdlAudio>(new SdlAudio(std::move(impl)));
+}
+
+SdlAudio::SdlAudio(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+SdlAudio::~SdlAudio()
+{
+    {
+        std::lock_guard lock(impl_->m);
+        impl_->stopping = true;
+    }
+    impl_->wake.notify_all();
+    for (auto& t : impl_->workers) t.join();
+    Mix_HaltChannel(-1);
+    for (auto& [id, v] : impl_->voices) Impl::release(v);
+    impl_->voices.clear();
+    impl_->cache.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    mixerInUse = false;
+}
+
+void SdlAudio::preload(const fs::path& file)
+{
+    std::lock_guard lock(impl_->m);
+    impl_->request(key(file), false);
+}
+
+int SdlAudio::start(const fs::path& file, double startMs, double volume)
+{
+    std::lock_guard lock(impl_->m);
+    impl_->sweep();
+    int id = impl_->nextVoice++;
+    Voice v{key(file), startMs, volume, Clock::now()};
+    v.sound = impl_->cached(v.file);
+    if (!v.sound) {
+        impl_->request(v.file, true);
+        impl_->voices.emplace(id, std::move(v));
+    } else if (impl_->begin(v)) {
+        impl_->voices.emplace(id, std::move(v));
+    } else {
+        Impl::release(v);
+    }
+    return id;
+}
+
+void SdlAudio::stop(int voice)
+{
+    std::lock_guard lock(impl_->m);
+    auto it = impl_->voices.find(voice);
+    if (it == impl_->voices.end()) return;
+    Impl::release(it->second);
+    impl_->voices.erase(it);
+}
+
+void SdlAudio::stopAll()
+{
+    std::lock_guard lock(impl_->m);
+    Mix_HaltChannel(-1);
+    for (auto& [id, v] : impl_->voices) Impl::release(v);
+    impl_->voices.clear();
+}
+
+void SdlAudio::setMasterVolume(double v)
+{
+    std::lock_guard lock(impl_->m);
+    impl_->master = std::clamp(v, 0.0, 1.0);
+    for (auto& [id, voice] : impl_->voices) {
+        if (Impl::sounding(voice)) Mix_Volume(voice.channel, impl_->volumeOf(voice));
+    }
+}
+
+bool SdlAudio::playing(int voice) const
+{
+    std::lock_guard lock(impl_->m);
+    auto it = impl_->voices.find(voice);
+    return it != impl_->voices.end() && Impl::sounding(it->second);
+}
+
+bool SdlAudio::decoded(const fs::path& file) const
+{
+    std::lock_guard lock(impl_->m);
+    return impl_->cache.contains(key(file));
+}
+
+std::size_t SdlAudio::cacheBytes() const
+{
+    std::lock_guard lock(impl_->m);
+    return impl_->cachedBytes;
+}
+
+int SdlAudio::mixerChannels() const
+{
+    return Mix_AllocateChannels(-1);
+}
+
+}  // namespace rz::platform

@@ -1,0 +1,56 @@
+#pragma once
+
+// Sound through the mixer: decoded off the frame thread, started at any position, overlapping
+// freely. Also the MP3 length reader the engine uses to time sounds with no device at all.
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "engine/audio_output.h"
+
+namespace rz::platform {
+
+// Length of MPEG-1, -2 or -2.5 Layer III data in milliseconds, from its frame headers (or its
+// Xing/Info header), after any ID3v2 tags. Below 0 when the bytes are not MP3. Safe on any input.
+double mp3DurationMs(std::string_view bytes);
+
+struct AudioOptions
+{
+    std::size_t cacheBytes = 48u << 20;  // decoded sounds kept for reuse, least recently used out
+    int sampleRate = 44100;
+    int bufferFrames = 1024;
+};
+
+class SdlAudio final : public AudioOutput
+{
+  public:
+    // nullptr, with the reason logged, when there is no sound device; the engine then runs silent.
+    static std::unique_ptr<SdlAudio> open(const AudioOptions& options = {});
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    void preload(const std::filesystem::path& file) override;
+    // A voice whose file is still decoding starts when it is ready, skipping what it would have
+    // played by then, so it keeps time with the engine's clock. A file that cannot be decoded is
+    // logged and stays silent.
+    int start(const std::filesystem::path& file, double startMs, double volume) override;
+    void stop(int voice) override;
+    void stopAll() override;
+    void setMasterVolume(double v) override;
+
+    bool playing(int voice) const;                          // sounding now (not while it decodes)
+    bool decoded(const std::filesystem::path& file) const;  // in the cache
+    std::size_t cacheBytes() const;
+    int mixerChannels() const;
+
+    struct Impl;
+
+  private:
+    explicit SdlAudio(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace rz::platform

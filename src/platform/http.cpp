@@ -1,0 +1,333 @@
+#include "platform/http.h"
+
+#include <curl/curl.h>
+#include <spdlog/spdlog.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <system_error>
+#include <vector>
+
+namespace rz::platform {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using Outcome = HttpResult::Outcome;
+
+namespace {
+
+bool success(long status)
+{
+    return status >= 200 && status < 300;
+}
+bool redirect(long status)
+{
+    return status >= 300 && status < 400;
+}
+
+}  // namespace
+
+struct Transfer
+{
+    int id = 0;
+    HttpRequest req;
+    HttpHandlers handlers;
+    CURL* easy = nullptr;
+    std::string url;
+    int hops = 0;
+
+    std::string body;
+    fs::path part;
+    std::FILE* out = nullptr;
+    std::uint64_t received = 0;
+    bool progressed = false;
+    Clock::time_point lastBytes;
+    bool tooLarge = false;
+    bool writeFailed = false;
+    char errors[CURL_ERROR_SIZE] = {};
+
+    bool finished = false;
+    HttpResult result;
+
+    ~Transfer()
+    {
+        if (easy) curl_easy_cleanup(easy);
+        dropPart();
+    }
+
+    void dropPart()
+    {
+        if (out) std::fclose(out);
+        out = nullptr;
+        if (!part.empty()) ::unlink(part.c_str());
+    }
+
+    long status() const
+    {
+        long code = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+        return code;
+    }
+
+    std::size_t take(const char* data, std::size_t n)
+    {
+        lastBytes = Clock::now();
+        long code = status();
+        if (redirect(code)) return n;  // the body of a redirect is never the payload
+        if (received + n > req.maxBytes) {
+            tooLarge = true;
+            return 0;
+        }
+        received += n;
+        if (!req.toFile) {
+            progressed = true;
+            body.append(data, n);
+            return n;
+        }
+        if (!success(code)) return n;  // an error page does not become the file
+        progressed = true;
+        if (!out && !(out = std::fopen(part.c_str(), "wb"))) {
+            writeFailed = true;
+            return 0;
+        }
+        if (std::fwrite(data, 1, n, out) != n) {
+            writeFailed = true;
+            return 0;
+        }
+        return n;
+    }
+
+    static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* self)
+    {
+        return static_cast<Transfer*>(self)->take(data, size * count);
+    }
+
+    static std::size_t onHeader(char*, std::size_t size, std::size_t count, void* self)
+    {
+        static_cast<Transfer*>(self)->lastBytes = Clock::now();
+        return size * count;
+    }
+
+    bool setUp()
+    {
+        errors[0] = 0;
+        bool ok = curl_easy_setopt(easy, CURLOPT_URL, url.c_str()) == CURLE_OK;
+        ok = ok && curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);  // each hop is checked by us
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errors);
+        curl_easy_setopt(easy, CURLOPT_USERAGENT, "TamselRozuv2/" ROZUV_VERSION);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+        // A declared length over the cap stops the transfer before any body arrives.
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(req.maxBytes));
+        if (req.timeoutSeconds > 0) {
+            curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
+                             static_cast<long>(req.timeoutSeconds * 1000));
+        }
+        return ok;
+    }
+
+    // Back to an empty body for the next hop of a redirect.
+    void restart(std::string next)
+    {
+        url = std::move(next);
+        ++hops;
+        body.clear();
+        received = 0;
+        progressed = false;
+        if (out) std::fclose(out);
+        out = nullptr;
+        lastBytes = Clock::now();
+        setUp();
+    }
+
+    void finish(Outcome outcome, std::string error = {})
+    {
+        finished = true;
+        result.outcome = outcome;
+        result.status = easy ? static_cast<int>(status()) : 0;
+        result.url = url;
+        result.error = std::move(error);
+        if (!req.toFile) {
+            result.body = std::move(body);
+            return;
+        }
+        if (result.ok() && keepFile()) return;
+        dropPart();
+    }
+
+    bool keepFile()
+    {
+        if (!out && !(out = std::fopen(part.c_str(), "wb"))) return false;
+        bool ok = std::fflush(out) == 0 && ::fsync(fileno(out)) == 0;
+        ok = std::fclose(std::exchange(out, nullptr)) == 0 && ok;
+        std::error_code ec;
+        if (ok) fs::rename(part, *req.toFile, ec);
+        if (ok && !ec) {
+            part.clear();
+            return true;
+        }
+        result.outcome = Outcome::Failed;
+        result.error = "cannot write " + req.toFile->string();
+        return false;
+    }
+};
+
+struct Http::Impl
+{
+    CURLM* multi = nullptr;
+    std::map<int, std::unique_ptr<Transfer>> transfers;
+    int nextId = 1;
+
+    void detach(Transfer& t)
+    {
+        if (t.easy) curl_multi_remove_handle(multi, t.easy);
+    }
+
+    // A finished hop: follow its redirect, or settle the transfer's outcome.
+    void settle(Transfer& t, CURLcode code)
+    {
+        long status = t.status();
+        if (code == CURLE_OK && redirect(status)) {
+            char* location = nullptr;
+            curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location);
+            if (location) {
+                std::string next = location;
+                if (t.hops >= t.req.maxRedirects) {
+                    return t.finish(Outcome::RedirectRefused, "too many redirects");
+                }
+                if (!t.req.allowRedirect || !t.req.allowRedirect(next)) {
+                    return t.finish(Outcome::RedirectRefused, "redirect to " + next + " refused");
+                }
+                curl_multi_remove_handle(multi, t.easy);
+                t.restart(std::move(next));
+                curl_multi_add_handle(multi, t.easy);
+                return;
+            }
+        }
+        detach(t);
+        if (code == CURLE_OK) return t.finish(Outcome::Done);
+        if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            return t.finish(Outcome::TooLarge,
+                            "body larger than " + std::to_string(t.req.maxBytes) + " bytes");
+        }
+        if (t.writeFailed) return t.finish(Outcome::Failed, "cannot write " + t.part.string());
+        std::string why = t.errors[0] ? t.errors : curl_easy_strerror(code);
+        if (code == CURLE_OPERATION_TIMEDOUT) return t.finish(Outcome::TimedOut, why);
+        t.finish(Outcome::Failed, why);
+    }
+};
+
+Http::Http() : impl_(std::make_unique<Impl>())
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    impl_->multi = curl_multi_init();
+}
+
+Http::~Http()
+{
+    cancelAll();
+    curl_multi_cleanup(impl_->multi);
+}
+
+int Http::get(HttpRequest request, HttpHandlers handlers)
+{
+    auto t = std::make_unique<Transfer>();
+    t->id = impl_->nextId++;
+    t->url = request.url;
+    t->req = std::move(request);
+    t->handlers = std::move(handlers);
+    t->lastBytes = Clock::now();
+    if (t->req.toFile) t->part = t->req.toFile->string() + ".part";
+    t->easy = curl_easy_init();
+    if (!t->easy || !impl_->multi) {
+        t->finish(Outcome::Failed, "cannot start a transfer");
+    } else if (!t->setUp()) {
+        t->finish(Outcome::Failed, "bad URL: " + t->url);
+    } else {
+        curl_multi_add_handle(impl_->multi, t->easy);
+    }
+    int id = t->id;
+    impl_->transfers.emplace(id, std::move(t));
+    return id;
+}
+
+void Http::cancel(int id)
+{
+    auto it = impl_->transfers.find(id);
+    if (it == impl_->transfers.end()) return;
+    impl_->detach(*it->second);
+    impl_->transfers.erase(it);
+}
+
+void Http::cancelAll()
+{
+    for (auto& [id, t] : impl_->transfers) impl_->detach(*t);
+    impl_->transfers.clear();
+}
+
+void Http::poll()
+{
+    int running = 0;
+    curl_multi_perform(impl_->multi, &running);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(impl_->multi, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        Transfer* t = nullptr;
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+        if (t) impl_->settle(*t, msg->data.result);
+    }
+
+    auto now = Clock::now();
+    std::vector<int> moved, done;
+    for (auto& [id, t] : impl_->transfers) {
+        if (!t->finished &&
+            now - t->lastBytes > std::chrono::duration<double>(t->req.stallSeconds)) {
+            impl_->detach(*t);
+            t->finish(Outcome::TimedOut,
+                      "no data for " + std::to_string(t->req.stallSeconds) + " s");
+        }
+        if (t->progressed) moved.push_back(id);
+        if (t->finished) done.push_back(id);
+    }
+
+    // Callbacks may cancel or start transfers, so each one looks its transfer up afresh.
+    for (int id : moved) {
+        auto it = impl_->transfers.find(id);
+        if (it == impl_->transfers.end()) continue;
+        Transfer& t = *it->second;
+        t.progressed = false;
+        HttpProgress p{t.received, std::nullopt};
+        curl_off_t total = -1;
+        if (t.easy) curl_easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+        if (total >= 0) p.total = static_cast<std::uint64_t>(total);
+        if (t.handlers.onProgress) t.handlers.onProgress(p);
+    }
+    for (int id : done) {
+        auto it = impl_->transfers.find(id);
+        if (it == impl_->transfers.end()) continue;
+        std::unique_ptr<Transfer> t = std::move(it->second);
+        impl_->transfers.erase(it);
+        if (!t->result.error.empty()) {
+            spdlog::info("{}: {}", t->url, t->result.error);
+        }
+        if (t->handlers.onDone) t->handlers.onDone(std::move(t->result));
+    }
+}
+
+std::size_t Http::active() const
+{
+    return impl_->transfers.size();
+}
+
+}  // namespace rz::platform

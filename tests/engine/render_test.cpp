@@ -1,0 +1,758 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/node.h"
+#include "engine/render/painter.h"
+#include "engine/render/png.h"
+#include "engine/render/renderer.h"
+
+namespace rz {
+namespace {
+
+struct Rgb
+{
+    int r = 0, g = 0, b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+    friend std::ostream& operator<<(std::ostream& o, const Rgb& c)
+    {
+        return o << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+    }
+};
+
+constexpr Rgb paperRgb{0xFF, 0xFD, 0xF6};
+constexpr Rgb barsRgb{0x1D, 0x1C, 0x33};
+constexpr Rgb inkRgb{0x2B, 0x2A, 0x4C};
+constexpr Rgb redRgb{255, 0, 0};
+constexpr Rgb blueRgb{0, 0, 255};
+constexpr Color red = Color::rgb(0xFF0000);
+constexpr Color green = Color::rgb(0x00FF00);
+constexpr Color blue = Color::rgb(0x0000FF);
+constexpr Color ink = Color::rgb(0x2B2A4C);
+
+bool near(Rgb a, Rgb b, int tol)
+{
+    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+}
+
+extern const unsigned char blueJpeg[634];
+
+class Canvas
+{
+  public:
+    Canvas(int w, int h) : w_(w), h_(h), px_(std::size_t(w) * h) {}
+    Surface surface() { return {reinterpret_cast<uint8_t*>(px_.data()), w_, h_, w_ * 4}; }
+    int width() const { return w_; }
+    int height() const { return h_; }
+    Rgb at(int x, int y) const
+    {
+        uint32_t v = px_[std::size_t(y) * w_ + x];
+        return {int(v >> 16 & 255), int(v >> 8 & 255), int(v & 255)};
+    }
+    void fill(uint32_t argb) { std::fill(px_.begin(), px_.end(), argb); }
+
+    struct Box
+    {
+        int l = 1 << 30, t = 1 << 30, r = -1, b = -1;
+        bool any() const { return r >= 0; }
+    };
+    // The pixels that are not paper, or only those near `only` when given.
+    Box ink(std::optional<Rgb> only = {}) const
+    {
+        Box box;
+        for (int y = 0; y < h_; ++y) {
+            for (int x = 0; x < w_; ++x) {
+                Rgb c = at(x, y);
+                bool hit = only ? near(c, *only, 40) : !near(c, paperRgb, 24);
+                if (!hit) continue;
+                box.l = std::min(box.l, x);
+                box.r = std::max(box.r, x);
+                box.t = std::min(box.t, y);
+                box.b = std::max(box.b, y);
+            }
+        }
+        return box;
+    }
+
+  private:
+    int w_, h_;
+    std::vector<uint32_t> px_;
+};
+
+movie::ShapePart rectPart(double x, double y, double w, double h, Color fill)
+{
+    using Op = movie::PathCommand::Op;
+    auto at = [](Op op, double px, double py) {
+        movie::PathCommand c{op};
+        c.p[0] = float(px);
+        c.p[1] = float(py);
+        return c;
+    };
+    return {{at(Op::Move, x, y),
+             at(Op::Line, x + w, y),
+             at(Op::Line, x + w, y + h),
+             at(Op::Line, x, y + h),
+             {Op::Close}},
+            movie::Paint{fill, {}},
+            {},
+            0,
+            false};
+}
+
+std::shared_ptr<Node> add(const std::shared_ptr<Node>& parent, double x = 0, double y = 0)
+{
+    auto n = std::make_shared<Node>();
+    n->x = x;
+    n->y = y;
+    n->parent = parent;
+    parent->children.push_back(n);
+    return n;
+}
+
+// A node drawing one filled rectangle in code.
+std::shared_ptr<Node> box(const std::shared_ptr<Node>& parent, Rect r, Color c)
+{
+    auto n = add(parent);
+    n->drawing.push_back(rectPart(r.x, r.y, r.w, r.h, c));
+    return n;
+}
+
+void paint(render::Painter& p, const Node& root, Canvas& c, double scale = 1)
+{
+    p.paint(&root, c.surface(), scale, {0, 0}, c.width() / scale, c.height() / scale);
+}
+
+std::string svgSquare(const char* colour)
+{
+    return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)") +
+           R"(<rect width="10" height="10" fill=")" + colour + R"("/></svg>)";
+}
+
+// A movie with one Picture symbol per blob, each drawn into `rect`.
+std::shared_ptr<movie::Movie> pictureMovie(std::vector<movie::Blob> blobs, Rect rect)
+{
+    auto m = std::make_shared<movie::Movie>();
+    m->blobs = std::move(blobs);
+    for (uint32_t i = 0; i < m->blobs.size(); ++i) {
+        m->symbols.push_back({"", movie::Picture{i, rect}});
+    }
+    return m;
+}
+
+std::shared_ptr<Node> symbolNode(const std::shared_ptr<Node>& parent,
+                                 const std::shared_ptr<const movie::Movie>& m, uint32_t symbol)
+{
+    auto n = add(parent);
+    n->movie = m;
+    n->symbol = &m->symbols[symbol];
+    return n;
+}
+
+std::string pngOf(int w, int h, uint32_t argb)
+{
+    Canvas c(w, h);
+    c.fill(argb);
+    auto file = std::filesystem::temp_directory_path() / "rozuv-render-test.png";
+    EXPECT_TRUE(writePng(c.surface(), file));
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(file);
+    return bytes;
+}
+
+struct Probe
+{
+    int x, y;
+    Rgb expected;
+};
+
+void expectProbes(const Canvas& c, const std::vector<Probe>& probes, int tol,
+                  const std::string& what)
+{
+    for (const auto& p : probes) {
+        EXPECT_TRUE(near(c.at(p.x, p.y), p.expected, tol))
+            << what << " at (" << p.x << ", " << p.y << "): " << c.at(p.x, p.y) << " instead of "
+            << p.expected;
+    }
+}
+
+TEST(Render, PutsArtWhereItsTransformSays)
+{
+    auto root = std::make_shared<Node>();
+    auto broken = box(root, {0, 0, 50, 50}, green);  // neither may spoil what follows
+    broken->scaleX = 0;
+    box(root, {0, 0, 50, 50}, green)->drawing[0].path[1].p[0] = NAN;
+
+    auto scaled = add(root, 30, 5);
+    scaled->scaleX = scaled->scaleY = 2;
+    box(scaled, {0, 0, 10, 10}, red);
+    auto turned = add(root, 100, 50);
+    turned->rotation = 90;  // clockwise: (x, y) -> (-y, x)
+    box(turned, {0, 0, 20, 10}, blue);
+    box(root, {0, 80, 20, 20}, red)->visible = false;
+    box(root, {30, 80, 20, 20}, red)->alpha = 0;
+    box(root, {60, 80, 20, 20}, red)->isMask = true;
+    auto layered = box(root, {150, 0, 20, 20}, red);  // its drawing lies under its children
+    box(layered, {160, 0, 20, 20}, blue);
+
+    const std::vector<Probe> probes = {
+        {40, 15, redRgb},    {28, 15, paperRgb}, {52, 15, paperRgb}, {95, 60, blueRgb},
+        {105, 60, paperRgb}, {10, 90, paperRgb}, {40, 90, paperRgb}, {70, 90, paperRgb},
+        {155, 10, redRgb},   {165, 10, blueRgb},
+    };
+    for (bool caching : {false, true}) {
+        render::Painter p;
+        p.setCaching(caching);
+        Canvas c(200, 120);
+        for (int frame = 0; frame < 2; ++frame) {
+            paint(p, *root, c);
+            expectProbes(c, probes, 2, caching ? "cached" : "vectors");
+        }
+    }
+}
+
+TEST(Render, BarsSurroundTheStageAndArtStaysOutOfThem)
+{
+    auto root = std::make_shared<Node>();
+    box(root, {-40, 0, 40, 120}, red);
+    box(root, {90, 0, 40, 120}, blue);
+    render::Painter p;
+    Canvas c(100, 60);
+    p.paint(root.get(), c.surface(), 0.5, {25, 0}, 100, 120);  // the stage covers x 25..75
+    expectProbes(c, {{10, 30, barsRgb}, {50, 30, paperRgb}, {72, 30, blueRgb}, {90, 30, barsRgb}},
+                 1, "stage");
+}
+
+TEST(Render, BlendsAlphaAndTint)
+{
+    Color halfBlue = blue;
+    halfBlue.a = 128;
+    struct Case
+    {
+        const char* name;
+        std::function<void(const std::shared_ptr<Node>&)> build;
+        Probe probe;
+    };
+    const Case cases[] = {
+        {"a leaf at half alpha",
+         [](auto& root) {
+             box(root, {0, 0, 40, 40}, red)->alpha = 0.5;
+         },
+         {20, 20, {255, 127, 123}}},
+        {"overlapping children of a half-alpha clip show as one layer",
+         [](auto& root) {
+             auto g = add(root);
+             g->alpha = 0.5;
+             box(g, {0, 0, 30, 40}, red);
+             box(g, {10, 0, 30, 40}, red);
+         },
+         {20, 20, {255, 127, 123}}},
+        {"alpha multiplies down the tree",
+         [](auto& root) {
+             auto g = add(root);
+             g->alpha = 0.5;
+             box(g, {0, 0, 40, 40}, red)->alpha = 0.5;
+         },
+         {20, 20, {255, 190, 185}}},
+        {"tint blends towards its colour by its amount",
+         [halfBlue](auto& root) {
+             box(root, {0, 0, 40, 40}, red)->tint = halfBlue;
+         },
+         {20, 20, {127, 0, 128}}},
+        {"a full tint replaces the colour",
+         [](auto& root) {
+             box(root, {0, 0, 40, 40}, red)->tint = blue;
+         },
+         {20, 20, blueRgb}},
+        {"tint keeps the art's alpha",
+         [halfBlue](auto& root) {
+             auto n = box(root, {0, 0, 40, 40}, red);
+             n->alpha = 0.5;
+             n->tint = halfBlue;
+         },
+         {20, 20, {191, 126, 187}}},
+        {"tint leaves the space between children alone",
+         [](auto& root) {
+             auto g = add(root);
+             g->tint = blue;
+             box(g, {0, 0, 10, 40}, red);
+             box(g, {30, 0, 10, 40}, red);
+         },
+         {20, 20, paperRgb}},
+    };
+    for (const auto& c : cases) {
+        auto root = std::make_shared<Node>();
+        c.build(root);
+        render::Painter p;
+        Canvas canvas(60, 60);
+        paint(p, *root, canvas);
+        expectProbes(canvas, {c.probe}, 2, c.name);
+    }
+}
+
+TEST(Render, MasksCutTheirContent)
+{
+    // A timeline mask covers the left half of the next sibling only.
+    auto root = std::make_shared<Node>();
+    auto clip = add(root);
+    auto mask = box(clip, {0, 0, 50, 100}, green);
+    mask->maskedBelow = 1;
+    mask->isMask = true;
+    box(clip, {0, 0, 100, 100}, blue);
+    box(clip, {80, 80, 20, 20}, red);
+
+    // A mask set in code cuts in its own global place, wherever it sits in the tree.
+    auto content = box(root, {100, 0, 100, 100}, blue);
+    auto holder = add(root, 160, 0);
+    auto cover = box(holder, {0, 0, 20, 100}, green);
+    cover->isMask = true;
+    content->mask = cover;
+
+    render::Painter p;
+    Canvas c(200, 100);
+    paint(p, *root, c);
+    expectProbes(c,
+                 {{25, 50, blueRgb},
+                  {75, 50, paperRgb},
+                  {90, 90, redRgb},
+                  {170, 50, blueRgb},
+                  {130, 50, paperRgb},
+                  {190, 50, paperRgb}},
+                 2, "mask");
+}
+
+TEST(Render, ScrollRectShowsItsRegionAtTheClip)
+{
+    auto root = std::make_shared<Node>();
+    auto view = add(root, 50, 10);
+    view->scrollRect = Rect{10, 0, 20, 20};
+    view->drawing = {rectPart(0, 0, 10, 20, green), rectPart(10, 0, 20, 20, red),
+                     rectPart(30, 0, 10, 20, green)};
+    box(view, {20, 5, 5, 5}, blue);  // children scroll with the clip's own art
+    render::Painter p;
+    Canvas c(100, 40);
+    paint(p, *root, c);
+    expectProbes(c, {{55, 20, redRgb}, {62, 17, blueRgb}, {45, 20, paperRgb}, {75, 20, paperRgb}},
+                 2, "scroll");
+}
+
+std::shared_ptr<Node> textNode(const std::shared_ptr<Node>& parent, std::string text, Rect box,
+                               double size = 32)
+{
+    auto n = add(parent);
+    n->kind = ClipKind::Text;
+    n->text = std::make_unique<TextState>();
+    n->text->text = std::move(text);
+    n->text->box = box;
+    n->text->size = size;
+    n->text->color = ink;
+    return n;
+}
+
+TEST(Render, TextStaysInsideItsBox)
+{
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        Rect box;
+        bool multiline;
+        TextAlign align;
+    };
+    const Case cases[] = {
+        {"fits, left", "Hello", {20, 20, 200, 60}, false, TextAlign::Left},
+        {"fits, centred", "Hello", {20, 20, 200, 60}, false, TextAlign::Centre},
+        {"fits, right", "Hello", {20, 20, 200, 60}, false, TextAlign::Right},
+        {"too wide: shrinks", "Elephants and giraffes", {20, 20, 60, 40}, false, TextAlign::Left},
+        {"too tall: shrinks", "Hello", {20, 20, 200, 12}, false, TextAlign::Centre},
+        {"multiline too long: shrinks",
+         "The quick brown fox jumps over the lazy dog and runs far away",
+         {20, 20, 120, 60},
+         true,
+         TextAlign::Left},
+    };
+    for (const auto& c : cases) {
+        auto root = std::make_shared<Node>();
+        auto n = textNode(root, c.text, c.box);
+        n->text->multiline = c.multiline;
+        n->text->align = c.align;
+        render::Painter p;
+        Canvas canvas(300, 120);
+        paint(p, *root, canvas);
+        auto inked = canvas.ink();
+        ASSERT_TRUE(inked.any()) << c.name;
+        EXPECT_GE(inked.l, int(c.box.x)) << c.name;
+        EXPECT_GE(inked.t, int(c.box.y)) << c.name;
+        EXPECT_LE(inked.r, int(c.box.right())) << c.name;
+        EXPECT_LE(inked.b, int(c.box.bottom())) << c.name;
+        EXPECT_GT(inked.r - inked.l, 10) << c.name << ": shrunk, not gone";
+        double mid = (inked.l + inked.r) / 2.0;
+        if (c.align == TextAlign::Centre) {
+            EXPECT_NEAR(mid, c.box.centre().x, 4) << c.name;
+        } else if (c.align == TextAlign::Left) {
+            EXPECT_LT(inked.l, c.box.x + 6) << c.name;
+        } else {
+            EXPECT_GT(inked.r, c.box.right() - 6) << c.name;
+        }
+    }
+}
+
+TEST(Render, TextColourRangesCountCharacters)
+{
+    auto root = std::make_shared<Node>();
+    // Two bytes a letter: a byte range [2, 3) would colour half of the second letter.
+    auto n = textNode(root, "ééé", {10, 10, 200, 60}, 40);
+    n->text->ranges.push_back({red, 2, 3});
+    render::Painter p;
+    Canvas c(220, 80);
+    paint(p, *root, c);
+    auto all = c.ink(), reds = c.ink(redRgb), inks = c.ink(inkRgb);
+    ASSERT_TRUE(reds.any());
+    ASSERT_TRUE(inks.any());
+    int third = (all.r - all.l) / 3;
+    EXPECT_GT(reds.l, all.l + 2 * third - 4);
+    EXPECT_LT(inks.r, reds.l);
+}
+
+TEST(Render, TextBackgroundAndBorderFillTheBox)
+{
+    auto root = std::make_shared<Node>();
+    auto n = textNode(root, "ab", {10, 10, 100, 50}, 20);
+    n->text->background = Color::rgb(0xFFE066);
+    n->text->border = blue;
+    render::Painter p;
+    Canvas c(120, 70);
+    paint(p, *root, c);
+    expectProbes(c, {{100, 50, {0xFF, 0xE0, 0x66}}, {10, 30, blueRgb}, {5, 30, paperRgb}}, 40,
+                 "field");
+}
+
+TEST(Render, MeasuresText)
+{
+    auto measured = [](std::string text, Rect box, bool autoSize = false,
+                       TextAlign align = TextAlign::Left, bool multiline = false) {
+        TextState t;
+        t.text = std::move(text);
+        t.box = box;
+        t.autoSize = autoSize;
+        t.align = align;
+        t.multiline = multiline;
+        display::measureText(t);
+        EXPECT_TRUE(t.measured);
+        return t;
+    };
+    auto plain = measured("Hi", {0, 0, 500, 100});
+    EXPECT_GT(plain.textW, 10);
+    EXPECT_GT(plain.textH, 32);
+    EXPECT_EQ(plain.fitScale, 1);
+    EXPECT_GT(measured("Hi  ", {0, 0, 500, 100}).textW, plain.textW + 8) << "trailing blanks";
+    EXPECT_GT(measured("Hi Hi Hi Hi Hi", {0, 0, 60, 400}, false, TextAlign::Left, true).textH,
+              2.5 * plain.textH)
+        << "multiline wraps at the box width";
+
+    auto narrow = measured("Hello there", {0, 0, 50, 100});
+    EXPECT_LT(narrow.fitScale, 1);
+    EXPECT_NEAR(narrow.fitScale, 50 / narrow.textW, 0.05);
+
+    // An auto-sized box keeps its left edge, centre or right edge, by its alignment.
+    for (auto [align, anchor] : {std::pair{TextAlign::Left, 0.0}, std::pair{TextAlign::Centre, 0.5},
+                                 std::pair{TextAlign::Right, 1.0}}) {
+        auto t = measured("Hi", {100, 10, 40, 0}, true, align);
+        Rect f = display::textFrame(t);
+        EXPECT_NEAR(f.w, t.textW, 1e-9);
+        EXPECT_NEAR(f.h, t.textH, 1e-9);
+        EXPECT_NEAR(f.x, 100 + anchor * (40 - t.textW), 1e-9) << anchor;
+        EXPECT_EQ(f.y, 10);
+    }
+}
+
+TEST(Render, DrawsPicturesAtTheirRect)
+{
+    auto m = pictureMovie({{movie::Blob::Kind::Svg, svgSquare("#f00")}}, {10, 10, 40, 40});
+    std::string png = pngOf(8, 4, 0xFF00FF00);
+    std::string jpeg(reinterpret_cast<const char*>(blueJpeg), sizeof blueJpeg);
+    EXPECT_EQ(display::bitmapRect(png), (Rect{0, 0, 8, 4}));
+    EXPECT_EQ(display::bitmapRect(jpeg), (Rect{0, 0, 16, 8}));
+    EXPECT_TRUE(display::bitmapRect("GIF89a").isEmpty());
+
+    auto root = std::make_shared<Node>();
+    symbolNode(root, m, 0)->x = 20;  // covers 30..70 x 10..50
+    auto turned = symbolNode(root, m, 0);
+    turned->x = 150;
+    turned->y = 30;
+    turned->rotation = 45;
+    turned->scaleX = turned->scaleY = 1.3;
+    auto bitmap = add(root, 10, 60);  // natural size, doubled: 10..26 x 60..68
+    bitmap->pictureBytes = std::make_shared<std::string>(png);
+    bitmap->scaleX = bitmap->scaleY = 2;
+    auto photo = add(root, 40, 60);  // stretched into its rect: 40..72 x 60..76
+    photo->pictureBytes = std::make_shared<std::string>(jpeg);
+    photo->pictureRect = {0, 0, 32, 16};
+
+    // The square's centre (30, 30), turned 45 degrees and scaled by 1.3, lands at (150, 85).
+    const std::vector<Probe> probes = {
+        {50, 30, redRgb},   {28, 30, paperRgb},           {72, 30, paperRgb},
+        {150, 85, redRgb},  {150, 40, paperRgb},          {18, 64, {0, 255, 0}},
+        {28, 64, paperRgb}, {56, 68, {0x20, 0x60, 0xE0}}, {74, 68, paperRgb},
+    };
+    for (bool caching : {false, true}) {
+        render::Painter p;
+        p.setCaching(caching);
+        Canvas c(200, 120);
+        paint(p, *root, c);
+        expectProbes(c, probes, 10, caching ? "cached" : "vectors");
+    }
+}
+
+TEST(Render, SvgPicturesLoadNothingFromOutside)
+{
+    auto dir = std::filesystem::temp_directory_path();
+    auto red = dir / "rozuv-render-outside.png";
+    {
+        std::ofstream(red, std::ios::binary) << pngOf(10, 10, 0xFFFF0000);
+    }
+    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" )"
+                      R"(xmlns:xlink="http://www.w3.org/1999/xlink" width="10" height="10">)"
+                      R"(<image width="10" height="5" xlink:href="file://)" +
+                      red.string() + R"("/><image y="5" width="10" height="5" xlink:href=")" +
+                      red.filename().string() + R"("/></svg>)";
+    auto m = pictureMovie({{movie::Blob::Kind::Svg, svg}}, {0, 0, 40, 40});
+    auto root = std::make_shared<Node>();
+    symbolNode(root, m, 0);
+    auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    render::Painter p;
+    Canvas c(50, 50);
+    paint(p, *root, c);
+    std::filesystem::current_path(cwd);
+    std::filesystem::remove(red);
+    EXPECT_FALSE(c.ink().any());
+}
+
+TEST(Render, DamagedPicturesDrawNothingAndAreReportedOnce)
+{
+    std::string png = pngOf(8, 8, 0xFFFF0000);
+    std::string huge = png;
+    huge[16] = 0x7F;  // IHDR width: far beyond any screen
+    struct Case
+    {
+        const char* name;
+        movie::Blob::Kind kind;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"truncated SVG", movie::Blob::Kind::Svg, svgSquare("#f00").substr(0, 60)},
+        {"not SVG at all", movie::Blob::Kind::Svg, "hello"},
+        {"truncated PNG", movie::Blob::Kind::Png, png.substr(0, png.size() / 2)},
+        {"PNG claiming a huge size", movie::Blob::Kind::Png, huge},
+        {"truncated JPEG", movie::Blob::Kind::Jpeg,
+         std::string(reinterpret_cast<const char*>(blueJpeg), 200)},
+        {"a sound where a picture belongs", movie::Blob::Kind::Mp3, "ID3\x03"},
+    };
+    for (const auto& c : cases) {
+        for (bool asBitmap : {false, true}) {
+            auto m = pictureMovie({{c.kind, c.bytes}}, {0, 0, 40, 40});
+            auto root = std::make_shared<Node>();
+            if (asBitmap) {
+                auto n = add(root);
+                n->pictureBytes = std::make_shared<std::string>(c.bytes);
+                n->pictureRect = {0, 0, 40, 40};
+            } else {
+                symbolNode(root, m, 0);
+            }
+            int reports = 0;
+            render::Painter p;
+            p.setReporter([&reports](const std::string&) { ++reports; });
+            Canvas canvas(50, 50);
+            for (int frame = 0; frame < 3; ++frame) paint(p, *root, canvas);
+            EXPECT_FALSE(canvas.ink().any()) << c.name;
+            EXPECT_EQ(reports, 1) << c.name << (asBitmap ? " as a bitmap" : " in a movie");
+        }
+    }
+}
+
+// A scene of every kind of leaf, placed on whole device pixels at a scale of 1.5.
+std::shared_ptr<Node> leafScene(const std::shared_ptr<const movie::Movie>& m)
+{
+    auto root = std::make_shared<Node>();
+    auto face = add(root, 10, 10);
+    movie::ShapePart round = rectPart(0, 0, 40, 30, red);
+    round.fill->gradient = movie::Gradient{movie::Gradient::Kind::Radial,
+                                           15,
+                                           10,
+                                           0,
+                                           0,
+                                           30,
+                                           {{0.f, Color::rgb(0xFFFFFF)}, {1.f, blue}}};
+    round.stroke = movie::Paint{ink, {}};
+    round.strokeWidth = 3;
+    face->drawing.push_back(round);
+    textNode(root, "Abc", {60, 4, 80, 40}, 24);
+    symbolNode(root, m, 0)->y = 60;
+    auto bitmap = add(root, 80, 60);
+    bitmap->pictureBytes = std::make_shared<std::string>(pngOf(6, 6, 0xFF00A000));
+    bitmap->pictureRect = {0, 0, 30, 30};
+    return root;
+}
+
+int maxDifference(const Canvas& a, const Canvas& b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            Rgb p = a.at(x, y), q = b.at(x, y);
+            worst =
+                std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+        }
+    }
+    return worst;
+}
+
+TEST(Render, CachedBitmapsMatchVectorsAtWholePixels)
+{
+    auto m = pictureMovie({{movie::Blob::Kind::Svg, svgSquare("#f80")}}, {0, 0, 40, 40});
+    auto root = leafScene(m);
+    Canvas vectors(240, 160), cached(240, 160);
+    render::Painter plain, fast;
+    plain.setCaching(false);
+    paint(plain, *root, vectors, 1.5);
+    ASSERT_TRUE(vectors.ink(inkRgb).any());
+
+    paint(fast, *root, cached, 1.5);
+    EXPECT_EQ(fast.stats().rasterised, 4);
+    paint(fast, *root, cached, 1.5);
+    EXPECT_EQ(fast.stats().blits, 4);
+    EXPECT_EQ(fast.stats().vectors, 0);
+    EXPECT_LE(maxDifference(vectors, cached), 2);
+
+    // Off the pixel grid the bitmaps land on the nearest whole pixel: where the vectors were.
+    for (auto& c : root->children) c->x += 0.3;  // 0.45 pixels
+    paint(fast, *root, cached, 1.5);
+    EXPECT_EQ(fast.stats().blits, 4);
+    EXPECT_LE(maxDifference(vectors, cached), 2);
+}
+
+TEST(Render, WhatZoomsIsDrawnFromVectorsUntilItHoldsStill)
+{
+    auto root = std::make_shared<Node>();
+    auto n = box(root, {0, 0, 20, 20}, red);
+    render::Painter p;
+    Canvas c(60, 60);
+    struct Step
+    {
+        double scale;
+        int rasterised, blits, vectors;
+    };
+    const Step steps[] = {{1, 1, 1, 0}, {1, 0, 1, 0}, {1.5, 0, 0, 1},
+                          {2, 0, 0, 1}, {2, 1, 1, 0}, {2, 0, 1, 0}};
+    for (const auto& s : steps) {
+        n->scaleX = n->scaleY = s.scale;
+        paint(p, *root, c);
+        EXPECT_EQ(p.stats().rasterised, s.rasterised) << s.scale;
+        EXPECT_EQ(p.stats().blits, s.blits) << s.scale;
+        EXPECT_EQ(p.stats().vectors, s.vectors) << s.scale;
+        EXPECT_EQ(c.at(int(19 * s.scale), 10), redRgb) << s.scale;
+    }
+}
+
+TEST(Render, CacheKeepsToItsBudget)
+{
+    auto root = std::make_shared<Node>();
+    box(root, {0, 0, 40, 40}, red);
+    box(root, {50, 0, 40, 40}, blue);
+    for (std::size_t budget : {std::size_t(0), std::size_t(16000), std::size_t(64) << 20}) {
+        render::Painter p;
+        p.setCacheBudget(budget);
+        Canvas c(100, 50);
+        for (int frame = 0; frame < 2; ++frame) {
+            paint(p, *root, c);
+            EXPECT_LE(p.cacheBytes(), budget);
+            expectProbes(c, {{20, 20, redRgb}, {70, 20, blueRgb}}, 1, "budget");
+        }
+    }
+}
+
+TEST(Render, WritesPngs)
+{
+    Canvas c(4, 4);
+    auto nowhere = std::filesystem::temp_directory_path() / "rozuv-no-such-dir" / "x.png";
+    EXPECT_FALSE(writePng(c.surface(), nowhere));
+    EXPECT_EQ(display::bitmapRect(pngOf(3, 2, 0xFF123456)), (Rect{0, 0, 3, 2}));
+}
+
+TEST(Render, RendererDrawsTheEngineStageAndReportsBadPictures)
+{
+    Engine e{EngineConfig{}};
+    Clip card = e.createClip("card");
+    card.drawRect({100, 100, 200, 100}, red);
+    e.stage().addChild(card);
+    e.stage().addChild(e.createPicture("not a picture", {0, 0, 50, 50}, "broken"));
+    Renderer r;
+    // Half scale, the stage centred in a window wider than its shape.
+    Canvas c(int(e.width() / 2) + 40, 384);
+    for (int frame = 0; frame < 2; ++frame) r.draw(e, c.surface(), 0.5, {20, 0});
+    expectProbes(c, {{10, 100, barsRgb}, {20 + 100, 75, redRgb}, {20 + 40, 75, paperRgb}}, 1,
+                 "engine");
+    EXPECT_GT(r.cacheBytes(), 0u);
+    auto bad = std::count_if(e.problems().begin(), e.problems().end(),
+                             [](const Problem& p) { return p.kind == Problem::Kind::BadFile; });
+    EXPECT_EQ(bad, 1);
+}
+
+// A 16x8 JPEG of one blue, #2060E0.
+const unsigned char blueJpeg[634] = {
+    0xff, 0xd8, 0xff, 0xe0, 0x00, 0x10, 0x4a, 0x46, 0x49, 0x46, 0x00, 0x01, 0x01, 0x00, 0x00, 0x01,
+    0x00, 0x01, 0x00, 0x00, 0xff, 0xdb, 0x00, 0x43, 0x00, 0x03, 0x02, 0x02, 0x03, 0x02, 0x02, 0x03,
+    0x03, 0x03, 0x03, 0x04, 0x03, 0x03, 0x04, 0x05, 0x08, 0x05, 0x05, 0x04, 0x04, 0x05, 0x0a, 0x07,
+    0x07, 0x06, 0x08, 0x0c, 0x0a, 0x0c, 0x0c, 0x0b, 0x0a, 0x0b, 0x0b, 0x0d, 0x0e, 0x12, 0x10, 0x0d,
+    0x0e, 0x11, 0x0e, 0x0b, 0x0b, 0x10, 0x16, 0x10, 0x11, 0x13, 0x14, 0x15, 0x15, 0x15, 0x0c, 0x0f,
+    0x17, 0x18, 0x16, 0x14, 0x18, 0x12, 0x14, 0x15, 0x14, 0xff, 0xdb, 0x00, 0x43, 0x01, 0x03, 0x04,
+    0x04, 0x05, 0x04, 0x05, 0x09, 0x05, 0x05, 0x09, 0x14, 0x0d, 0x0b, 0x0d, 0x14, 0x14, 0x14, 0x14,
+    0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14,
+    0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14,
+    0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0xff, 0xc0,
+    0x00, 0x11, 0x08, 0x00, 0x08, 0x00, 0x10, 0x03, 0x01, 0x22, 0x00, 0x02, 0x11, 0x01, 0x03, 0x11,
+    0x01, 0xff, 0xc4, 0x00, 0x1f, 0x00, 0x00, 0x01, 0x05, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x00,
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09,
+    0x0a, 0x0b, 0xff, 0xc4, 0x00, 0xb5, 0x10, 0x00, 0x02, 0x01, 0x03, 0x03, 0x02, 0x04, 0x03, 0x05,
+    0x05, 0x04, 0x04, 0x00, 0x00, 0x01, 0x7d, 0x01, 0x02, 0x03, 0x00, 0x04, 0x11, 0x05, 0x12, 0x21,
+    0x31, 0x41, 0x06, 0x13, 0x51, 0x61, 0x07, 0x22, 0x71, 0x14, 0x32, 0x81, 0x91, 0xa1, 0x08, 0x23,
+    0x42, 0xb1, 0xc1, 0x15, 0x52, 0xd1, 0xf0, 0x24, 0x33, 0x62, 0x72, 0x82, 0x09, 0x0a, 0x16, 0x17,
+    0x18, 0x19, 0x1a, 0x25, 0x26, 0x27, 0x28, 0x29, 0x2a, 0x34, 0x35, 0x36, 0x37, 0x38, 0x39, 0x3a,
+    0x43, 0x44, 0x45, 0x46, 0x47, 0x48, 0x49, 0x4a, 0x53, 0x54, 0x55, 0x56, 0x57, 0x58, 0x59, 0x5a,
+    0x63, 0x64, 0x65, 0x66, 0x67, 0x68, 0x69, 0x6a, 0x73, 0x74, 0x75, 0x76, 0x77, 0x78, 0x79, 0x7a,
+    0x83, 0x84, 0x85, 0x86, 0x87, 0x88, 0x89, 0x8a, 0x92, 0x93, 0x94, 0x95, 0x96, 0x97, 0x98, 0x99,
+    0x9a, 0xa2, 0xa3, 0xa4, 0xa5, 0xa6, 0xa7, 0xa8, 0xa9, 0xaa, 0xb2, 0xb3, 0xb4, 0xb5, 0xb6, 0xb7,
+    0xb8, 0xb9, 0xba, 0xc2, 0xc3, 0xc4, 0xc5, 0xc6, 0xc7, 0xc8, 0xc9, 0xca, 0xd2, 0xd3, 0xd4, 0xd5,
+    0xd6, 0xd7, 0xd8, 0xd9, 0xda, 0xe1, 0xe2, 0xe3, 0xe4, 0xe5, 0xe6, 0xe7, 0xe8, 0xe9, 0xea, 0xf1,
+    0xf2, 0xf3, 0xf4, 0xf5, 0xf6, 0xf7, 0xf8, 0xf9, 0xfa, 0xff, 0xc4, 0x00, 0x1f, 0x01, 0x00, 0x03,
+    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01,
+    0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0a, 0x0b, 0xff, 0xc4, 0x00, 0xb5, 0x11, 0x00,
+    0x02, 0x01, 0x02, 0x04, 0x04, 0x03, 0x04, 0x07, 0x05, 0x04, 0x04, 0x00, 0x01, 0x02, 0x77, 0x00,
+    0x01, 0x02, 0x03, 0x11, 0x04, 0x05, 0x21, 0x31, 0x06, 0x12, 0x41, 0x51, 0x07, 0x61, 0x71, 0x13,
+    0x22, 0x32, 0x81, 0x08, 0x14, 0x42, 0x91, 0xa1, 0xb1, 0xc1, 0x09, 0x23, 0x33, 0x52, 0xf0, 0x15,
+    0x62, 0x72, 0xd1, 0x0a, 0x16, 0x24, 0x34, 0xe1, 0x25, 0xf1, 0x17, 0x18, 0x19, 0x1a, 0x26, 0x27,
+    0x28, 0x29, 0x2a, 0x35, 0x36, 0x37, 0x38, 0x39, 0x3a, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48, 0x49,
+    0x4a, 0x53, 0x54, 0x55, 0x56, 0x57, 0x58, 0x59, 0x5a, 0x63, 0x64, 0x65, 0x66, 0x67, 0x68, 0x69,
+    0x6a, 0x73, 0x74, 0x75, 0x76, 0x77, 0x78, 0x79, 0x7a, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88,
+    0x89, 0x8a, 0x92, 0x93, 0x94, 0x95, 0x96, 0x97, 0x98, 0x99, 0x9a, 0xa2, 0xa3, 0xa4, 0xa5, 0xa6,
+    0xa7, 0xa8, 0xa9, 0xaa, 0xb2, 0xb3, 0xb4, 0xb5, 0xb6, 0xb7, 0xb8, 0xb9, 0xba, 0xc2, 0xc3, 0xc4,
+    0xc5, 0xc6, 0xc7, 0xc8, 0xc9, 0xca, 0xd2, 0xd3, 0xd4, 0xd5, 0xd6, 0xd7, 0xd8, 0xd9, 0xda, 0xe2,
+    0xe3, 0xe4, 0xe5, 0xe6, 0xe7, 0xe8, 0xe9, 0xea, 0xf2, 0xf3, 0xf4, 0xf5, 0xf6, 0xf7, 0xf8, 0xf9,
+    0xfa, 0xff, 0xda, 0x00, 0x0c, 0x03, 0x01, 0x00, 0x02, 0x11, 0x03, 0x11, 0x00, 0x3f, 0x00, 0xf1,
+    0xca, 0x28, 0xa2, 0xbf, 0xb2, 0x0f, 0xc3, 0xcf, 0xff, 0xd9,
+};
+
+}  // namespace
+}  // namespace rz

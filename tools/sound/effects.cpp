@@ -1,0 +1,303 @@
+#include "effects.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "levels.h"
+#include "music.h"
+#include "pipeline.h"
+#include "score.h"
+#include "voice.h"
+
+namespace rz::soundgen {
+namespace {
+
+Layer synth(std::vector<std::string> args, double at = 0, double gainDb = 0)
+{
+    return {Layer::Source::Synth, std::move(args), at, gainDb};
+}
+
+Layer notes(std::string score, double at = 0, double gainDb = 0)
+{
+    return {Layer::Source::Notes, {"title: effect\nloop: no\n" + score}, at, gainDb};
+}
+
+Layer speech(std::string words, double speed, double at, double gainDb)
+{
+    return {Layer::Source::Speech, {std::move(words), fmt::format("{}", speed)}, at, gainDb};
+}
+
+std::vector<Effect> makeEffects()
+{
+    return {
+        {"Sfx pick",
+         {synth({"synth", "0.07", "sine", "1100/380", "fade", "q", "0.002", "0.07", "0.06"}),
+          synth({"synth", "0.01", "pinknoise", "gain", "-6", "lowpass", "2500", "fade", "0", "0.01",
+                 "0.008"},
+                0, -14)}},
+        {"SfxClick",
+         {synth({"synth", "0.02", "square", "2400", "gain", "-8", "lowpass", "5000", "fade", "0",
+                 "0.02", "0.016"}),
+          synth({"synth", "0.012", "whitenoise", "gain", "-6", "highpass", "3000", "fade", "0",
+                 "0.012", "0.01"},
+                0, -6)}},
+        {"SfxPop",
+         {synth({"synth", "0.06", "sine", "320/1500", "fade", "q", "0.001", "0.06", "0.045"}),
+          synth({"synth", "0.015", "pinknoise", "gain", "-6", "bandpass", "1800", "1200", "fade",
+                 "0", "0.015", "0.012"},
+                0.045, -10)}},
+        {"SfxBalloonPop",
+         {synth({"synth", "0.18", "whitenoise", "gain", "-3", "highpass", "400", "fade", "q",
+                 "0.001", "0.18", "0.17"}),
+          synth({"synth", "0.12", "sine", "110/40", "fade", "q", "0.001", "0.12", "0.1"}, 0, -4)}},
+        {"SfxWindChime1", {notes(R"(tempo: 220
+meter: 8/4
+track bells: tubular-bells volume=90 reverb=90
+  | e6:1 a6 c7 d6 g6 e7 a6:2 |
+track sparkle: glockenspiel volume=60 reverb=90
+  | r:1/2 c7:1 e7 g6 d7:1 a7:1/2 r:3 |
+)")}},
+        {"SfxWindChime4", {notes(R"(tempo: 180
+meter: 6/4
+track chime: celesta volume=100 reverb=100
+  | a7:1/2 e7 c7 g6 e6 d6 c6:3 |
+track ring: vibraphone volume=70 reverb=100
+  | r:1 e6:1 g6:1 c6:3 |
+)")}},
+        {"2_RightAnswerSound", {notes(R"(tempo: 300
+meter: 7/4
+track bells: glockenspiel volume=110
+  | c6:1 e6 g6 c7:4 |
+track wood: marimba volume=90
+  | c5:1 e5 g5 c5+e5+g5+c6:4 |
+)")}},
+        {"4_RightAnswerSound", {notes(R"(tempo: 420
+meter: 10/4
+track run: xylophone volume=110
+  | g5:1 b5 d6 g6 b6 d7 g7:4 |
+track chord: vibraphone volume=90
+  | r:6 g5+b5+d6+g6:4 |
+track kit: drums volume=70
+  triangle: |......x...|
+)")}},
+        {"3_WrongAnswerSound", {notes(R"(tempo: 150
+meter: 3/4
+track low: marimba volume=100
+  | g3:1 e3:2 |
+)")}},
+        {"5_WrongAnswerSound",
+         {synth({"synth", "0.42", "sine", "330/220", "gain", "-3", "tremolo", "9", "20", "fade",
+                 "q", "0.01", "0.42", "0.25"}),
+          synth({"synth", "0.42", "sine", "165/110", "fade", "q", "0.01", "0.42", "0.25"}, 0,
+                -10)}},
+        {"7_WrongAnswerSound",
+         {synth({"synth", "0.18", "sine", "392", "fade", "q", "0.01", "0.18", "0.05"}),
+          synth({"synth", "0.34", "sine", "294/262", "fade", "q", "0.01", "0.34", "0.22"}, 0.2)}},
+        {"8_WrongAnswerSound", {notes(R"(tempo: 150
+meter: 3/4
+track soft: ocarina volume=95
+  | e5:1 c5:2 |
+track under: warm-pad volume=60
+  | r:1 c4+e4:2 |
+)")}},
+        {"Cheerkids1",
+         {speech("yay!", 1.45, 0, 0), speech("hooray!", 1.6, 0.06, -2),
+          speech("yay!", 1.3, 0.12, -3), speech("yippee!", 1.7, 0.18, -4),
+          speech("hooray!", 1.38, 0.25, -5), speech("yay!", 1.55, 0.62, -5),
+          speech("woo hoo!", 1.5, 0.7, -7),
+          notes(R"(tempo: 150
+meter: 4/4
+track hands: drums volume=80
+  clap: |x.x.xx.x.x.xx.x.|
+  clap: |.x.xx.x.xx.x.x.x|
+  clap: |x..x.x.x..xx.x..|
+)",
+                0.05, -6),
+          synth({"synth", "1.6", "pinknoise", "gain", "-6", "bandpass", "2000", "1800", "tremolo",
+                 "11", "50", "fade", "q", "0.15", "1.6", "0.6"},
+                0.05, -16)}},
+        {"SfxSplashJingle", {notes(R"(tempo: 152
+meter: 4/4
+key: C
+harmony: | I:2 IV:2 | V:2 I:2 |
+track lead: glockenspiel volume=110
+  | g5:1/2 c6 e g e:1 c | d:1/2 f a b c7:2 |
+track horn: trumpet volume=80
+  | g4:1/2 c5 e g e:1 c | d:1/2 f a b c6:2 |
+track keys: bright-piano pattern=pulse octave=4 volume=75
+track bass: acoustic-bass pattern=root octave=2 volume=90
+track kit: drums volume=90
+  kick:  |x...x...|x...x...|
+  snare: |..x...x.|..x.x.xx|
+  crash: |x.......|....x...|
+)")}},
+        {"SfxTada", {notes(R"(tempo: 132
+meter: 4/4
+track brass: brass volume=100
+  | c5+e5+g5:1/2 r:1/2 c5+f5+a5:1/2 r:1/2 c5+e5+g5+c6:2 |
+track kit: drums volume=80
+  snare: |x.x.....|
+  crash: |....x...|
+)")}},
+        {"SfxDrumRoll", {notes(R"(tempo: 160
+meter: 4/4
+track kit: drums volume=110
+  snare: |ooooooooooooxxxxxxxxxxXXXXXXXXX.|X...............|
+  kick:  |................................|X...............|
+  crash: |................................|X...............|
+)")}},
+        {"SfxWhoosh",
+         {synth({"synth", "0.35", "pinknoise", "gain", "-4", "band", "500", "300", "fade", "h",
+                 "0.15", "0.35", "0.2"}),
+          synth({"synth", "0.35", "pinknoise", "gain", "-4", "band", "1200", "600", "fade", "h",
+                 "0.15", "0.35", "0.2"},
+                0.1),
+          synth({"synth", "0.35", "pinknoise", "gain", "-4", "band", "2600", "1200", "fade", "h",
+                 "0.15", "0.35", "0.2"},
+                0.2, -2)}},
+        {"SfxStarSparkle",
+         {notes(R"(tempo: 400
+meter: 8/4
+track twinkle: celesta volume=110 reverb=90
+  | g6:1 c7 e7 g7 c8:4 |
+track glint: glockenspiel volume=80 reverb=90
+  | r:2 e7:1 g7 c8:4 |
+)"),
+          synth({"synth", "0.08", "sine", "4800/7200", "fade", "q", "0.002", "0.08", "0.07"}, 0.1,
+                -12),
+          synth({"synth", "0.08", "sine", "5400/8000", "fade", "q", "0.002", "0.08", "0.07"}, 0.22,
+                -12),
+          synth({"synth", "0.1", "sine", "6000/9000", "fade", "q", "0.002", "0.1", "0.09"}, 0.34,
+                -14)}},
+        {"SfxPageFlip",
+         {synth({"synth", "0.14", "pinknoise", "gain", "-4", "highpass", "1200", "lowpass", "7000",
+                 "fade", "h", "0.04", "0.14", "0.1"}),
+          synth({"synth", "0.06", "pinknoise", "gain", "-4", "bandpass", "3500", "2000", "fade",
+                 "q", "0.003", "0.06", "0.05"},
+                0.11, -4)}},
+        {"SfxSnap",
+         {notes(R"(tempo: 120
+meter: 1/4
+track kit: drums volume=110
+  claves: |x|
+  kick:   |o|
+)"),
+          synth({"synth", "0.09", "sine", "180/60", "fade", "q", "0.001", "0.09", "0.08"}, 0, -6)}},
+        {"SfxBoing",
+         {synth({"synth", "0.65", "triangle", "170/520", "gain", "-3", "tremolo", "15", "60",
+                 "fade", "q", "0.004", "0.65", "0.45"}),
+          synth({"synth", "0.3", "pluck", "110", "fade", "q", "0.001", "0.3", "0.25"}, 0, -8)}},
+        {"SfxEat",
+         {synth({"synth", "0.09", "brownnoise", "gain", "-3", "lowpass", "2600", "tremolo", "45",
+                 "80", "fade", "q", "0.005", "0.09", "0.05"}),
+          synth({"synth", "0.09", "brownnoise", "gain", "-3", "lowpass", "2200", "tremolo", "38",
+                 "80", "fade", "q", "0.005", "0.09", "0.05"},
+                0.2, -2),
+          synth({"synth", "0.1", "brownnoise", "gain", "-3", "lowpass", "2400", "tremolo", "50",
+                 "80", "fade", "q", "0.005", "0.1", "0.06"},
+                0.4, -1),
+          synth({"synth", "0.12", "sine", "150/110", "fade", "q", "0.02", "0.12", "0.08"}, 0.55,
+                -10)}},
+        {"SfxBurp",
+         {synth({"synth", "0.5", "sawtooth", "96/70", "gain", "-8", "lowpass", "650", "tremolo",
+                 "26", "65", "fade", "q", "0.03", "0.5", "0.22"})}},
+        {"SfxClockTick", {notes(R"(tempo: 120
+meter: 2/4
+track clock: drums volume=110
+  wood-hi: |x.|
+  wood-lo: |.x|
+)")}},
+        {"SfxCameraShutter",
+         {synth({"synth", "0.02", "whitenoise", "gain", "-4", "bandpass", "3200", "2500", "fade",
+                 "0", "0.02", "0.015"}),
+          synth({"synth", "0.05", "sine", "900/300", "fade", "q", "0.001", "0.05", "0.04"}, 0.01,
+                -10),
+          synth({"synth", "0.03", "whitenoise", "gain", "-4", "bandpass", "2400", "2000", "fade",
+                 "0", "0.03", "0.025"},
+                0.09, -2)}},
+        {"SfxArrowTwang",
+         {synth({"synth", "0.6", "pluck", "98", "fade", "q", "0.001", "0.6", "0.45"}),
+          synth({"synth", "0.6", "pluck", "147", "fade", "q", "0.001", "0.6", "0.45"}, 0.003, -6),
+          synth({"synth", "0.3", "pinknoise", "gain", "-4", "band", "1800", "900", "fade", "h",
+                 "0.1", "0.3", "0.18"},
+                0.05, -8)}},
+    };
+}
+
+}  // namespace
+
+const std::vector<Effect>& effects()
+{
+    static const std::vector<Effect> all = makeEffects();
+    return all;
+}
+
+const Effect* findEffect(std::string_view name)
+{
+    const auto& all = effects();
+    auto it = std::find_if(all.begin(), all.end(), [&](const Effect& e) { return e.name == name; });
+    return it == all.end() ? nullptr : &*it;
+}
+
+std::string effectRecipe(const Effect& effect)
+{
+    std::string recipe(effect.name);
+    for (const auto& layer : effect.layers) {
+        recipe += fmt::format("\n{} at {} gain {}:", static_cast<int>(layer.source), layer.at,
+                              layer.gainDb);
+        for (const auto& a : layer.args) recipe += " " + a;
+        if (layer.source == Layer::Source::Speech) recipe += " " + styleRecipe(VoiceStyle::Tovian);
+    }
+    return recipe;
+}
+
+Wave renderEffect(const Effect& effect, const std::filesystem::path& workDir)
+{
+    Wave mix;
+    mix.rate = levels::rate;
+    std::vector<Phrase> phrases;
+    for (const auto& layer : effect.layers)
+        if (layer.source == Layer::Source::Speech)
+            phrases.push_back({layer.args[0], VoiceStyle::Tovian, false});
+    std::vector<Wave> takes = phrases.empty() ? std::vector<Wave>{} : speak(phrases, workDir);
+
+    size_t spoken = 0;
+    for (const auto& layer : effect.layers) {
+        Wave part;
+        switch (layer.source) {
+            case Layer::Source::Synth:
+                part = soxSynth(layer.args, workDir);
+                break;
+            case Layer::Source::Notes: {
+                Score score = parseScore(layer.args[0], std::string(effect.name));
+                part = renderScore(score, workDir);
+                break;
+            }
+            case Layer::Source::Speech: {
+                Wave take = std::move(takes[spoken++]);
+                trimSilence(take, -40, 0.002, 0.02);
+                // Played faster, a grown-up voice turns into a child's.
+                part = soxEffects(
+                    take, {"speed", layer.args[1], "rate", "-v", std::to_string(levels::rate)},
+                    workDir);
+                break;
+            }
+        }
+        gain(part, -peakDb(part));
+        mixInto(mix, part, layer.at, layer.gainDb);
+    }
+
+    trimSilence(mix, -40, 0.001, 0.03);
+    if (mix.samples.empty()) throw std::runtime_error("the effect made no sound");
+    const size_t least =
+        static_cast<size_t>(0.08 * mix.rate);  // a click still lasts long enough to play
+    if (mix.samples.size() < least) mix.samples.resize(least, 0.0f);
+    gain(mix, levels::effectPeak - peakDb(mix));
+    if (rmsDb(mix) > levels::effectRmsCap) gain(mix, levels::effectRmsCap - rmsDb(mix));
+    limit(mix, levels::ceiling);
+    return mix;
+}
+
+}  // namespace rz::soundgen

@@ -1,0 +1,157 @@
+#include "voice.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "levels.h"
+#include "pipeline.h"
+#include "process.h"
+
+namespace rz::soundgen {
+namespace {
+
+// Tovian speaks a touch slower than the voice's own pace, which young listeners follow better.
+// Pryl is the same voice played faster and higher, formants and all, and brighter: younger
+// and livelier, and plainly someone else.
+struct StyleSetting
+{
+    double rate;      // synthesiser speaking rate, 1 = its own
+    double speed;     // then played this much faster, raising the pitch with it
+    double trebleDb;  // shelf above 3 kHz
+};
+
+StyleSetting setting(VoiceStyle style)
+{
+    switch (style) {
+        case VoiceStyle::Pryl:
+            return {0.98, 1.2, 4.0};
+        case VoiceStyle::Tovian:
+        case VoiceStyle::Plain:
+            break;
+    }
+    return {0.94, 1.0, 0.0};
+}
+
+constexpr double shortBeatLimit = 0.9;
+constexpr double shortBeatAim = 0.84;  // under the limit with room for coding
+
+std::string schemeString(std::string_view s)
+{
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+void trimTake(Wave& wave)
+{
+    trimSilence(wave, -42.0, 0.003, 0.03);
+}
+
+}  // namespace
+
+std::string speakable(std::string_view text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            out += (c < 0x20) ? ' ' : static_cast<char>(c);
+        } else if (text.substr(i, 2) == "\u00B0") {
+            out += " degrees ";
+            ++i;
+        } else if (text.substr(i, 3) == "\u2019" || text.substr(i, 3) == "\u2018") {
+            out += '\'';
+            i += 2;
+        } else if (text.substr(i, 3) == "\u2013" || text.substr(i, 3) == "\u2014") {
+            out += " - ";
+            i += 2;
+        } else {
+            out += ' ';  // the synthesiser knows no other letters; a blank keeps words apart
+        }
+    }
+    return out;
+}
+
+std::string styleRecipe(VoiceStyle style)
+{
+    auto s = setting(style);
+    return fmt::format("rate {} speed {} treble {}", s.rate, s.speed, s.trebleDb);
+}
+
+std::vector<Wave> speak(const std::vector<Phrase>& phrases, const std::filesystem::path& workDir)
+{
+    std::string script =
+        "(voice_cmu_us_slt_arctic_hts)\n"
+        "(define (rz-save u file) (utt.synth u) (utt.save.wave u file 'riff))\n";
+    std::vector<std::filesystem::path> files;
+    double rate = -1;
+    for (size_t i = 0; i < phrases.size(); ++i) {
+        auto s = setting(phrases[i].style);
+        if (s.rate != rate) {
+            script += fmt::format(
+                "(set! hts_engine_params (append cmu_us_slt_arctic_hts::hts_engine_params "
+                "(list (list \"-r\" {}))))\n",
+                s.rate);
+            rate = s.rate;
+        }
+        files.push_back(scratch(workDir, ".wav"));
+        script += fmt::format(
+            "(unwind-protect (rz-save (Utterance Text {}) {}) (format t \"FAILED {}\\n\"))\n",
+            schemeString(speakable(phrases[i].text)), schemeString(files.back().string()), i);
+    }
+    auto scriptFile = scratch(workDir, ".scm");
+    std::ofstream(scriptFile) << script;
+    run({"festival", "-b", scriptFile.string()});
+    std::filesystem::remove(scriptFile);
+
+    std::vector<Wave> takes;
+    for (size_t i = 0; i < phrases.size(); ++i) {
+        if (!std::filesystem::exists(files[i]))
+            throw std::runtime_error(
+                fmt::format("the voice could not say \"{}\"", phrases[i].text));
+        takes.push_back(readWav(files[i]));
+        std::filesystem::remove(files[i]);
+    }
+    return takes;
+}
+
+Wave finishVoice(const Wave& take, const Phrase& phrase, const std::filesystem::path& workDir)
+{
+    const auto s = setting(phrase.style);
+    Wave trimmed = take;
+    trimTake(trimmed);
+    if (trimmed.samples.empty() || peakDb(trimmed) < -50)
+        throw std::runtime_error(fmt::format("nothing was spoken for \"{}\"", phrase.text));
+
+    std::vector<std::string> effects;
+    if (s.speed != 1.0) effects.insert(effects.end(), {"speed", fmt::format("{}", s.speed)});
+    if (s.trebleDb != 0.0)
+        effects.insert(effects.end(), {"treble", fmt::format("{}", s.trebleDb), "3k"});
+    effects.insert(effects.end(), {"rate", "-v", std::to_string(levels::rate)});
+    const double spoken = trimmed.seconds() / s.speed;
+    if (phrase.shortBeat && spoken > shortBeatAim)
+        effects.insert(effects.end(),
+                       {"tempo", "-s", fmt::format("{:.4f}", spoken / shortBeatAim)});
+
+    Wave voice = soxEffects(trimmed, effects, workDir);
+    trimTake(voice);
+    // The time stretch is close but not exact; a second small pass catches the long ones.
+    if (phrase.shortBeat && voice.seconds() > shortBeatAim + 0.02) {
+        voice = soxEffects(
+            voice, {"tempo", "-s", fmt::format("{:.4f}", voice.seconds() / (shortBeatAim - 0.02))},
+            workDir);
+        trimTake(voice);
+    }
+    if (phrase.shortBeat && voice.seconds() >= shortBeatLimit)
+        throw std::runtime_error(
+            fmt::format("\"{}\" stays {:.2f} s long", phrase.text, voice.seconds()));
+    levelTo(voice, levels::voiceRms, levels::ceiling);
+    return voice;
+}
+
+}  // namespace rz::soundgen
