@@ -204,7 +204,11 @@ std::vector<std::string> checkCatalogue(const Catalogue& c)
     for (auto& t : c.topics) {
         if (t.items.empty()) {
             problems.push_back(fmt::format("the topic {} / {} has no items", t.subject, t.name));
-        } else if (t.items.front()->ship != Shipping::App) {
+        } else if (t.items.front()->ship != Shipping::App &&
+                   std::any_of(t.items.begin(), t.items.end(),
+                               [](auto* a) { return a->ship == Shipping::App; })) {
+            // A topic of packs alone, such as games whose voices live in the download folder,
+            // opens with a download; any other opens with something to play at once.
             problems.push_back(
                 fmt::format("the topic {} / {} must open with an item that ships in the app",
                             t.subject, t.name));
