@@ -7,6 +7,7 @@
 
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -94,7 +95,7 @@ void checkQuiet(Session& s, const Engine::Live& before, std::vector<std::string>
 }
 
 int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFrames,
-          const fs::path& shots)
+          const fs::path& shots, const std::vector<uint64_t>& shotFrames)
 {
     Result r;
     Session s(a, opt);
@@ -133,6 +134,9 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
                     rightShot = true;
                     shot(e, shots / (a.id + "-right.png"));
                 }
+                if (std::find(shotFrames.begin(), shotFrames.end(), e.frameCount()) !=
+                    shotFrames.end())
+                    shot(e, shots / fmt::format("{}-{:05}.png", a.id, e.frameCount()));
                 lastRight = screen.rights();
                 lastWrong = screen.wrongs();
             }
@@ -212,6 +216,9 @@ int main(int argc, char** argv)
     solveCmd->add_option("--shots", shots,
                          "save pictures of the start, a wrong and a right answer, the end");
     solveCmd->add_flag("--silent", silent, "every sound fails to decode");
+    std::vector<uint64_t> shotFrames;
+    solveCmd->add_option("--shot-frames", shotFrames, "with --shots, also these frames")
+        ->delimiter(',');
     auto* leaveCmd =
         cli.add_subcommand("leave", "tear the game down at a frame; nothing may run on");
     leaveCmd->add_option("id", id)->required();
@@ -235,7 +242,7 @@ int main(int argc, char** argv)
             return 2;
         }
         SessionOptions opt{appDir, siteDir, widthFor(size), seed, silent};
-        if (*solveCmd) return solve(*a, opt, mistakes, monkey, shots);
+        if (*solveCmd) return solve(*a, opt, mistakes, monkey, shots, shotFrames);
         if (*leaveCmd) return leave(*a, opt, frame);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -167,6 +167,22 @@ bool Screen::drag(const Clip& piece, Point to)
     return true;
 }
 
+bool Screen::dragThrough(const Clip& piece, const std::vector<Point>& path)
+{
+    if (busy() || path.empty()) return false;
+    auto from = reachablePoint(piece);
+    if (!from) return false;
+    Point a = *from;
+    queue([this, a] {
+        engine_.pointerMove(a);
+        engine_.pointerDown(a);
+    });
+    for (Point p : path) queue([this, p] { engine_.pointerMove(p); });
+    Point last = path.back();
+    queue([this, last] { engine_.pointerUp(last); });
+    return true;
+}
+
 void Screen::wait(int frames)
 {
     for (int i = 0; i < frames; ++i) queue([] {});

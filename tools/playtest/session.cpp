@@ -205,6 +205,8 @@ void Session::tearDown()
     if (!game_) return;
     // The shell tears the game down inside its end event; the object goes at the turn's end.
     game_->removeAllStuff();
+    // The end event belongs to the game that was started; the next game gets a handler of its own.
+    engine_->off(games::contentOver, owner_);
     movie_.unload();
     if (home_) home_.removeFromParent();
     engine_->stopAllSounds();
