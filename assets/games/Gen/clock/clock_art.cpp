@@ -189,7 +189,8 @@ SymbolId wrongMark(MovieBuilder& mb, double seed, double size)
     return c;
 }
 
-SymbolId scorePanel(MovieBuilder& mb, double width, double height, std::string_view fieldName)
+SymbolId scorePanel(MovieBuilder& mb, double width, double height, std::string_view fieldName,
+                    std::string_view captionName)
 {
     Rect face{-width / 2, 0, width, height};
     SymbolId art =
@@ -205,7 +206,11 @@ SymbolId scorePanel(MovieBuilder& mb, double width, double height, std::string_v
         .key(12, At().scale(1), Ease::QuadIn);
     ClipBuilder panel = mb.clip();
     panel.place(art);
-    panel.place(counter, "scoreText1");
+    panel.place(counter, "scoreText1", At(captionName.empty() ? 0 : width * 0.3, 0));
+    if (!captionName.empty())
+        panel.place(field(mb, "Score : 0", height * 0.5, pal::ink,
+                          {-width / 2, height * 0.2, width * 0.6, height * 0.7}),
+                    captionName);
     return panel;
 }
 

@@ -55,7 +55,9 @@ SymbolId field(MovieBuilder& mb, std::string_view text, double size, Color colou
 SymbolId starBurst(MovieBuilder& mb, double seed, double size);
 SymbolId wrongMark(MovieBuilder& mb, double seed, double size);
 // A lipped paper panel holding a counter: "scoreText1" > "scoreText2" > the field `fieldName`.
-SymbolId scorePanel(MovieBuilder& mb, double width, double height, std::string_view fieldName);
+// With `captionName`, a caption field of that name stands beside the counter.
+SymbolId scorePanel(MovieBuilder& mb, double width, double height, std::string_view fieldName,
+                    std::string_view captionName = {});
 // Something of the given bounds that shows nothing: room that a clip must keep.
 SymbolId room(MovieBuilder& mb, Rect r);
 

@@ -139,7 +139,8 @@ void MonsterClock::setGame()
     Clip label = time_Box.child("timeLabel");
     label.at("time1.time.timeTxt").setText(currentTime);
     label.gotoAndPlay(1);
-    label.onLastFrame(owner, [this] {
+    label.onLastFrame(owner, [this, label] {
+        label.clearFrameScript(label.totalFrames());
         time_Box.gotoAndStop(2);
         time_Box.at("timeLabel.time1.time.timeTxt").setText(currentTime);
     });
@@ -222,7 +223,8 @@ void MonsterClock::afterSpokenTime()
     Clip label = time_Box.child("timeLabel");
     label.at("time.timeTxt").setText(currentTime);
     label.gotoAndPlay(1);
-    label.onLastFrame(owner, [this] {
+    label.onLastFrame(owner, [this, label] {
+        label.clearFrameScript(label.totalFrames());
         time_Box.hide();
         dropFruits();
         score += 10;
@@ -271,7 +273,11 @@ void MonsterClock::dropFruits()
         randomFruit[size_t(k)] = randomRange(1, 10);
         f.at("a.b").gotoAndStop(randomFruit[size_t(k)]);
     }
-    fruit(1).child("a").onLastFrame(owner, [this] { fruitsLanded(); });
+    Clip drop = fruit(1).child("a");
+    drop.onLastFrame(owner, [this, drop] {
+        drop.clearFrameScript(drop.totalFrames());
+        fruitsLanded();
+    });
 }
 
 void MonsterClock::fruitsLanded()

@@ -2,49 +2,6 @@
 
 namespace rz::games::clock {
 
-const std::array<std::string_view, 40> SurpriseGift::soundArray = {
-    "/instruments/Guitar5.mp3",
-    "/other sounds/Spinner5.mp3",
-    "/instruments/Trumpet5.mp3",
-    "/Sfx/Sfx4.mp3",
-    "/laugh/LaughGirl1.mp3",
-    "/boing/Boing1.mp3",
-    "/instruments/Xlyophone5.mp3",
-    "/instruments/Drum4.mp3",
-    "/instruments/Voilin5.mp3",
-    "/Sfx/Sfx4.mp3",
-    "/Sfx/Sfx pick.mp3",
-    "/animals/DogSingleBark1.mp3",
-    "/laugh/LaughGirl3.mp3",
-    "/vehicle/CarHorn2.mp3",
-    "/animals/CatMeow4.mp3",
-    "/laugh/LaughGirl1.mp3",
-    "/Sfx/Sfx4.mp3",
-    "/laugh/LaughBoy1.mp3",
-    "/Sfx/Sfx pick.mp3",
-    "/Sfx/Sfx4.mp3",
-    "/instruments/Bells1.mp3",
-    "/instruments/Bells1.mp3",
-    "/Sfx/Sfx pick.mp3",
-    "/laugh/LaughBoy3.mp3",
-    "/laugh/LaughBoy1.mp3",
-    "/Sfx/Sfx pick.mp3",
-    "/Sfx/Sfx4.mp3",
-    "/Sfx/SfxBeep4.mp3",
-    "/Sfx/SfxBeep3.mp3",
-    "/boing/Boing1.mp3",
-    "/Sfx/SfxBeep1.mp3",
-    "/Sfx/Sfx pick.mp3",
-    "/Sfx/Sfx4.mp3",
-    "/Sfx/Sfx pick.mp3",
-    "/eating/EatingSwallowing1.mp3",
-    "/Sfx/Sfx4.mp3",
-    "/vehicle/CycleBell1.mp3",
-    "/Sfx/SfxRadioFrequency1.mp3",
-    "/vehicle/ShipHorn1.mp3",
-    "/Sfx/Sfx4.mp3",
-};
-
 namespace {
 constexpr int giftFrame = 13;
 }

@@ -18,7 +18,48 @@ class SurpriseGift : public ClockGame
     explicit SurpriseGift(Engine& engine);
 
     // The sound of each gift, by its frame of gift1.
-    static const std::array<std::string_view, 40> soundArray;
+    static constexpr std::array<std::string_view, 40> soundArray = {
+        "/instruments/Guitar5.mp3",
+        "/other sounds/Spinner5.mp3",
+        "/instruments/Trumpet5.mp3",
+        "/Sfx/Sfx4.mp3",
+        "/laugh/LaughGirl1.mp3",
+        "/boing/Boing1.mp3",
+        "/instruments/Xlyophone5.mp3",
+        "/instruments/Drum4.mp3",
+        "/instruments/Voilin5.mp3",
+        "/Sfx/Sfx4.mp3",
+        "/Sfx/Sfx pick.mp3",
+        "/animals/DogSingleBark1.mp3",
+        "/laugh/LaughGirl3.mp3",
+        "/vehicle/CarHorn2.mp3",
+        "/animals/CatMeow4.mp3",
+        "/laugh/LaughGirl1.mp3",
+        "/Sfx/Sfx4.mp3",
+        "/laugh/LaughBoy1.mp3",
+        "/Sfx/Sfx pick.mp3",
+        "/Sfx/Sfx4.mp3",
+        "/instruments/Bells1.mp3",
+        "/instruments/Bells1.mp3",
+        "/Sfx/Sfx pick.mp3",
+        "/laugh/LaughBoy3.mp3",
+        "/laugh/LaughBoy1.mp3",
+        "/Sfx/Sfx pick.mp3",
+        "/Sfx/Sfx4.mp3",
+        "/Sfx/SfxBeep4.mp3",
+        "/Sfx/SfxBeep3.mp3",
+        "/boing/Boing1.mp3",
+        "/Sfx/SfxBeep1.mp3",
+        "/Sfx/Sfx pick.mp3",
+        "/Sfx/Sfx4.mp3",
+        "/Sfx/Sfx pick.mp3",
+        "/eating/EatingSwallowing1.mp3",
+        "/Sfx/Sfx4.mp3",
+        "/vehicle/CycleBell1.mp3",
+        "/Sfx/SfxRadioFrequency1.mp3",
+        "/vehicle/ShipHorn1.mp3",
+        "/Sfx/Sfx4.mp3",
+    };
 
   protected:
     void startGame() override;

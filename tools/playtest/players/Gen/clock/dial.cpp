@@ -1,6 +1,7 @@
 #include "playtest/players/Gen/clock/dial.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
 
 namespace rz::play::clock {
@@ -87,6 +88,27 @@ std::vector<Point> arc(Point pivot, double radius, double from, double to)
         out.push_back({pivot.x + radius * std::sin(a), pivot.y - radius * std::cos(a)});
     }
     return out;
+}
+
+void Ears::expect(Screen& s, Time t, std::optional<size_t> since)
+{
+    words_ = saying(t);
+    from_ = since.value_or(s.heard().size());
+    since_ = s.frame();
+    waiting_ = true;
+}
+
+void Ears::check(Screen& s)
+{
+    if (!waiting_) return;
+    auto heard = s.heard();
+    auto first = std::find(heard.begin() + long(from_), heard.end(), words_[0]);
+    if (first != heard.end() && std::find(first, heard.end(), words_[1]) != heard.end()) {
+        waiting_ = false;
+    } else if (s.frame() > since_ + 24 * 10) {
+        s.fail(fmt::format("the time was not said as {} {}", words_[0], words_[1]));
+        waiting_ = false;
+    }
 }
 
 }  // namespace rz::play::clock

@@ -34,4 +34,20 @@ std::optional<Time> readDial(Screen& s, const Clip& hourHand, const Clip& minute
 // Points along the circle of `radius` about the pivot from one angle to another, the short way.
 std::vector<Point> arc(Point pivot, double radius, double from, double to);
 
+// Listens for a time to be said, within a while of when it should be.
+class Ears
+{
+  public:
+    // From now, or from the given count of sounds heard, when the time may already be under way.
+    void expect(Screen& s, Time t, std::optional<size_t> since = std::nullopt);
+    void check(Screen& s);
+    bool waiting() const { return waiting_; }
+
+  private:
+    std::array<std::string, 2> words_;
+    size_t from_ = 0;
+    uint64_t since_ = 0;
+    bool waiting_ = false;
+};
+
 }  // namespace rz::play::clock

@@ -11,37 +11,6 @@ namespace rz::play::clock {
 
 namespace {
 
-// Listens for a time to be said within a while of when it should be.
-class Ears
-{
-  public:
-    void expect(Screen& s, Time t)
-    {
-        words_ = saying(t);
-        from_ = s.heard().size();
-        since_ = s.frame();
-        waiting_ = true;
-    }
-    void check(Screen& s)
-    {
-        if (!waiting_) return;
-        auto heard = s.heard();
-        auto first = std::find(heard.begin() + long(from_), heard.end(), words_[0]);
-        if (first != heard.end() && std::find(first, heard.end(), words_[1]) != heard.end()) {
-            waiting_ = false;
-        } else if (s.frame() > since_ + 24 * 8) {
-            s.fail(fmt::format("the time was not said as {} {}", words_[0], words_[1]));
-            waiting_ = false;
-        }
-    }
-
-  private:
-    std::array<std::string, 2> words_;
-    size_t from_ = 0;
-    uint64_t since_ = 0;
-    bool waiting_ = false;
-};
-
 class MrClockPlayer : public Player
 {
   public:
