@@ -38,7 +38,9 @@ std::string textOf(const Clip& c)
 Screen::Screen(Engine& e, Clip home, bool mistakes, uint64_t seed)
     : engine_(e), home_(std::move(home)), mistakes_(mistakes), random_(seed)
 {
-    heardStart_ = heardMark_ = engine_.soundLog().size();
+    // The engine is the session's own and the screen is made after setHome, which may already
+    // have spoken: everything in the log was heard in this game.
+    heardStart_ = heardMark_ = 0;
 }
 
 std::vector<std::string> Screen::heard() const
