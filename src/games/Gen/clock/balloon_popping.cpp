@@ -38,7 +38,7 @@ int BalloonPopping::getRandom(int low, int high)
 
 void BalloonPopping::startGame()
 {
-    victoryArray = {"Amazing!", "Perfect!", "Good Job!", "Nice Work!", "Bravo!", "You did it"};
+    victoryArray.assign(praise.begin(), praise.end());
     onPlayBtnClick();
 }
 
@@ -90,7 +90,7 @@ void BalloonPopping::callSetGame()
     scalingheight(Cl1, 0.712);
     placing(Cl1, _width / 2, _height / 2);
     Cl1.hide();
-    praise = victoryArray[size_t(randomRange(0, 5))];
+    roundPraise = victoryArray[size_t(randomRange(0, 5))];
     gameOverPanel.hide();
     scalingheight(gameOverPanel, 1.01);
     placing(gameOverPanel, _width / 2, _height / 2);
@@ -266,7 +266,7 @@ void BalloonPopping::AgainStart()
     victAnim.raise();
     victAnim.gotoAndPlay(1);
     playEffectAt("/Sfx/SfxWindChime1.mp3");
-    playVoice(praise + ".mp3");
+    playVoice(roundPraise + ".mp3");
     for (const Clip& c : {levelpanel, Life, Cl1}) engine().killTweensOf(c);
     launchTimer.stop();
     engine().removeFrameHandler(fallId);

@@ -22,6 +22,8 @@ class BalloonPopping : public ClockGame
 
     static constexpr std::array<int, 3> roundMinutes = {0, 30, 15};
     static constexpr int balloonCount = 7;
+    static constexpr std::array<std::string_view, 6> praise = {
+        "Amazing!", "Perfect!", "Good Job!", "Nice Work!", "Bravo!", "You did it"};
 
   protected:
     void startGame() override;
@@ -53,7 +55,7 @@ class BalloonPopping : public ClockGame
     int actualHour = 12, actualMinute = 0, rNo = -1;
     double increaseSpeed = 110;
     std::vector<std::string> victoryArray;
-    std::string praise;
+    std::string roundPraise;
     Timer launchTimer, roundEndDelay;
     int fallId = -1, watchId = -1;
 };

@@ -15,8 +15,7 @@ std::string FlipTheCards::pairName(std::string_view cardName)
 
 void FlipTheCards::startGame()
 {
-    goodSnd = {"Amazing!", "Bravo!",     "Excellent", "Good Job!",
-               "Hurray",   "Nice Work!", "Perfect!",  "You did it"};
+    goodSnd.assign(praise.begin(), praise.end());
     firstTime = onBackClicked = false;
     callSelectionScreen();
 }

@@ -17,6 +17,9 @@ class FlipTheCards : public ClockGame
     explicit FlipTheCards(Engine& engine) : ClockGame(engine) {}
 
     static constexpr std::array<std::string_view, 4> boxNameAry = {"One", "Two", "Three", "Four"};
+    static constexpr std::array<std::string_view, 8> praise = {
+        "Amazing!", "Bravo!",     "Excellent", "Good Job!",
+        "Hurray",   "Nice Work!", "Perfect!",  "You did it"};
     static constexpr int faceUpFrame = 35, showFaceFrame = 19, turnDownFrame = 36;
     // "doxOneTxt" and "doxOnedox" both belong to the pair "One".
     static std::string pairName(std::string_view cardName);

@@ -53,8 +53,10 @@ Point pivotOf(const Clip& hand)
 
 double drawnAngle(const Clip& hand)
 {
-    Clip art = artOf(hand);
-    Point base = art.localToGlobal({0, 0}), tip = art.localToGlobal({0, -100});
+    // Measured against the dial the hand lies on, so that a clock that sways still reads true.
+    Clip art = artOf(hand), dial = hand.parent();
+    Point base = dial.globalToLocal(art.localToGlobal({0, 0}));
+    Point tip = dial.globalToLocal(art.localToGlobal({0, -100}));
     return normalised(std::atan2(tip.x - base.x, base.y - tip.y) * 180 / M_PI);
 }
 

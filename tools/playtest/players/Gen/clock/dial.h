@@ -24,7 +24,7 @@ Time timeIn(std::string_view s);  // "07:30", "07 : 30"
 // The voices that say a time, as anyone would say it: "seven", "o'clock"; "quarter to", "eight".
 std::array<std::string, 2> saying(Time t);
 
-// Where the hand turns about, on screen, and where its art points, clockwise from 12.
+// Where the hand turns about, on screen, and where its art points on its dial, clockwise from 12.
 Point pivotOf(const Clip& hand);
 double drawnAngle(const Clip& hand);
 // Reads a dial. A minute hand between the five-minute marks, or an hour hand that is not where the
