@@ -83,13 +83,22 @@ SymbolId capShape(MovieBuilder& mb, double r)
 SymbolId grabbable(MovieBuilder& mb, SymbolId hand, double r, bool minute)
 {
     double length = handLength(r, minute), tail = minute ? r * 0.16 : r * 0.12;
-    double width = minute ? r * 0.3 : r * 0.36;
     ClipBuilder c = mb.clip();
     // Clear but solid to the pointer, and no taller than the hand, so that code sizing the hand
-    // by its height sizes the hand.
-    c.place(
-        mb.shape(build::roundRect({-width / 2, -length - r * 0.06, width, length + tail + r * 0.1},
-                                  width / 2, Color{255, 255, 255, 0})));
+    // by its height sizes the hand. The minute hand is caught by its outer part, beyond the hour
+    // hand's reach, so that the hour hand can be caught even where the two lie on each other.
+    Color clear{255, 255, 255, 0};
+    if (minute) {
+        double w = r * 0.3, from = handLength(r, false) + r * 0.04;
+        c.place(mb.shape(build::roundRect({-w / 2, -length - r * 0.06, w, length + r * 0.06 - from},
+                                          w / 2, clear)));
+        c.place(mb.shape(
+            build::roundRect({-r * 0.04, -from, r * 0.08, from + tail + r * 0.04}, 0, clear)));
+    } else {
+        double w = r * 0.36;
+        c.place(mb.shape(build::roundRect({-w / 2, -length - r * 0.06, w, length + tail + r * 0.1},
+                                          w / 2, clear)));
+    }
     c.place(hand);
     return c;
 }
