@@ -165,6 +165,8 @@ void HandDrag::startTicking()
 {
     isHandMoving_ = true;
     tick_ = engine_.play(owner_, ticking_);
+    // A ticking that cannot be played stays silent rather than starting again at once for ever.
+    if (tick_.length() <= 0) return;
     tick_.onComplete(owner_, [this] {
         if (isHandMoving_) startTicking();
     });

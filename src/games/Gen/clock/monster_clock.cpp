@@ -161,6 +161,7 @@ void MonsterClock::showWatch(WatchFrame f)
 void MonsterClock::snore()
 {
     snoreChannel = playVoice("monstersnoring1.mp3");
+    if (snoreChannel.length() <= 0) return;  // a snore that cannot be played does not spin
     snoreChannel.onComplete(owner, [this] {
         if (asleep) snore();
     });
