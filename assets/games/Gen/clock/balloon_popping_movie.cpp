@@ -55,12 +55,12 @@ SymbolId clocks(MovieBuilder& mb, SymbolId face, bool popsUp)
 SymbolId balloon(MovieBuilder& mb, Color colour)
 {
     std::string body =
-        path("M0 150 C-130 140 -120 -160 0 -160 C120 -160 130 140 0 150 Z", fill(colour)) +
+        path("M0 150 C-160 140 -150 -160 0 -160 C150 -160 160 140 0 150 Z", fill(colour)) +
         path("M-12 162 L0 150 L12 162 Z", fill(darker(colour, 0.2))) +
         ellipse({-55, -80}, 22, 44, fill(pal::rgb(0xFFFFFF, 110)),
                 " transform=\"rotate(20 -55 -80)\"");
     std::string string = path("M0 162 C-20 200 20 230 0 270", stroke(pal::ink, 4));
-    SymbolId whole = picture(mb, {-130, -170, 260, 450}, string + body);
+    SymbolId whole = picture(mb, {-150, -170, 300, 450}, string + body);
     SymbolId tail = picture(mb, {-30, 150, 60, 130}, string);
     ClipBuilder bub1 = mb.clip();
     bub1.place(picture(mb, {-112, -44, 224, 88}, rect({-108, -40, 216, 80}, 36, fill(pal::paper))));
