@@ -93,7 +93,7 @@ SymbolId textCard(MovieBuilder& mb, std::string_view text, Size size);
 // named "picture". The origin is the middle of the paper.
 SymbolId signBoard(MovieBuilder& mb, Size paper, std::optional<SymbolId> content = std::nullopt);
 // The question bar hanging from the top edge: origin at its top middle, text field "label".
-SymbolId headerBar(MovieBuilder& mb, std::string_view question, double width = 820);
+SymbolId headerBar(MovieBuilder& mb, std::string_view question, double width = 720);
 
 // --- Buttons and hands ---
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "test_movies.h"
 
 using namespace rz;
@@ -112,4 +115,30 @@ TEST(PathData, ParsesTheCommandsAndRefusesJunk)
     Rect b = movie::shapeBounds(ellipse({0, 0}, 10, 5, test::red));
     EXPECT_NEAR(b.w, 20, 3);
     EXPECT_NEAR(b.h, 10, 3);
+}
+
+// Inputs the fuzzer kept: each is refused cleanly or played without harm.
+TEST(MovieFormat, FuzzedInputsAreRefusedOrPlayed)
+{
+    int seen = 0;
+    for (auto& f : std::filesystem::directory_iterator(ROZUV_TEST_MOVIES)) {
+        std::ifstream in(f.path(), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ++seen;
+        std::shared_ptr<const movie::Movie> m;
+        try {
+            m = movie::read(bytes);
+        } catch (const movie::FormatError&) {
+            continue;
+        }
+        Engine e{EngineConfig{}};
+        Movie mv = e.adopt(m);
+        e.stage().addChild(mv.root());
+        for (int fr = 1; fr <= std::min(mv.root().totalFrames(), 32); ++fr) {
+            mv.root().gotoAndStop(fr);
+            (void)mv.root().width();
+            (void)e.hitTest({10, 10});
+        }
+    }
+    EXPECT_GE(seen, 10);
 }

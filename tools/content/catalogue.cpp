@@ -139,6 +139,7 @@ Activity readActivity(const XmlElement& e, const XmlElement* defaults, const fs:
 Catalogue readCatalogue(const fs::path& dataDir)
 {
     Catalogue c;
+    c.dataDir = dataDir;
     XmlElement root = readXmlFile(dataDir / "catalogue.xml");
     for (auto* s : root.childrenNamed("subject")) {
         c.subjects.push_back(s->attr("name"));
@@ -202,13 +203,12 @@ std::vector<std::string> checkCatalogue(const Catalogue& c)
         }
     }
     for (auto& t : c.topics) {
-        if (t.items.empty()) {
-            problems.push_back(fmt::format("the topic {} / {} has no items", t.subject, t.name));
-        } else if (t.items.front()->ship != Shipping::App &&
-                   std::any_of(t.items.begin(), t.items.end(),
-                               [](auto* a) { return a->ship == Shipping::App; })) {
-            // A topic of packs alone, such as games whose voices live in the download folder,
-            // opens with a download; any other opens with something to play at once.
+        // A topic that has no activities yet is left out of the app. A topic of packs alone,
+        // such as games whose voices live in the download folder, opens with a download; any
+        // other opens with something to play at once.
+        if (!t.items.empty() && t.items.front()->ship != Shipping::App &&
+            std::any_of(t.items.begin(), t.items.end(),
+                        [](auto* a) { return a->ship == Shipping::App; })) {
             problems.push_back(
                 fmt::format("the topic {} / {} must open with an item that ships in the app",
                             t.subject, t.name));
@@ -249,7 +249,7 @@ std::string mainButtonsXml(const Catalogue& c, const std::vector<std::string>& t
             for (auto& t : c.topics) {
                 if (t.subject != subject) continue;
                 bool isRozuv1 = t.name.find("for rozuv1") != std::string::npos;
-                if (isRozuv1 != first) continue;
+                if (isRozuv1 != first || t.items.empty()) continue;
                 XmlElement panel = element("subpanel", {{"background", topicBackgroundPath(t)},
                                                         {"logo", tabPath(t)},
                                                         {"logoscale", "scalingwidth-0.17"},

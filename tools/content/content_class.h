@@ -17,6 +17,7 @@
 // Everything but <Game> describes the activity to the build; <Game> goes to generalgamesData.xml
 // as it stands.
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -109,6 +110,7 @@ struct Catalogue
     std::vector<std::string> subjects;  // in tile order
     std::vector<Topic> topics;          // in tab order within each subject
     std::vector<Activity> activities;
+    std::filesystem::path dataDir;  // where it was read from, for data files of the app folder
 };
 
 // Files of the app folder and the site that belong to no single activity: the shell's movies,

@@ -14,6 +14,9 @@
 
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
+#include "engine/window_loop.h"
+#include "platform/audio.h"
+#include "platform/window.h"
 #include "playtest/player.h"
 #include "playtest/session.h"
 
@@ -188,6 +191,31 @@ int leave(const ActivityInfo& a, SessionOptions opt, uint64_t atFrame)
     return errors.empty() ? 0 : 1;
 }
 
+int open(const ActivityInfo& a, SessionOptions opt, const std::string& size)
+{
+    int w = 1024, h = 768;
+    std::sscanf(size.c_str(), "%dx%d", &w, &h);
+    std::unique_ptr<platform::Window> window;
+    try {
+        window = platform::Window::open({w, h, false, "Tamsel Rozuv 2 - " + a.id});
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 2;
+    }
+    auto audio = platform::SdlAudio::open();
+    opt.audio = audio.get();
+    opt.width = stageWidthFor(window->width(), window->height());
+    Session s(a, opt);
+    std::string why;
+    if (!s.start(&why)) {
+        std::fprintf(stderr, "%s\n", why.c_str());
+        return 1;
+    }
+    runInWindow(s.engine(), *window,
+                {.keepRunning = [&] { return s.endEvents() == 0 && !s.homeTapped(); }});
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -219,6 +247,9 @@ int main(int argc, char** argv)
     std::vector<uint64_t> shotFrames;
     solveCmd->add_option("--shot-frames", shotFrames, "with --shots, also these frames")
         ->delimiter(',');
+    auto* openCmd = cli.add_subcommand("open", "play the activity by hand in a window");
+    openCmd->add_option("id", id)->required();
+    openCmd->add_option("--size", size, "the window's size, WxH");
     auto* leaveCmd =
         cli.add_subcommand("leave", "tear the game down at a frame; nothing may run on");
     leaveCmd->add_option("id", id)->required();
@@ -244,6 +275,7 @@ int main(int argc, char** argv)
         SessionOptions opt{appDir, siteDir, widthFor(size), seed, silent};
         if (*solveCmd) return solve(*a, opt, mistakes, monkey, shots, shotFrames);
         if (*leaveCmd) return leave(*a, opt, frame);
+        if (*openCmd) return open(*a, opt, size);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 2;

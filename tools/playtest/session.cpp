@@ -101,6 +101,7 @@ Session::Session(const ActivityInfo& a, SessionOptions o) : info_(a), opt_(std::
     cfg.appDir = opt_.appDir;
     cfg.storageDir = storage_;
     cfg.seed = opt_.seed;
+    cfg.audio = opt_.audio;
     bool silent = opt_.silentSounds;
     cfg.soundLength = [silent](const fs::path& p) -> double {
         if (silent) return -1;

@@ -34,7 +34,8 @@ struct SessionOptions
     std::filesystem::path appDir, siteDir;
     double width = 1024;  // stage units; the height is 768
     uint64_t seed = 1;
-    bool silentSounds = false;  // every sound fails to decode
+    bool silentSounds = false;     // every sound fails to decode
+    AudioOutput* audio = nullptr;  // real sound, for playing by hand
 };
 
 class Session

@@ -1,0 +1,87 @@
+#include "engine/window_loop.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/render/renderer.h"
+#include "platform/window.h"
+
+namespace rz {
+
+double stageWidthFor(int w, int h)
+{
+    double aspect = h > 0 ? double(w) / double(h) : 4.0 / 3.0;
+    return Engine::H * std::clamp(aspect, 4.0 / 3.0, 21.0 / 9.0);
+}
+
+StageFit StageFit::of(double stageWidth, int w, int h)
+{
+    StageFit f;
+    f.scale = std::min(double(w) / stageWidth, double(h) / Engine::H);
+    f.offset = {(w - stageWidth * f.scale) / 2, (h - Engine::H * f.scale) / 2};
+    return f;
+}
+
+void runInWindow(Engine& engine, platform::Window& window, const WindowLoopHooks& hooks)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    auto now = [&] {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    Renderer renderer;
+    StageFit fit = StageFit::of(engine.width(), window.width(), window.height());
+    bool redraw = true;
+    using T = platform::InputEvent::Type;
+    for (;;) {
+        while (auto ev = window.pollEvent()) {
+            Point p = fit.toStage({ev->x, ev->y});
+            switch (ev->type) {
+                case T::PointerDown:
+                    engine.pointerDown(p);
+                    break;
+                case T::PointerMove:
+                    engine.pointerMove(p);
+                    break;
+                case T::PointerUp:
+                    engine.pointerUp(p);
+                    break;
+                case T::PointerCancel:
+                    engine.pointerCancel();
+                    break;
+                case T::Back:
+                    engine.backKey();
+                    break;
+                case T::Quit:
+                    return;
+                case T::Deactivate:
+                    if (hooks.onDeactivate) hooks.onDeactivate();
+                    break;
+                case T::Activate:
+                    if (hooks.onActivate) hooks.onActivate();
+                    break;
+                case T::Resize:
+                    // The stage keeps its units; the picture scales.
+                    fit = StageFit::of(engine.width(), window.width(), window.height());
+                    redraw = true;
+                    break;
+                case T::Redraw:
+                    redraw = true;
+                    break;
+            }
+        }
+        if (hooks.keepRunning && !hooks.keepRunning()) return;
+        engine.turn(now());
+        if (hooks.afterTurn) hooks.afterTurn();
+        if (redraw || engine.needsDraw()) {
+            renderer.draw(engine, window.frame(), fit.scale, fit.offset);
+            window.present();
+            engine.markDrawn();
+            redraw = false;
+        }
+        double wait = engine.nextWake() - now();
+        if (wait > 0) window.waitEvent(std::min(wait, 250.0));
+    }
+}
+
+}  // namespace rz
