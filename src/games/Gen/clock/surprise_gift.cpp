@@ -158,12 +158,11 @@ void SurpriseGift::setGame()
     placing(confetti, 0.5 * _width, 0.5 * _height);
     scalingheight(confetti, 1.01);
     confetti.hide();
-    hands.resetTime();
-    setHandCopies(false);
     giftanim.stop();
     giftanim.clearFrameScript(giftanim.totalFrames());
-    for (auto name : {"hourHand", "minHand"})
-        action.child(name).setRotation(name == std::string_view("minHand") ? 30 : 0);
+    // The copies take the reset pose from the hands they stand in for.
+    hands.resetTime();
+    setHandCopies(false);
 
     std::string hour = levelHrs[size_t(activityCount - 1)];
     asked = {timeOf(hour).hour, 0};

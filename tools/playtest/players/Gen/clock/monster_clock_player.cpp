@@ -68,8 +68,9 @@ class MonsterClockPlayer : public Player
     {
         Rect mouth = watch.child("hit").bounds(Clip());
         for (const Clip& f : s.findAllNamedLike("fruit")) {
-            if (!s.seen(f) || f.currentFrame() != 2 || f.scaleX() < 0.01) continue;
-            if (f.at("a").currentFrame() < 1 || !f.mouseEnabled()) continue;
+            // A fruit that has landed and waits to be picked up; a fed one shrinks away.
+            if (!s.seen(f) || f.currentFrame() != 2 || f.scaleX() < 0.01 || !f.mouseEnabled())
+                continue;
             if (s.mistakes() && missed_ != asked_) {
                 missed_ = asked_;
                 s.drag(f, {s.width() - 40, 60});
