@@ -1,5 +1,7 @@
 #include "games/Gen/clock/balloon_popping.h"
 
+#include "games/base/clip_ref.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -201,8 +203,8 @@ void BalloonPopping::fallTheShape()
             continue;
         }
         b.setY(b.y() - _height / increaseSpeed);
-        b.onTap(
-            owner, [this, b] { onClick(b); }, balloonTag);
+        b.on(
+            Pointer::Tap, owner, [this](const PointerEvent& e) { onClick(e.current); }, balloonTag);
     }
 }
 
@@ -220,9 +222,9 @@ void BalloonPopping::onClick(const Clip& b)
         Clip scoreText1 = levelpanel.child("scoreText1");
         scoreText1.at("scoreText2.scoreTxt").setText(std::to_string(score));
         scoreText1.gotoAndPlay(1);
-        scoreText1.onLastFrame(owner, [scoreText1] {
-            scoreText1.clearFrameScript(scoreText1.totalFrames());
-            scoreText1.gotoAndStop(1);
+        scoreText1.onLastFrame(owner, [counter = ClipRef(scoreText1)] {
+            (*counter).clearFrameScript((*counter).totalFrames());
+            (*counter).gotoAndStop(1);
         });
         if (Counter == 2) roundEndDelay = engine().delay(owner, 500, [this] { AgainStart(); });
     } else {
@@ -233,9 +235,9 @@ void BalloonPopping::onClick(const Clip& b)
         Life.gotoAndStop(wrongClicked + 1);
         Clip wrongAnim = Life.child("wrongAnim");
         wrongAnim.gotoAndPlay(1);
-        wrongAnim.onLastFrame(owner, [wrongAnim] {
-            wrongAnim.stop();
-            wrongAnim.clearFrameScript(wrongAnim.totalFrames());
+        wrongAnim.onLastFrame(owner, [mark = ClipRef(wrongAnim)] {
+            (*mark).stop();
+            (*mark).clearFrameScript((*mark).totalFrames());
         });
     }
     if (watchId < 0) watchId = engine().onFrame(owner, [this] { EnterFrame(); });

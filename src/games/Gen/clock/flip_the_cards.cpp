@@ -1,5 +1,7 @@
 #include "games/Gen/clock/flip_the_cards.h"
 
+#include "games/base/clip_ref.h"
+
 namespace rz::games::clock {
 
 namespace {
@@ -142,8 +144,9 @@ void FlipTheCards::showHand()
 void FlipTheCards::addCardListener()
 {
     for (const Clip& c : _cardLevelArray) {
-        c.onTap(
-            owner, [this, c] { cardClickFlip(c); }, cardTag);
+        c.on(
+            Pointer::Tap, owner, [this](const PointerEvent& e) { cardClickFlip(e.current); },
+            cardTag);
     }
 }
 
@@ -174,8 +177,8 @@ void FlipTheCards::cardClickFlip(const Clip& card)
     }
     removeCardListener();
     bool match = pairName(card.name()) == _currentMc;
-    face.setFrameScript(faceUpFrame, owner, [this, face, match] {
-        face.clearFrameScript(faceUpFrame);
+    face.setFrameScript(faceUpFrame, owner, [this, turned = ClipRef(face), match] {
+        (*turned).clearFrameScript(faceUpFrame);
         if (match) {
             onMatch();
         } else {
@@ -241,9 +244,9 @@ void FlipTheCards::onMismatch()
         w.raise();
         w.show();
         w.gotoAndPlay(1);
-        w.onLastFrame(owner, [w] {
-            w.gotoAndStop(1);
-            w.hide();
+        w.onLastFrame(owner, [mark = ClipRef(w)] {
+            (*mark).gotoAndStop(1);
+            (*mark).hide();
         });
     }
     _currentMc.clear();

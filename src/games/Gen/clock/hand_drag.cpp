@@ -81,7 +81,7 @@ void HandDrag::takePresses()
 {
     for (const Clip& hand : {hourHand_, minHand_}) {
         hand.on(
-            Pointer::Press, owner_, [this, hand](const PointerEvent&) { onDown(hand); }, dragTag);
+            Pointer::Press, owner_, [this](const PointerEvent& e) { onDown(e.current); }, dragTag);
     }
 }
 

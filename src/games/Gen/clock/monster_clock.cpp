@@ -1,5 +1,7 @@
 #include "games/Gen/clock/monster_clock.h"
 
+#include "games/base/clip_ref.h"
+
 #include <cmath>
 
 namespace rz::games::clock {
@@ -139,8 +141,8 @@ void MonsterClock::setGame()
     Clip label = time_Box.child("timeLabel");
     label.at("time1.time.timeTxt").setText(currentTime);
     label.gotoAndPlay(1);
-    label.onLastFrame(owner, [this, label] {
-        label.clearFrameScript(label.totalFrames());
+    label.onLastFrame(owner, [this, coming = ClipRef(label)] {
+        (*coming).clearFrameScript((*coming).totalFrames());
         time_Box.gotoAndStop(2);
         time_Box.at("timeLabel.time1.time.timeTxt").setText(currentTime);
     });
@@ -199,7 +201,7 @@ void MonsterClock::onRightSetting()
     Clip star = watch.child("star");
     star.show();
     star.gotoAndPlay(1);
-    star.onLastFrame(owner, [star] { star.hide(); });
+    star.onLastFrame(owner, [burst = ClipRef(star)] { (*burst).hide(); });
     hands.hourHand().hide();
     hands.minHand().hide();
     wakeUp();
@@ -224,8 +226,8 @@ void MonsterClock::afterSpokenTime()
     Clip label = time_Box.child("timeLabel");
     label.at("time.timeTxt").setText(currentTime);
     label.gotoAndPlay(1);
-    label.onLastFrame(owner, [this, label] {
-        label.clearFrameScript(label.totalFrames());
+    label.onLastFrame(owner, [this, leaving = ClipRef(label)] {
+        (*leaving).clearFrameScript((*leaving).totalFrames());
         time_Box.hide();
         dropFruits();
         score += 10;
@@ -233,7 +235,8 @@ void MonsterClock::afterSpokenTime()
         Clip scoreText1 = Level.child("scoreText1");
         scoreText1.at("scoreText2.scoreTxt").setText(std::to_string(score));
         scoreText1.gotoAndPlay(1);
-        scoreText1.onLastFrame(owner, [scoreText1] { scoreText1.gotoAndStop(1); });
+        scoreText1.onLastFrame(owner,
+                               [counter = ClipRef(scoreText1)] { (*counter).gotoAndStop(1); });
     });
 }
 
@@ -275,8 +278,8 @@ void MonsterClock::dropFruits()
         f.at("a.b").gotoAndStop(randomFruit[size_t(k)]);
     }
     Clip drop = fruit(1).child("a");
-    drop.onLastFrame(owner, [this, drop] {
-        drop.clearFrameScript(drop.totalFrames());
+    drop.onLastFrame(owner, [this, landing = ClipRef(drop)] {
+        (*landing).clearFrameScript((*landing).totalFrames());
         fruitsLanded();
     });
 }
@@ -297,9 +300,9 @@ void MonsterClock::fruitsLanded()
         f.setMouseChildren(true);
         f.on(
             Pointer::Press, owner,
-            [this, f](const PointerEvent& e) {
+            [this](const PointerEvent& e) {
                 pointer = e.stage;
-                onFruitDown(f);
+                onFruitDown(e.current);
             },
             fruitTag);
     }
@@ -365,8 +368,8 @@ void MonsterClock::feed(const Clip& f)
     engine().tweenTo(owner, f, 0.5, TweenProps::scale(0), {.onComplete = [f] { f.hide(); }});
     eating.setFrameScript(burpFrame(randomMonster), owner,
                           [this] { burpChannel = playEffectAt("/eating/Burp2.mp3"); });
-    eating.onLastFrame(owner, [this, eating] {
-        eating.gotoAndStop(1);
+    eating.onLastFrame(owner, [this, meal = ClipRef(eating)] {
+        (*meal).gotoAndStop(1);
         if (ctrDrag == tempVal) {
             roundEnd();
         } else {

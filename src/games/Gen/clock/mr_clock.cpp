@@ -128,7 +128,7 @@ void MrClock::onLevelSelection()
                 continue;
             c.gotoAndStop(1);
             birdArr.push_back(c);
-            c.onTap(owner, [this, c] { onBirdFly(c); });
+            c.on(Pointer::Tap, owner, [this](const PointerEvent& e) { onBirdFly(e.current); });
         }
     }
     setPosition();
@@ -201,8 +201,8 @@ void MrClock::startActivity1()
         const Clip& brick = bricks[i];
         brick.play();
         brick.on(
-            Pointer::Tap, owner,
-            [this, brick](const PointerEvent& e) { handleClick(brick, e.stage); }, brickTag);
+            Pointer::Tap, owner, [this](const PointerEvent& e) { handleClick(e.current, e.stage); },
+            brickTag);
         brick.at("txt.txt1").setText(optionsArr[i]);
         if (optionsArr[i] == rightAns) {
             currRightAns = brick;

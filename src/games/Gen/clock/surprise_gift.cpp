@@ -1,5 +1,7 @@
 #include "games/Gen/clock/surprise_gift.h"
 
+#include "games/base/clip_ref.h"
+
 namespace rz::games::clock {
 
 namespace {
@@ -183,10 +185,10 @@ void SurpriseGift::onRight()
     star.show();
     star.gotoAndPlay(1);
     playEffectAt("/Sfx/SfxWindChime16.mp3");
-    star.onLastFrame(owner, [star] {
-        star.hide();
-        star.gotoAndStop(1);
-        star.clearFrameScript(star.totalFrames());
+    star.onLastFrame(owner, [burst = ClipRef(star)] {
+        (*burst).hide();
+        (*burst).gotoAndStop(1);
+        (*burst).clearFrameScript((*burst).totalFrames());
     });
     time_Box.gotoAndPlay(2);
     time_Box.at("timeLabel.timeTxt").setText(timeText(asked));
@@ -201,9 +203,9 @@ void SurpriseGift::onRight()
     Clip scoreText1 = levelpanel.child("scoreText1");
     scoreText1.gotoAndPlay(1);
     scoreText1.at("scoreText2.scoreTxt").setText(std::to_string(score));
-    scoreText1.onLastFrame(owner, [scoreText1] {
-        scoreText1.gotoAndStop(1);
-        scoreText1.clearFrameScript(scoreText1.totalFrames());
+    scoreText1.onLastFrame(owner, [counter = ClipRef(scoreText1)] {
+        (*counter).gotoAndStop(1);
+        (*counter).clearFrameScript((*counter).totalFrames());
     });
 }
 
