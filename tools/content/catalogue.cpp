@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <stdexcept>
 
@@ -136,8 +137,39 @@ Activity readActivity(const XmlElement& e, const XmlElement* defaults, const fs:
 
 }  // namespace
 
+namespace {
+struct SharedData
+{
+    std::mutex mutex;
+    fs::path folder;
+    std::map<std::string, std::unique_ptr<XmlElement>, std::less<>> files;
+};
+SharedData& shared()
+{
+    static SharedData s;
+    return s;
+}
+}  // namespace
+
+const XmlElement& sharedData(std::string_view relativePath)
+{
+    SharedData& s = shared();
+    std::lock_guard lock(s.mutex);
+    auto it = s.files.find(relativePath);
+    if (it == s.files.end()) {
+        auto doc = std::make_unique<XmlElement>(readXmlFile(s.folder / std::string(relativePath)));
+        it = s.files.emplace(std::string(relativePath), std::move(doc)).first;
+    }
+    return *it->second;
+}
+
 Catalogue readCatalogue(const fs::path& dataDir)
 {
+    {
+        std::lock_guard lock(shared().mutex);
+        shared().folder = dataDir;
+        shared().files.clear();
+    }
     Catalogue c;
     c.dataDir = dataDir;
     XmlElement root = readXmlFile(dataDir / "catalogue.xml");
