@@ -1,4 +1,4 @@
-#include "games/Gen/clock/balloon_popping.h"
+#include "games/Gen/clock/BalloonPopping.h"
 
 #include "games/base/clip_ref.h"
 

@@ -1,4 +1,4 @@
-#include "games/Gen/clock/surprise_gift.h"
+#include "games/Gen/clock/SurpriseGift.h"
 
 #include "games/base/clip_ref.h"
 

@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 
 #include "content/content_class.h"
-#include "games/Gen/clock/balloon_popping.h"
+#include "games/Gen/clock/BalloonPopping.h"
 #include "games/Gen/clock/clock_art.h"
 #include "games/Gen/clock/clock_sounds.h"
 

@@ -6,7 +6,7 @@
 #include "content/content_class.h"
 #include "games/Gen/clock/clock_art.h"
 #include "games/Gen/clock/clock_sounds.h"
-#include "games/Gen/clock/surprise_gift.h"
+#include "games/Gen/clock/SurpriseGift.h"
 
 namespace rz::clockart {
 

@@ -1,4 +1,4 @@
-#include "games/Gen/clock/flip_the_cards.h"
+#include "games/Gen/clock/FlipTheCards.h"
 
 #include "games/base/clip_ref.h"
 

@@ -1,4 +1,4 @@
-#include "games/Gen/clock/monster_clock.h"
+#include "games/Gen/clock/MonsterClock.h"
 
 #include "games/base/clip_ref.h"
 

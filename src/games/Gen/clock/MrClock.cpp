@@ -1,4 +1,4 @@
-#include "games/Gen/clock/mr_clock.h"
+#include "games/Gen/clock/MrClock.h"
 
 #include <cmath>
 

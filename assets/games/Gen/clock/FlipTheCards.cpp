@@ -6,7 +6,7 @@
 #include "content/content_class.h"
 #include "games/Gen/clock/clock_art.h"
 #include "games/Gen/clock/clock_sounds.h"
-#include "games/Gen/clock/flip_the_cards.h"
+#include "games/Gen/clock/FlipTheCards.h"
 
 namespace rz::clockart {
 
