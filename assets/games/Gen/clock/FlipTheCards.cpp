@@ -4,9 +4,9 @@
 #include <fmt/format.h>
 
 #include "content/content_class.h"
+#include "games/Gen/clock/FlipTheCards.h"
 #include "games/Gen/clock/clock_art.h"
 #include "games/Gen/clock/clock_sounds.h"
-#include "games/Gen/clock/FlipTheCards.h"
 
 namespace rz::clockart {
 

@@ -4,9 +4,9 @@
 #include <fmt/format.h>
 
 #include "content/content_class.h"
+#include "games/Gen/clock/SurpriseGift.h"
 #include "games/Gen/clock/clock_art.h"
 #include "games/Gen/clock/clock_sounds.h"
-#include "games/Gen/clock/SurpriseGift.h"
 
 namespace rz::clockart {
 
