@@ -193,18 +193,20 @@ SymbolId ground(MovieBuilder& mb)
 // A brick of wood with its time; 27 frames, a glint on the first 19 and plain on the rest.
 SymbolId brick(MovieBuilder& mb)
 {
-    Rect face{-90, 0, 180, 64};
+    // Flat, with its time high on it: on a wide screen the first row hangs close over Mr Clock's
+    // head, and his face must not hide the digits.
+    Rect face{-90, 0, 180, 46};
     SymbolId art = picture(mb, lippedBounds(face), lipped(face, 18, pal::woodLight, pal::woodLip),
                            lippedDefs());
     SymbolId glint = picture(mb, {-12, -12, 24, 24},
                              path(polygon(starPoints(4, {0, 0}, 12, 3.5)), fill(pal::white)));
     ClipBuilder txt = mb.clip();
-    txt.place(field(mb, "", 40, pal::ink, {-88, 6, 176, 52}), "txt1");
+    txt.place(field(mb, "", 32, pal::ink, {-88, 2, 176, 38}), "txt1");
     ClipBuilder c = mb.clip({}, 27);
     c.place(art);
-    c.place(glint, {}, At(68, 12).scale(0.1), 1, 19)
-        .key(8, At(68, 12).scale(1).rotate(45), Ease::QuadOut)
-        .key(19, At(68, 12).scale(0.1).rotate(90));
+    c.place(glint, {}, At(72, 10).scale(0.1), 1, 19)
+        .key(8, At(72, 10).scale(0.8).rotate(45), Ease::QuadOut)
+        .key(19, At(72, 10).scale(0.1).rotate(90));
     c.place(txt, "txt");
     return c;
 }
