@@ -115,6 +115,15 @@ TEST(GameBase, HomeButtonRuleAtBothScreenShapes)
         Clip play = m.root().child("mainAct");
         EXPECT_NEAR(play.height(), 1.05 * 768, 1e-6);
         EXPECT_NEAR(play.x(), width / 2, 1e-9);
+        g.removeAllStuff();
+
+        // The form without the sound-folder flag: a larger button, in the corner at any shape.
+        Bare shared(e);
+        shared.setHome(m.root(), home, XmlElement{});
+        EXPECT_NEAR(home.height(), 0.12 * 768, 1e-9);
+        EXPECT_NEAR(home.x(), 0.01 * 768, 1e-9) << width;
+        EXPECT_NEAR(home.y(), 0.01 * 768, 1e-9);
+        shared.removeAllStuff();
     }
 }
 

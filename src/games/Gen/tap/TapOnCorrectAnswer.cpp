@@ -113,8 +113,8 @@ void Gen_TapOnCorrectAnswer::showQuestion()
         int end = characters(txt.text());
         txt.setTextColor(keyWordBlue, end - characters(key), end);
     }
-    double drop = topheader.height();
-    engine().tweenFromTo(owner, question, 0.5, {.y = questionY - drop}, {.y = questionY},
+    // It comes down from as far above as the header is tall on screen.
+    engine().tweenFromTo(owner, question, 0.5, {.y = -topheader.height()}, {.y = questionY},
                          {.ease = Easing::Linear});
 }
 

@@ -62,7 +62,7 @@ std::string quizMovie(int options, const std::vector<std::string>& labels)
                    "txt");
     auto header = mb.clip();
     header.place(mb.shape(build::roundRect({-420, 0, 840, 90}, 20, {255, 253, 246, 255})));
-    header.place(question, "question");
+    header.place(question, "question", At(0, 6));
 
     auto confetti = mb.clip({}, 24);
     confetti.place(card);
@@ -292,6 +292,17 @@ TEST_F(TapGame, TheHeaderShowsTheQuestionAndItsKeyText)
     std::string h = header();
     EXPECT_TRUE(h.starts_with("What is 10 less than ") || h.starts_with("What is 10 more than "))
         << h;
+    // The question comes down from a header's height above and rests where the movie put it.
+    // The header is a tenth of the screen high; the question comes down from that far above.
+    Clip top = movie.root().child("topheader"), question = top.child("question");
+    EXPECT_NEAR(top.x(), 512, 1e-9);
+    EXPECT_NEAR(question.y(), -0.1 * 768, 1e-6);
+    run(0.25);
+    EXPECT_GT(question.y(), -0.1 * 768 + 20);
+    EXPECT_LT(question.y(), -20);
+    run(0.5);
+    EXPECT_NEAR(question.y(), 6, 1e-9);
+    EXPECT_NEAR(top.height(), 0.1 * 768, 1e-6);
 }
 
 TEST_F(TapGame, AnUnknownTypeIsLoggedAndEndsTheItem)
