@@ -652,9 +652,16 @@ Round drawSaidWord(const Activity& a, Random& r, const Data& d, History& h)
     Round round;
     Drawer dr(r, round);
     fromList(dr, round, a, d, h, Apart::Exact);
-    if (a.type == "2DAnd3DShapes") round.Question1 = round.optionArray[0];
     round.firstInstruction = fixed(a);
     round.NextInstruction = Voice{round.optionArray[0], Folder::Game};
+    return round;
+}
+
+// The same, with the word also written after the question.
+Round drawSaidAndShownWord(const Activity& a, Random& r, const Data& d, History& h)
+{
+    Round round = drawSaidWord(a, r, d, h);
+    round.Question1 = round.optionArray[0];
     return round;
 }
 
@@ -991,6 +998,7 @@ constexpr Kind shownMember{drawShownMember, reachHeaders, checkShownMember};
 constexpr Kind rotatingGroup{drawRotatingGroup, reachRotatingGroup, checkGroups3};
 constexpr Kind homophone{drawHomophone, reachHomophone, checkHomophone};
 constexpr Kind saidWord{drawSaidWord, reachSaidWord, checkList};
+constexpr Kind saidAndShownWord{drawSaidAndShownWord, reachSaidWord, checkList};
 constexpr Kind shapeKind{drawKind, reachFirstGroup, checkTwoGroups};
 constexpr Kind shownValue{drawShownValue, reachList, checkList};
 constexpr Kind clockTime{drawShownValue, reachList, checkTimes};
@@ -1029,8 +1037,8 @@ constexpr Activity table[] = {
     {"SightWord",                 T::New, 3, &saidWord,      P::None,         false, A::Lower,       "tap on the sight word"},
     {"2DShapes",                  T::Old, 3, &shapeKind,     P::None,         true,  A::Lower,       "tap on the 2d shapes"},
     {"3DShapes",                  T::Old, 3, &shapeKind,     P::None,         true,  A::Lower,       "tap on the 3d shapes"},
-    {"2DAnd3DShapes",             T::Old, 4, &saidWord,      P::None,         true,  A::Lower,       "tap on the..."},
-    {"AnalogDigital",             T::Old, 3, &clockTime,     P::BoxText,      false, A::Clock,       "tap on the correct clock"},
+    {"2DAnd3DShapes",             T::Old, 4, &saidAndShownWord, P::None,     true,  A::Lower,       "tap on the..."},
+    {"AnalogDigital",             T::Old, 3, &clockTime,     P::BoxText,      false, A::Clock,       "tap on the correct clock", "", "", true},
     {"PictoChart",                T::Old, 4, &pictoChart,    P::ChartAtLabel, false, A::None,        ""},
     {"BarGraph",                  T::Old, 0, &barGraph,      P::ChartAtFrame, false, A::None,        "tap on ______ fireflies part1"},
     {"BarGraph2",                 T::Old, 0, &barGraph,      P::ChartAtFrame, false, A::None,        "tap on ______ fireflies part1"},
