@@ -265,7 +265,10 @@ void GameBase::applyHomeButtonRule()
 
 void GameBase::setHomeTakesTaps(bool v)
 {
-    if (btnHome) btnHome.setMouseEnabled(v);
+    if (!btnHome) return;
+    // A tap on a part of the button would still reach the button's listener.
+    btnHome.setMouseEnabled(v);
+    btnHome.setMouseChildren(v);
 }
 
 void GameBase::setHome(Clip root, Clip home, const XmlElement& game, bool free)
