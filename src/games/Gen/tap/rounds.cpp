@@ -26,8 +26,9 @@ bool clashes(Apart test, std::string_view v, const std::vector<std::string>& tak
 }
 
 // The draws' random choices. A redraw that the data cannot satisfy is not retried for ever: after
-// a bounded number of tries the first acceptable candidate in order is taken, and when there is
-// none the last draw stands and the round notes its trouble.
+// a bounded number of tries the first acceptable candidate in order is taken; when there is none,
+// the first that is at least not `taken` exactly, else the last draw, and the round notes its
+// trouble.
 class Drawer
 {
   public:
@@ -37,7 +38,7 @@ class Drawer
 
     template <typename Ok>
     std::string pick(const std::vector<std::string>& list, size_t from, Ok ok,
-                     std::string_view what)
+                     std::string_view what, const std::vector<std::string>& taken = {})
     {
         if (list.size() <= from) {
             note(fmt::format("{}: nothing to draw from", what));
@@ -48,6 +49,10 @@ class Drawer
         if (ok(v)) return v;
         for (size_t i = from; i < list.size(); ++i) {
             if (ok(list[i])) return list[i];
+        }
+        // Two options that show the same value would both be right.
+        for (size_t i = from; i < list.size() && clashes(Apart::Exact, v, taken); ++i) {
+            if (!clashes(Apart::Exact, list[i], taken)) v = list[i];
         }
         note(fmt::format("{}: no value fits, took {}", what, v));
         return v;
@@ -76,7 +81,7 @@ class Drawer
             round_.optionArray.push_back(pick(
                 list, from,
                 [&](const std::string& v) { return !clashes(test, v, round_.optionArray); },
-                "another option"));
+                "another option", round_.optionArray));
         }
     }
     void moreNumbers(int lo, int hi, int n)
@@ -545,7 +550,7 @@ Round drawShownMember(const Activity& a, Random& r, const Data& d, History& h)
     auto& asked = list(d, order[0]);
     round.picture = dr.pick(
         asked, 1, [&](const std::string& v) { return !clashes(Apart::LastTwo, v, h.usedArray); },
-        "a member not yet shown");
+        "a member not yet shown", h.usedArray);
     h.usedArray.push_back(round.picture);
     for (size_t i : order) round.optionArray.push_back(list(d, i).empty() ? "" : list(d, i)[0]);
     round.firstInstruction = fixed(a);
@@ -940,7 +945,7 @@ std::string newPerGame(Drawer& dr, const std::vector<std::string>& values, Histo
 {
     std::string v = dr.pick(
         values, 0, [&](const std::string& x) { return !clashes(Apart::LastTwo, x, h.usedArray); },
-        "a value not yet asked");
+        "a value not yet asked", h.usedArray);
     h.usedArray.push_back(v);
     return v;
 }

@@ -449,6 +449,17 @@ TEST(TapRounds, ADrawTheDataCannotSatisfyMakesDoAndSaysSo)
         drawRound(*findActivity("solarSystem1"), r, dataOf({"Venus,Uranus,Mars,Earth"}), used);
     EXPECT_NE(stuck.trouble, "");
     EXPECT_EQ(stuck.optionArray.size(), 4u);
+
+    // France and Greece end alike, so no third flag fits; the one taken still differs from the
+    // others, or two options would both be right.
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        Random rs(seed);
+        History h;
+        Round r = drawRound(*findActivity("flag"), rs, dataOf({"France,Greece,Chile"}), h);
+        std::set<std::string> shown(r.optionArray.begin(), r.optionArray.end());
+        EXPECT_EQ(shown.size(), 3u) << seed;
+        EXPECT_NE(r.trouble, "");
+    }
 }
 
 TEST(TapRounds, TheContentChecksNameWhatTheDrawsCannotDo)
