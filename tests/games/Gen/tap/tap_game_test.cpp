@@ -205,15 +205,15 @@ TEST_F(TapGame, ANewOptionCanBeTriedAgainAfterItsWrongAnimationAndTheGameEndsOnc
     EXPECT_EQ(option(wrong).currentFrame(), 1);
     tap(option(wrong));  // taken again: the wrong animation plays once more
     EXPECT_EQ(option(wrong).currentFrame(), 3);
-    run(1);
 
-    tap(option(right));
+    tap(option(right));  // while the wrong animation still plays
     EXPECT_EQ(option(right).currentFrame(), 2);
     EXPECT_TRUE(movie.root().at("mainAct.bg.star").visible());
-    run(0.1);
-    tap(option(wrong));  // no more taps once the round is answered
+    run(0.9);  // the wrong animation ends after the answer: plain again, but out of play
     EXPECT_EQ(option(wrong).currentFrame(), 1);
-    run(1.7);  // the answer voice ends: the round-end celebration
+    tap(option(wrong));
+    EXPECT_EQ(option(wrong).currentFrame(), 1);
+    run(0.9);  // the answer voice ends: the round-end celebration
     EXPECT_TRUE(movie.root().child("miniconfity").visible());
     EXPECT_FALSE(home.mouseEnabled());
     run(1);
