@@ -280,6 +280,8 @@ void checkRange(const Activity& a, const Data& d, int, std::vector<std::string>&
     if (hi - lo + 1 < 3) out.push_back("the range holds fewer than three numbers");
     if (a.type == "10difference" && (lo < 10 || hi > 110))
         out.push_back("the numbers and their tens must stay within the spoken 0 to 120");
+    // The key text names hundreds, tens and ones only.
+    if (a.type == "placeValue" && hi > 999) out.push_back("the numbers must stay below 1000");
 }
 
 // --- Place value ---
@@ -597,6 +599,19 @@ Round drawRotatingGroup(const Activity&, Random& r, const Data& d, History& h)
     round.Question1 = header;
     round.firstInstruction = groupVoice(header);
     return round;
+}
+
+// Any header without an instruction of its own is asked as the future tense.
+void checkRotatingGroup(const Activity& a, const Data& d, int loop, std::vector<std::string>& out)
+{
+    checkGroups3(a, d, loop, out);
+    static const std::set<std::string> known{"Verbs",        "Adjectives", "Pronouns",
+                                             "present tense", "past tense", "future tense"};
+    auto hs = headers(d);
+    for (size_t g = 0; g < 3 && g < hs.size(); ++g) {
+        if (!known.count(hs[g]))
+            out.push_back(fmt::format("group {} is headed {}, which has no voice", g + 1, hs[g]));
+    }
 }
 
 void reachRotatingGroup(const Activity&, const Data& d, Reach& out)
@@ -1000,7 +1015,7 @@ constexpr Kind bodyCover{drawBodyCover, reachHeaders, checkBodyCover};
 constexpr Kind nounKind{drawNounKind, reachNounKind, checkTwoGroups};
 constexpr Kind preposition{drawPreposition, reachFirstGroup, checkTwoGroups};
 constexpr Kind shownMember{drawShownMember, reachHeaders, checkShownMember};
-constexpr Kind rotatingGroup{drawRotatingGroup, reachRotatingGroup, checkGroups3};
+constexpr Kind rotatingGroup{drawRotatingGroup, reachRotatingGroup, checkRotatingGroup};
 constexpr Kind homophone{drawHomophone, reachHomophone, checkHomophone};
 constexpr Kind saidWord{drawSaidWord, reachSaidWord, checkList};
 constexpr Kind saidAndShownWord{drawSaidAndShownWord, reachSaidWord, checkList};

@@ -489,6 +489,8 @@ TEST(TapRounds, TheContentChecksNameWhatTheDrawsCannotDo)
         {"AnalogDigital", {"3:30,9:40,12:00"}, 2, "9:40 is not a time"},
         {"Temprature", {"0,15,20"}, 2, "15 is not a whole multiple of 10"},
         {"10difference", {"5,60"}, 2, "0 to 120"},
+        {"placeValue", {"100,1200"}, 2, "below 1000"},
+        {"Tenses", {"present tense,runs", "past tense,ran", "Nouns,cat"}, 2, "headed Nouns"},
         {"Homophone", {"sea-see,see-saw,sun-son"}, 2, "holds see twice"},
     };
     for (auto& c : cases) {
