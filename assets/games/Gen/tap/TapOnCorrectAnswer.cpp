@@ -361,7 +361,8 @@ struct Scene
             for (auto& v : list(data, 0)) hottest = std::max(hottest, std::atoi(v.c_str()));
             for (int f = 0; f <= hottest / 10; ++f)
                 frames.push_back(
-                    {std::to_string(f * 10), kit::thermometer(mb, f * 10, thermometerLow, thermometerHigh, 440)});
+                    {std::to_string(f * 10),
+                     kit::thermometer(mb, f * 10, thermometerLow, thermometerHigh, 440)});
         } else if (t == "bodyCover" || t == "stateofmatter" || t == "AnimalFood" ||
                    t == "Recycling") {
             for (auto& group : data.lists) {

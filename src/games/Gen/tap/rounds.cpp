@@ -605,7 +605,7 @@ Round drawRotatingGroup(const Activity&, Random& r, const Data& d, History& h)
 void checkRotatingGroup(const Activity& a, const Data& d, int loop, std::vector<std::string>& out)
 {
     checkGroups3(a, d, loop, out);
-    static const std::set<std::string> known{"Verbs",        "Adjectives", "Pronouns",
+    static const std::set<std::string> known{"Verbs",         "Adjectives", "Pronouns",
                                              "present tense", "past tense", "future tense"};
     auto hs = headers(d);
     for (size_t g = 0; g < 3 && g < hs.size(); ++g) {
