@@ -328,6 +328,26 @@ TEST_F(Flow, ASongWithoutARecordEndsAndTheNextItemFollows)
     EXPECT_TRUE(logged("no record for the song Rozuv2_Song"));
 }
 
+// A song whose pack lacks its movie leads back to the topic screen, and nothing else follows:
+// no download of the next item's pack pops up over the topic screen.
+TEST_F(Flow, ASongThatCannotStartAsksForNoOtherPack)
+{
+    FixtureItem song{"Rozuv2_Song"}, next{"Rozuv2_A"};
+    song.song = true;
+    next.downloadname = "Rozuv2_A_Purchase";
+    start(oneTopic({song, next}), [](const fs::path& storage) {
+        fs::create_directories(storage / "com.TamselZoradAvarod.download" / "Rozuv2_Song_Purchase" /
+                               "Music");
+    });
+    openSubject();
+    app->tap(item(0));
+    ASSERT_TRUE(app->runUntil([&] { return logged("the song Rozuv2_Song is not in storage"); }));
+    ASSERT_TRUE(topicUp());
+    app->run(500);
+    EXPECT_FALSE(app->find("MainProgress"));
+    EXPECT_FALSE(app->doc->_downloadContent->busy());
+}
+
 TEST_F(Flow, TheSongsHomeButtonRebuildsTheTopicScreen)
 {
     FixtureItem song{"Rozuv2_Song"};
