@@ -89,6 +89,13 @@ void SongPause::resumeGeneralSongs()
     auto& lyrics = song->_lyricsClass;
     lyrics._lyricsSoundChannel =
         doc_.engine.play(resumeOwner_, lyrics._lyricsSound, {.start = lyricsPos});
+    // Music that cannot be played has no end to wait for: the song stays until the child leaves.
+    if (!(lyrics._lyricsSoundChannel.length() > 0)) {
+        lyrics._lyricsSoundChannel.stop();
+        lyrics._lyricsSoundChannel = Channel();
+        lyrics.tweenResume();
+        return;
+    }
     lyrics.tweenResume();
     lyrics._lyricsSoundChannel.onComplete(resumeOwner_, [this] { _SoundCompleted(); });
 }

@@ -91,7 +91,7 @@ class SongScene
     Owner resumeOwner_;  // the channel of the latest resume
     std::string songId_;
     Movie movie_;
-    std::unique_ptr<GeneralDocClass> genAS_, dying_;
+    std::unique_ptr<GeneralDocClass> genAS_;
     Clip homebtn_, pauseBtn_, resumeBtn_, cover_;
     Timer clearTO_;
     Millis lyricsPos_ = 0;
