@@ -4,7 +4,9 @@
 // song player for it with the song's record, puts up the home and pause buttons, pauses and
 // resumes, and ends the song by itself or when the child leaves.
 //
-// The shell keeps one for the whole run and forwards to it:
+// The play test and the song tests run songs through it, the way the shell's own song scene
+// (the item launcher and the song pause) runs them; a change to one belongs in the other too.
+// A user keeps one for the whole run and forwards to it:
 //
 //     songs.setRecords(songs::readRhymeData(text));   // once "RhymeData.xml" has loaded
 //     songs.loadGenSWFFile(songId);                   // the song scene's frame script
