@@ -119,3 +119,15 @@ TEST_F(Input, DraggingKeepsTheGrabOffsetWithinBounds)
     e.pointerMove({0, 0});
     EXPECT_DOUBLE_EQ(piece.x(), 300);
 }
+
+TEST_F(Input, AClipScaledToNothingIsNeverHit)
+{
+    Clip under = button("under", {0, 0, 100, 100});
+    Clip flat = button("flat", {0, 0, 100, 100});
+    flat.setScale(0);  // a growing label on its first frame
+    for (Point p : {Point{0, 0}, Point{50, 50}, Point{500, 500}}) {
+        EXPECT_NE(e.hitTest(p), flat);
+        EXPECT_FALSE(flat.hitTestPoint(p));
+    }
+    EXPECT_EQ(e.hitTest({50, 50}), under);
+}
