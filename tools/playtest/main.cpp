@@ -107,7 +107,7 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
     if (r.errors.empty() && !s.start(&why)) r.errors.push_back(why);
     if (r.errors.empty()) {
         Engine& e = s.engine();
-        Engine::Live before;  // an empty engine runs nothing of its own
+        const Engine::Live& before = s.baseline();
         auto player = pc->make();
         Screen screen(e, s.home(), mistakes, opt.seed ^ 0x5eedull);
         int shotsTaken = 0, lastRight = 0, lastWrong = 0;
@@ -178,7 +178,7 @@ int leave(const ActivityInfo& a, SessionOptions opt, uint64_t atFrame)
         }
         s.tearDown();
         collectProblems(e, opt.silentSounds, errors);
-        checkQuiet(s, Engine::Live{}, errors);
+        checkQuiet(s, s.baseline(), errors);
         if (!e.playingSounds().empty()) errors.push_back("sound after teardown");
         collectProblems(e, opt.silentSounds, errors);
     }

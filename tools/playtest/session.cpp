@@ -177,6 +177,7 @@ bool Session::start(std::string* why)
     });
     engine_->stage().addChild(movie_.root());
     engine_->stage().addChild(home_);
+    baseline_ = engine_->live();
     bool isFree = info_.pack.empty() && !info_.freeMovie;
     engine_->guard("setHome", [&] {
         switch (cls->contract) {

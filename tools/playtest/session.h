@@ -56,6 +56,8 @@ class Session
     bool tornDown() const { return !game_; }
     bool homeTapped() const { return homeTapped_; }
     const ActivityInfo& info() const { return info_; }
+    // What the session itself keeps armed (its end-event handler), before the game adds its own.
+    const Engine::Live& baseline() const { return baseline_; }
 
   private:
     ActivityInfo info_;
@@ -69,6 +71,7 @@ class Session
     std::optional<XmlElement> gameElement_;
     int ends_ = 0;
     bool homeTapped_ = false;
+    Engine::Live baseline_;
 };
 
 }  // namespace rz::play
