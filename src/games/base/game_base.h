@@ -93,6 +93,12 @@ std::string voiceFile(std::string_view phrase, std::string_view ending = tovian)
 // Empty names for any other minutes.
 std::pair<std::string, std::string> timeVoices(std::string_view time);
 
+// A number read aloud by place, highest first, as the rozuv-2 games name their number voices:
+// "7" -> {"7"}, "15" -> {"15"}, "25" -> {"20 with normal inflection", "5"},
+// "215" -> {"200 with normal inflection", "15"}. A text that is not a whole number other than 0
+// is its own phrase ("0", "cat"); an empty text has none.
+std::vector<std::string> numberPhrases(std::string_view text);
+
 class GameBase : public Game
 {
   public:
