@@ -118,6 +118,7 @@ struct Scene
             double x = (k - (count - 1) / 2.0) * (s.w + gap);
             bg.place(object, "obj" + std::to_string(i + 1), At(x, first ? y0 : y1));
         }
+        quiz::requireWithinBackdrop(mb, bg);
         ClipBuilder root = mb.clip();
         root.place(bg, "bg");
         root.place(quiz::header(mb), "topheader");

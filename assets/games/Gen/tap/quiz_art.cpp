@@ -177,12 +177,11 @@ SymbolId wordPicture(MovieBuilder& mb, std::string_view word, Rect box)
 
 SymbolId header(MovieBuilder& mb, double width)
 {
-    Rect bar{-width / 2, -40, width, 128};
+    // The kit's bar hangs from the top edge; the question that slides onto it is ours.
     ClipBuilder h = mb.clip();
-    h.place(
-        picture(mb, lippedBounds(bar), lipped(bar, 26, pal::paper, pal::paperLip), lippedDefs()));
+    h.place(kit::headerBar(mb, "", width), "bar");
     ClipBuilder q = mb.clip();
-    q.place(text(mb, "", 46, {-width / 2 + 20, 14, width - 40, 62}), "txt");
+    q.place(text(mb, "", 58, {-width / 2 + 24, 14, width - 48, 68}), "txt");
     h.place(q, "question");
     return h;
 }
@@ -218,6 +217,16 @@ SymbolId rockWithMonster(MovieBuilder& mb, std::string_view shape, std::string_v
     r.place(picture(mb, {-160, -110, 320, 120}, art));
     r.place(actingMonster(mb, shape, colour), "monster", At(0, -80).scale(0.8));
     return r;
+}
+
+void requireWithinBackdrop(MovieBuilder& mb, SymbolId playArea)
+{
+    Rect b = kit::boundsOf(mb.movie(), playArea);
+    Size d = kit::backdropSize;
+    if (b.x < -d.w / 2 - 1 || b.y < -d.h / 2 - 1 || b.right() > d.w / 2 + 1 ||
+        b.bottom() > d.h / 2 + 1)
+        throw std::runtime_error(fmt::format("the play area reaches past the backdrop: {} {} {} {}",
+                                             b.x, b.y, b.w, b.h));
 }
 
 }  // namespace rz::content::quiz

@@ -54,4 +54,8 @@ SymbolId actingMonster(MovieBuilder& mb, std::string_view shape, std::string_vie
 // A grassy rock for a monster to stand on; the monster is its child "monster".
 SymbolId rockWithMonster(MovieBuilder& mb, std::string_view shape, std::string_view colour);
 
+// Throws when the play area reaches past the backdrop: the game scales it by its height, so
+// anything sticking out would shrink the whole scene.
+void requireWithinBackdrop(MovieBuilder& mb, SymbolId playArea);
+
 }  // namespace rz::content::quiz

@@ -48,14 +48,12 @@ const std::map<std::string, Words, std::less<>>& kinds()
          {"apple", "banana", "pear", "grapes", "strawberry", "watermelon", "cherries", "pineapple",
           "lemon", "peach", "kiwi"}},
         {"nouns",
-         {"cat", "dog", "tree", "house", "ball", "book", "apple", "chair", "teacher", "river",
-          "school", "bird"}},
-        {"verbs",
-         {"run", "jump", "swim", "eat", "sing", "read", "write", "climb", "kick", "sleep", "clap",
-          "draw"}},
+         {"cat", "dog", "tree", "house", "book", "apple", "chair", "teacher", "river", "school",
+          "rabbit", "pencil", "garden"}},
+        {"verbs", {"sing", "write", "eat", "sit", "go", "think", "give", "bring", "read"}},
         {"adjectives",
-         {"big", "small", "happy", "red", "soft", "tall", "cold", "funny", "loud", "shiny", "sad",
-          "hot"}},
+         {"big", "small", "happy", "soft", "tall", "funny", "tiny", "noisy", "shiny", "hungry",
+          "sad"}},
     };
     return k;
 }
@@ -138,6 +136,16 @@ std::string youngOf(std::string_view animal)
         {"swan", "cygnet"}};
     auto it = young.find(lower(animal));
     return it == young.end() ? std::string() : it->second;
+}
+
+std::string homeOf(std::string_view animal)
+{
+    static const std::map<std::string, std::string, std::less<>> homes = {
+        {"cow", "barn"},     {"dog", "kennel"}, {"cat", "house"},    {"sheep", "field"},
+        {"hen", "henhouse"}, {"duck", "pond"},  {"horse", "stable"}, {"pig", "sty"},
+        {"frog", "pond"},    {"goat", "shed"},  {"bee", "hive"},     {"bird", "nest"}};
+    auto it = homes.find(lower(animal));
+    return it == homes.end() ? std::string() : it->second;
 }
 
 std::string oppositeOf(std::string_view word)

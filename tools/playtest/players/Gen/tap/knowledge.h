@@ -19,6 +19,8 @@ bool knowsKind(std::string_view kind);
 
 // The young of an animal ("cow" -> "calf"); empty when unknown.
 std::string youngOf(std::string_view animal);
+// Where a farm animal lives ("cow" -> "barn"); empty when unknown.
+std::string homeOf(std::string_view animal);
 // Opposites ("big" -> "small"); empty when unknown.
 std::string oppositeOf(std::string_view word);
 // The country a famous place stands in ("eiffel tower" -> "France"); empty when unknown.
