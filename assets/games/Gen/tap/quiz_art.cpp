@@ -131,6 +131,7 @@ std::string pictureName(std::string_view word)
         {"drum", "drum"},
         {"umbrella", "umbrella"},
         {"egg", "egg"},
+        {"cake", "birthday-cake"},
         {"sock", "socks"},
     };
     if (auto it = drawnAs.find(word); it != drawnAs.end()) return it->second;

@@ -186,6 +186,16 @@ std::string flagOf(std::string_view country)
     return it == flags.end() ? std::string() : it->second;
 }
 
+std::string clueOf(std::string_view body)
+{
+    static const std::map<std::string, std::string, std::less<>> clues = {
+        {"mars", "the red planet"},     {"saturn", "it has rings"}, {"earth", "our home"},
+        {"jupiter", "the biggest"},     {"sun", "our star"},        {"moon", "goes round earth"},
+        {"mercury", "nearest the sun"}, {"neptune", "the farthest"}};
+    auto it = clues.find(lower(body));
+    return it == clues.end() ? std::string() : it->second;
+}
+
 int minutesOf(std::string_view time)
 {
     size_t colon = time.find(':');
