@@ -59,6 +59,11 @@ class GR2TOCAPlayer : public Player
             return;
         }
         if (++stable_ < 3 || answered_) return;
+        // A question answered already (the star shines, the monsters cheer) waits for the next.
+        if (Clip star = bg.find("starAnim"); star && s.seen(star)) return;
+        for (auto& m : s.findAllNamedLike("monster")) {
+            if (m.currentLabel() == "victory") return;
+        }
         if (waitFor_ > 0) {
             --waitFor_;
             return;

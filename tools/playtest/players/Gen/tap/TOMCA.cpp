@@ -28,6 +28,17 @@ class TOMCAPlayer : public Player
   public:
     void frame(Screen& s) override
     {
+        if (pending_) {
+            // The tick shows on the object just tapped right, or the child was misled.
+            if (ticked(s, pending_)) {
+                pending_ = Clip();
+            } else if (++pendingFrames_ > 24) {
+                s.fail(fmt::format("{} was not taken as right for \"{}\"", pendingValue_,
+                                   pendingAsked_));
+                pending_ = Clip();
+            }
+            return;
+        }
         Clip header = s.findDeep("topheader");
         if (!header || !s.seen(header)) return;
         Clip question = header.child("question");
@@ -53,17 +64,6 @@ class TOMCAPlayer : public Player
             mistakeMade_ = false;
             waited_ = 0;
         }
-        if (pending_) {
-            // The tick shows on the object just tapped right, or the child was misled.
-            if (ticked(s, pending_)) {
-                pending_ = Clip();
-            } else if (++pendingFrames_ > 24) {
-                s.fail(
-                    fmt::format("{} was not taken as right for \"{}\"", valueOf(pending_), asked));
-                pending_ = Clip();
-            }
-            return;
-        }
         if (s.mistakes() && !mistakeMade_) {
             for (auto& o : objects) {
                 if (!judge(s, asked, valueOf(o)) && !crossed(s, o) && s.tap(o)) {
@@ -80,6 +80,8 @@ class TOMCAPlayer : public Player
             if (s.tap(o)) {
                 s.right();
                 pending_ = o;
+                pendingValue_ = valueOf(o);
+                pendingAsked_ = asked;
                 pendingFrames_ = 0;
                 s.wait(6);
             }
@@ -138,6 +140,7 @@ class TOMCAPlayer : public Player
     std::string round_;
     bool mistakeMade_ = false;
     Clip pending_;
+    std::string pendingValue_, pendingAsked_;
     int pendingFrames_ = 0, waited_ = 0, stable_ = 0;
     Point lastAt_{-1e9, -1e9};
 };
