@@ -107,15 +107,18 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
     if (r.errors.empty() && !s.start(&why)) r.errors.push_back(why);
     if (r.errors.empty()) {
         Engine& e = s.engine();
-        const Engine::Live& before = s.baseline();
+        Engine::Live before = s.baseline();
         auto player = pc->make();
         Screen screen(e, s.home(), mistakes, opt.seed ^ 0x5eedull);
         int shotsTaken = 0, lastRight = 0, lastWrong = 0;
         bool wrongShot = false, rightShot = false;
         if (!shots.empty()) fs::create_directories(shots);
         const uint64_t limit = 24 * 60 * 20;  // twenty minutes of play
-        while (s.endEvents() == 0 && !s.homeTapped() && e.frameCount() < limit) {
-            if (!s.turn()) continue;
+        const Millis timeLimit = 20 * 60 * 1000.0;
+        while (s.endEvents() == 0 && !s.homeTapped() && e.frameCount() < limit &&
+               e.now() < timeLimit) {
+            // While the frame rate is 0 (a paused song) the child still acts, turn by turn.
+            if (!s.turn() && e.frameRate() > 0) continue;
             screen.step();
             if (monkeyFrames > 0) {
                 --monkeyFrames;
@@ -138,6 +141,7 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
                 }
                 lastRight = screen.rights();
                 lastWrong = screen.wrongs();
+                for (auto& name : screen.takeShots()) shot(e, shots / (a.id + "-" + name + ".png"));
             }
             if (!screen.failures().empty()) break;
         }
@@ -171,8 +175,8 @@ int leave(const ActivityInfo& a, SessionOptions opt, uint64_t atFrame)
         Engine& e = s.engine();
         Screen screen(e, s.home(), false, opt.seed);
         auto player = pc ? pc->make() : nullptr;
-        while (e.frameCount() < atFrame && s.endEvents() == 0) {
-            if (!s.turn()) continue;
+        while (e.frameCount() < atFrame && s.endEvents() == 0 && e.now() < 20 * 60 * 1000.0) {
+            if (!s.turn() && e.frameRate() > 0) continue;
             screen.step();
             if (player && !screen.busy()) e.guard("the player", [&] { player->frame(screen); });
         }

@@ -115,6 +115,7 @@ Session::Session(const ActivityInfo& a, SessionOptions o) : info_(a), opt_(std::
 Session::~Session()
 {
     tearDown();
+    song_.reset();
     dying_.reset();
     engine_.reset();
     std::error_code ec;
@@ -127,6 +128,7 @@ bool Session::start(std::string* why)
         if (why) *why = std::move(m);
         return false;
     };
+    if (info_.className == "song") return startSong(why);
     const games::GameClass* cls = games::Registry::instance().findAnywhere(info_.className);
     if (!cls) return fail("no game class " + info_.className);
     fs::path root = storage_ / std::string(games::storageRoot);
@@ -155,7 +157,7 @@ bool Session::start(std::string* why)
     movie_ = r.movie;
 
     // The home button, as the shell makes it: 0.12 H high, its back action attached.
-    fs::path mainMovie = opt_.appDir / "allswfs" / "main.movie";
+    fs::path mainMovie = opt_.appDir / "allswfs" / "Main.movie";
     if (fs::exists(mainMovie)) {
         MovieResult m = engine_->loadMovieNow(mainMovie);
         if (m.error.empty()) engine_->setLibrary(m.movie);
@@ -175,9 +177,9 @@ bool Session::start(std::string* why)
         ++ends_;
         tearDown();
     });
+    baseline_ = engine_->live();
     engine_->stage().addChild(movie_.root());
     engine_->stage().addChild(home_);
-    baseline_ = engine_->live();
     bool isFree = info_.pack.empty() && !info_.freeMovie;
     engine_->guard("setHome", [&] {
         switch (cls->contract) {
@@ -195,6 +197,43 @@ bool Session::start(std::string* why)
     return true;
 }
 
+// The song scene from the downloaded pack, with the song records the shell reads at start-up and
+// the main movie's buttons when there is one.
+bool Session::startSong(std::string* why)
+{
+    auto fail = [&](std::string m) {
+        if (why) *why = std::move(m);
+        return false;
+    };
+    fs::path root = storage_ / std::string(games::storageRoot);
+    try {
+        installPack(opt_.siteDir / "TamselZoradAvarod" / (info_.pack + ".zip"), root);
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    }
+    fs::path mainMovie = opt_.appDir / "allswfs" / "main.movie";
+    if (fs::exists(mainMovie)) {
+        MovieResult m = engine_->loadMovieNow(mainMovie);
+        if (m.error.empty()) engine_->setLibrary(m.movie);
+    }
+    std::vector<songs::SongRecord> records;
+    try {
+        records = songs::readRhymeData(readFile(opt_.appDir / "RhymeData.xml"));
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    }
+    song_ = std::make_unique<songs::SongScene>(
+        *engine_, songs::SongScene::Hooks{.inSongScene = [] { return true; },
+                                          .ended = [this] { ++ends_; },
+                                          .left =
+                                              [this] {
+                                                  if (!leaving_) homeTapped_ = true;
+                                              }});
+    song_->setRecords(std::move(records));
+    song_->loadGenSWFFile(info_.id);
+    return true;
+}
+
 bool Session::turn()
 {
     Millis t = engine_->nextWake();
@@ -204,6 +243,12 @@ bool Session::turn()
 
 void Session::tearDown()
 {
+    if (songRunning()) {
+        leaving_ = true;
+        song_->unloadNR();
+        engine_->stopAllSounds();
+        return;
+    }
     if (!game_) return;
     // The shell tears the game down inside its end event; the object goes at the turn's end.
     game_->removeAllStuff();

@@ -439,6 +439,21 @@ void GameBase::shakeTween(const Clip& c, int n, double offset)
     engine().tweenTo(owner, c, 0.1, {.x = x}, {.delay = (n + 1) * 0.1});
 }
 
+void GameBase::buddiesAct(std::string_view label)
+{
+    if (!mainAct) return;
+    auto buddies = mainAct.childrenNamedLike("buddy");
+    buddiesIdle_.stop();
+    for (auto& buddy : buddies) {
+        if (buddy.hasLabel(label)) buddy.gotoAndPlay(label);
+    }
+    buddiesIdle_ = engine().delay(owner, 2000, [buddies] {
+        for (auto& buddy : buddies) {
+            if (buddy.hasLabel("idle")) buddy.gotoAndStop("idle");
+        }
+    });
+}
+
 void GameBase::pointHintAt(const Clip& hand, const Clip& target) const
 {
     Clip space = hand.parent();

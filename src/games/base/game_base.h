@@ -139,6 +139,10 @@ class GameBase : public Game
     void endAnimationPlay();  // final celebration, then the end event
     void dispatchEnd();       // as the very last step of the game
     void shakeTween(const Clip& c, int n, double offset = 16);
+    // The scene's characters (clips of the play area with "buddy" in their names) act out a
+    // moment they have a label for, "cheer" at a right answer or "droop" at a wrong one, then go
+    // back to idling.
+    void buddiesAct(std::string_view label);
     // Moves a hint hand onto a clip: its fingertip, the hand's origin, on the clip's origin.
     void pointHintAt(const Clip& hand, const Clip& target) const;
     // The file of a voice in the game's sound folder, or in the shared voices.
@@ -205,6 +209,7 @@ class GameBase : public Game
   private:
     void setUp(Clip root, Clip home, const XmlElement* game, std::filesystem::path soundFolder);
     bool ended_ = false;
+    Timer buddiesIdle_;
 };
 
 }  // namespace rz::games

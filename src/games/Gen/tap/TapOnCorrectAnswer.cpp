@@ -169,8 +169,14 @@ void Gen_TapOnCorrectAnswer::playInstr()
 
 void Gen_TapOnCorrectAnswer::listen(const Clip& option)
 {
+    // The handler lives on the option, so it holds the option weakly.
+    std::weak_ptr<Node> weak = option.node();
     option.onTap(
-        owner, [this, option] { onClick(option); }, "option");
+        owner,
+        [this, weak] {
+            if (auto n = weak.lock()) onClick(Clip(n));
+        },
+        "option");
 }
 
 void Gen_TapOnCorrectAnswer::addListener()
@@ -208,9 +214,11 @@ void Gen_TapOnCorrectAnswer::onClick(const Clip& option)
         }
         currentObjectRight = option;
         old ? fn_rightAnswer2(option) : fn_rightAnswer(option);
+        buddiesAct("cheer");
     } else {
         currentObjectWrong = option;
         old ? fn_WrongAnswer2(option) : fn_WrongAnswer(option);
+        buddiesAct("droop");
     }
 }
 
