@@ -108,6 +108,26 @@ struct Scene
                 water + marks + glass);
     }
 
+    // A thermometer drawn to be read on a card: 0 to 40 °C, a tick every 5, big numbers every 10.
+    SymbolId cardThermometer(int degrees)
+    {
+        using namespace kit::svg;
+        const double bulbY = 200, zeroY = 150, perDegree = 8, top = zeroY - 40 * perDegree;
+        std::string art = rect({-26, top - 24, 52, bulbY - top + 24}, 26, fill(pal::white)) +
+                          rect({-26, top - 24, 52, bulbY - top + 24}, 26, stroke(pal::ink, 5)) +
+                          circle({0, bulbY}, 44, fill(pal::white)) +
+                          circle({0, bulbY}, 44, stroke(pal::ink, 5)) +
+                          circle({0, bulbY}, 34, fill(pal::coral)) +
+                          rect({-12, zeroY - degrees * perDegree, 24, degrees * perDegree + 40}, 0,
+                               fill(pal::coral));
+        for (int d = 0; d <= 40; d += 5) {
+            double y = zeroY - d * perDegree;
+            art += line({30, y}, {d % 10 == 0 ? 70.0 : 54.0, y}, pal::ink, 5);
+            if (d % 10 == 0) art += text({82, y + 20}, std::to_string(d), 56, pal::ink, "start");
+        }
+        return picture(mb, {-60, top - 30, 230, bulbY - top + 80}, art);
+    }
+
     SymbolId pictureOf(const std::string& key, Rect room)
     {
         std::string kind = a.arg("pictures", "word");
@@ -143,7 +163,7 @@ struct Scene
             return h;
         }
         if (kind == "thermometer") {
-            SymbolId t = kit::thermometer(mb, std::atoi(key.c_str()), 0, 40, 440);
+            SymbolId t = cardThermometer(std::atoi(key.c_str()));
             ClipBuilder h = mb.clip();
             h.place(t, "thermometer", kit::fitInto(kit::boundsOf(mb.movie(), t), room));
             return h;

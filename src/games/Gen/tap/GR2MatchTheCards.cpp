@@ -353,8 +353,7 @@ void Gen_GR2MatchTheCards::listen(bool on)
 {
     for (auto& c : optionArray) {
         if (on) {
-            c.onTap(
-                owner, [this, c] { onClick(c); }, "card");
+            c.onTap(owner, holdingWeakly(c, [this](const Clip& card) { onClick(card); }), "card");
         } else {
             c.off(Pointer::Tap, owner, "card");
         }
@@ -420,18 +419,20 @@ void Gen_GR2MatchTheCards::correctAnimation(const Clip& anim, const Clip& card)
     anim.gotoAndPlay(1);
     // The middle frame, counted from 0, is half the frame count rounded down.
     int middle = anim.totalFrames() / 2 + 1;
-    anim.setFrameScript(middle, owner, [this, anim, card, middle] {
-        anim.clearFrameScript(middle);
-        anim.hide();
-        anim.gotoAndStop(1);
-        card.hide();
-        if (doneCount == int(optionArray.size()) / 2) {
-            doneCount = 0;
-            characterAnimation();
-        } else {
-            listen(true);
-        }
-    });
+    // The script lives on the animation, so it holds it and its card weakly.
+    std::weak_ptr<Node> weakCard = card.node();
+    anim.setFrameScript(middle, owner, holdingWeakly(anim, [this, weakCard, middle](const Clip& a) {
+                            a.clearFrameScript(middle);
+                            a.hide();
+                            a.gotoAndStop(1);
+                            if (auto c = weakCard.lock()) Clip(c).hide();
+                            if (doneCount == int(optionArray.size()) / 2) {
+                                doneCount = 0;
+                                characterAnimation();
+                            } else {
+                                listen(true);
+                            }
+                        }));
 }
 
 void Gen_GR2MatchTheCards::wrongPair(const Clip& first, const Clip& second)

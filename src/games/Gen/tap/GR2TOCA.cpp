@@ -741,8 +741,7 @@ void Gen_GR2TOCA::listen(bool on)
 {
     for (auto& slot : ShapeArray) {
         if (on) {
-            slot.onTap(
-                owner, [this, slot] { onClick(slot); }, "slot");
+            slot.onTap(owner, holdingWeakly(slot, [this](const Clip& c) { onClick(c); }), "slot");
         } else {
             slot.off(Pointer::Tap, owner, "slot");
         }

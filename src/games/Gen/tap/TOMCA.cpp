@@ -450,8 +450,8 @@ void Gen_TOMCA::takeTaps(bool on)
 {
     for (auto& o : ShapeArray) {
         if (on) {
-            o.on(
-                Pointer::Press, owner, [this, o](const PointerEvent&) { onPress(o); }, "object");
+            o.on(Pointer::Press, owner, holdingWeakly(o, [this](const Clip& c) { onPress(c); }),
+                 "object");
         } else {
             o.off(Pointer::Press, owner, "object");
         }
