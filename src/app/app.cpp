@@ -102,9 +102,11 @@ App::App(const Options& o) : impl_(std::make_unique<Impl>())
         return bytes ? platform::mp3DurationMs(*bytes) : -1.0;
     };
     engine_ = std::make_unique<Engine>(cfg);
-    doc_ = std::make_unique<shell::MainDoc>(
-        *engine_,
-        shell::Host{*impl_->device, storage, settings.links, [this] { running_ = false; }});
+    shell::Host host{*impl_->device, storage, settings.links, [this] { running_ = false; }};
+    // Where packs come from and which sites tell whether the network is there.
+    host.downloads.content = settings.content;
+    host.downloads.probes = settings.probes;
+    doc_ = std::make_unique<shell::MainDoc>(*engine_, std::move(host));
     doc_->start();
 }
 
