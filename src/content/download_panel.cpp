@@ -33,7 +33,9 @@ Clip coverOver(Engine& engine, PanelScreen s)
     engine.stage().addChild(cover);
     scalingwidth(cover, 1, s.W);
     if (cover.height() < s.H) scalingheight(cover, 1, s.H);
-    cover.moveTo({s.W / 2, s.H / 2});
+    // Its middle at the screen's, wherever the art keeps its origin.
+    Rect b = cover.bounds(engine.stage());
+    cover.moveTo({cover.x() + s.W / 2 - b.centre().x, cover.y() + s.H / 2 - b.centre().y});
     return cover;
 }
 

@@ -86,6 +86,7 @@ class SpaceAlert
     void lessSpaceAlert();
     void alertokclicked();
     bool shown() const { return bool(panel_); }
+    const Clip& panel() const { return panel_; }
 
   private:
     Engine& engine_;

@@ -1,6 +1,9 @@
 #include "driver.h"
 
 #include <fmt/format.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 #include <cmath>
 #include <functional>
@@ -19,6 +22,24 @@ TempDir::~TempDir()
 {
     std::error_code ec;
     fs::remove_all(path, ec);
+}
+
+SilentPort::SilentPort()
+{
+    fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&a), n) != 0 || ::listen(fd, 16) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) != 0)
+        throw std::runtime_error("no port on loopback");
+    url = fmt::format("http://127.0.0.1:{}/", ntohs(a.sin_port));
+}
+
+SilentPort::~SilentPort()
+{
+    ::close(fd);
 }
 
 namespace {
@@ -40,7 +61,8 @@ EngineConfig configFor(const fs::path& appDir, const fs::path& storage, double w
 }  // namespace
 
 Driver::Driver(const fs::path& appDir, double width, int year,
-               const std::function<void(const fs::path&)>& prepare)
+               const std::function<void(const fs::path&)>& prepare,
+               std::optional<content::DownloadSetup> downloads)
     : engine(configFor(appDir, storage.path, width))
 {
     if (prepare) prepare(storage.path);
@@ -48,6 +70,7 @@ Driver::Driver(const fs::path& appDir, double width, int year,
     device.resolution = {int(std::lround(width)), 768};
     device.immersive = true;
     shell::Host host{device, storage.path / "stores", {}, [this] { exited = true; }};
+    if (downloads) host.downloads = std::move(*downloads);
     doc = std::make_unique<shell::MainDoc>(engine, host);
     doc->start();
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,23 @@ struct TempDir
     std::filesystem::path path;
 };
 
+// A port on loopback that takes connections and never answers.
+struct SilentPort
+{
+    SilentPort();
+    ~SilentPort();
+    int fd = -1;
+    std::string url;  // "http://127.0.0.1:PORT/"
+};
+
 class Driver
 {
   public:
     // `prepare` fills the storage folder before the app starts.
+    // `downloads` says where packs come from; unset, the app's defaults.
     Driver(const std::filesystem::path& appDir, double width, int year = 2024,
-           const std::function<void(const std::filesystem::path&)>& prepare = {});
+           const std::function<void(const std::filesystem::path&)>& prepare = {},
+           std::optional<content::DownloadSetup> downloads = std::nullopt);
     ~Driver();
 
     TempDir storage;
