@@ -62,7 +62,7 @@ class ItemLauncher
 
     int _songPos = 0;
     bool playdirectly = false;
-    bool downcancelled = false;
+    bool isDownloadScreenReq = false;  // the latest request shows the engine's panel
     std::string downloadBtnName;
     std::string cmintrostr;
     std::string gameclicked, gamepath;

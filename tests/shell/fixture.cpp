@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "games/base/game.h"
+#include "content/download_panel_art.h"
 #include "movie/builder.h"
 #include "shell/shell_art.h"
 
@@ -93,7 +94,7 @@ std::string mainMovie()
     boxClip(mb, "cover", 100, 100);
     boxClip(mb, "loadingCover", 1792, 768);
     boxClip(mb, "tabsBG", 100, 100);
-    boxClip(mb, "MainProcBar", 600, 400);
+    content::addDownloadPanelArt(mb);
     auto spacer = mb.clip("extraspace");
     spacer.place(mb.shape(roundRect({0, 0, 10, 10}, 0, Color{0, 0, 0, 0})));
 
@@ -287,7 +288,6 @@ void writeFixtureApp(const fs::path& dir, const std::vector<FixtureSubject>& sub
     write(dir / "generalgamesData.xml", games);
     write(dir / "RhymeData.xml", rhymes + "</RHYMEDATA>");
     write(dir / "filemanager.xml", "<filemanager/>");
-    write(dir / "obsoletepacks.txt", "PreK_OldGame_Purchase\n");
 }
 
 void writeSongPack(const fs::path& storage, const std::string& songId)
