@@ -246,18 +246,22 @@ void ItemLauncher::launchSong()
     owner_.cancelAll();
     int item = findItem();
     if (item < 0) return abandon("no song to start");
-    loadGenSWFFile(item);
+    // A song that is not there sends the child back at once, and asks for nothing.
+    if (!loadGenSWFFile(item)) return;
     prefetch(item);
 }
 
-void ItemLauncher::loadGenSWFFile(int)
+bool ItemLauncher::loadGenSWFFile(int)
 {
     fs::path folder = doc_.storageRoot() / (gameclicked + "_Purchase");
     fs::path file = folder / "SWF" / (gameclicked + ".movie");
     std::error_code ec;
-    if (!content::plainStep(gameclicked + "_Purchase") || !fs::is_regular_file(file, ec))
-        return abandon(fmt::format("the song {} is not in storage", gameclicked));
+    if (!content::plainStep(gameclicked + "_Purchase") || !fs::is_regular_file(file, ec)) {
+        abandon(fmt::format("the song {} is not in storage", gameclicked));
+        return false;
+    }
     doc_.engine.loadMovie(owner_, file, [this](MovieResult r) { NRLoaded(std::move(r)); });
+    return true;
 }
 
 void ItemLauncher::NRLoaded(MovieResult r)

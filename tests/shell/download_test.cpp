@@ -97,9 +97,12 @@ struct PackDownloads : ::testing::Test
         serving.join();
     }
 
+    std::optional<std::uint64_t> freeBytes;  // unset: the volume's own
+
     void start(std::array<std::string, 3> probes)
     {
         content::DownloadSetup setup;
+        if (freeBytes) setup.freeSpace = [this](const fs::path&) { return freeBytes; };
         setup.content.webHost = server->origin();
         setup.content.bucketBase = server->origin() + "/bucket/";
         setup.probes = std::move(probes);
@@ -260,6 +263,43 @@ TEST_F(PackDownloads, NoConnectionUntilRetryFindsIt)
     ASSERT_TRUE(waitFor([&] { return app->doc->launcher.gameHomeShown(); }));
     EXPECT_EQ(app->doc->launcher.gameclicked, "Rozuv2_B");
     EXPECT_TRUE(present(B));
+}
+
+// The space check: a pack's size and 220 MiB must fit in what is free, exactly fitting will do;
+// a size that is no number is no reason to refuse.
+TEST_F(PackDownloads, TheSpaceCheckStopsARequestBeforeTheEngine)
+{
+    const std::uint64_t need = 2000 + 220ull * 1048576;
+    writeBytes(appDir.path / "filemanager.xml",
+               fmt::format("<filemanager><fileman fileName=\"{}\" downloadName=\"Bees\" "
+                           "size=\"2000\"/><fileman fileName=\"{}\" downloadName=\"Cats\" "
+                           "size=\"lots\"/></filemanager>",
+                           B, C));
+    freeBytes = need - 1;
+    start();
+
+    app->tap(item(1));
+    EXPECT_TRUE(app->doc->spaceAlert->shown());
+    EXPECT_FALSE(panel());
+    EXPECT_FALSE(app->doc->_downloadContent->busy());
+    EXPECT_EQ(app->doc->spaceAlert->panel().child("downloadingText1").text(),
+              "Enough storage space is not available on your device.");
+    app->tap(app->doc->spaceAlert->panel().child("OkBtn"));
+    EXPECT_FALSE(app->doc->spaceAlert->shown());
+    EXPECT_EQ(item(1).currentFrame(), 2);
+
+    app->tap(item(2));
+    EXPECT_FALSE(app->doc->spaceAlert->shown());
+    ASSERT_TRUE(panel());
+    app->tap(part("cancelBtn"));
+    ASSERT_TRUE(topicUp());
+
+    freeBytes = need;
+    app->tap(item(1));
+    EXPECT_FALSE(app->doc->spaceAlert->shown());
+    ASSERT_TRUE(panel());
+    ASSERT_TRUE(waitFor([&] { return app->doc->launcher.gameHomeShown(); }));
+    EXPECT_EQ(app->doc->launcher.gameclicked, "Rozuv2_B");
 }
 
 // The engine's ends heard while an item plays: a completion makes the items of the pack that
