@@ -380,5 +380,30 @@ TEST(Download, StoryPacksLandUnderTheirFolder)
     rig.expectCleanStorage("after the story packs");
 }
 
+// The phone's own unzip makes every entry, empty folders too, and the presence test counts
+// them; entry by entry, a folder entry is not written.
+TEST(Download, FolderEntriesCountOnlyWhereTheWholeArchiveIsUnpacked)
+{
+    PackServer server;
+    server.put("/TamselZoradAvarod/Frogs_Purchase.zip",
+               ZipMaker()
+                   .folder("Frogs_Purchase/")
+                   .folder("Frogs_Purchase/SWF/")
+                   .folder("Frogs_Purchase/SWF/extra/")
+                   .file("Frogs_Purchase/SWF/Frogs.movie", movieBytes())
+                   .bytes());
+    for (std::string platform : {"ANDROID", "IOS"}) {
+        SCOPED_TRACE(platform);
+        Rig rig(server, platform);
+        rig.doc->DownloadFiles("Frogs_Purchase", false, false, "Animals");
+        ASSERT_TRUE(rig.runUntil([&] { return rig.count(contentDownloadedForOther) == 1; }));
+        bool whole = platform == "IOS";
+        EXPECT_EQ(present(rig, "Frogs_Purchase", "2"), whole);
+        EXPECT_EQ(present(rig, "Frogs_Purchase", "1"), !whole);
+        EXPECT_EQ(fs::is_directory(rig.root() / "Frogs_Purchase" / "SWF" / "extra"), whole);
+        rig.expectCleanStorage("after the pack");
+    }
+}
+
 }  // namespace
 }  // namespace rz::test
