@@ -171,6 +171,12 @@ void DownloadPanel::showNoInternetConn(std::function<void()> ok, std::function<v
     });
 }
 
+void DownloadPanel::raise()
+{
+    if (bgCover) engine_.stage().addChild(bgCover);
+    if (_MainProgress) engine_.stage().addChild(_MainProgress);
+}
+
 void DownloadPanel::removeProgress()
 {
     owner_.cancelAll();
@@ -212,6 +218,12 @@ void SpaceAlert::lessSpaceAlert()
     Clip ok = panel_.child("OkBtn");
     ok.show();
     ok.onTap(owner_, [this] { alertokclicked(); });
+}
+
+void SpaceAlert::raise()
+{
+    if (cover_) engine_.stage().addChild(cover_);
+    if (panel_) engine_.stage().addChild(panel_);
 }
 
 void SpaceAlert::alertokclicked()

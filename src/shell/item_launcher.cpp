@@ -187,6 +187,7 @@ void ItemLauncher::GameLoaded(MovieResult r, const games::GameClass& cls, int it
     doc_.engine.stage().addChild(gameHomeBtn);
     doc_.scalingheight(gameHomeBtn, 0.12);
     gameHomeBtn.onTap(owner_, [this] { backFromGames(); });
+    raiseAlerts();
     switch (cls.contract) {
         case games::Contract::RootAndHome:
             gameCls->setHome(root, gameHomeBtn);
@@ -287,6 +288,15 @@ void ItemLauncher::NRLoaded(MovieResult r)
     doc_.placing(songHomeBtn, 0.02 * H, 0.02 * H);
     songHomeBtn.onTap(owner_, [this] { unloadNR(); });
     doc_.songPause.addPauseButton();
+    raiseAlerts();
+}
+
+// The prefetch asks as the item's movie starts loading; an alert or panel it put up stays over
+// the item once that is on the display.
+void ItemLauncher::raiseAlerts()
+{
+    doc_._downloadContent->raisePanel();
+    doc_.spaceAlert->raise();
 }
 
 void ItemLauncher::removeHomeButton()

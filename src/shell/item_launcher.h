@@ -81,6 +81,7 @@ class ItemLauncher
     void prefetch(int item);
     void startDownload(const std::string& entry, bool showPanel);
     void abandon(const std::string& why);
+    void raiseAlerts();
 
     MainDoc& doc_;
     Owner owner_;                 // the running item's loads and buttons

@@ -219,6 +219,11 @@ TEST_F(PackDownloads, CancelBuildsTheTopicAgainWithItsDownloadButton)
     ASSERT_TRUE(panel());
     app->run(200);
     ASSERT_TRUE(panel()) << "the first probe site never answers";
+    // The cover takes the taps meant for the items under it.
+    app->tapAt(item(0).bounds(Clip()).centre());
+    app->run(300);
+    EXPECT_TRUE(app->doc->topic.shown());
+    EXPECT_FALSE(app->doc->launcher.gameHomeShown());
     app->tap(part("cancelBtn"));
     EXPECT_FALSE(panel());
     EXPECT_FALSE(app->find("cover"));
@@ -277,6 +282,17 @@ TEST_F(PackDownloads, TheSpaceCheckStopsARequestBeforeTheEngine)
                            B, C));
     freeBytes = need - 1;
     start();
+
+    // The next item's pack does not fit: the alert lies over the running game, which goes on.
+    app->tap(item(0));
+    ASSERT_TRUE(waitFor([&] { return app->doc->launcher.gameHomeShown(); }));
+    EXPECT_TRUE(app->doc->spaceAlert->shown());
+    EXPECT_FALSE(app->doc->_downloadContent->busy());
+    app->tap(app->doc->spaceAlert->panel().child("OkBtn"));
+    EXPECT_FALSE(app->doc->spaceAlert->shown());
+    EXPECT_TRUE(app->onScreen(app->find("answer")));
+    app->tap(app->find("gameHomeBtn"));
+    ASSERT_TRUE(topicUp());
 
     app->tap(item(1));
     EXPECT_TRUE(app->doc->spaceAlert->shown());
