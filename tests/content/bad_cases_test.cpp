@@ -169,8 +169,7 @@ TEST(BadCases, AnAbandonedUnpackingThatFailsTakesItsPanelDown)
     const std::string tale = "Tale_StGm";
     ZipMaker zip;
     zip.file(tale + "/SWF/Tale.movie", movieBytes());
-    for (int i = 0; i < 100; ++i)
-        zip.file(tale + "/SWF/part" + std::to_string(i) + ".xml", "<p/>");
+    for (int i = 0; i < 100; ++i) zip.file(tale + "/SWF/part" + std::to_string(i) + ".xml", "<p/>");
     zip.file(tale + "/SWF/last.xml", std::string(2000, 'x'));
     PackServer server;
     server.put("/TamselZoradAvarod/" + tale + ".zip",

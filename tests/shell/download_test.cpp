@@ -352,8 +352,9 @@ TEST(GameMovieOfAPack, LiesInThePackFolderTheNameGivesAndNowhereElse)
               "StoryGames_Purchase/Tale_StGm/SWF/Tale.movie");
     EXPECT_EQ(gameSource("Tale", "Tale_StGm_Purchase", false).movie,
               "StoryGames_Purchase/Tale_StGm_Purchase/SWF/Tale.movie");
-    for (auto [id, pack] : {std::pair{"Bees", "../../x_Purchase"}, std::pair{"..", "B_Purchase"},
-                            std::pair{"a/../../b", "B_Purchase"}, std::pair{"B", "a\\b_Purchase"}}) {
+    for (auto [id, pack] :
+         {std::pair{"Bees", "../../x_Purchase"}, std::pair{"..", "B_Purchase"},
+          std::pair{"a/../../b", "B_Purchase"}, std::pair{"B", "a\\b_Purchase"}}) {
         auto src = gameSource(id, pack, false);
         EXPECT_TRUE(src.movie.empty()) << id << " " << pack << " " << src.movie;
         EXPECT_TRUE(src.inStorage);

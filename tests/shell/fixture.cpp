@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 #include <fstream>
 
+#include "content/download_panel_art.h"
 #include "engine/engine.h"
 #include "games/base/game.h"
-#include "content/download_panel_art.h"
 #include "movie/builder.h"
 #include "shell/shell_art.h"
 
