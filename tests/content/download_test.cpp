@@ -6,6 +6,8 @@
 
 #include <set>
 
+#include "engine/render/png.h"
+#include "engine/render/renderer.h"
 #include "fixture.h"
 #include "site_server.h"
 
@@ -108,6 +110,15 @@ TEST(Download, PanelShowsProgressOnceTheSizeIsKnown)
     EXPECT_NEAR(panel.child("procBar").width(),
                 rig.doc->nPercent * panel.child("procBg").width() / 100, 0.5);
     EXPECT_TRUE(rig.doc->panel().cancelEnabled());
+
+    // With ROZUV_SCREENSHOT_DIR set, the panel half way is kept as a picture to look at.
+    if (const char* dir = std::getenv("ROZUV_SCREENSHOT_DIR"); dir && *dir) {
+        int w = int(rig.engine->width()), h = int(rig.engine->height());
+        std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4);
+        Surface surface{pixels.data(), w, h, w * 4};
+        Renderer().draw(*rig.engine, surface, 1.0, {0, 0});
+        EXPECT_TRUE(writePng(surface, fs::path(dir) / "download-progress.png"));
+    }
 }
 
 TEST(Download, HostsAlternateWithoutEnd)
