@@ -40,12 +40,12 @@ SymbolId activityPicture(MovieBuilder& mb, const content::Activity& a, Rect box)
 }  // namespace
 
 // The card stands below its registration point, which the topic screen places at 0.15 H: the
-// first 70 units are air, so the cards clear the tab bar on every screen shape.
+// first 115 units are air, so the cards clear the tab bar on every screen shape.
 std::string thumbnail(const content::Activity& a)
 {
     MovieBuilder mb;
-    const Rect face{-170, 70, 340, 320};
-    const double captionH = 84, inset = 14;
+    const Rect face{-170, 115, 340, 330};
+    const double captionH = 112, inset = 14;  // two lines of caption for the longer titles
     Color panel = panelFor(a.title);
     Rect art{face.x + inset, face.y + inset, face.w - 2 * inset, face.h - 2 * inset - captionH};
     std::string body =
@@ -66,11 +66,13 @@ std::string thumbnail(const content::Activity& a)
 }
 
 // A tab: air on its left, so that neighbouring tabs keep apart where they touch, then the face.
+// A tab is 0.17 W wide, so at 4:3 its units are half a pixel: text of 60 stays 0.04 H, and a
+// longer name takes two lines of it.
 std::string tab(const content::Topic& t)
 {
     MovieBuilder mb;
-    const double air = 70;
-    const Rect face{air, 14, 260, 112};
+    const double air = 70, size = 60;
+    const Rect face{air, 12, 260, 148};
     auto look = [&](Color faceColour, Color lip) {
         std::string body =
             svg::rect({0, 0, air + face.w, face.bottom() + 14}, 0, svg::fill(Color{0, 0, 0, 0})) +
@@ -80,8 +82,10 @@ std::string tab(const content::Topic& t)
     auto button = mb.clip({}, 2);
     button.place(look(pal::paper, pal::paperLip), "normal", At(0, 0), 1, 1);
     button.place(look(pal::sun, pal::orangeLip), "current", At(0, 0), 2, 2);
-    Rect box{face.x + 8, face.y + 22, face.w - 16, 68};
-    button.place(kit::label(mb, t.name, 58, pal::ink, Align::Centre, box, pal::sun), "label");
+    bool oneLine = t.name.size() <= 10;
+    double boxH = oneLine ? size * 1.2 : face.h - 8;
+    Rect box{face.x + 8, face.y + (face.h - boxH) / 2, face.w - 16, boxH};
+    button.place(kit::label(mb, t.name, size, pal::ink, Align::Centre, box, pal::sun), "label");
     button.stopAt(1).stopAt(2);
     auto root = mb.clip();
     root.place(button, "button");

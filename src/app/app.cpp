@@ -10,6 +10,7 @@
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/settings.h"
+#include "promo/local_services.h"
 
 namespace rz::app {
 
@@ -62,6 +63,7 @@ struct App::Impl
 {
     std::unique_ptr<platform::SdlAudio> audio;
     std::unique_ptr<WindowDevice> device;
+    std::unique_ptr<promo::LocalServices> services;  // adverts, remote switch, analytics
     Renderer renderer;
     std::chrono::steady_clock::time_point t0 = std::chrono::steady_clock::now();
     Fit fit;
@@ -102,17 +104,18 @@ App::App(const Options& o) : impl_(std::make_unique<Impl>())
         return bytes ? platform::mp3DurationMs(*bytes) : -1.0;
     };
     engine_ = std::make_unique<Engine>(cfg);
-    shell::Host host{*impl_->device, storage, settings.links, [this] { running_ = false; }};
-    // Where packs come from and which sites tell whether the network is there.
-    host.downloads.content = settings.content;
-    host.downloads.probes = settings.probes;
-    doc_ = std::make_unique<shell::MainDoc>(*engine_, std::move(host));
+    impl_->services =
+        std::make_unique<promo::LocalServices>(*engine_, *impl_->device, settings, storage);
+    doc_ = std::make_unique<shell::MainDoc>(
+        *engine_, shell::Host{*impl_->device, storage, settings.links, [this] { running_ = false; },
+                              content::DownloadSetup{settings.content, settings.probes}});
     doc_->start();
 }
 
 App::~App()
 {
     doc_.reset();
+    impl_->services.reset();
     engine_.reset();
 }
 

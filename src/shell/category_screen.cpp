@@ -72,10 +72,11 @@ void CategoryScreen::enter()
         doc_.scalingheight(tile, 0.4);
         doc_.placing(tile, p.x * W, p.y * H);
         if (tile.name().find("moreapp") != std::string::npos) {
-            // The promotion movies belong to the promotion code; a promo tile opens nothing here.
-            tile.onTap(owner_, [] { spdlog::info("promotion movies are not part of this build"); });
+            tile.on(Pointer::Tap, owner_, [this](const PointerEvent& ev) {
+                if (doc_.promoMovies) doc_.promoMovies->onClickMoreApps(ev.current.name());
+            });
         } else {
-            tile.onTap(owner_, [this, tile] { opencat(tile); });
+            tile.on(Pointer::Tap, owner_, [this](const PointerEvent& ev) { opencat(ev.current); });
         }
     }
     Clip spacer = doc_.library("extraspace");

@@ -54,22 +54,22 @@ void Covers::playAlertsounds(std::string_view name)
 
 void Covers::addEffect(const Clip& button, const Owner& owner)
 {
-    button.on(Pointer::Press, owner, [this, button](const PointerEvent&) {
+    button.on(Pointer::Press, owner, [this](const PointerEvent& ev) {
         playAlertsounds("click");
-        button.gotoAndStop(2);
+        ev.current.gotoAndStop(2);
     });
     // A pressed button hears its release wherever it happens.
-    auto up = [button](const PointerEvent&) { button.gotoAndStop(1); };
+    auto up = [](const PointerEvent& ev) { ev.current.gotoAndStop(1); };
     button.on(Pointer::Release, owner, up);
     button.on(Pointer::ReleaseOutside, owner, up);
 }
 
 void Covers::addFeel(const Clip& button, const Owner& owner)
 {
-    button.on(Pointer::Press, owner, [button](const PointerEvent&) {
-        button.setTint(Color{0, 0, 0, 128});
+    button.on(Pointer::Press, owner, [](const PointerEvent& ev) {
+        ev.current.setTint(Color{0, 0, 0, 128});
     });
-    auto clear = [button](const PointerEvent&) { button.setTint(std::nullopt); };
+    auto clear = [](const PointerEvent& ev) { ev.current.setTint(std::nullopt); };
     button.on(Pointer::Release, owner, clear);
     button.on(Pointer::ReleaseOutside, owner, clear);
 }

@@ -17,8 +17,6 @@ class HomeScreen
     void gotoSelection();  // a tap anywhere on the home screen
     void addSmallVideoMoreapp();
 
-    bool isVideoAdded = false;
-
   private:
     MainDoc& doc_;
     Owner owner_;

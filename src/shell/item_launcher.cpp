@@ -247,7 +247,7 @@ void ItemLauncher::launchSong()
     owner_.cancelAll();
     int item = findItem();
     if (item < 0) return abandon("no song to start");
-    // A song that is not there sends the child back at once, and asks for nothing.
+    // A song that cannot start has led back to the topic screen, which asks for nothing more.
     if (!loadGenSWFFile(item)) return;
     prefetch(item);
 }
@@ -273,11 +273,17 @@ void ItemLauncher::NRLoaded(MovieResult r)
     doc_.engine.stage().addChild(root);
     root.gotoAndStop(1);
     GenAS = std::make_unique<songs::GeneralDocClass>(doc_.engine);
-    fs::path music = doc_.storageRoot() / (gameclicked + "_Purchase") / "Music" / gameclicked;
-    if (const SongRecord* s = doc_.data.song(gameclicked))
-        GenAS->_lyricsClass.addLyrics(music, s->lyricsData, s->numArr, s->typeArr);
-    else
-        GenAS->_lyricsClass.addLyrics(music, "", 0, "");
+    const SongRecord* s = doc_.data.song(gameclicked);
+    if (!s) {
+        // Without its lines and times the song cannot run: it ends, and the next item follows.
+        doc_.engine.report(Problem::Kind::Other,
+                           fmt::format("no record for the song {}", gameclicked));
+        doc_.loop.gotoRhymeComplete();
+        return;
+    }
+    // Under the storage root, without its extension: the lyrics part adds both.
+    std::string music = gameclicked + "_Purchase/Music/" + gameclicked;
+    GenAS->_lyricsClass.addLyrics(music, s->lyricsData, s->numArr, s->typeArr);
     GenAS->loadRhyme(root);
 
     const double H = doc_._height;
@@ -309,6 +315,7 @@ void ItemLauncher::endSong()
 {
     removeHomeButton();
     doc_.songPause.removePauseButton();
+    doc_.songPause.endPause();
     if (GenAS) {
         GenAS->removeAllStuff();
         std::shared_ptr<songs::GeneralDocClass> dying(std::move(GenAS));

@@ -52,6 +52,14 @@ MainDoc::MainDoc(Engine& e, Host h)
     Global::setStageDimensions(engine, host.device);
     promo::FirebaseHandler::init();
     moreAppIconDataObj = std::make_unique<promo::moreAppIconData>(engine);
+    homeIcon = std::make_unique<promo::HomePromoIcon>(
+        engine, *moreAppIconDataObj,
+        promo::HomeIconHost{[this] { return currentScene() == scene::HomeScreen; },
+                            [this] { gate.setParentalLock("smallVideo"); }});
+    promoMovies = std::make_unique<promo::PromoMovies>(
+        engine,
+        promo::PromoMoviesHost{[](std::string_view a) { current_activity = a; },
+                               [] { return ShowAds; }, [this] { gate.setParentalLock("clip"); }});
     promo::MoreApps::init();
     swfPathString = std::string(content::swfPathString);
     data.load(engine);
@@ -76,6 +84,10 @@ MainDoc::MainDoc(Engine& e, Host h)
 MainDoc::~MainDoc()
 {
     owner_.cancelAll();
+    if (sidePanel) sidePanel->destroy();
+    sidePanel.reset();
+    promoMovies.reset();
+    homeIcon.reset();
     topic.removeTopicContent();
     launcher.unloadCurrentSWF();
     if (instance == this) instance = nullptr;
@@ -212,7 +224,8 @@ void MainDoc::splash()
     Rect b = logo.bounds(root_);
     logo.moveTo({logo.x() + _width / 2 - b.centre().x, logo.y() + _height / 2 - b.centre().y});
     splashChannel_ = engine.play(owner_, appFile("AlertSounds/splashSnd.mp3"));
-    logo.onLastFrame(owner_, [this, logo] {
+    logo.onLastFrame(owner_, [this] {
+        Clip logo = root_.child("wob_main");
         logo.clearFrameScript(logo.totalFrames());
         logo.gotoAndStop(1);
         engine.setFrameRate(24);
@@ -276,6 +289,8 @@ void AndroidHandler::onBack()
         }
     } else if (a == "SettingScreen") {
         d.settings.backtocatfromsettings();
+    } else if (a == "AnimatedMoreApps") {
+        if (d.promoMovies && d.promoMovies->open()) d.promoMovies->onClickMoreAppCloseBtn();
     }
 }
 

@@ -109,6 +109,10 @@ class MainDoc
     std::unique_ptr<content::DownloadDataDocClass> _downloadContent;
     std::unique_ptr<content::SpaceAlert> spaceAlert;
     std::unique_ptr<promo::moreAppIconData> moreAppIconDataObj;
+    // The promotion surfaces of the home and category screens.
+    std::unique_ptr<promo::HomePromoIcon> homeIcon;
+    std::unique_ptr<promo::PromoMovies> promoMovies;
+    std::unique_ptr<promo::DynamicMoreAppsAmazon> sidePanel;
 
     Covers covers;
     BackgroundMusic music;

@@ -57,7 +57,8 @@ void NextItemLoop::changeOverLoaded(MovieResult r)
     doc_.scalingheight(bg, 1.1);
     Rect b = bg.bounds(changeOverClip);
     bg.moveTo({bg.x() + doc_._width / 2 - b.centre().x, bg.y() + doc_._height / 2 - b.centre().y});
-    bg.onLastFrame(owner_, [this, bg] {
+    bg.onLastFrame(owner_, [this] {
+        Clip bg = changeOverClip.child("bg");
         bg.clearFrameScript(bg.totalFrames());
         changeOverClip.removeFromParent();
         changeLoader.unload();

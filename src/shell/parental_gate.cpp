@@ -66,8 +66,9 @@ void ParentalGate::setParentalLock(std::string_view opener)
     for (auto name : digitNames) {
         Clip digit = panel.child(name);
         doc_.covers.addFeel(digit, owner_);
-        digit.onTap(
-            owner_, [this, digit] { enterText(digit); }, "digit");
+        digit.on(
+            Pointer::Tap, owner_, [this](const PointerEvent& ev) { enterText(ev.current); },
+            "digit");
     }
 }
 
@@ -116,6 +117,10 @@ void ParentalGate::passed()
             doc_.settings.gotoPrivacyPolicy();
     } else if (btn_parent == "supportemail") {
         doc_.settings.supportapp();
+    } else if (btn_parent.find("clip") != std::string::npos) {
+        if (doc_.promoMovies) doc_.promoMovies->onClickMoreAppLink();
+    } else if (btn_parent == "smallVideo") {
+        if (doc_.homeIcon) doc_.homeIcon->redirectLink();
     }
 }
 

@@ -15,7 +15,14 @@ ScrollController& Utilities::addScroll(const Clip& content, const Clip& parent, 
                                        std::shared_ptr<RectangleSprite> scrollContainer,
                                        Rect viewport, Point start, double ratio)
 {
-    Clip box = scrollContainer->clip();
+    return addScroll(content, parent, horizontal, vertical, name, scrollContainer->clip(), viewport,
+                     start, ratio);
+}
+
+ScrollController& Utilities::addScroll(const Clip& content, const Clip& parent, bool horizontal,
+                                       bool vertical, const std::string& name, const Clip& box,
+                                       Rect viewport, Point start, double ratio)
+{
     parent.addChild(box);
     box.addChild(content);
     auto control = std::make_unique<ScrollController>(content.engine());
@@ -26,7 +33,7 @@ ScrollController& Utilities::addScroll(const Clip& content, const Clip& parent, 
     control->displayHorizontalScrollbar = false;
     control->displayVerticalScrollbar = false;
     ScrollController& ref = *control;
-    areas()[name] = Area{std::move(control), std::move(scrollContainer)};
+    areas()[name] = Area{std::move(control), box};
     return ref;
 }
 
@@ -34,7 +41,7 @@ void Utilities::removeScroll(const std::string& name)
 {
     auto it = areas().find(name);
     if (it == areas().end()) return;
-    clean(it->second.scrollContainer->clip());
+    clean(it->second.scrollContainer);
     it->second.scrollControl->removeScrollControll();
     areas().erase(it);
 }

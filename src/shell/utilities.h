@@ -23,6 +23,10 @@ class Utilities
                                        bool vertical, const std::string& name,
                                        std::shared_ptr<RectangleSprite> scrollContainer,
                                        Rect viewport, Point start = {0, 0}, double ratio = 1);
+    static ScrollController& addScroll(const Clip& content, const Clip& parent, bool horizontal,
+                                       bool vertical, const std::string& name,
+                                       const Clip& scrollContainer, Rect viewport,
+                                       Point start = {0, 0}, double ratio = 1);
     static void removeScroll(const std::string& name);
     static bool hasScroll(const std::string& name);
 
@@ -34,7 +38,7 @@ class Utilities
     struct Area
     {
         std::unique_ptr<ScrollController> scrollControl;
-        std::shared_ptr<RectangleSprite> scrollContainer;
+        Clip scrollContainer;
     };
     static std::map<std::string, Area>& areas();
 };

@@ -8,6 +8,10 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/render/png.h"
+#include "engine/render/renderer.h"
+#include "promo/services.h"
+
 namespace rz::test {
 
 namespace fs = std::filesystem;
@@ -62,15 +66,20 @@ EngineConfig configFor(const fs::path& appDir, const fs::path& storage, double w
 
 Driver::Driver(const fs::path& appDir, double width, int year,
                const std::function<void(const fs::path&)>& prepare,
-               std::optional<content::DownloadSetup> downloads)
+               content::DownloadSetup downloads)
     : engine(configFor(appDir, storage.path, width))
 {
     if (prepare) prepare(storage.path);
+    // No advert, configuration or promotion service: the promotion code keeps to this storage.
+    promo::Services none;
+    none.device = &device;
+    none.storeDir = storage.path / "stores";
+    promo::connect(engine, none);
     device.year = year;
     device.resolution = {int(std::lround(width)), 768};
     device.immersive = true;
-    shell::Host host{device, storage.path / "stores", {}, [this] { exited = true; }};
-    if (downloads) host.downloads = std::move(*downloads);
+    shell::Host host{
+        device, storage.path / "stores", {}, [this] { exited = true; }, std::move(downloads)};
     doc = std::make_unique<shell::MainDoc>(engine, host);
     doc->start();
 }
@@ -78,6 +87,7 @@ Driver::Driver(const fs::path& appDir, double width, int year,
 Driver::~Driver()
 {
     doc.reset();
+    promo::disconnect();
 }
 
 void Driver::run(double ms)
@@ -161,6 +171,17 @@ void Driver::drag(Point from, Point by, double ms)
     }
     run(20);
     engine.pointerUp({from.x + by.x, from.y + by.y});
+}
+
+void Driver::keep(const std::string& name)
+{
+    const char* dir = std::getenv("ROZUV_SCREENSHOT_DIR");
+    if (!dir || !*dir) return;
+    int w = int(engine.width()), h = int(engine.height());
+    std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4);
+    Surface s{pixels.data(), w, h, w * 4};
+    Renderer().draw(engine, s, 1.0, {0, 0});
+    EXPECT_TRUE(writePng(s, fs::path(dir) / fmt::format("{}-{}.png", name, w)));
 }
 
 void Driver::back()

@@ -37,10 +37,10 @@ class Driver
 {
   public:
     // `prepare` fills the storage folder before the app starts.
-    // `downloads` says where packs come from; unset, the app's defaults.
+    // `downloads` says where packs come from.
     Driver(const std::filesystem::path& appDir, double width, int year = 2024,
            const std::function<void(const std::filesystem::path&)>& prepare = {},
-           std::optional<content::DownloadSetup> downloads = std::nullopt);
+           content::DownloadSetup downloads = {});
     ~Driver();
 
     TempDir storage;
@@ -64,6 +64,8 @@ class Driver
     // A finger that moves `by` over `ms`, with a move every frame, then lets go.
     void drag(Point from, Point by, double ms);
     void back();
+    // With ROZUV_SCREENSHOT_DIR set, writes what the screen shows as <name>-<width>.png there.
+    void keep(const std::string& name);
 
     std::string scene() const { return doc->currentScene(); }
     const std::string& activity() const { return shell::MainDoc::current_activity; }

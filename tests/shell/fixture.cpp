@@ -200,7 +200,7 @@ std::vector<FixtureSubject> pictureCatalogue()
     }
     FixtureTopic plants{"Plants", {{"Rozuv2_Plants1", "Parts of a plant", "seedling"}}};
     FixtureTopic body{"My body", {{"Rozuv2_Body1", "My senses", "ear"}}};
-    FixtureTopic materials{"Materials", {{"Rozuv2_Matter1", "Float or sink", "sailboat"}}};
+    FixtureTopic materials{"Float and sink", {{"Rozuv2_Matter1", "Float or sink", "sailboat"}}};
     FixtureTopic space{"Space", {{"Rozuv2_Space1", "Planets", "ringed-planet"}}};
     FixtureTopic sea{"Sea life", {{"Rozuv2_Sea1", "In the sea", "octopus"}}};
     return {{"Science", {animals, plants, body, materials, space, sea}}};

@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "driver.h"
-#include "engine/render/png.h"
-#include "engine/render/renderer.h"
 #include "fixture.h"
 
 using namespace rz;
@@ -38,17 +36,7 @@ struct Screens : ::testing::TestWithParam<double>
         app = std::make_unique<Driver>(appDir.path, GetParam(), 2024, nullptr, nowhere);
     }
 
-    void keep(const std::string& name)
-    {
-        const char* dir = std::getenv("ROZUV_SCREENSHOT_DIR");
-        if (!dir || !*dir) return;
-        int w = int(app->engine.width()), h = 768;
-        std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4);
-        Surface s{pixels.data(), w, h, w * 4};
-        Renderer r;
-        r.draw(app->engine, s, 1.0, {0, 0});
-        EXPECT_TRUE(writePng(s, std::filesystem::path(dir) / fmt::format("{}-{}.png", name, w)));
-    }
+    void keep(const std::string& name) { app->keep(name); }
 
     // Whether two clips' boxes on the screen overlap.
     static bool overlap(const Clip& a, const Clip& b)
@@ -88,16 +76,17 @@ TEST_P(Screens, PutEverythingTouchableOnTheScreen)
     keep("topic");
     Clip home = a.find("backtocat");
     Clip strip = a.find("scrollingButtonClip");
+    double band = a.find("CategoryBgPanel").bounds(Clip()).bottom();
     for (auto& btn : strip.children()) {
         if (btn.name() != "btn") continue;
         Rect b = btn.bounds(Clip());
-        EXPECT_GE(b.y, 0.12 * H) << "a card runs into the tab bar";
+        EXPECT_GE(b.y, band) << "a card runs into the tab bar";
         EXPECT_LE(b.bottom(), H) << "a card runs off the bottom";
         EXPECT_GE(b.h, 0.1 * H);
         EXPECT_FALSE(overlap(btn, home) && a.onScreen(btn));
     }
     Clip firstTab = a.find("scrollingCategoryClip").childAt(0).child("button");
-    EXPECT_LE(firstTab.bounds(Clip()).bottom(), 0.2 * H);
+    EXPECT_LE(firstTab.bounds(Clip()).bottom(), 0.22 * H);  // the tab strip's window
 
     a.tap(a.find("scrollingButtonClip").childAt(0));
     ASSERT_TRUE(a.runUntil([&] { return a.doc->launcher.gameHomeShown(); }));

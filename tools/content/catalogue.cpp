@@ -235,8 +235,11 @@ std::vector<std::string> checkCatalogue(const Catalogue& c)
         }
     }
     for (auto& t : c.topics) {
-        // A topic that has no activities yet is left out of the app.
-        if (!t.items.empty() && t.items.front()->ship != Shipping::App) {
+        // A topic that has no activities yet is left out of the app. Every other opens with
+        // something to play at once; the first rozuv's topics, which this edition never opens,
+        // hold packs alone.
+        bool firstRozuv = t.name.find("for rozuv1") != std::string::npos;
+        if (!t.items.empty() && !firstRozuv && t.items.front()->ship != Shipping::App) {
             problems.push_back(
                 fmt::format("the topic {} / {} must open with an item that ships in the app",
                             t.subject, t.name));

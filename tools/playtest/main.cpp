@@ -7,6 +7,7 @@
 
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -97,7 +98,7 @@ void checkQuiet(Session& s, const Engine::Live& before, std::vector<std::string>
 }
 
 int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFrames,
-          const fs::path& shots)
+          const fs::path& shots, const std::vector<uint64_t>& shotFrames)
 {
     Result r;
     Session s(a, opt);
@@ -139,6 +140,9 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
                     rightShot = true;
                     shot(e, shots / (a.id + "-right.png"));
                 }
+                if (std::find(shotFrames.begin(), shotFrames.end(), e.frameCount()) !=
+                    shotFrames.end())
+                    shot(e, shots / fmt::format("{}-{:05}.png", a.id, e.frameCount()));
                 lastRight = screen.rights();
                 lastWrong = screen.wrongs();
                 for (auto& name : screen.takeShots()) shot(e, shots / (a.id + "-" + name + ".png"));
@@ -244,6 +248,9 @@ int main(int argc, char** argv)
     solveCmd->add_option("--shots", shots,
                          "save pictures of the start, a wrong and a right answer, the end");
     solveCmd->add_flag("--silent", silent, "every sound fails to decode");
+    std::vector<uint64_t> shotFrames;
+    solveCmd->add_option("--shot-frames", shotFrames, "with --shots, also these frames")
+        ->delimiter(',');
     auto* openCmd = cli.add_subcommand("open", "play the activity by hand in a window");
     openCmd->add_option("id", id)->required();
     openCmd->add_option("--size", size, "the window's size, WxH");
@@ -270,7 +277,7 @@ int main(int argc, char** argv)
             return 2;
         }
         SessionOptions opt{appDir, siteDir, widthFor(size), seed, silent};
-        if (*solveCmd) return solve(*a, opt, mistakes, monkey, shots);
+        if (*solveCmd) return solve(*a, opt, mistakes, monkey, shots, shotFrames);
         if (*leaveCmd) return leave(*a, opt, frame);
         if (*openCmd) return open(*a, opt, size);
     } catch (const std::exception& e) {

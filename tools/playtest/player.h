@@ -47,6 +47,9 @@ class Screen
     bool tapAt(Point p);
     // Presses on the piece, moves over several frames to the point (stage units), releases.
     bool drag(const Clip& piece, Point to);
+    // Presses on the piece, moves through the points one a frame, releases on the last: for what
+    // turns rather than travels, such as a clock hand.
+    bool dragThrough(const Clip& piece, const std::vector<Point>& path);
     bool busy() const { return !gesture_.empty(); }  // a gesture is still under way
     void wait(int frames);
 

@@ -157,11 +157,7 @@ bool Session::start(std::string* why)
     movie_ = r.movie;
 
     // The home button, as the shell makes it: 0.12 H high, its back action attached.
-    fs::path mainMovie = opt_.appDir / "allswfs" / "Main.movie";
-    if (fs::exists(mainMovie)) {
-        MovieResult m = engine_->loadMovieNow(mainMovie);
-        if (m.error.empty()) engine_->setLibrary(m.movie);
-    }
+    loadMainLibrary();
     if (engine_->libraryHas("btnBack")) {
         home_ = engine_->createFromLibrary("btnBack");
     } else {
@@ -197,6 +193,15 @@ bool Session::start(std::string* why)
     return true;
 }
 
+// The main movie's art (buttons, covers), made by name as the shell makes it.
+void Session::loadMainLibrary()
+{
+    fs::path mainMovie = opt_.appDir / "allswfs" / "Main.movie";
+    if (!fs::exists(mainMovie)) return;
+    MovieResult m = engine_->loadMovieNow(mainMovie);
+    if (m.error.empty()) engine_->setLibrary(m.movie);
+}
+
 // The song scene from the downloaded pack, with the song records the shell reads at start-up and
 // the main movie's buttons when there is one.
 bool Session::startSong(std::string* why)
@@ -211,11 +216,7 @@ bool Session::startSong(std::string* why)
     } catch (const std::exception& e) {
         return fail(e.what());
     }
-    fs::path mainMovie = opt_.appDir / "allswfs" / "main.movie";
-    if (fs::exists(mainMovie)) {
-        MovieResult m = engine_->loadMovieNow(mainMovie);
-        if (m.error.empty()) engine_->setLibrary(m.movie);
-    }
+    loadMainLibrary();
     std::vector<songs::SongRecord> records;
     try {
         records = songs::readRhymeData(readFile(opt_.appDir / "RhymeData.xml"));

@@ -61,6 +61,7 @@ class Session
     const ActivityInfo& info() const { return info_; }
 
   private:
+    void loadMainLibrary();
     bool startSong(std::string* why);
     bool songRunning() const { return song_ && song_->rhymeClip(); }
 

@@ -249,6 +249,12 @@ void GameBase::scalingwidth(const Clip& c, double f) const
 void GameBase::applyHomeButtonRule()
 {
     if (!btnHome) return;
+    // The game whose every sound is shared keeps a larger button, always in the corner.
+    if (form == Contract::RootHomeAndElement) {
+        scalingheight(btnHome, 0.12);
+        placing(btnHome, 0.01 * _height, 0.01 * _height);
+        return;
+    }
     scalingheight(btnHome, 0.08);
     if (_width / _height >= 1.8) {
         placing(btnHome, 0.03 * _height, 0.02 * _height);
@@ -259,11 +265,15 @@ void GameBase::applyHomeButtonRule()
 
 void GameBase::setHomeTakesTaps(bool v)
 {
-    if (btnHome) btnHome.setMouseEnabled(v);
+    if (!btnHome) return;
+    // A tap on a part of the button would still reach the button's listener.
+    btnHome.setMouseEnabled(v);
+    btnHome.setMouseChildren(v);
 }
 
 void GameBase::setHome(Clip root, Clip home, const XmlElement& game, bool free)
 {
+    form = Contract::RootHomeElementAndFolder;
     isFree = free;
     std::filesystem::path folder;
     // A folder that cannot be resolved leaves the game silent rather than stopping it.
@@ -277,11 +287,13 @@ void GameBase::setHome(Clip root, Clip home, const XmlElement& game, bool free)
 
 void GameBase::setHome(Clip root, Clip home, const XmlElement& game)
 {
+    form = Contract::RootHomeAndElement;
     setUp(root, home, &game, appFile("CommonSounds"));
 }
 
 void GameBase::setHome(Clip root, Clip home)
 {
+    form = Contract::RootAndHome;
     setUp(root, home, nullptr, engine().storageDir() / std::string(downloadSounds));
 }
 

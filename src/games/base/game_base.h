@@ -120,7 +120,8 @@ class GameBase : public Game
     // The play area's name and its scale in setHome.
     virtual std::string_view playAreaName() const { return "mainAct"; }
     virtual double playAreaScale() const { return 1.05; }
-    // Sizes and places the home button; a class with its own variant of the rule overrides it.
+    // Sizes and places the home button by the form of setHome the shell called; a class with its
+    // own variant of the rule overrides it.
     virtual void applyHomeButtonRule();
 
     // --- Shared steps ---
@@ -199,6 +200,8 @@ class GameBase : public Game
     Channel musicChannel, chimeChannel;
     Timer roundTimer;  // a class's pending round timer, cancelled by playConfity
     Clip miniconfity, victoryAnimation;
+
+    Contract form = Contract::RootHomeElementAndFolder;  // the form of setHome the shell called
 
   private:
     void setUp(Clip root, Clip home, const XmlElement* game, std::filesystem::path soundFolder);

@@ -107,6 +107,12 @@ int lastTwo(const std::string& v)
     return v.size() < 2 ? 0 : std::atoi(v.substr(v.size() - 2).c_str());
 }
 
+// The scales the measuring pictures are drawn against. A value beyond its scale could not be
+// read off it, so the data checks hold the lists to them.
+constexpr int scaleFeet = 10;
+constexpr double rulerCm = 21, rulerCmForInches = 23;
+constexpr int thermometerLow = -10, thermometerHigh = 50;
+
 // --- Small pieces of art ---
 
 SymbolId text(MovieBuilder& mb, std::string_view s, double size, Rect box, Color colour = pal::ink,
@@ -190,13 +196,13 @@ SymbolId writtenFraction(MovieBuilder& mb, int top, int bottom)
 SymbolId monsterByScale(MovieBuilder& mb, int feet, size_t which)
 {
     using namespace kit::svg;
-    const double perFoot = 26, top = -10 * perFoot;
+    const double perFoot = 26, top = -scaleFeet * perFoot;
     std::string art = rect({-96, top - 12, 22, -top + 24}, 8, fill(pal::woodLight));
-    for (int f = 0; f <= 10; ++f)
+    for (int f = 0; f <= scaleFeet; ++f)
         art += line({-96, -f * perFoot}, {f % 5 == 0 ? -66.0 : -74.0, -f * perFoot}, pal::ink, 3);
     ClipBuilder c = mb.clip();
     c.place(picture(mb, {-100, top - 16, 30, -top + 32}, art));
-    for (int f = 0; f <= 10; f += 2)
+    for (int f = 0; f <= scaleFeet; f += 2)
         c.place(text(mb, std::to_string(f), 32, {-150, -f * perFoot - 20, 48, 40}),
                 "ft" + std::to_string(f));
     auto& shapes = kit::monsterShapes();
@@ -218,11 +224,11 @@ SymbolId monsterByScale(MovieBuilder& mb, int feet, size_t which)
 // An object lying along a ruler from its 0, exactly as long as the data says.
 SymbolId objectOnRuler(MovieBuilder& mb, const std::string& name, int length, bool inches)
 {
-    const double perCm = 34, rulerCm = inches ? 23 : 21;
-    const double left = -(rulerCm * perCm + 100) / 2 + 24;
+    const double perCm = 34, cms = inches ? rulerCmForInches : rulerCm;
+    const double left = -(cms * perCm + 100) / 2 + 24;
     double cm = inches ? length * 2.54 : length;
     ClipBuilder c = mb.clip();
-    c.place(kit::ruler(mb, rulerCm, perCm), "ruler", At(left, -36));
+    c.place(kit::ruler(mb, cms, perCm), "ruler", At(left, -36));
     c.place(kit::measuredObject(mb, name, cm * perCm, 46), "object", At(left, -72));
     return c;
 }
@@ -355,7 +361,8 @@ struct Scene
             for (auto& v : list(data, 0)) hottest = std::max(hottest, std::atoi(v.c_str()));
             for (int f = 0; f <= hottest / 10; ++f)
                 frames.push_back(
-                    {std::to_string(f * 10), kit::thermometer(mb, f * 10, -10, 50, 440)});
+                    {std::to_string(f * 10),
+                     kit::thermometer(mb, f * 10, thermometerLow, thermometerHigh, 440)});
         } else if (t == "bodyCover" || t == "stateofmatter" || t == "AnimalFood" ||
                    t == "Recycling") {
             for (auto& group : data.lists) {
@@ -768,8 +775,23 @@ std::vector<std::string> check(const Activity& a)
     }
     if (t == "PieFraction" || t == "PizzaFraction") {
         for (auto& v : list(d, 0)) {
-            if (fractionOf(v).second == 0)
-                out.push_back(fmt::format("{} is not a fraction in words", v));
+            auto [shaded, parts] = fractionOf(v);
+            if (parts == 0 || shaded > parts)
+                out.push_back(fmt::format("{} is not a fraction of a whole in words", v));
+        }
+    }
+    // What measures must fit on its scale, or the child could not read it.
+    auto onScale = [&](int value, double most, std::string_view scale) {
+        if (value > most) out.push_back(fmt::format("{} is beyond the {}", value, scale));
+    };
+    for (auto& v : list(d, 0)) {
+        if (t == "feet") onScale(lastTwo(v), scaleFeet, "height measure");
+        if (t == "Cm") onScale(lastTwo(v), rulerCm, "ruler");
+        if (t == "Inch") onScale(lastTwo(v), rulerCmForInches / 2.54, "ruler");
+        if (t == "Temprature") {
+            int degrees = std::atoi(v.c_str());
+            if (degrees < thermometerLow || degrees > thermometerHigh)
+                out.push_back(fmt::format("{} degrees is beyond the thermometer", v));
         }
     }
     return out;

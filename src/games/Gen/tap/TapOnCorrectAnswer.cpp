@@ -113,8 +113,8 @@ void Gen_TapOnCorrectAnswer::showQuestion()
         int end = characters(txt.text());
         txt.setTextColor(keyWordBlue, end - characters(key), end);
     }
-    double drop = topheader.height();
-    engine().tweenFromTo(owner, question, 0.5, {.y = questionY - drop}, {.y = questionY},
+    // It comes down from as far above as the header is tall on screen.
+    engine().tweenFromTo(owner, question, 0.5, {.y = -topheader.height()}, {.y = questionY},
                          {.ease = Easing::Linear});
 }
 
@@ -126,7 +126,7 @@ void Gen_TapOnCorrectAnswer::showOptions()
         o.gotoAndStop(1);
         optionText(o).setText(value);
         if (activity->optionFrames) o.gotoAndStop(value);
-        if (activity->type == "AnalogDigital") {
+        if (activity->clockHands) {
             size_t colon = value.find(':');
             int hours = std::atoi(value.substr(0, colon).c_str());
             int minutes = colon == std::string::npos ? 0 : std::atoi(value.c_str() + colon + 1);
