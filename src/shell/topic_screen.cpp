@@ -236,10 +236,7 @@ void TopicScreen::placeItems()
         btn.gotoAndStop(1);
         if (item.clickDisabled()) continue;
         if (playable) {
-            int index = int(i);
-            btn.on(Pointer::Tap, owner_, [this, index](const PointerEvent& ev) {
-                doc_.launcher.playsong(index, ev.target);
-            });
+            makePlayable(btn, int(i));
         } else {
             btn.gotoAndStop(2);
             btn.onTap(owner_, doc_.launcher.downloadsong(item.downloadname, item.nooffiles));
@@ -252,6 +249,33 @@ void TopicScreen::placeItems()
     doc_.placing(extraspacemc, endX, 0);
     scrollableContent = endX > W;
     scrollableContentcat = extraspacemc2 && extraspacemc2.x() > W;
+}
+
+void TopicScreen::makePlayable(const Clip& btn, int index)
+{
+    btn.on(Pointer::Tap, owner_,
+           [this, index](const PointerEvent& ev) { doc_.launcher.playsong(index, ev.target); });
+}
+
+void TopicScreen::packArrived(std::string_view pack)
+{
+    Catalogue& cat = doc_.catalogue;
+    for (size_t i = 0; i < cat.items.size(); ++i) {
+        const CatalogueItem& item = cat.items[i];
+        auto waiting =
+            std::find(cat.downloadRemainArr.begin(), cat.downloadRemainArr.end(), int(i));
+        if (item.downloadname != pack || waiting == cat.downloadRemainArr.end()) continue;
+        if (!doc_._downloadContent->checkingFileInDevice(item.downloadname, item.nooffiles))
+            continue;
+        cat.downloadRemainArr.erase(waiting);
+        cat.addPlayable(int(i));
+        for (const Clip& btn : scrollingButtonClip.children()) {
+            if (btn.prop("item") != std::to_string(i)) continue;
+            btn.off(Pointer::Tap, owner_);
+            btn.gotoAndStop(1);
+            makePlayable(btn, int(i));
+        }
+    }
 }
 
 void TopicScreen::onbtninnerLoaded()

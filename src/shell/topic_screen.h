@@ -28,6 +28,8 @@ class TopicScreen
     void removeTopicContent();
     void backtocatfromgames();
     bool shown() const { return bool(backtocat) && backtocat.onStage(); }
+    // A pack that arrived while the screen is up: its items become playable where they stand.
+    void packArrived(std::string_view pack);
 
     // Positions kept across builds.
     std::optional<Point> btnScrollPosition;           // the item strip, after a game
@@ -58,6 +60,7 @@ class TopicScreen
     void addAllCategoryInScroll();
     std::function<void()> loadtopic(int k);
     void placeItems();
+    void makePlayable(const Clip& btn, int index);
 
     MainDoc& doc_;
     Owner owner_;    // loads, taps and listeners of one build
