@@ -73,4 +73,15 @@ class TopicScreen
 // The labels of the texts inside a tab, for finding it in the start or end group.
 std::vector<std::string> tabLabels(const Clip& tab);
 
+// A tapped tab whose label is in the start group sends the tab strip to its left end, one in the
+// end group to its right end. The start group is the labels of the first tab and of every tab
+// that begins left of the screen's middle; the end group the labels of as many tabs from the
+// right as the start group has labels.
+struct TabGroups
+{
+    std::vector<std::string> start, end;
+};
+TabGroups tabGroups(const std::vector<double>& xs,
+                    const std::vector<std::vector<std::string>>& labels, double W);
+
 }  // namespace rz::shell
