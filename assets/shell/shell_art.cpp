@@ -1,7 +1,6 @@
-// What the shell brings to the app folder: its movies, its sounds and its data files.
+// What the shell brings to the app folder: its movies and its sounds.
 
 #include <fmt/format.h>
-#include <fstream>
 
 #include "content/catalogue.h"
 #include "shell/shell_art.h"

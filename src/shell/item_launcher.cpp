@@ -360,9 +360,10 @@ void ItemLauncher::gotoRefreshFrame()
 {
     Catalogue& cat = doc_.catalogue;
     if (doc_.currentScene() == scene::LoadScrollBtn && doc_.topic.shown()) {
-        // A prefetch that was left behind finishing late starts nothing.
-        if (!childDownload_) return;
         const std::string& finished = doc_._downloadContent->downloadedName;
+        // A prefetch that was left behind and finishes late starts nothing, but its items no
+        // longer offer a download that would do nothing.
+        if (!childDownload_) return doc_.topic.packArrived(finished);
         for (size_t i = 0; i < cat.items.size(); ++i) {
             if (cat.items[i].downloadname != finished) continue;
             downloadBtnName = finished;
