@@ -11,6 +11,8 @@
 
 #include "engine/engine.h"
 #include "platform/device.h"
+#include "platform/settings.h"
+#include "promo/local_services.h"
 #include "shell/main_doc.h"
 
 namespace rz::test {
@@ -27,13 +29,17 @@ class Driver
 {
   public:
     // `prepare` fills the storage folder before the app starts.
+    // With `services`, the app's local services are connected to the addresses it gives, as the
+    // desktop app connects them; without, no outside service is there.
     Driver(const std::filesystem::path& appDir, double width, int year = 2024,
-           const std::function<void(const std::filesystem::path&)>& prepare = {});
+           const std::function<void(const std::filesystem::path&)>& prepare = {},
+           const Settings* services = nullptr);
     ~Driver();
 
     TempDir storage;
     Engine engine;
     platform::FakeDevice device;
+    std::unique_ptr<promo::LocalServices> services;
     std::unique_ptr<shell::MainDoc> doc;
     bool exited = false;
 
