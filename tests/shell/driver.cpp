@@ -6,8 +6,8 @@
 
 #include <fmt/format.h>
 #include <unistd.h>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <thread>
 
@@ -51,8 +51,8 @@ Driver::Driver(const fs::path& appDir, double width, int year,
 {
     if (prepare) prepare(storage.path);
     if (settings) {
-        services =
-            std::make_unique<promo::LocalServices>(engine, device, *settings, storage.path / "stores");
+        services = std::make_unique<promo::LocalServices>(engine, device, *settings,
+                                                          storage.path / "stores");
     } else {
         // No advert, configuration or promotion service: the promotion code keeps to this storage.
         promo::Services none;

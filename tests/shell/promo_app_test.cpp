@@ -33,8 +33,8 @@ struct Site
     explicit Site(bool showAds)
     {
         fs::copy(builtSite / "promo", dir.path / "promo", fs::copy_options::recursive);
-        std::ofstream(dir.path / "config.json") << (showAds ? R"({"show_ads": true})"
-                                                            : R"({"show_ads": false})");
+        std::ofstream(dir.path / "config.json")
+            << (showAds ? R"({"show_ads": true})" : R"({"show_ads": false})");
         server = std::make_unique<site::SiteServer>(dir.path, "127.0.0.1");
         server->bind(0);
         // The built lists name the default server; this one listens elsewhere.
@@ -84,7 +84,8 @@ struct PromoApp : ::testing::Test
     {
         if (!fs::exists(builtApp / "ads") || !fs::exists(builtSite / "promo"))
             GTEST_SKIP() << "the content build has not run";
-        writeFixtureApp(appDir.path, {{"Math", {{"Counting", {{"Rozuv2_A"}, {"Rozuv2_B"}, {"Rozuv2_C"}}}}}},
+        writeFixtureApp(appDir.path,
+                        {{"Math", {{"Counting", {{"Rozuv2_A"}, {"Rozuv2_B"}, {"Rozuv2_C"}}}}}},
                         Art::Real);
         // The adverts' pictures, the promotion movies and the side panel's art of the built app.
         for (const char* d : {"ads", "MoreAppFlas"})
@@ -137,8 +138,8 @@ struct PromoApp : ::testing::Test
             app->run(2500);
         }
         app->tap(app->find("Math_g2"));
-        ASSERT_TRUE(app->runUntil(
-            [&] { return app->doc->topic.shown() && !app->find("loading"); }));
+        ASSERT_TRUE(
+            app->runUntil([&] { return app->doc->topic.shown() && !app->find("loading"); }));
     }
 
     // Ends the game on screen and records what follows until the next game shows; an advert is
@@ -307,11 +308,15 @@ TEST_F(PromoApp, TheStoredSwitchOutlivesTheRunAndNoServerStopsNothing)
 
 // The home screen's small video and the category screen's promotion movies open a link only
 // through the gate; a wrong year opens nothing and leaves the screen as it was.
-TEST_F(PromoApp, BothPromotionSurfacesOpenLinksOnlyBehindTheGate)
+struct PromoScreens : PromoApp, ::testing::WithParamInterface<double>
+{
+};
+
+TEST_P(PromoScreens, BothPromotionSurfacesOpenLinksOnlyBehindTheGate)
 {
     Site site(false);
     Settings s = site.settings();
-    start(&s, false);
+    start(&s, false, GetParam());
     if (!app->onScreen(app->doc->homeIcon->icon())) homeAgain();
     Clip icon = app->doc->homeIcon->icon();
     ASSERT_TRUE(app->onScreen(icon)) << "the small video after its download";
@@ -352,11 +357,11 @@ TEST_F(PromoApp, BothPromotionSurfacesOpenLinksOnlyBehindTheGate)
 
 // The side panel on the home screen: its store icons open at a tap, with no gate, and it scrolls
 // through the shell's named scroll area, which goes with the home screen.
-TEST_F(PromoApp, TheSidePanelOpensItsLinksWithoutAGate)
+TEST_P(PromoScreens, TheSidePanelOpensItsLinksWithoutAGate)
 {
     Site site(false);
     Settings s = site.settings();
-    start(&s, false);
+    start(&s, false, GetParam());
     if (!app->doc->sidePanel) homeAgain();
     ASSERT_TRUE(app->doc->sidePanel) << "the panel once its icons arrived";
     const auto& apps = app->doc->sidePanel->apps();
@@ -368,8 +373,13 @@ TEST_F(PromoApp, TheSidePanelOpensItsLinksWithoutAGate)
     ASSERT_EQ(app->device.opened.size(), 1u);
     app->tapAt({700, 700});
     ASSERT_TRUE(app->runUntil([&] { return app->doc->category.shown(); }));
-    EXPECT_FALSE(shell::Utilities::hasScroll(std::string(promo::DynamicMoreAppsAmazon::scrollName)));
+    EXPECT_FALSE(
+        shell::Utilities::hasScroll(std::string(promo::DynamicMoreAppsAmazon::scrollName)));
+    EXPECT_FALSE(app->doc->sidePanel) << "the panel and its web page go with the home screen";
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PromoScreens, ::testing::Values(1024.0, 1792.0),
+                         [](const auto& info) { return std::to_string(int(info.param)); });
 
 // Lists that name files outside the promotion folders, or reach outside through their links:
 // after a run on each, the storage outside the two promotion folders is as an honest run left it.
@@ -380,19 +390,27 @@ TEST_F(PromoApp, HostileListsChangeNothingOutsideThePromotionFolders)
     const fs::path lists = site.dir.path / "promo";
     const std::string icons = lists / "TamselRozuv2_Android/MoreAppIconData.json";
     const std::string panel = lists / "xmlForThumbs/velumplay-Bottommoreapps_Android.xml";
-    const std::string honestIcons = [&] { std::ifstream in(icons); return std::string{std::istreambuf_iterator<char>(in), {}}; }();
-    const std::string honestPanel = [&] { std::ifstream in(panel); return std::string{std::istreambuf_iterator<char>(in), {}}; }();
+    const std::string honestIcons = [&] {
+        std::ifstream in(icons);
+        return std::string{std::istreambuf_iterator<char>(in), {}};
+    }();
+    const std::string honestPanel = [&] {
+        std::ifstream in(panel);
+        return std::string{std::istreambuf_iterator<char>(in), {}};
+    }();
     auto outside = [&] {
         std::map<std::string, std::string> out;
         const fs::path root = app->storage.path;
-        for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        for (auto it = fs::recursive_directory_iterator(root);
+             it != fs::recursive_directory_iterator(); ++it) {
             std::string rel = fs::relative(it->path(), root).string();
             if (rel == "downloads" || rel == "DynamicMoreApps" || rel == "stores") {
                 it.disable_recursion_pending();
                 continue;
             }
             std::ifstream in(it->path(), std::ios::binary);
-            out[rel] = it->is_regular_file() ? std::string{std::istreambuf_iterator<char>(in), {}} : "<folder>";
+            out[rel] = it->is_regular_file() ? std::string{std::istreambuf_iterator<char>(in), {}}
+                                             : "<folder>";
         }
         return out;
     };
@@ -407,8 +425,10 @@ TEST_F(PromoApp, HostileListsChangeNothingOutsideThePromotionFolders)
     };
     const auto honest = oneRun(honestIcons, honestPanel);
     auto panelNaming = [&](const std::string& link, const std::string& name) {
-        return "<moreapps><download><list>" + link + "</list></download><functions><Img Image=\"" + name +
-               "\" type=\"appstore\" scale=\"0.16\" ImageClicklink=\"https://example.com/store\"/></functions></moreapps>";
+        return "<moreapps><download><list>" + link + "</list></download><functions><Img Image=\"" +
+               name +
+               "\" type=\"appstore\" scale=\"0.16\" "
+               "ImageClicklink=\"https://example.com/store\"/></functions></moreapps>";
     };
     const std::string origin = site.server->origin();
     const std::vector<std::pair<std::string, std::string>> hostile = {
