@@ -5,6 +5,7 @@
 
 #include "content/download_panel_art.h"
 #include "kit/svg.h"
+#include "promo/art.h"
 #include "shell/shell_art.h"
 
 namespace rz::shellart {
@@ -114,8 +115,6 @@ constexpr Tile tiles[] = {
     {"English_g2", "English", "open-book", "egg", "pink"},
     {"Geography_g2", "Geography", "globe-showing-europe-africa", "pear", "teal"},
     {"Science_g2", "Science", "microscope", "blob", "purple"},
-    {"moreapp1", "More fun", "rocket", "tall", "orange"},
-    {"moreapp2", "More fun", "artist-palette", "egg", "yellow"},
 };
 
 SymbolId tile(MovieBuilder& mb, const Tile& t)
@@ -264,6 +263,9 @@ std::string mainMovie()
     root.place(homeScreen(mb), "homeScreen", {}, 3, 3);
     root.place(subjectsBackground(mb), "homebg", {}, 6, 6);
     for (const Tile& t : tiles) root.place(tile(mb, t), t.name, {}, 6, 6);
+    // The two promotion tiles sit in the strip among the subjects, drawn by the promotion art.
+    root.place(promoart::promoTile(mb, 1), "moreapp1", {}, 6, 6);
+    root.place(promoart::promoTile(mb, 2), "moreapp2", {}, 6, 6);
     root.place(settingsScreen(mb), "settingScreenTamselZoradAvarod", {}, 13, 13);
     library(mb);
     mb.setRoot(root);

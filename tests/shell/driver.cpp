@@ -12,6 +12,9 @@
 #include "engine/render/renderer.h"
 #include "promo/services.h"
 
+#include <chrono>
+#include <thread>
+
 namespace rz::test {
 
 namespace fs = std::filesystem;
@@ -66,15 +69,20 @@ EngineConfig configFor(const fs::path& appDir, const fs::path& storage, double w
 
 Driver::Driver(const fs::path& appDir, double width, int year,
                const std::function<void(const fs::path&)>& prepare,
-               content::DownloadSetup downloads)
+               content::DownloadSetup downloads, const Settings* settings)
     : engine(configFor(appDir, storage.path, width))
 {
     if (prepare) prepare(storage.path);
-    // No advert, configuration or promotion service: the promotion code keeps to this storage.
-    promo::Services none;
-    none.device = &device;
-    none.storeDir = storage.path / "stores";
-    promo::connect(engine, none);
+    if (settings) {
+        services = std::make_unique<promo::LocalServices>(engine, device, *settings,
+                                                          storage.path / "stores");
+    } else {
+        // No advert, configuration or promotion service: the promotion code keeps to this storage.
+        promo::Services none;
+        none.device = &device;
+        none.storeDir = storage.path / "stores";
+        promo::connect(engine, none);
+    }
     device.year = year;
     device.resolution = {int(std::lround(width)), 768};
     device.immersive = true;
@@ -87,14 +95,25 @@ Driver::Driver(const fs::path& appDir, double width, int year,
 Driver::~Driver()
 {
     doc.reset();
-    promo::disconnect();
+    if (services)
+        services.reset();
+    else
+        promo::disconnect();
 }
 
 void Driver::run(double ms)
 {
     double end = engine.now() + ms;
     for (int guard = 0; guard < 1000000; ++guard) {
+        // While a transfer is in flight the clock waits for it, so that a run does not depend on
+        // how fast the server is.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (services && promo::networkBusy() && std::chrono::steady_clock::now() < deadline) {
+            services->http.poll();
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
         double next = std::min(engine.nextWake(), end);
+        if (services && promo::networkBusy()) next = std::min(next, engine.now() + 20);
         engine.turn(next);
         if (next >= end) return;
     }

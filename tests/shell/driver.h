@@ -12,6 +12,8 @@
 
 #include "engine/engine.h"
 #include "platform/device.h"
+#include "platform/settings.h"
+#include "promo/local_services.h"
 #include "shell/main_doc.h"
 
 namespace rz::test {
@@ -37,15 +39,18 @@ class Driver
 {
   public:
     // `prepare` fills the storage folder before the app starts.
-    // `downloads` says where packs come from.
+    // `downloads` says where packs come from. With `services`, the app's local services are
+    // connected to the addresses it gives, as the desktop app connects them; without, no outside
+    // service is there.
     Driver(const std::filesystem::path& appDir, double width, int year = 2024,
            const std::function<void(const std::filesystem::path&)>& prepare = {},
-           content::DownloadSetup downloads = {});
+           content::DownloadSetup downloads = {}, const Settings* services = nullptr);
     ~Driver();
 
     TempDir storage;
     Engine engine;
     platform::FakeDevice device;
+    std::unique_ptr<promo::LocalServices> services;
     std::unique_ptr<shell::MainDoc> doc;
     bool exited = false;
 
