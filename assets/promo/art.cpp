@@ -140,8 +140,10 @@ std::string iconMovie(const App& a)
 {
     MovieBuilder mb;
     auto root = mb.clip("", 48);
-    const SymbolId card = mb.svg(cardSvg(a, 400, 300, true), {0, 0, 400, 300});
-    root.place(card, "smallvideo")
+    // A picture alone is no target for a press: the card goes inside a clip that takes the taps.
+    auto area = mb.clip();
+    area.place(mb.svg(cardSvg(a, 400, 300, true), {0, 0, 400, 300}), "card");
+    root.place(area, "smallvideo")
         .key(1, At(0, 0))
         .key(24, At(0, -8).scale(1.03), build::Ease::SineInOut)
         .key(48, At(0, 0), build::Ease::SineInOut);
@@ -289,7 +291,10 @@ int appCount()
 SymbolId promoTile(MovieBuilder& mb, int tile)
 {
     const App& a = apps[tile == 2 ? 3 : 0];
-    return mb.svg(cardSvg(a, 400, 300, true), {-200, -150, 400, 300});
+    // Inside a clip, so that the tile itself is what a press targets.
+    auto c = mb.clip();
+    c.place(mb.svg(cardSvg(a, 400, 300, true), {-200, -150, 400, 300}), "card");
+    return c;
 }
 
 }  // namespace rz::promoart

@@ -131,3 +131,17 @@ TEST_F(Input, AClipScaledToNothingIsNeverHit)
     }
     EXPECT_EQ(e.hitTest({50, 50}), under);
 }
+
+TEST_F(Input, PointsAndBoundsFollowAParentsScrollRectangle)
+{
+    Clip strip = e.createClip("strip");
+    strip.moveTo({10, 20});
+    e.stage().addChild(strip);
+    Clip b = button("b", {300, 0, 100, 100});
+    strip.addChild(b);
+    strip.setScrollRect(Rect{250, 0, 400, 200});
+    EXPECT_EQ(b.localToGlobal({0, 0}), (Point{60, 20}));
+    EXPECT_EQ(b.bounds(Clip()).centre(), (Point{110, 70}));
+    EXPECT_EQ(e.hitTest({110, 70}), b);
+    EXPECT_EQ(b.globalToLocal({60, 20}), (Point{0, 0}));
+}

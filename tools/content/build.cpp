@@ -198,6 +198,7 @@ class Build : public ArtOutput
             if (!cls || !cls->movie) return;
             std::string decl = a.id + '\n' + a.className + '\n' + (a.game ? toXml(*a.game) : "");
             for (auto& [k, v] : a.args) decl += k + '=' + v + '\n';
+            if (cls->inputs) decl += cls->inputs(a);
             uint64_t key = fnv1a(decl, fingerprint_);
             fs::path cached = cache_ / fmt::format("{:016x}.movie", key);
             std::string bytes;
@@ -229,6 +230,8 @@ class Build : public ArtOutput
                 std::string out;
                 if (need.shared) {
                     out = "app/" + need.file;
+                } else if (need.inPack) {
+                    out = fs::relative(stage(a) / a.packName() / need.file, out_).string();
                 } else if (a.ship == Shipping::App) {
                     out = "app/freesounds/" + need.file;
                 } else {
@@ -255,6 +258,7 @@ class Build : public ArtOutput
         o.outDir = out_;
         o.cacheDir = cache_.parent_path() / "sounds";
         o.jobs = jobs_;
+        o.scoreDirs = {source_ / "assets" / "songs" / "scores"};
         soundgen::build(all, o);
     }
 

@@ -171,6 +171,7 @@ Catalogue readCatalogue(const fs::path& dataDir)
         shared().files.clear();
     }
     Catalogue c;
+    c.dataDir = dataDir;
     XmlElement root = readXmlFile(dataDir / "catalogue.xml");
     for (auto* s : root.childrenNamed("subject")) {
         c.subjects.push_back(s->attr("name"));
@@ -234,9 +235,11 @@ std::vector<std::string> checkCatalogue(const Catalogue& c)
         }
     }
     for (auto& t : c.topics) {
-        if (t.items.empty()) {
-            problems.push_back(fmt::format("the topic {} / {} has no items", t.subject, t.name));
-        } else if (t.items.front()->ship != Shipping::App) {
+        // A topic that has no activities yet is left out of the app. Every other opens with
+        // something to play at once; the first rozuv's topics, which this edition never opens,
+        // hold packs alone.
+        bool firstRozuv = t.name.find("for rozuv1") != std::string::npos;
+        if (!t.items.empty() && !firstRozuv && t.items.front()->ship != Shipping::App) {
             problems.push_back(
                 fmt::format("the topic {} / {} must open with an item that ships in the app",
                             t.subject, t.name));
@@ -277,7 +280,7 @@ std::string mainButtonsXml(const Catalogue& c, const std::vector<std::string>& t
             for (auto& t : c.topics) {
                 if (t.subject != subject) continue;
                 bool isRozuv1 = t.name.find("for rozuv1") != std::string::npos;
-                if (isRozuv1 != first) continue;
+                if (isRozuv1 != first || t.items.empty()) continue;
                 XmlElement panel = element("subpanel", {{"background", topicBackgroundPath(t)},
                                                         {"logo", tabPath(t)},
                                                         {"logoscale", "scalingwidth-0.17"},

@@ -7,6 +7,7 @@
 
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -100,7 +101,7 @@ void checkQuiet(Session& s, const Engine::Live& before, std::vector<std::string>
 }
 
 int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFrames,
-          const fs::path& shots)
+          const fs::path& shots, const std::vector<uint64_t>& shotFrames)
 {
     Result r;
     Session s(a, opt);
@@ -118,8 +119,11 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
         std::optional<uint64_t> wrongAt, rightAt;
         if (!shots.empty()) fs::create_directories(shots);
         const uint64_t limit = 24 * 60 * 20;  // twenty minutes of play
-        while (s.endEvents() == 0 && !s.homeTapped() && e.frameCount() < limit) {
-            if (!s.turn()) continue;
+        const Millis timeLimit = 20 * 60 * 1000.0;
+        while (s.endEvents() == 0 && !s.homeTapped() && e.frameCount() < limit &&
+               e.now() < timeLimit) {
+            // While the frame rate is 0 (a paused song) the child still acts, turn by turn.
+            if (!s.turn() && e.frameRate() > 0) continue;
             screen.step();
             if (monkeyFrames > 0) {
                 --monkeyFrames;
@@ -144,8 +148,12 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
                     rightShot = true;
                     shot(e, shots / (a.id + "-right.png"));
                 }
+                if (std::find(shotFrames.begin(), shotFrames.end(), e.frameCount()) !=
+                    shotFrames.end())
+                    shot(e, shots / fmt::format("{}-{:05}.png", a.id, e.frameCount()));
                 lastRight = screen.rights();
                 lastWrong = screen.wrongs();
+                for (auto& name : screen.takeShots()) shot(e, shots / (a.id + "-" + name + ".png"));
             }
             if (!screen.failures().empty()) break;
         }
@@ -186,8 +194,8 @@ int leave(const ActivityInfo& a, SessionOptions opt, uint64_t atFrame, bool held
             if (e.frameCount() < atFrame) return false;
             return !held || (screen.busy() && e.pointerHeld()) || e.frameCount() >= limit;
         };
-        while (!leaving() && s.endEvents() == 0) {
-            if (!s.turn()) continue;
+        while (!leaving() && s.endEvents() == 0 && e.now() < 20 * 60 * 1000.0) {
+            if (!s.turn() && e.frameRate() > 0) continue;
             screen.step();
             if (player && !screen.busy()) e.guard("the player", [&] { player->frame(screen); });
         }
@@ -262,6 +270,9 @@ int main(int argc, char** argv)
     solveCmd->add_option("--shots", shots,
                          "save pictures of the start, a wrong and a right answer, the end");
     solveCmd->add_flag("--silent", silent, "every sound fails to decode");
+    std::vector<uint64_t> shotFrames;
+    solveCmd->add_option("--shot-frames", shotFrames, "with --shots, also these frames")
+        ->delimiter(',');
     auto* openCmd = cli.add_subcommand("open", "play the activity by hand in a window");
     openCmd->add_option("id", id)->required();
     openCmd->add_option("--size", size, "the window's size, WxH");
@@ -290,7 +301,7 @@ int main(int argc, char** argv)
             return 2;
         }
         SessionOptions opt{appDir, siteDir, widthFor(size), seed, silent};
-        if (*solveCmd) return solve(*a, opt, mistakes, monkey, shots);
+        if (*solveCmd) return solve(*a, opt, mistakes, monkey, shots, shotFrames);
         if (*leaveCmd) return leave(*a, opt, frame, held);
         if (*openCmd) return open(*a, opt, size);
     } catch (const std::exception& e) {

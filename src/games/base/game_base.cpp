@@ -146,6 +146,41 @@ std::pair<std::string, std::string> timeVoices(std::string_view time)
     return {};
 }
 
+std::vector<std::string> numberPhrases(std::string_view s)
+{
+    if (s.empty()) return {};
+    // Read as a number and truncated; a text that is not a number reads as 0.
+    long value = 0;
+    {
+        double v = 0;
+        auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+        if (ec == std::errc() && ptr == s.data() + s.size()) value = long(v);
+    }
+    bool digits = std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (value == 0 || !digits) return {std::string(s)};
+    std::string d(s);
+    size_t n = d.size();
+    if (n == 1) return {d};
+    if (n == 2 && d[0] == '1') return {d};
+    std::vector<std::string> out;
+    for (size_t i = 0; i < n; ++i) {
+        size_t place = n - 1 - i;
+        // Three places with a one in the middle say the teens as one phrase.
+        if (n == 3 && place == 1 && d[1] == '1') {
+            out.push_back(d.substr(1));
+            break;
+        }
+        if (d[i] == '0') continue;
+        if (place == 0) {
+            out.emplace_back(1, d[i]);
+        } else {
+            out.push_back(std::string(1, d[i]) + std::string(place, '0') +
+                          " with normal inflection");
+        }
+    }
+    return out;
+}
+
 // --- Voice chains ---
 
 struct ChainState
@@ -256,6 +291,12 @@ void GameBase::scalingwidth(const Clip& c, double f) const
 void GameBase::applyHomeButtonRule()
 {
     if (!btnHome) return;
+    // The game whose every sound is shared keeps a larger button, always in the corner.
+    if (form == Contract::RootHomeAndElement) {
+        scalingheight(btnHome, 0.12);
+        placing(btnHome, 0.01 * _height, 0.01 * _height);
+        return;
+    }
     scalingheight(btnHome, 0.08);
     if (_width / _height >= 1.8) {
         placing(btnHome, 0.03 * _height, 0.02 * _height);
@@ -266,11 +307,15 @@ void GameBase::applyHomeButtonRule()
 
 void GameBase::setHomeTakesTaps(bool v)
 {
-    if (btnHome) btnHome.setMouseEnabled(v);
+    if (!btnHome) return;
+    // A tap on a part of the button would still reach the button's listener.
+    btnHome.setMouseEnabled(v);
+    btnHome.setMouseChildren(v);
 }
 
 void GameBase::setHome(Clip root, Clip home, const XmlElement& game, bool free)
 {
+    form = Contract::RootHomeElementAndFolder;
     isFree = free;
     std::filesystem::path folder;
     // A folder that cannot be resolved leaves the game silent rather than stopping it.
@@ -284,11 +329,13 @@ void GameBase::setHome(Clip root, Clip home, const XmlElement& game, bool free)
 
 void GameBase::setHome(Clip root, Clip home, const XmlElement& game)
 {
+    form = Contract::RootHomeAndElement;
     setUp(root, home, &game, appFile("CommonSounds"));
 }
 
 void GameBase::setHome(Clip root, Clip home)
 {
+    form = Contract::RootAndHome;
     setUp(root, home, nullptr, engine().storageDir() / std::string(downloadSounds));
 }
 
@@ -409,6 +456,21 @@ void GameBase::shakeTween(const Clip& c, int n, double offset)
     engine().tweenFromTo(owner, c, 0.1, {.x = x}, {.x = x + offset + r * 5},
                          {.delay = 0.1, .repeat = n - 1});
     engine().tweenTo(owner, c, 0.1, {.x = x}, {.delay = (n + 1) * 0.1});
+}
+
+void GameBase::buddiesAct(std::string_view label)
+{
+    if (!mainAct) return;
+    auto buddies = mainAct.childrenNamedLike("buddy");
+    buddiesIdle_.stop();
+    for (auto& buddy : buddies) {
+        if (buddy.hasLabel(label)) buddy.gotoAndPlay(label);
+    }
+    buddiesIdle_ = engine().delay(owner, 2000, [buddies] {
+        for (auto& buddy : buddies) {
+            if (buddy.hasLabel("idle")) buddy.gotoAndStop("idle");
+        }
+    });
 }
 
 void GameBase::pointHintAt(const Clip& hand, const Clip& target) const

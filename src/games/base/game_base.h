@@ -96,6 +96,24 @@ bool plainSoundName(std::string_view name);
 // Empty names for any other minutes.
 std::pair<std::string, std::string> timeVoices(std::string_view time);
 
+// A handler kept on a clip (a tap, a frame script) must not hold that clip, or the two keep each
+// other, and the whole movie, alive after teardown. This wraps `f(clip)` holding the clip weakly;
+// whatever arguments the handler is called with are ignored.
+template <typename F>
+auto holdingWeakly(const Clip& c, F f)
+{
+    std::weak_ptr<Node> weak = c.node();
+    return [weak, f](auto&&...) {
+        if (auto n = weak.lock()) f(Clip(n));
+    };
+}
+
+// A number read aloud by place, highest first, as the rozuv-2 games name their number voices:
+// "7" -> {"7"}, "15" -> {"15"}, "25" -> {"20 with normal inflection", "5"},
+// "215" -> {"200 with normal inflection", "15"}. A text that is not a whole number other than 0
+// is its own phrase ("0", "cat"); an empty text has none.
+std::vector<std::string> numberPhrases(std::string_view text);
+
 class GameBase : public Game
 {
   public:
@@ -123,7 +141,8 @@ class GameBase : public Game
     // The play area's name and its scale in setHome.
     virtual std::string_view playAreaName() const { return "mainAct"; }
     virtual double playAreaScale() const { return 1.05; }
-    // Sizes and places the home button; a class with its own variant of the rule overrides it.
+    // Sizes and places the home button by the form of setHome the shell called; a class with its
+    // own variant of the rule overrides it.
     virtual void applyHomeButtonRule();
 
     // --- Shared steps ---
@@ -136,6 +155,10 @@ class GameBase : public Game
     void endAnimationPlay();  // final celebration, then the end event
     void dispatchEnd();       // as the very last step of the game
     void shakeTween(const Clip& c, int n, double offset = 16);
+    // The scene's characters (clips of the play area with "buddy" in their names) act out a
+    // moment they have a label for, "cheer" at a right answer or "droop" at a wrong one, then go
+    // back to idling.
+    void buddiesAct(std::string_view label);
     // Moves a hint hand onto a clip: its fingertip, the hand's origin, on the clip's origin.
     void pointHintAt(const Clip& hand, const Clip& target) const;
     // The file of a voice in the game's sound folder, or in the shared voices.
@@ -205,9 +228,12 @@ class GameBase : public Game
     Timer roundTimer;  // a class's pending round timer, cancelled by playConfity
     Clip miniconfity, victoryAnimation;
 
+    Contract form = Contract::RootHomeElementAndFolder;  // the form of setHome the shell called
+
   private:
     void setUp(Clip root, Clip home, const XmlElement* game, std::filesystem::path soundFolder);
     bool ended_ = false;
+    Timer buddiesIdle_;
 };
 
 }  // namespace rz::games

@@ -78,6 +78,26 @@ TEST(GameBaseHelpers, TimesReadAloud)
     EXPECT_EQ(timeVoices("3:20"), P{});
 }
 
+TEST(GameBaseHelpers, NumbersReadByPlace)
+{
+    using V = std::vector<std::string>;
+    const std::string w = " with normal inflection";
+    const std::pair<std::string, V> cases[] = {
+        {"7", {"7"}},
+        {"15", {"15"}},
+        {"20", {"20" + w}},
+        {"25", {"20" + w, "5"}},
+        {"110", {"100" + w, "10"}},
+        {"205", {"200" + w, "5"}},
+        {"215", {"200" + w, "15"}},
+        {"1215", {"1000" + w, "200" + w, "10" + w, "5"}},
+        {"0", {"0"}},
+        {"cat", {"cat"}},
+        {"", {}},
+    };
+    for (auto& [text, phrases] : cases) EXPECT_EQ(numberPhrases(text), phrases) << text;
+}
+
 // A game of the plainest kind, to watch the skeleton around it.
 class Bare : public GameBase
 {
@@ -115,6 +135,15 @@ TEST(GameBase, HomeButtonRuleAtBothScreenShapes)
         Clip play = m.root().child("mainAct");
         EXPECT_NEAR(play.height(), 1.05 * 768, 1e-6);
         EXPECT_NEAR(play.x(), width / 2, 1e-9);
+        g.removeAllStuff();
+
+        // The form without the sound-folder flag: a larger button, in the corner at any shape.
+        Bare shared(e);
+        shared.setHome(m.root(), home, XmlElement{});
+        EXPECT_NEAR(home.height(), 0.12 * 768, 1e-9);
+        EXPECT_NEAR(home.x(), 0.01 * 768, 1e-9) << width;
+        EXPECT_NEAR(home.y(), 0.01 * 768, 1e-9);
+        shared.removeAllStuff();
     }
 }
 
@@ -144,6 +173,50 @@ TEST(GameBase, EveryFormOfSetHomeStartsPlayAndLoopZeroEndsAtTheFirstSolve)
         EXPECT_TRUE(home.visible());
         g.removeAllStuff();
     }
+}
+
+TEST(GameBase, TheHomeButtonTakesNoTapFromTheRoundEndUntilTheNextRound)
+{
+    Engine e(EngineConfig{});
+    build::MovieBuilder mb;
+    auto card = mb.shape(build::roundRect({-100, -50, 200, 100}, 0, {1, 2, 3, 255}));
+    auto mainAct = mb.clip();
+    mainAct.place(card);
+    auto confetti = mb.clip({}, 12);
+    confetti.place(card);
+    auto root = mb.clip();
+    root.place(mainAct, "mainAct");
+    root.place(confetti, "miniconfity");
+    mb.setRoot(root);
+    Movie m = e.adopt(movie::read(mb.bytes()));
+    // A button made of parts, as the shell's art is: a tap lands on a part first.
+    e.stage().addChild(m.root());
+    Clip home = e.createClip("home"), icon = e.createClip("icon");
+    icon.drawRect({0, 0, 100, 100}, {1, 2, 3, 255});
+    home.addChild(icon);
+    e.stage().addChild(home);
+    Owner owner;
+    int taps = 0;
+    home.onTap(owner, [&] { ++taps; });
+    auto tapHome = [&] {
+        Point p = home.localToGlobal({20, 20});
+        e.pointerDown(p);
+        e.pointerUp(p);
+    };
+    XmlElement game;
+    game.attributes = {{"LOOP", "2"}};
+    Bare g(e);
+    g.setHome(m.root(), home, game, true);
+    tapHome();
+    EXPECT_EQ(taps, 1);
+    g.solve();  // the round-end celebration runs
+    tapHome();
+    EXPECT_EQ(taps, 1);
+    for (Millis t = 0; t < 2000; t += 1000.0 / 24) e.turn(e.now() + 1000.0 / 24);
+    EXPECT_EQ(g.rounds, 2);  // the next round has begun
+    tapHome();
+    EXPECT_EQ(taps, 2);
+    g.removeAllStuff();
 }
 
 }  // namespace

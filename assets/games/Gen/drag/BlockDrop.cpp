@@ -236,7 +236,7 @@ std::vector<SoundNeed> sounds(const Activity& a)
     }
     using drag::effect;
     out.push_back(effect("CommonSounds/Sfx/SfxWindChime4.mp3", "SfxWindChime4"));
-    out.push_back(effect("CommonSounds/other sounds/BalloonBurst2.mp3", "BalloonBurst2"));
+    out.push_back(effect("CommonSounds/other sounds/BalloonBurst2.mp3", "SfxBalloonBurst"));
     if (in.skin == bk::Skin::Train)
         out.push_back(effect("CommonSounds/emotions/WooHooCartoon4.mp3", "WooHooCartoon4"));
     static const std::map<std::string, std::vector<std::pair<const char*, const char*>>> intro = {

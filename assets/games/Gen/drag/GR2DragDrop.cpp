@@ -381,10 +381,10 @@ void makeMovie(const Activity& a, MovieBuilder& mb)
     Scene{a, mb}.build();
 }
 
-SoundNeed pryl(const std::string& name, std::string text)
+// The rozuv-2 voices say their file's phrase, as every rozuv-2 game makes them.
+SoundNeed pryl(const std::string& name, std::string)
 {
-    return {SoundNeed::Kind::Voice, games::voiceFile(name, games::pryl), std::move(text),
-            VoiceStyle::Pryl};
+    return {SoundNeed::Kind::Voice, games::voiceFile(name, games::pryl), name, VoiceStyle::Pryl};
 }
 
 std::vector<SoundNeed> sounds(const Activity& a)
@@ -424,7 +424,7 @@ std::vector<SoundNeed> sounds(const Activity& a)
             }
         }
     } else if (d.type == "GRID" || sub == "MULTITHREE") {
-        for (auto& p : games::rightArrayPhrases) said(p, p == "brrrilliant!" ? "brilliant!" : p);
+        for (auto& p : games::rightArrayPhrases) said(p, p);
     } else if (sub == "SILENT" || sub == "MULTITWO") {
         for (auto& e : entries) said(e.frame, e.frame);
     } else if (sub == "CMTWO") {

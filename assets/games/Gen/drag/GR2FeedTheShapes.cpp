@@ -180,10 +180,10 @@ void makeMovie(const Activity& a, MovieBuilder& mb)
     Scene{a, mb}.build();
 }
 
-SoundNeed pryl(std::string name, std::string text)
+// The rozuv-2 voices say their file's phrase, as every rozuv-2 game makes them.
+SoundNeed pryl(std::string name, std::string)
 {
-    return {SoundNeed::Kind::Voice, games::voiceFile(name, games::pryl), std::move(text),
-            VoiceStyle::Pryl};
+    return {SoundNeed::Kind::Voice, games::voiceFile(name, games::pryl), name, VoiceStyle::Pryl};
 }
 
 std::vector<SoundNeed> sounds(const Activity& a)
@@ -197,7 +197,7 @@ std::vector<SoundNeed> sounds(const Activity& a)
     bool praise = how != "true" && how != "word" && how != "word2" && how != "compound";
     if (praise) {
         for (auto& p : games::rightArrayPhrases)
-            out.push_back(pryl(p, p == "brrrilliant!" ? "brilliant!" : p));
+            out.push_back(pryl(p, p));
     }
     gf::Pool pool = gf::poolOf(g);
     std::set<std::string> words;

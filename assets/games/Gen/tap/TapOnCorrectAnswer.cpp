@@ -107,6 +107,12 @@ int lastTwo(const std::string& v)
     return v.size() < 2 ? 0 : std::atoi(v.substr(v.size() - 2).c_str());
 }
 
+// The scales the measuring pictures are drawn against. A value beyond its scale could not be
+// read off it, so the data checks hold the lists to them.
+constexpr int scaleFeet = 10;
+constexpr double rulerCm = 21, rulerCmForInches = 23;
+constexpr int thermometerLow = -10, thermometerHigh = 50;
+
 // --- Small pieces of art ---
 
 SymbolId text(MovieBuilder& mb, std::string_view s, double size, Rect box, Color colour = pal::ink,
@@ -190,13 +196,13 @@ SymbolId writtenFraction(MovieBuilder& mb, int top, int bottom)
 SymbolId monsterByScale(MovieBuilder& mb, int feet, size_t which)
 {
     using namespace kit::svg;
-    const double perFoot = 26, top = -10 * perFoot;
+    const double perFoot = 26, top = -scaleFeet * perFoot;
     std::string art = rect({-96, top - 12, 22, -top + 24}, 8, fill(pal::woodLight));
-    for (int f = 0; f <= 10; ++f)
+    for (int f = 0; f <= scaleFeet; ++f)
         art += line({-96, -f * perFoot}, {f % 5 == 0 ? -66.0 : -74.0, -f * perFoot}, pal::ink, 3);
     ClipBuilder c = mb.clip();
     c.place(picture(mb, {-100, top - 16, 30, -top + 32}, art));
-    for (int f = 0; f <= 10; f += 2)
+    for (int f = 0; f <= scaleFeet; f += 2)
         c.place(text(mb, std::to_string(f), 32, {-150, -f * perFoot - 20, 48, 40}),
                 "ft" + std::to_string(f));
     auto& shapes = kit::monsterShapes();
@@ -205,19 +211,25 @@ SymbolId monsterByScale(MovieBuilder& mb, int feet, size_t which)
         kit::monster(mb, shapes[which % shapes.size()], colours[(which + 2) % colours.size()]);
     Rect b = kit::boundsOf(mb.movie(), m);
     double s = feet * perFoot / b.h;
-    c.place(m, "monster", At(10, -(b.y + b.h) * s).scale(s));
+    c.place(m, "monster", At(70 - (b.x + b.w / 2) * s, -(b.y + b.h) * s).scale(s));
+    // The slider of the measure rests on the monster's head and points at its height.
+    using namespace kit::svg;
+    double y = -feet * perFoot;
+    std::string slider = rect({-100, y - 5, 250, 10}, 5, fill(pal::coral)) +
+                         rect({-104, y - 12, 34, 24}, 6, fill(pal::wood));
+    c.place(picture(mb, {-106, y - 14, 260, 28}, slider), "slider");
     return c;
 }
 
-// An object lying along a ruler, exactly as long as the data says.
+// An object lying along a ruler from its 0, exactly as long as the data says.
 SymbolId objectOnRuler(MovieBuilder& mb, const std::string& name, int length, bool inches)
 {
-    const double perCm = 13;
+    const double perCm = 34, cms = inches ? rulerCmForInches : rulerCm;
+    const double left = -(cms * perCm + 100) / 2 + 24;
     double cm = inches ? length * 2.54 : length;
     ClipBuilder c = mb.clip();
-    const double rulerCm = inches ? 23 : 21, left = -(rulerCm * perCm + 100) / 2 + 24;
-    c.place(kit::ruler(mb, rulerCm, perCm), "ruler", At(left, 0));
-    c.place(kit::picture(mb, pictureName(name), {left, -86, cm * perCm, 80}), "object");
+    c.place(kit::ruler(mb, cms, perCm), "ruler", At(left, -36));
+    c.place(kit::measuredObject(mb, name, cm * perCm, 46), "object", At(left, -72));
     return c;
 }
 
@@ -252,12 +264,14 @@ struct Scene
     {
         std::string_view t = row.type;
         if (t == "feet") return {{300, 340}, 34, {-140, 120, 280, 44}, false};
-        if (t == "Inch" || t == "Cm") return {{440, 250}, 34, {-200, 80, 400, 44}, false};
+        if (t == "Inch" || t == "Cm") return {{930, 232}, 34, {-200, 70, 400, 44}, false};
         if (t == "Temprature") return {{230, 110}, 44, {-100, -30, 130, 60}};
         if (t == "2DAnd3DShapes") return {{210, 210}, 34, {-100, 60, 200, 48}, false};
         if (t == "PieFraction" || t == "PizzaFraction")
             return {{200, 220}, 34, {-90, 70, 180, 44}, false};
         if (t == "monumentPlace") return {{300, 230}, 38, {-140, 50, 280, 50}};
+        // The names of famous places are long: two lines on a wide card.
+        if (t == "monumentName") return {{340, 150}, 38, {-158, -50, 316, 100}};
         if (row.optionFrames) return {{210, 230}, 34, {-100, 60, 200, 48}};
         if (t == "bodyCover") return {{176, 110}, 36, {-82, -25, 164, 50}};
         if (row.options == 2) return {{300, 130}, 44, {-140, -30, 280, 60}};
@@ -290,7 +304,7 @@ struct Scene
         if (t == "Inch" || t == "Cm") {
             ClipBuilder c = mb.clip();
             c.place(objectOnRuler(mb, v.substr(0, v.size() - 2), lastTwo(v), t == "Inch"),
-                    "measure", At(0, -20));
+                    "measure", At(0, 0));
             return c;
         }
         if (t == "monumentPlace") {
@@ -309,12 +323,13 @@ struct Scene
         int frames = row.optionFrames ? 1 + int(labels.size()) : fresh ? 3 : 1;
         ClipBuilder o = mb.clip({}, frames);
         o.place(kit::card(mb, l.size), "card");
-        o.place(textBox(mb, l.textSize, l.textArea, l.textShown), "textBox");
-        if (row.type == "Temprature") o.place(text(mb, "°C", 40, {25, -28, 80, 56}), "unit");
+        // The glow of an answer lies under the word, so that the word stays readable.
         if (fresh) {
             o.place(answerAnimation(mb, l.size, true), "rightobj", {}, 2, 2);
             o.place(answerAnimation(mb, l.size, false), "wrongobj", {}, 3, 3);
         }
+        o.place(textBox(mb, l.textSize, l.textArea, l.textShown), "textBox");
+        if (row.type == "Temprature") o.place(text(mb, "°C", 40, {0, -28, 70, 56}), "unit");
         for (size_t i = 0; i < labels.size(); ++i) {
             int f = int(i) + 2;
             o.label(f, labels[i]);
@@ -346,7 +361,8 @@ struct Scene
             for (auto& v : list(data, 0)) hottest = std::max(hottest, std::atoi(v.c_str()));
             for (int f = 0; f <= hottest / 10; ++f)
                 frames.push_back(
-                    {std::to_string(f * 10), kit::thermometer(mb, f * 10, -10, 50, 440)});
+                    {std::to_string(f * 10),
+                     kit::thermometer(mb, f * 10, thermometerLow, thermometerHigh, 440)});
         } else if (t == "bodyCover" || t == "stateofmatter" || t == "AnimalFood" ||
                    t == "Recycling") {
             for (auto& group : data.lists) {
@@ -518,33 +534,44 @@ struct Scene
         if (picture && !chart) {
             bool thermometer = row.type == "Temprature";
             bg.place(questionBox(), row.type.ends_with("Fraction") ? "questionBox" : "QuestionBox",
-                     thermometer ? At(-190, 20) : At(0, row.type == "AnalogDigital" ? -150 : -110));
+                     thermometer ? At(-190, 20) : At(0, row.type == "AnalogDigital" ? -150 : -112));
         }
         if (!chart) {
             int n = row.options;
-            bool column = row.type == "Temprature";
+            std::string_view t = row.type;
+            bool column = t == "Temprature" || t == "Inch" || t == "Cm";
             double gap = n >= 5 ? 14 : 28;
+            double along = column ? l.size.h + gap : l.size.w + gap;
+            At first = t == "Temprature"      ? At(170, 20)
+                       : column               ? At(0, 50)
+                       : t == "feet"          ? At(0, 80)
+                       : t == "AnalogDigital" ? At(0, 150)
+                       : picture              ? At(0, 232)
+                                              : At(0, 190);
             for (int i = 0; i < n; ++i) {
-                double offset = (i - (n - 1) / 2.0) * (column ? l.size.h + gap : l.size.w + gap);
-                double y = row.type == "feet" || row.type == "Inch" || row.type == "Cm" ? 80
-                           : row.type == "AnalogDigital"                                ? 150
-                           : picture                                                    ? 250
-                                                                                        : 170;
-                At at = column ? At(170, 20 + offset) : At(offset, y);
-                bg.place(row.type == "AnalogDigital" ? clock(l) : option(l),
+                double offset = (i - (n - 1) / 2.0) * along;
+                At at = column ? At(first.x, first.y + offset) : At(offset, first.y);
+                bg.place(t == "AnalogDigital" ? clock(l) : option(l),
                          "right" + std::to_string(i + 1), at);
             }
         }
         bg.place(kit::star(mb, 130), "star");
         if (chart) bg.place(kit::hintHand(mb), "TapHand");
 
-        // The monsters keep the child company beside the play, clear of the options.
-        bool wide = chart || row.type == "Temprature" || !picture;
-        double mx = wide ? 600 : 360, my = wide ? 250 : 60;
+        // The monsters keep the child company beside the question, clear of the options; where
+        // the play fills the screen they wait at the sides that wide screens show.
+        std::string_view t = row.type;
+        bool crowded = chart || t == "Temprature" || t == "Inch" || t == "Cm" || t == "feet";
+        At west = crowded                ? At(-640, 250).scale(0.8)
+                  : !picture             ? At(-250, 60).scale(0.95)
+                  : t == "AnalogDigital" ? At(-330, -20).scale(0.55)
+                                         : At(-350, 90).scale(0.68);
+        At east = west;
+        east.x = -west.x;
         ClipBuilder area = mb.clip({}, 2);
         area.place(kit::backdrop(mb, a.arg("backdrop", "meadow")), "backdrop");
-        area.place(kit::monster(mb, "egg", "purple"), "buddyWest", At(-mx, my).scale(0.7));
-        area.place(kit::monster(mb, "blob", "orange"), "buddyEast", At(mx, my).scale(0.7));
+        area.place(kit::monster(mb, "egg", "purple"), "buddyWest", west);
+        area.place(kit::monster(mb, "blob", "orange"), "buddyEast", east);
         area.place(bg, "bg");
         area.stopAt(1).stopAt(2);
 
@@ -568,18 +595,27 @@ struct Scene
         return c;
     }
 
-    // The header: a paper bar hanging from the top edge, the question sliding in on it.
+    // The header: a paper bar hanging from the top edge, the question sliding in on it. Only its
+    // lower corners are round, and nothing of it lies above the edge, so that scaled to a tenth of
+    // the screen its text stays large.
     SymbolId header()
     {
         using namespace kit::svg;
-        Rect bar{-560, -40, 1120, 128};
-        ClipBuilder h = mb.clip();
-        h.place(picture(mb, lippedBounds(bar), lipped(bar, 26, pal::paper, pal::paperLip),
-                        lippedDefs()));
+        const double w = 1040, h = 88, r = 26;
+        auto hanging = [&](double bottom) {
+            return fmt::format("M{0} 0H{1}V{2}Q{1} {3} {4} {3}H{5}Q{0} {3} {0} {2}Z", num(-w / 2),
+                               num(w / 2), num(bottom - r), num(bottom), num(w / 2 - r),
+                               num(-w / 2 + r));
+        };
+        std::string art = path(hanging(h + 12), fill(pal::shadow)) +
+                          path(hanging(h + 7), fill(pal::paperLip)) +
+                          path(hanging(h), fill(pal::paper));
+        ClipBuilder bar = mb.clip();
+        bar.place(picture(mb, {-w / 2, 0, w, h + 12}, art));
         ClipBuilder q = mb.clip();
-        q.place(text(mb, "", 46, {-540, 14, 1080, 62}), "txt");
-        h.place(q, "question");
-        return h;
+        q.place(text(mb, "", 44, {-w / 2 + 24, 14, w - 48, 62}), "txt");
+        bar.place(q, "question");
+        return bar;
     }
 };
 
@@ -699,9 +735,6 @@ std::vector<std::string> check(const Activity& a)
     if (t == "YoungOnes" || t == "YoungOnes2") {
         for (auto& p : list(d, 1)) needPicture(p);
     }
-    if (t == "Inch" || t == "Cm") {
-        for (auto& v : list(d, 0)) needPicture(v.substr(0, v.size() - 2));
-    }
     if (t == "PictoChart") {
         for (size_t i = 1; i < d.lists.size(); ++i) {
             for (size_t k = 1; k < d.lists[i].size(); ++k) {
@@ -724,6 +757,9 @@ std::vector<std::string> check(const Activity& a)
         if (std::find(names.begin(), names.end(), lower(v)) == names.end())
             out.push_back(fmt::format("the kit cannot draw {}", v));
     };
+    if (t == "Inch" || t == "Cm") {
+        for (auto& v : list(d, 0)) known(kit::measuredObjectNames(), v.substr(0, v.size() - 2));
+    }
     if (t == "monumentName") {
         for (auto& v : list(d, 0)) known(kit::monumentNames(), v);
     }
@@ -739,8 +775,23 @@ std::vector<std::string> check(const Activity& a)
     }
     if (t == "PieFraction" || t == "PizzaFraction") {
         for (auto& v : list(d, 0)) {
-            if (fractionOf(v).second == 0)
-                out.push_back(fmt::format("{} is not a fraction in words", v));
+            auto [shaded, parts] = fractionOf(v);
+            if (parts == 0 || shaded > parts)
+                out.push_back(fmt::format("{} is not a fraction of a whole in words", v));
+        }
+    }
+    // What measures must fit on its scale, or the child could not read it.
+    auto onScale = [&](int value, double most, std::string_view scale) {
+        if (value > most) out.push_back(fmt::format("{} is beyond the {}", value, scale));
+    };
+    for (auto& v : list(d, 0)) {
+        if (t == "feet") onScale(lastTwo(v), scaleFeet, "height measure");
+        if (t == "Cm") onScale(lastTwo(v), rulerCm, "ruler");
+        if (t == "Inch") onScale(lastTwo(v), rulerCmForInches / 2.54, "ruler");
+        if (t == "Temprature") {
+            int degrees = std::atoi(v.c_str());
+            if (degrees < thermometerLow || degrees > thermometerHigh)
+                out.push_back(fmt::format("{} degrees is beyond the thermometer", v));
         }
     }
     return out;

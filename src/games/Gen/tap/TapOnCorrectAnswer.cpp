@@ -113,8 +113,8 @@ void Gen_TapOnCorrectAnswer::showQuestion()
         int end = characters(txt.text());
         txt.setTextColor(keyWordBlue, end - characters(key), end);
     }
-    double drop = topheader.height();
-    engine().tweenFromTo(owner, question, 0.5, {.y = questionY - drop}, {.y = questionY},
+    // It comes down from as far above as the header is tall on screen.
+    engine().tweenFromTo(owner, question, 0.5, {.y = -topheader.height()}, {.y = questionY},
                          {.ease = Easing::Linear});
 }
 
@@ -126,7 +126,7 @@ void Gen_TapOnCorrectAnswer::showOptions()
         o.gotoAndStop(1);
         optionText(o).setText(value);
         if (activity->optionFrames) o.gotoAndStop(value);
-        if (activity->type == "AnalogDigital") {
+        if (activity->clockHands) {
             size_t colon = value.find(':');
             int hours = std::atoi(value.substr(0, colon).c_str());
             int minutes = colon == std::string::npos ? 0 : std::atoi(value.c_str() + colon + 1);
@@ -169,8 +169,14 @@ void Gen_TapOnCorrectAnswer::playInstr()
 
 void Gen_TapOnCorrectAnswer::listen(const Clip& option)
 {
+    // The handler lives on the option, so it holds the option weakly.
+    std::weak_ptr<Node> weak = option.node();
     option.onTap(
-        owner, [this, option] { onClick(option); }, "option");
+        owner,
+        [this, weak] {
+            if (auto n = weak.lock()) onClick(Clip(n));
+        },
+        "option");
 }
 
 void Gen_TapOnCorrectAnswer::addListener()
@@ -208,9 +214,11 @@ void Gen_TapOnCorrectAnswer::onClick(const Clip& option)
         }
         currentObjectRight = option;
         old ? fn_rightAnswer2(option) : fn_rightAnswer(option);
+        buddiesAct("cheer");
     } else {
         currentObjectWrong = option;
         old ? fn_WrongAnswer2(option) : fn_WrongAnswer(option);
+        buddiesAct("droop");
     }
 }
 

@@ -26,8 +26,9 @@ bool clashes(Apart test, std::string_view v, const std::vector<std::string>& tak
 }
 
 // The draws' random choices. A redraw that the data cannot satisfy is not retried for ever: after
-// a bounded number of tries the first acceptable candidate in order is taken, and when there is
-// none the last draw stands and the round notes its trouble.
+// a bounded number of tries the first acceptable candidate in order is taken; when there is none,
+// the first that is at least not `taken` exactly, else the last draw, and the round notes its
+// trouble.
 class Drawer
 {
   public:
@@ -37,7 +38,7 @@ class Drawer
 
     template <typename Ok>
     std::string pick(const std::vector<std::string>& list, size_t from, Ok ok,
-                     std::string_view what)
+                     std::string_view what, const std::vector<std::string>& taken = {})
     {
         if (list.size() <= from) {
             note(fmt::format("{}: nothing to draw from", what));
@@ -48,6 +49,10 @@ class Drawer
         if (ok(v)) return v;
         for (size_t i = from; i < list.size(); ++i) {
             if (ok(list[i])) return list[i];
+        }
+        // Two options that show the same value would both be right.
+        for (size_t i = from; i < list.size() && clashes(Apart::Exact, v, taken); ++i) {
+            if (!clashes(Apart::Exact, list[i], taken)) v = list[i];
         }
         note(fmt::format("{}: no value fits, took {}", what, v));
         return v;
@@ -76,7 +81,7 @@ class Drawer
             round_.optionArray.push_back(pick(
                 list, from,
                 [&](const std::string& v) { return !clashes(test, v, round_.optionArray); },
-                "another option"));
+                "another option", round_.optionArray));
         }
     }
     void moreNumbers(int lo, int hi, int n)
@@ -275,6 +280,8 @@ void checkRange(const Activity& a, const Data& d, int, std::vector<std::string>&
     if (hi - lo + 1 < 3) out.push_back("the range holds fewer than three numbers");
     if (a.type == "10difference" && (lo < 10 || hi > 110))
         out.push_back("the numbers and their tens must stay within the spoken 0 to 120");
+    // The key text names hundreds, tens and ones only.
+    if (a.type == "placeValue" && hi > 999) out.push_back("the numbers must stay below 1000");
 }
 
 // --- Place value ---
@@ -545,7 +552,7 @@ Round drawShownMember(const Activity& a, Random& r, const Data& d, History& h)
     auto& asked = list(d, order[0]);
     round.picture = dr.pick(
         asked, 1, [&](const std::string& v) { return !clashes(Apart::LastTwo, v, h.usedArray); },
-        "a member not yet shown");
+        "a member not yet shown", h.usedArray);
     h.usedArray.push_back(round.picture);
     for (size_t i : order) round.optionArray.push_back(list(d, i).empty() ? "" : list(d, i)[0]);
     round.firstInstruction = fixed(a);
@@ -592,6 +599,19 @@ Round drawRotatingGroup(const Activity&, Random& r, const Data& d, History& h)
     round.Question1 = header;
     round.firstInstruction = groupVoice(header);
     return round;
+}
+
+// Any header without an instruction of its own is asked as the future tense.
+void checkRotatingGroup(const Activity& a, const Data& d, int loop, std::vector<std::string>& out)
+{
+    checkGroups3(a, d, loop, out);
+    static const std::set<std::string> known{"Verbs",         "Adjectives", "Pronouns",
+                                             "present tense", "past tense", "future tense"};
+    auto hs = headers(d);
+    for (size_t g = 0; g < 3 && g < hs.size(); ++g) {
+        if (!known.count(hs[g]))
+            out.push_back(fmt::format("group {} is headed {}, which has no voice", g + 1, hs[g]));
+    }
 }
 
 void reachRotatingGroup(const Activity&, const Data& d, Reach& out)
@@ -652,9 +672,16 @@ Round drawSaidWord(const Activity& a, Random& r, const Data& d, History& h)
     Round round;
     Drawer dr(r, round);
     fromList(dr, round, a, d, h, Apart::Exact);
-    if (a.type == "2DAnd3DShapes") round.Question1 = round.optionArray[0];
     round.firstInstruction = fixed(a);
     round.NextInstruction = Voice{round.optionArray[0], Folder::Game};
+    return round;
+}
+
+// The same, with the word also written after the question.
+Round drawSaidAndShownWord(const Activity& a, Random& r, const Data& d, History& h)
+{
+    Round round = drawSaidWord(a, r, d, h);
+    round.Question1 = round.optionArray[0];
     return round;
 }
 
@@ -933,7 +960,7 @@ std::string newPerGame(Drawer& dr, const std::vector<std::string>& values, Histo
 {
     std::string v = dr.pick(
         values, 0, [&](const std::string& x) { return !clashes(Apart::LastTwo, x, h.usedArray); },
-        "a value not yet asked");
+        "a value not yet asked", h.usedArray);
     h.usedArray.push_back(v);
     return v;
 }
@@ -988,9 +1015,10 @@ constexpr Kind bodyCover{drawBodyCover, reachHeaders, checkBodyCover};
 constexpr Kind nounKind{drawNounKind, reachNounKind, checkTwoGroups};
 constexpr Kind preposition{drawPreposition, reachFirstGroup, checkTwoGroups};
 constexpr Kind shownMember{drawShownMember, reachHeaders, checkShownMember};
-constexpr Kind rotatingGroup{drawRotatingGroup, reachRotatingGroup, checkGroups3};
+constexpr Kind rotatingGroup{drawRotatingGroup, reachRotatingGroup, checkRotatingGroup};
 constexpr Kind homophone{drawHomophone, reachHomophone, checkHomophone};
 constexpr Kind saidWord{drawSaidWord, reachSaidWord, checkList};
+constexpr Kind saidAndShownWord{drawSaidAndShownWord, reachSaidWord, checkList};
 constexpr Kind shapeKind{drawKind, reachFirstGroup, checkTwoGroups};
 constexpr Kind shownValue{drawShownValue, reachList, checkList};
 constexpr Kind clockTime{drawShownValue, reachList, checkTimes};
@@ -1029,8 +1057,8 @@ constexpr Activity table[] = {
     {"SightWord",                 T::New, 3, &saidWord,      P::None,         false, A::Lower,       "tap on the sight word"},
     {"2DShapes",                  T::Old, 3, &shapeKind,     P::None,         true,  A::Lower,       "tap on the 2d shapes"},
     {"3DShapes",                  T::Old, 3, &shapeKind,     P::None,         true,  A::Lower,       "tap on the 3d shapes"},
-    {"2DAnd3DShapes",             T::Old, 4, &saidWord,      P::None,         true,  A::Lower,       "tap on the..."},
-    {"AnalogDigital",             T::Old, 3, &clockTime,     P::BoxText,      false, A::Clock,       "tap on the correct clock"},
+    {"2DAnd3DShapes",             T::Old, 4, &saidAndShownWord, P::None,     true,  A::Lower,       "tap on the..."},
+    {"AnalogDigital",             T::Old, 3, &clockTime,     P::BoxText,      false, A::Clock,       "tap on the correct clock", "", "", true},
     {"PictoChart",                T::Old, 4, &pictoChart,    P::ChartAtLabel, false, A::None,        ""},
     {"BarGraph",                  T::Old, 0, &barGraph,      P::ChartAtFrame, false, A::None,        "tap on ______ fireflies part1"},
     {"BarGraph2",                 T::Old, 0, &barGraph,      P::ChartAtFrame, false, A::None,        "tap on ______ fireflies part1"},

@@ -122,6 +122,7 @@ struct Activity
     std::string_view instruction;  // the first instruction voice, where it is fixed
     std::string_view unit;         // feet, inches, cm: the key text's unit
     std::string_view unitVoice;    // and its voice
+    bool clockHands = false;       // each option shows its time on the hands "big" and "small"
 };
 
 // The table; nullptr for a TYPE it does not hold.

@@ -449,6 +449,17 @@ TEST(TapRounds, ADrawTheDataCannotSatisfyMakesDoAndSaysSo)
         drawRound(*findActivity("solarSystem1"), r, dataOf({"Venus,Uranus,Mars,Earth"}), used);
     EXPECT_NE(stuck.trouble, "");
     EXPECT_EQ(stuck.optionArray.size(), 4u);
+
+    // France and Greece end alike, so no third flag fits; the one taken still differs from the
+    // others, or two options would both be right.
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        Random rs(seed);
+        History h;
+        Round r = drawRound(*findActivity("flag"), rs, dataOf({"France,Greece,Chile"}), h);
+        std::set<std::string> shown(r.optionArray.begin(), r.optionArray.end());
+        EXPECT_EQ(shown.size(), 3u) << seed;
+        EXPECT_NE(r.trouble, "");
+    }
 }
 
 TEST(TapRounds, TheContentChecksNameWhatTheDrawsCannotDo)
@@ -478,6 +489,8 @@ TEST(TapRounds, TheContentChecksNameWhatTheDrawsCannotDo)
         {"AnalogDigital", {"3:30,9:40,12:00"}, 2, "9:40 is not a time"},
         {"Temprature", {"0,15,20"}, 2, "15 is not a whole multiple of 10"},
         {"10difference", {"5,60"}, 2, "0 to 120"},
+        {"placeValue", {"100,1200"}, 2, "below 1000"},
+        {"Tenses", {"present tense,runs", "past tense,ran", "Nouns,cat"}, 2, "headed Nouns"},
         {"Homophone", {"sea-see,see-saw,sun-son"}, 2, "holds see twice"},
     };
     for (auto& c : cases) {

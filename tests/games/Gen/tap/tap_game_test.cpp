@@ -62,7 +62,7 @@ std::string quizMovie(int options, const std::vector<std::string>& labels)
                    "txt");
     auto header = mb.clip();
     header.place(mb.shape(build::roundRect({-420, 0, 840, 90}, 20, {255, 253, 246, 255})));
-    header.place(question, "question");
+    header.place(question, "question", At(0, 6));
 
     auto confetti = mb.clip({}, 24);
     confetti.place(card);
@@ -205,15 +205,15 @@ TEST_F(TapGame, ANewOptionCanBeTriedAgainAfterItsWrongAnimationAndTheGameEndsOnc
     EXPECT_EQ(option(wrong).currentFrame(), 1);
     tap(option(wrong));  // taken again: the wrong animation plays once more
     EXPECT_EQ(option(wrong).currentFrame(), 3);
-    run(1);
 
-    tap(option(right));
+    tap(option(right));  // while the wrong animation still plays
     EXPECT_EQ(option(right).currentFrame(), 2);
     EXPECT_TRUE(movie.root().at("mainAct.bg.star").visible());
-    run(0.1);
-    tap(option(wrong));  // no more taps once the round is answered
+    run(0.9);  // the wrong animation ends after the answer: plain again, but out of play
     EXPECT_EQ(option(wrong).currentFrame(), 1);
-    run(1.7);  // the answer voice ends: the round-end celebration
+    tap(option(wrong));
+    EXPECT_EQ(option(wrong).currentFrame(), 1);
+    run(0.9);  // the answer voice ends: the round-end celebration
     EXPECT_TRUE(movie.root().child("miniconfity").visible());
     EXPECT_FALSE(home.mouseEnabled());
     run(1);
@@ -292,6 +292,17 @@ TEST_F(TapGame, TheHeaderShowsTheQuestionAndItsKeyText)
     std::string h = header();
     EXPECT_TRUE(h.starts_with("What is 10 less than ") || h.starts_with("What is 10 more than "))
         << h;
+    // The question comes down from a header's height above and rests where the movie put it.
+    // The header is a tenth of the screen high; the question comes down from that far above.
+    Clip top = movie.root().child("topheader"), question = top.child("question");
+    EXPECT_NEAR(top.x(), 512, 1e-9);
+    EXPECT_NEAR(question.y(), -0.1 * 768, 1e-6);
+    run(0.25);
+    EXPECT_GT(question.y(), -0.1 * 768 + 20);
+    EXPECT_LT(question.y(), -20);
+    run(0.5);
+    EXPECT_NEAR(question.y(), 6, 1e-9);
+    EXPECT_NEAR(top.height(), 0.1 * 768, 1e-6);
 }
 
 TEST_F(TapGame, AnUnknownTypeIsLoggedAndEndsTheItem)

@@ -81,6 +81,14 @@ class TapPlayer : public Player
         bg_ = mainAct.find("bg");
         if (!bg_) return;
         for (auto& heard : s.newlyHeard()) hear(s, heard);
+        // A tap is counted once its feedback shows, so that a picture taken then shows it.
+        if (pending_ == Pending::Wrong) s.wrong();
+        if (pending_ == Pending::Right) s.right();
+        if (pending_ != Pending::None) {
+            pending_ = Pending::None;
+            s.wait(20);
+            return;
+        }
 
         // A round ends in a celebration; the next one begins when it is over.
         if (celebrating(s)) {
@@ -125,15 +133,16 @@ class TapPlayer : public Player
                 if (o == *right) continue;
                 wrongTried_ = true;
                 expectWrong_ = true;
-                s.wrong();
                 s.tap(o);
-                s.wait(30);
+                s.wait(8);
+                pending_ = Pending::Wrong;
                 return;
             }
         }
         expectRight_ = true;
-        s.right();
         s.tap(*right);
+        s.wait(6);
+        pending_ = Pending::Right;
         answeredAt_ = s.frame();
     }
 
@@ -293,7 +302,8 @@ class TapPlayer : public Player
             if (at == parents.end()) return std::nullopt;
             return withText(s, options, is(k.lists.at(0).at(size_t(at - parents.begin()))));
         }
-        if (t == "feet" || t == "Inch" || t == "Cm") {
+        if (t == "feet") return readHeights(options, std::atoi(key.c_str()));
+        if (t == "Inch" || t == "Cm") {
             int n = std::atoi(key.c_str());
             return withText(s, options, [&](const std::string& x) {
                 return x.size() > 2 && std::atoi(x.c_str() + x.size() - 2) == n;
@@ -323,6 +333,50 @@ class TapPlayer : public Player
                 return o;
         }
         return std::nullopt;
+    }
+
+    // Reads each monster's height off the measure beside it: the numbered marks are feet.
+    std::optional<Clip> readHeights(const std::vector<Clip>& options, int wanted) const
+    {
+        std::optional<Clip> found;
+        for (auto& o : options) {
+            Clip monster = descendant(o, "monster");
+            std::vector<std::pair<double, double>> marks;  // y, feet
+            numbersIn(o, o, marks);
+            if (!monster || marks.size() < 2) continue;
+            auto [lo, hi] = std::minmax_element(
+                marks.begin(), marks.end(), [](auto& a, auto& b) { return a.second < b.second; });
+            double perFoot = (lo->first - hi->first) / (hi->second - lo->second);
+            double feet = lo->second + (lo->first - monster.bounds(o).y) / perFoot;
+            if (std::abs(feet - wanted) > 0.3) continue;
+            if (found) return std::nullopt;  // two would be right: the child cannot choose
+            found = o;
+        }
+        return found;
+    }
+
+    static Clip descendant(const Clip& c, std::string_view name)
+    {
+        for (auto& k : c.children()) {
+            if (k.name() == name) return k;
+            if (Clip d = descendant(k, name)) return d;
+        }
+        return {};
+    }
+
+    // The numbers written inside a clip, with the height of their middles in `space`.
+    static void numbersIn(const Clip& c, const Clip& space,
+                          std::vector<std::pair<double, double>>& out)
+    {
+        for (auto& k : c.children()) {
+            if (!k.visible()) continue;
+            std::string t = k.isText() ? k.text() : "";
+            if (!t.empty() && std::all_of(t.begin(), t.end(), ::isdigit)) {
+                Rect b = k.bounds(space);
+                out.push_back({b.y + b.h / 2, std::stod(t)});
+            }
+            numbersIn(k, space, out);
+        }
     }
 
     // Counts the pictures in each option's row.
@@ -382,6 +436,12 @@ class TapPlayer : public Player
         tried_.clear();
     }
 
+    enum class Pending
+    {
+        None,
+        Right,
+        Wrong
+    } pending_ = Pending::None;
     std::vector<Knowledge> known_;
     bool learnt_ = false, celebrated_ = false;
     size_t roundHeard_ = 0;
