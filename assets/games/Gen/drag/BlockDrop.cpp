@@ -138,8 +138,11 @@ struct Board
                        At((k - 1 - (n - 1) / 2.0) * pieceGap, pieceY));
         if (skin == bk::Skin::Dino) {
             ClipBuilder intro = mb.clip();
-            intro.place(drag::dinoIntro(mb, 84, a.id == "Rozuv1_MonsterSkipCounts" ? 30 : 55),
-                        "character");
+            // The intro's sounds stop as late as its frame 74, so it lasts longer than that.
+            const int introFrames = 84;
+            intro.place(
+                drag::dinoIntro(mb, introFrames, a.id == "Rozuv1_MonsterSkipCounts" ? 30 : 55),
+                "character");
             intro.refuseInput();
             area.place(intro, "mainMovieClipAnim");
         }

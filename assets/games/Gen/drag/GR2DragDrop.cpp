@@ -322,10 +322,10 @@ struct Scene
         cd.place(drag::textField(mb, 32, {-60, -20, 120, 40}), "txt", At().fade(0));
         for (int f = 1; f <= cd.frameCount(); ++f) cd.stopAt(f);
         for (int i = 0; i < cardsOf(a); ++i)
-            bg.place(cd, fmt::format("optn{}", i + 1), At(-410, -140 + 160 * i));
+            bg.place(cd, fmt::format("optn{}", i + 1), At(-420, -165 + 150 * i));
         SymbolId q = query({170, 150}, pics, 36, true);
         for (int i = 0; i < slotsOf(a); ++i)
-            bg.place(q, fmt::format("query{}", i + 1), At(390, -140 + 165 * i));
+            bg.place(q, fmt::format("query{}", i + 1), At(390, -160 + 160 * i));
     }
 
     void facts()

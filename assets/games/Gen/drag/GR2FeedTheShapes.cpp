@@ -196,8 +196,7 @@ std::vector<SoundNeed> sounds(const Activity& a)
     std::string how = g.attr("wordSnd");
     bool praise = how != "true" && how != "word" && how != "word2" && how != "compound";
     if (praise) {
-        for (auto& p : games::rightArrayPhrases)
-            out.push_back(pryl(p, p));
+        for (auto& p : games::rightArrayPhrases) out.push_back(pryl(p, p));
     }
     gf::Pool pool = gf::poolOf(g);
     std::set<std::string> words;
