@@ -1,0 +1,210 @@
+#pragma once
+
+// The shared art of every movie: backdrops, monsters, cards, boards, buttons, celebrations,
+// measuring and counting art, shapes, planets, monuments, pictures and flags.
+//
+// Each function adds symbols to a movie and returns the one to place; nothing gets an export name
+// unless the builder gives it one. Names of things are strings, so that data files can name them;
+// an unknown name throws std::invalid_argument naming it, which fails the content build.
+//
+//     auto scene = mb.clip("scene");
+//     scene.place(kit::backdrop(mb, "meadow"));
+//     scene.place(kit::monster(mb, "egg", "purple"), "buddy", At(-300, 180));
+//     scene.place(kit::pictureCard(mb, "carrot", "plants", kit::cardSize(kit::CardSize::Medium)),
+//                 "o1", At(0, 240));
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kit/palette.h"
+#include "movie/builder.h"
+
+namespace rz::kit {
+
+using build::At;
+using build::Ease;
+using build::MovieBuilder;
+using build::SymbolId;
+using movie::Align;
+
+struct Size
+{
+    double w = 0, h = 0;
+};
+
+// --- Text ---
+
+// The smallest text a child is shown: 0.04 of the screen's height.
+inline constexpr double minTextSize = 31;
+// WCAG contrast ratio, 1 to 21.
+double contrast(Color a, Color b);
+// A bold Andika text field in `box`. Throws when the size is below minTextSize or the colour has
+// less than 4.5:1 contrast against `background`. Kit items name their fields "label".
+SymbolId label(MovieBuilder& mb, std::string_view text, double size, Color colour, Align align,
+               Rect box, Color background = palette::paper);
+
+// --- Backdrops ---
+// 1843 x 768 (2.4:1), origin at the centre. Everything that matters lies within the central
+// 1024 (4:3); the rest is sky and ground for wide screens. Idle motion (clouds, grass, bubbles,
+// stars, snow) loops seamlessly over backdropFrames and never leaves the bounds.
+
+inline constexpr Size backdropSize{1843, 768};
+inline constexpr int backdropFrames = 240;
+const std::vector<std::string>& backdropNames();
+SymbolId backdrop(MovieBuilder& mb, std::string_view name);
+
+// --- Monsters ---
+// Our own family of round, friendly monsters, about 300 high, origin at the middle of their feet.
+// Body, belly, eyes, arms, feet, mouth and horns are separate children. Timeline:
+//   "idle"  frame 1, a stop: breathes and blinks for ever (a looping child inside).
+//   "cheer" arms up, big smile, two hops; ends with a stop.
+//   "droop" gentle sigh: shoulders and eyes sink, a small smile stays; ends with a stop.
+//   "eat"   mouth opens wide and chomps three times; ends with a stop.
+// So `gotoAndPlay("cheer")` plays the cheer once; `gotoAndStop("idle")` goes back to idling.
+
+const std::vector<std::string>& monsterShapes();  // egg, blob, tall, square, pear
+const std::vector<std::string>&
+monsterColours();  // purple, orange, green, blue, pink, yellow, teal
+SymbolId monster(MovieBuilder& mb, std::string_view shape, std::string_view colour);
+
+// --- Cards, boards and bars ---
+
+enum class CardSize
+{
+    Small,   // 150 x 150
+    Medium,  // 200 x 200
+    Large,   // 260 x 260
+    Wide,    // 340 x 150
+};
+Size cardSize(CardSize s);
+// Cards are centred on the origin; `size` is the face, the lip and shadow lie below. Each card has
+// four frames, each a stop, labelled "paper", "picked", "right" (green, with a tick badge) and
+// "wrong" (rose, with a cross badge); its picture and text stay across them.
+SymbolId card(MovieBuilder& mb, Size size);
+// A picture (child "picture") on a soft panel with a caption under it (text field "label"; none
+// when empty). The panel colour follows the caption, so neighbouring cards differ.
+SymbolId pictureCard(MovieBuilder& mb, std::string_view picture, std::string_view caption,
+                     Size size);
+// Text ("label") that shrinks to fit.
+SymbolId textCard(MovieBuilder& mb, std::string_view text, Size size);
+// A wooden sign on a post; `content` (any symbol centred on the origin) is fitted onto its paper,
+// named "picture". The origin is the middle of the paper.
+SymbolId signBoard(MovieBuilder& mb, Size paper, std::optional<SymbolId> content = std::nullopt);
+// The question bar hanging from the top edge: origin at its top middle, text field "label".
+SymbolId headerBar(MovieBuilder& mb, std::string_view question, double width = 820);
+
+// --- Buttons and hands ---
+
+// home, back, pause, resume, music on, music off, settings, close, next, retry, download.
+// Centred on the origin; `diameter` is the face (download is a small badge, not for tapping).
+const std::vector<std::string>& buttonNames();
+SymbolId button(MovieBuilder& mb, std::string_view icon, double diameter = 96);
+// A pointing hand that taps; the fingertip is at the origin. Refuses input.
+SymbolId hintHand(MovieBuilder& mb);
+
+// --- Celebrations ---
+
+// A star that pops, turns and sparkles once, then fades; stops on its last frame.
+SymbolId star(MovieBuilder& mb, double size = 90);
+// A short confetti burst around the origin in a `size` square. Frame 1 has its full bounds and
+// shows nothing; small bursts grow from a seed. Lets touches through; stops on its last frame.
+SymbolId roundCelebration(MovieBuilder& mb, double size = 500);
+// Confetti rain and stars over `size`, longer. Frame 1 as above.
+SymbolId finalCelebration(MovieBuilder& mb, Size size = {1024, 768});
+
+// --- Measuring ---
+
+struct ClockTime
+{
+    int hours = 12;
+    int minutes = 0;
+};
+struct HandAngles
+{
+    double hour = 0, minute = 0;  // degrees clockwise from 12
+};
+// The hour hand moves half a degree a minute, the minute hand six.
+HandAngles handAngles(ClockTime t);
+// A clock face with numbers; children "hourHand" and "minuteHand" turn about the origin and point
+// at 12 at rotation 0, so code can set them. Set here to `time`.
+SymbolId analogClock(MovieBuilder& mb, ClockTime time = {}, double diameter = 360);
+SymbolId digitalClock(MovieBuilder& mb, ClockTime time, double width = 360);
+// A ruler `centimetres` long, centimetres above, inches below, true to each other. Origin at the
+// top left of the scale's 0.
+SymbolId ruler(MovieBuilder& mb, double centimetres, double unitsPerCm = 40);
+// A thermometer in °C, origin at the middle of the bulb.
+SymbolId thermometer(MovieBuilder& mb, double degrees, double low = -10, double high = 40,
+                     double height = 480);
+
+// --- Counting and charts ---
+
+struct Datum
+{
+    std::string label;
+    double value = 0;
+};
+struct BarLayout
+{
+    Rect plot;               // the area above the axis
+    double axisMax = 0;      // the value at the top of the plot
+    double step = 0;         // between gridlines
+    std::vector<Rect> bars;  // one per datum, standing on the axis
+};
+BarLayout layoutBars(const std::vector<Datum>& data, Size size);
+// Bars from data with a value axis, gridlines, labels and values; centred on the origin.
+SymbolId barChart(MovieBuilder& mb, const std::vector<Datum>& data, Size size = {720, 480});
+// Rows of pictures, one per unit, with the row's label; centred on the origin.
+SymbolId pictograph(MovieBuilder& mb, const std::vector<Datum>& data, std::string_view picture,
+                    Size size = {720, 400});
+// `shaded` of `parts` equal parts: "pie", "pizza" or "bar". Centred on the origin.
+SymbolId fraction(MovieBuilder& mb, int shaded, int parts, std::string_view style = "pie",
+                  double size = 240);
+
+// --- Shapes, space and places ---
+
+// circle, square, rectangle, triangle, pentagon, hexagon, octagon, oval, rhombus, star, heart,
+// semicircle, trapezium, kite.
+const std::vector<std::string>& planeShapeNames();
+SymbolId planeShape(MovieBuilder& mb, std::string_view name, Color colour = palette::blue,
+                    double size = 200);
+// cube, cuboid, sphere, cylinder, cone, pyramid, prism — flat faces in three tones.
+const std::vector<std::string>& solidNames();
+SymbolId solid(MovieBuilder& mb, std::string_view name, Color colour = palette::orange,
+               double size = 220);
+// sun, mercury, venus, earth, moon, mars, jupiter, saturn, uranus, neptune.
+const std::vector<std::string>& planetNames();
+SymbolId planet(MovieBuilder& mb, std::string_view name, double size = 240);
+// eiffel tower, leaning tower of pisa, pyramids of giza, great wall of china, big ben,
+// statue of liberty, sydney opera house, taj mahal. Origin at the middle of the ground line.
+const std::vector<std::string>& monumentNames();
+SymbolId monument(MovieBuilder& mb, std::string_view name, double height = 360);
+
+// --- Pictures, flags, maps (from the pinned npm packages, read at build time) ---
+
+// The packages' folder: $ROZUV_NODE_MODULES, else the repository's node_modules.
+std::string nodeModules();
+bool hasPicture(std::string_view name);
+// A flat picture by its name ("rabbit", "carrot"), fitted into `rect` keeping its shape.
+SymbolId picture(MovieBuilder& mb, std::string_view name, Rect rect);
+bool hasFlag(std::string_view code);
+// A flag by its ISO code ("fr", "gb-sct"), 4:3, fitted into `rect`, with rounded corners.
+SymbolId flag(MovieBuilder& mb, std::string_view code, Rect rect);
+// The world's countries, those named in `highlight` picked out; fitted into `rect`.
+SymbolId worldMap(MovieBuilder& mb, Rect rect, const std::vector<std::string>& highlight = {});
+
+// --- The whole kit, for contact sheets and tests ---
+
+struct CatalogueItem
+{
+    std::string name;  // also the symbol's export name
+    SymbolId symbol = 0;
+    std::vector<int> frames;  // frames worth looking at
+};
+std::vector<CatalogueItem> catalogue(MovieBuilder& mb);
+// A question scene on a backdrop, centred on the origin: the header, a sign with a picture, two
+// monsters and three picture cards, as a game would lay them out.
+SymbolId sampleScene(MovieBuilder& mb, std::string_view backdropName);
+
+}  // namespace rz::kit

@@ -1,0 +1,253 @@
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "kit/kit.h"
+#include "kit/pictures.h"
+#include "kit/svg.h"
+
+namespace rz::kit {
+
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    if (!in) throw std::runtime_error(fmt::format("cannot read {}", p.string()));
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Parsed once per build: the picture set is 3,000 icons in one file.
+const json& loaded(const std::string& relative)
+{
+    static std::mutex lock;
+    static std::map<std::string, json> cache;
+    std::lock_guard<std::mutex> g(lock);
+    auto it = cache.find(relative);
+    if (it == cache.end())
+        it = cache.emplace(relative, json::parse(readFile(fs::path(nodeModules()) / relative)))
+                 .first;
+    return it->second;
+}
+
+const json& iconSet()
+{
+    return loaded("@iconify-json/fluent-emoji-flat/icons.json");
+}
+
+struct Icon
+{
+    std::string body;
+    double left = 0, top = 0, width = 32, height = 32;
+};
+
+std::optional<Icon> findIcon(std::string_view name)
+{
+    const json& set = iconSet();
+    const json& icons = set["icons"];
+    const json* aliases = set.contains("aliases") ? &set["aliases"] : nullptr;
+    bool hFlip = false, vFlip = false;
+    int turns = 0;
+    std::string key(name);
+    for (int depth = 0; depth < 8; ++depth) {
+        if (icons.contains(key)) {
+            const json& i = icons[key];
+            Icon icon;
+            icon.width = i.value("width", set.value("width", 32.0));
+            icon.height = i.value("height", set.value("height", 32.0));
+            icon.left = i.value("left", set.value("left", 0.0));
+            icon.top = i.value("top", set.value("top", 0.0));
+            icon.body = i["body"].get<std::string>();
+            hFlip ^= i.value("hFlip", false);
+            vFlip ^= i.value("vFlip", false);
+            turns += i.value("rotate", 0);
+            std::string t;
+            double cx = icon.left + icon.width / 2, cy = icon.top + icon.height / 2;
+            if (hFlip || vFlip)
+                t += fmt::format("translate({} {}) scale({} {}) translate({} {}) ", cx, cy,
+                                 hFlip ? -1 : 1, vFlip ? -1 : 1, -cx, -cy);
+            if (turns % 4) t += fmt::format("rotate({} {} {})", 90 * (turns % 4), cx, cy);
+            if (!t.empty()) icon.body = fmt::format("<g transform=\"{}\">{}</g>", t, icon.body);
+            return icon;
+        }
+        if (!aliases || !aliases->contains(key)) return std::nullopt;
+        const json& a = (*aliases)[key];
+        hFlip ^= a.value("hFlip", false);
+        vFlip ^= a.value("vFlip", false);
+        turns += a.value("rotate", 0);
+        key = a["parent"].get<std::string>();
+    }
+    return std::nullopt;
+}
+
+Rect fitted(double w, double h, Rect box)
+{
+    double s = std::min(box.w / w, box.h / h);
+    return {box.x + (box.w - w * s) / 2, box.y + (box.h - h * s) / 2, w * s, h * s};
+}
+
+bool validCode(std::string_view code)
+{
+    if (code.empty() || code.size() > 8) return false;
+    for (char c : code)
+        if (!(std::islower(uint8_t(c)) || c == '-')) return false;
+    return true;
+}
+
+fs::path flagFile(std::string_view code)
+{
+    return fs::path(nodeModules()) / "flag-icons/flags/4x3" / (std::string(code) + ".svg");
+}
+
+}  // namespace
+
+std::string nodeModules()
+{
+    if (const char* env = std::getenv("ROZUV_NODE_MODULES"); env && *env) return env;
+    return std::string(ROZUV_SOURCE_DIR) + "/node_modules";
+}
+
+bool hasPicture(std::string_view name)
+{
+    return findIcon(name).has_value();
+}
+
+SymbolId picture(MovieBuilder& mb, std::string_view name, Rect rect)
+{
+    std::optional<Icon> icon = findIcon(name);
+    if (!icon) throw std::invalid_argument(fmt::format("no picture called \"{}\"", name));
+    Rect r = fitted(icon->width, icon->height, rect);
+    return mb.svg(fmt::format("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"{} {} {} {}\" "
+                              "width=\"{}\" height=\"{}\">{}</svg>",
+                              icon->left, icon->top, icon->width, icon->height, svg::num(r.w),
+                              svg::num(r.h), icon->body),
+                  r);
+}
+
+bool hasFlag(std::string_view code)
+{
+    return validCode(code) && fs::exists(flagFile(code));
+}
+
+SymbolId flag(MovieBuilder& mb, std::string_view code, Rect rect)
+{
+    if (!hasFlag(code)) throw std::invalid_argument(fmt::format("no flag for \"{}\"", code));
+    std::string art = readFile(flagFile(code));
+    if (auto decl = art.find("<?xml"); decl != std::string::npos)
+        art.erase(decl, art.find("?>", decl) + 2 - decl);
+    Rect r = fitted(4, 3, rect);
+    // Rounded corners and a faint edge, so that white flags still show on paper.
+    return mb.svg(
+        fmt::format(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 640 480\" width=\"{}\" "
+            "height=\"{}\">"
+            "<defs><clipPath id=\"kit-flag-corners\"><rect width=\"640\" height=\"480\" "
+            "rx=\"36\"/></clipPath></defs>"
+            "<g clip-path=\"url(#kit-flag-corners)\"><svg width=\"640\" height=\"480\" {}</g>"
+            "<rect x=\"3\" y=\"3\" width=\"634\" height=\"474\" rx=\"34\" fill=\"none\" "
+            "stroke=\"#2b2a4c\" "
+            "stroke-opacity=\"0.18\" stroke-width=\"6\"/></svg>",
+            svg::num(r.w), svg::num(r.h), art.substr(art.find("<svg") + 4)),
+        r);
+}
+
+// --- Maps ---
+
+std::vector<Ring> countryOutlines(std::string_view file, std::vector<std::string>* names)
+{
+    const json& topo = loaded(std::string("world-atlas/") + std::string(file));
+    const json& tf = topo["transform"];
+    double sx = tf["scale"][0], sy = tf["scale"][1], tx = tf["translate"][0],
+           ty = tf["translate"][1];
+    std::vector<std::vector<Point>> arcs;
+    for (const json& a : topo["arcs"]) {
+        std::vector<Point> pts;
+        double x = 0, y = 0;
+        for (const json& p : a) {
+            x += p[0].get<double>();
+            y += p[1].get<double>();
+            pts.push_back({x * sx + tx, y * sy + ty});
+        }
+        arcs.push_back(std::move(pts));
+    }
+    auto ring = [&](const json& indexes) {
+        std::vector<Point> out;
+        for (const json& j : indexes) {
+            int i = j.get<int>();
+            const auto& arc = arcs.at(size_t(i >= 0 ? i : ~i));
+            if (i >= 0)
+                out.insert(out.end(), arc.begin() + (out.empty() ? 0 : 1), arc.end());
+            else
+                out.insert(out.end(), arc.rbegin() + (out.empty() ? 0 : 1), arc.rend());
+        }
+        return out;
+    };
+    std::vector<Ring> rings;
+    const json& objects = topo["objects"];
+    const json& geoms = objects.begin().value()["geometries"];
+    for (const json& g : geoms) {
+        std::string name = g.contains("properties") ? g["properties"].value("name", "") : "";
+        int index = -1;
+        if (names) {
+            names->push_back(name);
+            index = int(names->size()) - 1;
+        }
+        std::string type = g.value("type", "");
+        if (type == "Polygon")
+            for (const json& r : g["arcs"]) rings.push_back({index, ring(r)});
+        if (type == "MultiPolygon")
+            for (const json& poly : g["arcs"])
+                for (const json& r : poly) rings.push_back({index, ring(r)});
+    }
+    return rings;
+}
+
+SymbolId worldMap(MovieBuilder& mb, Rect box, const std::vector<std::string>& highlight)
+{
+    std::vector<std::string> names;
+    std::vector<Ring> rings = countryOutlines("countries-110m.json", &names);
+    for (const std::string& h : highlight)
+        if (std::find(names.begin(), names.end(), h) == names.end())
+            throw std::invalid_argument(fmt::format("no country called \"{}\" on the map", h));
+    // Plate carrée from 170° W to 190° E and 60° S to 84° N: Antarctica is left out.
+    const double w = 1000, h = 400;
+    auto project = [&](Point ll) { return Point{(ll.x + 170) / 360 * w, (84 - ll.y) / 144 * h}; };
+    std::string land, picked;
+    for (const Ring& r : rings) {
+        if (r.points.size() < 3) continue;
+        std::vector<Point> pts;
+        for (Point p : r.points) pts.push_back(project({p.x < -170 ? p.x + 360 : p.x, p.y}));
+        bool on = r.country >= 0 && std::find(highlight.begin(), highlight.end(),
+                                              names[size_t(r.country)]) != highlight.end();
+        (on ? picked : land) += svg::polygon(pts);
+    }
+    using namespace svg;
+    std::string body = rect({0, 0, w, h}, 24, fill(palette::skyPanel)) +
+                       path(land, fill(palette::grassLight),
+                            " stroke=\"#fffdf6\" stroke-width=\"1.2\" stroke-linejoin=\"round\"") +
+                       path(picked, fill(palette::orange),
+                            " stroke=\"#2b2a4c\" stroke-width=\"1.6\" stroke-linejoin=\"round\"");
+    Rect r = fitted(w, h, box);
+    return mb.svg(fmt::format("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 1000 400\" "
+                              "width=\"{}\" height=\"{}\">"
+                              "<defs><clipPath id=\"sea\"><rect width=\"1000\" height=\"400\" "
+                              "rx=\"24\"/></clipPath></defs>"
+                              "<g clip-path=\"url(#sea)\">{}</g></svg>",
+                              num(r.w), num(r.h), body),
+                  r);
+}
+
+}  // namespace rz::kit

@@ -1,0 +1,236 @@
+#include "kit/svg.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "kit/palette.h"
+
+namespace rz::kit::svg {
+
+std::string num(double v)
+{
+    if (std::abs(v) < 0.005) return "0";
+    std::string s = fmt::format("{:.2f}", v);
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s;
+}
+
+Color mix(Color a, Color b, double t)
+{
+    auto m = [t](uint8_t x, uint8_t y) { return uint8_t(std::lround(x + (y - x) * t)); };
+    return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
+}
+
+std::string hex(Color c)
+{
+    return fmt::format("#{:02x}{:02x}{:02x}", c.r, c.g, c.b);
+}
+
+std::string fill(Color c)
+{
+    if (c.a == 0) return " fill=\"none\"";
+    if (c.a == 255) return fmt::format(" fill=\"{}\"", hex(c));
+    return fmt::format(" fill=\"{}\" fill-opacity=\"{}\"", hex(c), num(c.a / 255.0));
+}
+
+std::string fill(std::string_view paintServer)
+{
+    return fmt::format(" fill=\"url(#{})\"", paintServer);
+}
+
+std::string stroke(Color c, double width)
+{
+    std::string s = fmt::format(
+        " fill=\"none\" stroke=\"{}\" stroke-width=\"{}\" stroke-linecap=\"round\" "
+        "stroke-linejoin=\"round\"",
+        hex(c), num(width));
+    if (c.a != 255) s += fmt::format(" stroke-opacity=\"{}\"", num(c.a / 255.0));
+    return s;
+}
+
+std::string document(Rect v, std::string_view body, std::string_view defs)
+{
+    return fmt::format(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"{} {} {} {}\" width=\"{}\" "
+        "height=\"{}\"><defs>{}</defs>{}</svg>",
+        num(v.x), num(v.y), num(v.w), num(v.h), num(v.w), num(v.h), defs, body);
+}
+
+std::string rect(Rect r, double radius, std::string_view paint, std::string_view extra)
+{
+    return fmt::format("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" rx=\"{}\"{}{}/>",
+                       num(r.x), num(r.y), num(r.w), num(r.h), num(radius), paint, extra);
+}
+
+std::string circle(Point c, double r, std::string_view paint, std::string_view extra)
+{
+    return fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"{}\"{}{}/>", num(c.x), num(c.y), num(r),
+                       paint, extra);
+}
+
+std::string ellipse(Point c, double rx, double ry, std::string_view paint, std::string_view extra)
+{
+    return fmt::format("<ellipse cx=\"{}\" cy=\"{}\" rx=\"{}\" ry=\"{}\"{}{}/>", num(c.x), num(c.y),
+                       num(rx), num(ry), paint, extra);
+}
+
+std::string path(std::string_view d, std::string_view paint, std::string_view extra)
+{
+    return fmt::format("<path d=\"{}\"{}{}/>", d, paint, extra);
+}
+
+std::string line(Point a, Point b, Color c, double width)
+{
+    return fmt::format("<path d=\"M{} {}L{} {}\"{}/>", num(a.x), num(a.y), num(b.x), num(b.y),
+                       stroke(c, width));
+}
+
+std::string group(std::string_view body, std::string_view transform)
+{
+    return fmt::format("<g transform=\"{}\">{}</g>", transform, body);
+}
+
+std::string text(Point at, std::string_view s, double size, Color c, std::string_view anchor,
+                 bool bold)
+{
+    std::string escaped;
+    for (char ch : s) {
+        if (ch == '&')
+            escaped += "&amp;";
+        else if (ch == '<')
+            escaped += "&lt;";
+        else if (ch == '>')
+            escaped += "&gt;";
+        else
+            escaped += ch;
+    }
+    return fmt::format(
+        "<text x=\"{}\" y=\"{}\" font-family=\"Andika\" font-size=\"{}\" font-weight=\"{}\" "
+        "text-anchor=\"{}\"{}>{}</text>",
+        num(at.x), num(at.y), num(size), bold ? "bold" : "normal", anchor, fill(c), escaped);
+}
+
+std::string polygon(const std::vector<Point>& pts)
+{
+    std::string d;
+    for (size_t i = 0; i < pts.size(); ++i)
+        d += fmt::format("{}{} {}", i ? "L" : "M", num(pts[i].x), num(pts[i].y));
+    return d + "Z";
+}
+
+std::string smooth(const std::vector<Point>& p, bool closed)
+{
+    size_t n = p.size();
+    if (n < 3) return polygon(p);
+    auto at = [&](long i) {
+        if (closed) return p[size_t((i % long(n) + long(n)) % long(n))];
+        return p[size_t(std::clamp<long>(i, 0, long(n) - 1))];
+    };
+    std::string d = fmt::format("M{} {}", num(p[0].x), num(p[0].y));
+    long segments = long(closed ? n : n - 1);
+    for (long i = 0; i < segments; ++i) {
+        Point p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
+        Point c1{p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6};
+        Point c2{p2.x - (p3.x - p1.x) / 6, p2.y - (p3.y - p1.y) / 6};
+        d += fmt::format("C{} {} {} {} {} {}", num(c1.x), num(c1.y), num(c2.x), num(c2.y),
+                         num(p2.x), num(p2.y));
+    }
+    return closed ? d + "Z" : d;
+}
+
+std::vector<Point> regular(int sides, Point c, double r, double rotationDegrees)
+{
+    std::vector<Point> pts;
+    for (int i = 0; i < sides; ++i) {
+        double a = (rotationDegrees + 360.0 * i / sides - 90) * M_PI / 180;
+        pts.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+    }
+    return pts;
+}
+
+std::vector<Point> starPoints(int tips, Point c, double outer, double inner)
+{
+    std::vector<Point> pts;
+    for (int i = 0; i < 2 * tips; ++i) {
+        double a = (180.0 * i / tips - 90) * M_PI / 180;
+        double r = i % 2 ? inner : outer;
+        pts.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+    }
+    return pts;
+}
+
+std::string ridge(double x0, double x1, double y, double bottom, double amplitude, double waves,
+                  double phase)
+{
+    std::vector<Point> top;
+    const int steps = std::max(8, int(waves * 6));
+    for (int i = 0; i <= steps; ++i) {
+        double t = double(i) / steps;
+        double a = 2 * M_PI * (waves * t + phase);
+        // Two waves of different length make hills that do not repeat too plainly.
+        double h = std::sin(a) * 0.7 + std::sin(2.3 * a + 1.7) * 0.3;
+        top.push_back({x0 + (x1 - x0) * t, y - amplitude * h});
+    }
+    std::string d = smooth(top, false);
+    return d + fmt::format("L{} {}L{} {}Z", num(x1), num(bottom), num(x0), num(bottom));
+}
+
+static std::string stopsOf(const std::vector<std::pair<double, Color>>& stops)
+{
+    std::string s;
+    for (auto& [offset, c] : stops)
+        s += fmt::format("<stop offset=\"{}\" stop-color=\"{}\" stop-opacity=\"{}\"/>", num(offset),
+                         hex(c), num(c.a / 255.0));
+    return s;
+}
+
+std::string linear(std::string_view id, const std::vector<std::pair<double, Color>>& stops,
+                   bool vertical)
+{
+    return fmt::format(
+        "<linearGradient id=\"{}\" x1=\"0\" y1=\"0\" x2=\"{}\" y2=\"{}\">{}</linearGradient>", id,
+        vertical ? 0 : 1, vertical ? 1 : 0, stopsOf(stops));
+}
+
+std::string radial(std::string_view id, const std::vector<std::pair<double, Color>>& stops,
+                   double fx, double fy)
+{
+    return fmt::format("<radialGradient id=\"{}\" fx=\"{}\" fy=\"{}\">{}</radialGradient>", id,
+                       num(fx), num(fy), stopsOf(stops));
+}
+
+std::string lippedDefs()
+{
+    return "<filter id=\"soft\" x=\"-20%\" y=\"-20%\" width=\"140%\" height=\"140%\">"
+           "<feGaussianBlur stdDeviation=\"5\"/></filter>";
+}
+
+std::string lipped(Rect f, double radius, Color face, Color lipColour, double lip)
+{
+    Rect shadowRect{f.x + 2, f.y + lip + 4, f.w - 4, f.h};
+    Rect lipRect{f.x, f.y + lip, f.w, f.h};
+    return rect(shadowRect, radius, fill(palette::shadow), " filter=\"url(#soft)\"") +
+           rect(lipRect, radius, fill(lipColour)) + rect(f, radius, fill(face));
+}
+
+Rect lippedBounds(Rect f, double lip)
+{
+    const double blur = 16;
+    return {f.x - blur, f.y - blur, f.w + 2 * blur, f.h + lip + 4 + 2 * blur};
+}
+
+build::SymbolId picture(build::MovieBuilder& mb, Rect r, std::string_view body,
+                        std::string_view defs)
+{
+    return mb.svg(document(r, body, defs), r);
+}
+
+double Scatter::operator()(double lo, double hi)
+{
+    s_ = s_ * 1664525u + 1013904223u;
+    return lo + (hi - lo) * double(s_ >> 8) / double(1u << 24);
+}
+
+}  // namespace rz::kit::svg

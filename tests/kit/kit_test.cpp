@@ -1,0 +1,265 @@
+#include <filesystem>
+#include <functional>
+#include <regex>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "engine/movie_io.h"
+#include "kit/fit.h"
+#include "kit/kit.h"
+
+namespace rz::kit {
+namespace {
+
+bool havePackages()
+{
+    return std::filesystem::exists(std::filesystem::path(nodeModules()) /
+                                   "@iconify-json/fluent-emoji-flat/icons.json");
+}
+
+const movie::Clip& clipOf(const MovieBuilder& mb, SymbolId id)
+{
+    return std::get<movie::Clip>(mb.movie().symbols.at(id).body);
+}
+
+const movie::Track& trackNamed(const MovieBuilder& mb, SymbolId id, std::string_view name)
+{
+    for (const movie::Track& t : clipOf(mb, id).tracks)
+        if (t.name == name) return t;
+    throw std::runtime_error("no track " + std::string(name));
+}
+
+// The SVG markup of a picture symbol.
+const std::string& markupOf(const MovieBuilder& mb, SymbolId id)
+{
+    const auto& picture = std::get<movie::Picture>(mb.movie().symbols.at(id).body);
+    return mb.movie().blobs.at(picture.blob).bytes;
+}
+
+int count(const std::string& text, const std::string& needle)
+{
+    int n = 0;
+    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1))
+        ++n;
+    return n;
+}
+
+TEST(Kit, EveryItemBuildsIntoAMovieThatReadsBack)
+{
+    if (!havePackages()) GTEST_SKIP() << "the picture packages are not installed";
+    MovieBuilder mb;
+    std::vector<CatalogueItem> items = catalogue(mb);
+    for (std::string_view b : {"meadow", "classroom"}) sampleScene(mb, b);
+    mb.setRoot(mb.clip());
+    std::string bytes;
+    ASSERT_NO_THROW(bytes = mb.bytes());
+    std::shared_ptr<const movie::Movie> back = movie::read(bytes);
+    for (const CatalogueItem& i : items) {
+        EXPECT_NE(back->find(i.name), nullptr) << i.name;
+        Rect b = boundsOf(mb.movie(), i.symbol);
+        EXPECT_TRUE(!b.isEmpty() && b.w > 0 && b.h > 0) << i.name;
+    }
+}
+
+TEST(Kit, UnknownNamesThrowNamingThem)
+{
+    MovieBuilder mb;
+    struct Case
+    {
+        std::string name;
+        bool needsPackages;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"moon base", false, [&] { backdrop(mb, "moon base"); }},
+        {"triangle", false, [&] { monster(mb, "triangle", "purple"); }},
+        {"plaid", false, [&] { monster(mb, "egg", "plaid"); }},
+        {"launch", false, [&] { button(mb, "launch"); }},
+        {"blobby", false, [&] { planeShape(mb, "blobby"); }},
+        {"torus", false, [&] { solid(mb, "torus"); }},
+        {"pluto", false, [&] { planet(mb, "pluto"); }},
+        {"colosseum", false, [&] { monument(mb, "colosseum"); }},
+        {"donut", false, [&] { fraction(mb, 1, 2, "donut"); }},
+        {"zz", false,
+         [&] {
+             flag(mb, "zz", {0, 0, 40, 30});
+         }},
+        {"../fr", false,
+         [&] {
+             flag(mb, "../fr", {0, 0, 40, 30});
+         }},
+        {"unicorn-of-nowhere", true,
+         [&] {
+             picture(mb, "unicorn-of-nowhere", {0, 0, 10, 10});
+         }},
+        {"Atlantis", true,
+         [&] {
+             worldMap(mb, {0, 0, 500, 200}, {"Atlantis"});
+         }},
+    };
+    for (const Case& c : cases) {
+        if (c.needsPackages && !havePackages()) continue;
+        try {
+            c.make();
+            ADD_FAILURE() << c.name << " did not throw";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(c.name), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(Kit, ClockHandsPointWhereTheTimeSays)
+{
+    struct Case
+    {
+        ClockTime t;
+        double hour, minute;
+    } cases[] = {
+        {{12, 0}, 0, 0},      {{3, 0}, 90, 0},        {{3, 30}, 105, 180},  {{9, 45}, 292.5, 270},
+        {{6, 15}, 187.5, 90}, {{11, 59}, 359.5, 354}, {{15, 20}, 100, 120}, {{0, 1}, 0.5, 6},
+    };
+    for (const Case& c : cases) {
+        HandAngles a = handAngles(c.t);
+        EXPECT_DOUBLE_EQ(a.hour, c.hour) << c.t.hours << ":" << c.t.minutes;
+        EXPECT_DOUBLE_EQ(a.minute, c.minute) << c.t.hours << ":" << c.t.minutes;
+        MovieBuilder mb;
+        SymbolId clock = analogClock(mb, c.t);
+        EXPECT_DOUBLE_EQ(trackNamed(mb, clock, "hourHand").keys.front().rotation, c.hour);
+        EXPECT_DOUBLE_EQ(trackNamed(mb, clock, "minuteHand").keys.front().rotation, c.minute);
+    }
+}
+
+TEST(Kit, BarHeightsAreProportionalToValues)
+{
+    const std::vector<Datum> data{{"a", 3}, {"b", 12}, {"c", 0}, {"d", 7.5}};
+    BarLayout l = layoutBars(data, {720, 480});
+    ASSERT_EQ(l.bars.size(), data.size());
+    EXPECT_GE(l.axisMax, 12);
+    EXPECT_LE(l.axisMax / l.step, 6);
+    for (size_t i = 0; i < data.size(); ++i) {
+        EXPECT_NEAR(l.bars[i].h, data[i].value / l.axisMax * l.plot.h, 1e-9) << data[i].label;
+        EXPECT_NEAR(l.bars[i].bottom(), l.plot.bottom(), 1e-9);
+        if (i) {
+            EXPECT_GT(l.bars[i].x, l.bars[i - 1].right());
+        }
+    }
+    EXPECT_THROW(layoutBars({{"x", -1}}, {720, 480}), std::invalid_argument);
+}
+
+TEST(Kit, FractionsShadeTheRightNumberOfParts)
+{
+    // The shaded colour of pies and bars, and the cheese of a pizza slice.
+    const std::pair<std::string, std::string> styles[] = {
+        {"pie", "fill=\"#ff8a3d\""}, {"bar", "fill=\"#ff8a3d\""}, {"pizza", "fill=\"#ffd25e\""}};
+    const std::pair<int, int> fractions[] = {{0, 4}, {1, 2}, {3, 8}, {5, 6}, {4, 4}, {1, 1}};
+    for (const auto& [style, shade] : styles) {
+        for (auto [n, d] : fractions) {
+            MovieBuilder mb;
+            EXPECT_EQ(count(markupOf(mb, fraction(mb, n, d, style)), shade), n)
+                << style << " " << n << "/" << d;
+        }
+    }
+    MovieBuilder mb;
+    EXPECT_THROW(fraction(mb, 5, 4), std::invalid_argument);
+    EXPECT_THROW(fraction(mb, 1, 0), std::invalid_argument);
+}
+
+TEST(Kit, CelebrationsHaveBoundsOnFrameOneAndShowNothing)
+{
+    MovieBuilder mb;
+    const std::pair<SymbolId, Size> cases[] = {{roundCelebration(mb, 500), {500, 500}},
+                                               {roundCelebration(mb, 60), {60, 60}},
+                                               {finalCelebration(mb, {1024, 768}), {1024, 768}}};
+    for (const auto& [id, size] : cases) {
+        const Rect area{-size.w / 2, -size.h / 2, size.w, size.h};
+        EXPECT_EQ(boundsOf(mb.movie(), id), area);
+        const movie::Clip& c = clipOf(mb, id);
+        EXPECT_EQ(c.input, movie::RefuseSelf | movie::RefuseChildren);
+        EXPECT_EQ(c.stops.back(), c.frames);
+        // The first child is the empty frame; every other starts unseen inside it.
+        EXPECT_EQ(markupOf(mb, c.tracks[0].symbol).find("<rect"), std::string::npos);
+        for (size_t i = 1; i < c.tracks.size(); ++i) {
+            const movie::Keyframe& k = c.tracks[i].keys.front();
+            EXPECT_EQ(k.alpha, 0) << "track " << i;
+            EXPECT_TRUE(area.contains({k.x, k.y})) << "track " << i;
+        }
+    }
+}
+
+// Every child of a backdrop stays inside 1843 x 768 on every key, so code that scales a backdrop
+// by its bounds always gets the same size.
+TEST(Kit, BackdropsKeepTheirBoundsWhileTheyMove)
+{
+    const Rect full{-backdropSize.w / 2, -backdropSize.h / 2, backdropSize.w, backdropSize.h};
+    ASSERT_GE(backdropNames().size(), 10u);
+    for (const std::string& name : backdropNames()) {
+        MovieBuilder mb;
+        SymbolId b = backdrop(mb, name);
+        EXPECT_EQ(boundsOf(mb.movie(), b), full) << name;
+        const movie::Clip& c = clipOf(mb, b);
+        EXPECT_EQ(int(c.frames), backdropFrames) << name;
+        for (const movie::Track& t : c.tracks) {
+            Rect art = boundsOf(mb.movie(), t.symbol);
+            for (const movie::Keyframe& k : t.keys) {
+                Rect r = Matrix::compose(k.x, k.y, k.scaleX, k.scaleY, k.rotation).apply(art);
+                EXPECT_TRUE(r.x >= full.x - 0.01 && r.y >= full.y - 0.01 &&
+                            r.right() <= full.right() + 0.01 && r.bottom() <= full.bottom() + 0.01)
+                    << name << " frame " << k.frame << " at " << r.x << "," << r.y << " " << r.w
+                    << "x" << r.h;
+            }
+        }
+    }
+}
+
+TEST(Kit, MonstersHaveTheirSectionsEachEndingInAStop)
+{
+    for (const std::string& shape : monsterShapes()) {
+        MovieBuilder mb;
+        const movie::Clip& m = clipOf(mb, monster(mb, shape, "green"));
+        std::vector<std::string> labels;
+        for (const movie::Label& l : m.labels) {
+            labels.push_back(l.name);
+            uint32_t end = m.frames;
+            for (const movie::Label& o : m.labels)
+                if (o.frame > l.frame) end = std::min(end, o.frame - 1);
+            EXPECT_NE(std::find(m.stops.begin(), m.stops.end(), end), m.stops.end())
+                << shape << " " << l.name;
+        }
+        EXPECT_EQ(labels, (std::vector<std::string>{"idle", "cheer", "droop", "eat"})) << shape;
+    }
+}
+
+TEST(Kit, WhatAChildTouchesIsBigEnoughAndTextIsReadable)
+{
+    MovieBuilder mb;
+    for (const std::string& b : buttonNames()) {
+        if (b == "download") continue;
+        Rect r = boundsOf(mb.movie(), button(mb, b));
+        EXPECT_GE(std::min(r.w, r.h), 77) << b;
+    }
+    EXPECT_THROW(label(mb, "small", 24, palette::ink, Align::Left, {0, 0, 200, 40}),
+                 std::invalid_argument);
+    EXPECT_THROW(label(mb, "pale", 40, palette::lemon, Align::Left, {0, 0, 200, 60}),
+                 std::invalid_argument);
+    EXPECT_NO_THROW(label(mb, "fine", 40, palette::ink, Align::Left, {0, 0, 200, 60}));
+    EXPECT_NEAR(contrast(Color::rgb(0), Color::rgb(0xFFFFFF)), 21, 1e-9);
+}
+
+TEST(Kit, RulerScalesAreTrueToEachOther)
+{
+    // The 1 of the centimetres stands at one centimetre, the 1 of the inches at 2.54.
+    MovieBuilder mb;
+    const std::string& svg = markupOf(mb, ruler(mb, 10, 40));
+    std::regex one(R"re(<text x="([0-9.]+)" y="[0-9.]+"[^>]*>1</text>)re");
+    std::vector<double> xs;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), one); it != std::sregex_iterator();
+         ++it)
+        xs.push_back(std::stod((*it)[1]));
+    ASSERT_EQ(xs.size(), 2u);
+    EXPECT_DOUBLE_EQ(xs[0], 40);
+    EXPECT_NEAR(xs[1], 2.54 * 40, 0.01);
+}
+
+}  // namespace
+}  // namespace rz::kit

@@ -1,0 +1,305 @@
+// rozuv-movie: looks at movies. Renders one symbol at one frame, lays every exported symbol of a
+// movie out on a contact sheet, or builds the whole kit and its sample scenes and sheets them.
+//
+//     rozuv-movie render MOVIE --symbol NAME --frame N --out PNG [--scale S]
+//     rozuv-movie sheet MOVIE --out PNG
+//     rozuv-movie kit --out DIR
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/engine.h"
+#include "engine/movie_data.h"
+#include "engine/render/png.h"
+#include "engine/render/renderer.h"
+#include "kit/kit.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace rz;
+
+constexpr double frameMs = 1000.0 / 24;
+constexpr Color ink = Color::rgb(0x2B2A4C);
+
+struct Args
+{
+    std::vector<std::string> positional;
+    std::map<std::string, std::string> options;
+
+    std::string need(const std::string& key) const
+    {
+        auto it = options.find(key);
+        if (it == options.end()) throw std::invalid_argument("missing --" + key);
+        return it->second;
+    }
+    std::string get(const std::string& key, std::string fallback) const
+    {
+        auto it = options.find(key);
+        return it == options.end() ? fallback : it->second;
+    }
+};
+
+Args parse(int argc, char** argv)
+{
+    Args a;
+    for (int i = 1; i < argc; ++i) {
+        std::string s = argv[i];
+        if (s.rfind("--", 0) == 0 && i + 1 < argc)
+            a.options[s.substr(2)] = argv[++i];
+        else
+            a.positional.push_back(s);
+    }
+    return a;
+}
+
+// An image the size of a sheet; cells are drawn straight into it.
+struct Image
+{
+    int width, height;
+    std::vector<uint32_t> pixels;
+    Image(int w, int h) : width(w), height(h), pixels(size_t(w) * size_t(h), 0xFFFFFFFF) {}
+    Surface all() { return area(0, 0, width, height); }
+    Surface area(int x, int y, int w, int h)
+    {
+        return {reinterpret_cast<uint8_t*>(pixels.data() + size_t(y) * size_t(width) + size_t(x)),
+                w, h, width * 4};
+    }
+};
+
+// One engine on a virtual clock, showing one clip at a time.
+class Stage
+{
+  public:
+    explicit Stage(const fs::path& movieFile) : engine_(EngineConfig{})
+    {
+        MovieResult r = engine_.loadMovieNow(movieFile);
+        if (!r.error.empty()) throw std::runtime_error(movieFile.string() + ": " + r.error);
+        movie_ = r.movie;
+        engine_.setFrameRate(24);
+    }
+
+    const movie::Movie& data() const { return *movie_.data(); }
+    Engine& engine() { return engine_; }
+
+    // Shows `name` at `frame` as it looks when played there: from the nearest label before it
+    // (or frame 1), frame by frame, so that nested clips have run along.
+    Clip show(const std::string& name, int frame)
+    {
+        clear();
+        Clip c = movie_.create(name);
+        engine_.stage().addChild(c);
+        int start = 1;
+        for (auto& [f, label] : c.labels())
+            if (f <= frame && f > start) start = f;
+        c.gotoAndPlay(start);
+        for (int guard = 0; c.currentFrame() < frame && guard < 2000; ++guard) {
+            int before = c.currentFrame();
+            step();
+            if (c.currentFrame() == before && !c.isPlaying()) break;
+        }
+        c.stop();
+        return c;
+    }
+
+    void clear()
+    {
+        Clip s = engine_.stage();
+        while (s.numChildren() > 0) s.removeChild(s.childAt(0));
+    }
+
+    void caption(const std::string& text, Rect box)
+    {
+        Clip t =
+            engine_.createText(text, {.size = 40, .color = ink, .align = TextAlign::Centre}, box);
+        engine_.stage().addChild(t);
+    }
+
+    void draw(const Surface& target, double scale, Point offset)
+    {
+        renderer_.draw(engine_, target, scale, offset);
+    }
+
+  private:
+    void step()
+    {
+        now_ += frameMs;
+        engine_.turn(now_);
+    }
+
+    Engine engine_;
+    Movie movie_;
+    Renderer renderer_;
+    double now_ = 0;
+};
+
+struct Cell
+{
+    std::string symbol, caption;
+    std::vector<int> frames;
+};
+
+// A stage 1024 x 768 per cell: the item fitted into the upper part, its name and frame below.
+void sheet(Stage& stage, const std::vector<Cell>& items, const fs::path& out)
+{
+    const int cols = 6, cellW = 300, cellH = 225, pad = 6;
+    const double scale = double(cellW) / 1024;
+    int count = 0;
+    for (const Cell& c : items) count += int(c.frames.size());
+    const int rows = (count + cols - 1) / cols;
+    Image img(cols * (cellW + pad), std::max(1, rows) * (cellH + pad));
+    stage.engine().setScreenWidth(1024);
+    int n = 0;
+    for (const Cell& item : items) {
+        // One view for all of an item's frames: the union of their bounds.
+        Rect view = Rect::empty();
+        for (int f : item.frames) view = view.united(stage.show(item.symbol, f).localBounds());
+        if (view.isEmpty() || view.w <= 0 || view.h <= 0) view = {-50, -50, 100, 100};
+        const Rect room{40, 30, 944, 600};
+        double k = std::min(room.w / view.w, room.h / view.h);
+        for (int f : item.frames) {
+            Clip c = stage.show(item.symbol, f);
+            c.setScale(k);
+            c.moveTo(
+                {room.centre().x - view.centre().x * k, room.centre().y - view.centre().y * k});
+            stage.caption(
+                item.frames.size() > 1 ? fmt::format("{} @{}", item.caption, f) : item.caption,
+                {0, 650, 1024, 100});
+            int x = (n % cols) * (cellW + pad), y = (n / cols) * (cellH + pad);
+            stage.draw(img.area(x, y, cellW, cellH), scale, {0, 0});
+            ++n;
+        }
+    }
+    stage.clear();
+    if (!writePng(img.all(), out)) throw std::runtime_error("cannot write " + out.string());
+    std::printf("%s: %d pictures\n", out.c_str(), n);
+}
+
+// Frames worth a look in a symbol of any movie: the start, each labelled section, the end.
+std::vector<int> framesOf(const movie::Symbol& s)
+{
+    auto* clip = std::get_if<movie::Clip>(&s.body);
+    if (!clip || clip->frames <= 1) return {1};
+    std::vector<int> f{1};
+    for (const movie::Label& l : clip->labels) {
+        int end = int(clip->frames);
+        for (const movie::Label& o : clip->labels)
+            if (o.frame > l.frame) end = std::min(end, int(o.frame) - 1);
+        int mid = std::min(end, int(l.frame) + 9);
+        if (mid != f.back()) f.push_back(mid);
+        if (f.size() >= 6) break;
+    }
+    if (clip->labels.empty()) f.push_back(int(clip->frames) / 2), f.push_back(int(clip->frames));
+    return f;
+}
+
+int render(const Args& a)
+{
+    Stage stage(a.positional.at(1));
+    std::string name = a.need("symbol");
+    int frame = std::stoi(a.get("frame", "1"));
+    double s = std::stod(a.get("scale", "1"));
+    Clip c = stage.show(name, frame);
+    Rect b = c.localBounds();
+    if (b.isEmpty() || b.w <= 0 || b.h <= 0)
+        throw std::runtime_error(name + " has no bounds at that frame");
+    // The symbol fills the stage's height; the stage is as wide as the symbol.
+    double k = 768 / b.h, stageW = std::clamp(b.w * k, 64.0, 768 * 6.0);
+    k = std::min(k, stageW / b.w);
+    stage.engine().setScreenWidth(stageW);
+    c.setScale(k);
+    c.moveTo({stageW / 2 - b.centre().x * k, 384 - b.centre().y * k});
+    double px = s / k;
+    Image img(std::max(1, int(std::lround(stageW * px))), std::max(1, int(std::lround(768 * px))));
+    stage.draw(img.all(), px, {0, 0});
+    fs::path out = a.need("out");
+    if (!writePng(img.all(), out)) throw std::runtime_error("cannot write " + out.string());
+    return 0;
+}
+
+int sheetOf(const Args& a)
+{
+    Stage stage(a.positional.at(1));
+    std::vector<Cell> cells;
+    for (const movie::Symbol& s : stage.data().symbols) {
+        if (s.exportName.empty() || std::holds_alternative<movie::Sound>(s.body)) continue;
+        cells.push_back({s.exportName, s.exportName, framesOf(s)});
+    }
+    sheet(stage, cells, a.need("out"));
+    return 0;
+}
+
+// Sample scenes at both ends of the screen shapes the app allows.
+void scenes(Stage& stage, const std::vector<std::string>& names, const fs::path& out)
+{
+    const double scale = 0.5;
+    const int w43 = int(1024 * scale), w219 = int(1792 * scale), h = int(768 * scale), pad = 8;
+    Image img(w43 + pad + w219, int(names.size()) * (h + pad));
+    for (size_t i = 0; i < names.size(); ++i) {
+        int y = int(i) * (h + pad);
+        for (double width : {1024.0, 1792.0}) {
+            stage.engine().setScreenWidth(width);
+            Clip c = stage.show(names[i], 1);
+            c.moveTo({width / 2, 384});
+            stage.draw(img.area(width == 1024 ? 0 : w43 + pad, y, int(width * scale), h), scale,
+                       {0, 0});
+        }
+    }
+    stage.clear();
+    if (!writePng(img.all(), out)) throw std::runtime_error("cannot write " + out.string());
+    std::printf("%s: %zu scenes\n", out.c_str(), names.size());
+}
+
+int kitSheets(const Args& a)
+{
+    fs::path dir = a.need("out");
+    fs::create_directories(dir);
+    kit::MovieBuilder mb;
+    std::vector<kit::CatalogueItem> items = kit::catalogue(mb);
+    std::vector<std::string> sceneNames;
+    for (std::string b : {"meadow", "under water", "classroom", "space", "snow", "town"}) {
+        sceneNames.push_back("scene " + b);
+        mb.setExportName(kit::sampleScene(mb, b), sceneNames.back());
+    }
+    mb.setRoot(mb.clip());
+    fs::path movieFile = dir / "kit.movie";
+    std::ofstream(movieFile, std::ios::binary) << mb.bytes();
+
+    Stage stage(movieFile);
+    std::vector<Cell> cells;
+    for (const kit::CatalogueItem& i : items) cells.push_back({i.name, i.name, i.frames});
+    sheet(stage, cells, dir / "kit.png");
+    scenes(stage, sceneNames, dir / "scenes.png");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Args a = parse(argc, argv);
+    try {
+        std::string cmd = a.positional.empty() ? "" : a.positional[0];
+        if (cmd == "render" && a.positional.size() == 2) return render(a);
+        if (cmd == "sheet" && a.positional.size() == 2) return sheetOf(a);
+        if (cmd == "kit") return kitSheets(a);
+        std::fprintf(
+            stderr,
+            "usage: rozuv-movie render MOVIE --symbol NAME --frame N --out PNG [--scale S]\n"
+            "       rozuv-movie sheet MOVIE --out PNG\n"
+            "       rozuv-movie kit --out DIR\n");
+        return 2;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "rozuv-movie: %s\n", e.what());
+        return 1;
+    }
+}
