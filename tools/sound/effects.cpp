@@ -223,6 +223,173 @@ track clock: drums volume=110
           synth({"synth", "0.3", "pinknoise", "gain", "-4", "band", "1800", "900", "fade", "h",
                  "0.1", "0.3", "0.18"},
                 0.05, -8)}},
+        // --- Chimes, bells and beeps ---
+        {"SfxWindChime16", {notes(R"(tempo: 200
+meter: 7/4
+track chime: celesta volume=105 reverb=100
+  | c7:1/2 g6 e7 c7 g7 e7 c8:4 |
+track bells: glockenspiel volume=70 reverb=100
+  | r:2 e7:1 g7 c8:3 |
+)")}},
+        {"SfxWindChime17", {notes(R"(tempo: 190
+meter: 7/4
+track chime: tubular-bells volume=95 reverb=100
+  | g5:1/2 d6 b5 g6 d6 b6 g6:4 |
+track sparkle: celesta volume=75 reverb=100
+  | r:1 b6:1 d7 g7:4 |
+)")}},
+        {"Bells1", {notes(R"(tempo: 132
+meter: 4/4
+track bells: tubular-bells volume=110 reverb=90
+  | c6:1 g5 e5 c5 |
+)")}},
+        {"CycleBell1",
+         {synth({"synth", "0.5", "sine", "2600", "sine", "3900", "fade", "q", "0.001", "0.5",
+                 "0.45"}),
+          synth(
+              {"synth", "0.6", "sine", "2600", "sine", "3900", "fade", "q", "0.001", "0.6", "0.55"},
+              0.16)}},
+        {"Sfx4",
+         {synth({"synth", "0.22", "sine", "900/2400", "fade", "q", "0.002", "0.22", "0.16"}),
+          notes(R"(tempo: 300
+meter: 2/4
+track glint: glockenspiel volume=100
+  | e7:1/2 b7:3/2 |
+)",
+                0.08, -4)}},
+        {"SfxBeep1",
+         {synth({"synth", "0.16", "sine", "1000", "fade", "q", "0.005", "0.16", "0.02"})}},
+        {"SfxBeep3",
+         {synth({"synth", "0.09", "square", "1500", "gain", "-8", "lowpass", "4000", "fade", "q",
+                 "0.003", "0.09", "0.01"}),
+          synth({"synth", "0.09", "square", "1500", "gain", "-8", "lowpass", "4000", "fade", "q",
+                 "0.003", "0.09", "0.01"},
+                0.14)}},
+        {"SfxBeep4",
+         {synth({"synth", "0.1", "sine", "660", "fade", "q", "0.004", "0.1", "0.02"}),
+          synth({"synth", "0.1", "sine", "880", "fade", "q", "0.004", "0.1", "0.02"}, 0.12),
+          synth({"synth", "0.16", "sine", "1320", "fade", "q", "0.004", "0.16", "0.04"}, 0.24)}},
+        {"SfxComputerError28",
+         {synth({"synth", "0.16", "square", "440", "gain", "-8", "lowpass", "2500", "fade", "q",
+                 "0.004", "0.16", "0.02"}),
+          synth({"synth", "0.3", "square", "220", "gain", "-8", "lowpass", "2000", "tremolo", "30",
+                 "60", "fade", "q", "0.004", "0.3", "0.05"},
+                0.18)}},
+        {"Wrong",
+         {synth({"synth", "0.2", "sawtooth", "311", "gain", "-8", "lowpass", "1800", "fade", "q",
+                 "0.01", "0.2", "0.04"}),
+          synth({"synth", "0.38", "sawtooth", "233/196", "gain", "-8", "lowpass", "1500", "fade",
+                 "q", "0.01", "0.38", "0.2"},
+                0.22)}},
+        {"SfxRadioFrequency1",
+         {synth({"synth", "1.0", "pinknoise", "gain", "-6", "bandpass", "2500", "1500", "tremolo",
+                 "7", "60", "fade", "q", "0.05", "1.0", "0.3"}),
+          synth({"synth", "1.0", "sine", "600/1800", "tremolo", "13", "70", "fade", "q", "0.05",
+                 "1.0", "0.3"},
+                0, -8)}},
+        {"Spinner5",
+         {synth({"synth", "0.9", "triangle", "300/1500", "tremolo", "18", "80", "fade", "q", "0.01",
+                 "0.9", "0.3"}),
+          synth({"synth", "0.9", "pinknoise", "gain", "-6", "highpass", "2000", "tremolo", "18",
+                 "90", "fade", "q", "0.01", "0.9", "0.3"},
+                0, -12)}},
+        {"Whistle5",
+         {synth({"synth", "0.45", "sine", "900/2600", "tremolo", "6", "15", "fade", "q", "0.02",
+                 "0.45", "0.05"}),
+          synth({"synth", "0.35", "sine", "2600/1400", "fade", "q", "0.01", "0.35", "0.2"}, 0.45)}},
+        {"SfxBalloonBurst",
+         {synth({"synth", "0.25", "whitenoise", "gain", "-2", "highpass", "300", "fade", "q",
+                 "0.001", "0.25", "0.24"}),
+          synth({"synth", "0.15", "sine", "140/40", "fade", "q", "0.001", "0.15", "0.13"}, 0, -3)}},
+        // --- Instruments ---
+        {"Guitar5", {notes(R"(tempo: 150
+meter: 4/4
+track strum: nylon-guitar volume=110
+  | c4+e4+g4+c5+e5:1/2 r:1/2 g3+d4+g4+b4+d5:1/2 r:1/2 c4+e4+g4+c5+e5:2 |
+)")}},
+        {"Trumpet5", {notes(R"(tempo: 160
+meter: 4/4
+track horn: trumpet volume=110
+  | g4:1/2 c5 e5 g5:5/2 |
+)")}},
+        {"Xlyophone5", {notes(R"(tempo: 360
+meter: 8/4
+track run: xylophone volume=115
+  | c6:1 d6 e6 f6 g6 a6 b6 c7 |
+)")}},
+        {"Drum4", {notes(R"(tempo: 140
+meter: 4/4
+track kit: drums volume=115
+  tom-hi:  |x.x.............|
+  tom-mid: |....x.x.........|
+  tom-low: |........x.x.....|
+  kick:    |............x...|
+  crash:   |............x...|
+)")}},
+        {"Voilin5", {notes(R"(tempo: 110
+meter: 4/4
+track bow: violin volume=110 reverb=70
+  | e5:1/2 g5 c6:1 b5:1/2 g5 c6:1 |
+)")}},
+        // --- Vehicles ---
+        {"CarHorn2",
+         {synth({"synth", "0.22", "square", "370", "square", "466", "gain", "-10", "lowpass",
+                 "2200", "fade", "q", "0.01", "0.22", "0.03"}),
+          synth({"synth", "0.4", "square", "370", "square", "466", "gain", "-10", "lowpass", "2200",
+                 "fade", "q", "0.01", "0.4", "0.06"},
+                0.3)}},
+        {"ShipHorn1",
+         {synth({"synth", "1.6", "sawtooth", "73", "sawtooth", "110", "gain", "-10", "lowpass",
+                 "700", "fade", "q", "0.15", "1.6", "0.4"})}},
+        // --- Voices of people and animals ---
+        {"ArgghBoy2", {speech("aargh!", 1.35, 0, 0)}},
+        {"UhohLady1", {speech("uh oh!", 1.12, 0, 0)}},
+        {"Cheerkids2",
+         {speech("hooray!", 1.5, 0, 0), speech("yay!", 1.4, 0.08, -3),
+          speech("yippee!", 1.65, 0.2, -4), speech("yay!", 1.55, 0.5, -5)}},
+        {"LaughGirl1", {speech("hee hee hee!", 1.6, 0, 0)}},
+        {"LaughGirl3", {speech("tee hee!", 1.7, 0, 0)}},
+        {"LaughBoy1", {speech("ha ha ha!", 1.35, 0, 0)}},
+        {"LaughBoy3", {speech("ho ho ho!", 1.3, 0, 0)}},
+        {"DogSingleBark1",
+         {synth({"synth", "0.16", "sawtooth", "420/240", "gain", "-6", "lowpass", "1600", "fade",
+                 "q", "0.005", "0.16", "0.1"}),
+          synth({"synth", "0.12", "brownnoise", "gain", "-4", "bandpass", "900", "600", "fade", "q",
+                 "0.003", "0.12", "0.09"},
+                0, -6)}},
+        {"CatMeow4",
+         {synth({"synth", "0.7", "sawtooth", "520/780", "gain", "-8", "lowpass", "2400", "tremolo",
+                 "5", "20", "fade", "q", "0.08", "0.7", "0.35"}),
+          synth({"synth", "0.4", "sawtooth", "780/560", "gain", "-8", "lowpass", "2000", "fade",
+                 "q", "0.02", "0.4", "0.3"},
+                0.6)}},
+        {"BirdChirp1",
+         {synth({"synth", "0.07", "sine", "3000/4800", "fade", "q", "0.003", "0.07", "0.03"}),
+          synth({"synth", "0.07", "sine", "3200/5200", "fade", "q", "0.003", "0.07", "0.03"}, 0.1),
+          synth({"synth", "0.1", "sine", "3400/2600", "fade", "q", "0.003", "0.1", "0.05"}, 0.2)}},
+        {"BirdChirp12",
+         {synth({"synth", "0.22", "sine", "4200/2400", "tremolo", "40", "70", "fade", "q", "0.005",
+                 "0.22", "0.1"}),
+          synth({"synth", "0.15", "sine", "2800/4400", "fade", "q", "0.005", "0.15", "0.08"},
+                0.28)}},
+        {"Owl4",
+         {synth({"synth", "0.35", "sine", "420/380", "tremolo", "6", "20", "fade", "q", "0.06",
+                 "0.35", "0.15"}),
+          synth({"synth", "0.6", "sine", "400/340", "tremolo", "6", "20", "fade", "q", "0.08",
+                 "0.6", "0.3"},
+                0.45)}},
+        // --- Eating and sleeping ---
+        {"Slurp3",
+         {synth({"synth", "0.5", "brownnoise", "gain", "-3", "bandpass", "1200", "700", "tremolo",
+                 "22", "50", "fade", "q", "0.03", "0.5", "0.15"}),
+          synth({"synth", "0.4", "sine", "300/900", "fade", "q", "0.03", "0.4", "0.15"}, 0.05,
+                -10)}},
+        {"monstersnoring1",
+         {synth({"synth", "1.3", "brownnoise", "gain", "-3", "lowpass", "420", "tremolo", "28",
+                 "60", "fade", "q", "0.45", "1.3", "0.5"}),
+          synth({"synth", "0.9", "pinknoise", "gain", "-6", "bandpass", "1400", "900", "fade", "h",
+                 "0.35", "0.9", "0.5"},
+                1.5, -8)}},
     };
 }
 

@@ -1,0 +1,76 @@
+#pragma once
+
+// A monster sleeps in a clock. The child sets the hands to the hour in the time box; the monster
+// wakes, the time is spoken, fruits drop in and the child feeds them to it. Three rounds.
+
+#include <array>
+#include <vector>
+
+#include "games/Gen/clock/clock_game.h"
+#include "games/Gen/clock/hand_drag.h"
+
+namespace rz::games::clock {
+
+class MonsterClock : public ClockGame
+{
+  public:
+    explicit MonsterClock(Engine& engine);
+
+    // The frame of the eating animation on which each monster burps, by the root frame it lives on.
+    static int burpFrame(int rootFrame);
+
+  protected:
+    void startGame() override;
+    void teardown() override;
+    double homeStartY() const override;
+    std::string_view musicName() const override { return "monsterClockBG.mp3"; }
+
+  private:
+    enum class WatchFrame
+    {
+        Asleep = 1,
+        Wrong = 2,
+        WakingUp = 3,
+        Eating = 6,
+        Awake = 7
+    };
+
+    void layout();
+    void chooseHours();
+    void setGame();
+    void onRightSetting();
+    void onWrongSetting();
+    void wakeUp();
+    void afterSpokenTime();
+    void dropFruits();
+    void fruitsLanded();
+    void onFruitDown(const Clip& fruit);
+    void onFruitUp();
+    void followWithEyes();
+    void feed(const Clip& fruit);
+    void roundEnd();
+
+    void setClockTime();
+    void resetClockTime();
+    void showWatch(WatchFrame f);
+    void snore();
+    void stopReactionSounds();
+    Clip action() const { return watch.child("action"); }
+    Clip fruit(int k) const;
+
+    HandDrag hands;
+    Clip bg, watch, time_Box, tapHand, tapHand2, Level, popUp;
+    std::vector<std::string> levelHrs;
+    int activityCount = 1;
+    std::string currentTime;
+    int tempVal = 0, ctrDrag = 0, randomMonster = 2;
+    std::array<int, 4> randomFruit{};
+    double fruitScaleX = 1, fruitScaleY = 1;
+    bool bool1stTimeCheck = false, asleep = false;
+    Clip dragObj;
+    Point dragPt, pointer;
+    int eyesId = -1;
+    Channel snoreChannel, wrongChannel, eatingChannel, burpChannel;
+};
+
+}  // namespace rz::games::clock

@@ -1,0 +1,73 @@
+#pragma once
+
+// Mr Clock climbs a tower of bricks: the child taps the brick whose time matches his face, he
+// jumps onto it, the next row appears above and the scene scrolls down. Five times, then a cheer.
+
+#include <array>
+#include <vector>
+
+#include "games/Gen/clock/clock_game.h"
+
+namespace rz::games::clock {
+
+// One frame of the jump's sideways travel: a step toward the brick that stops on it, so that no
+// rounding remainder carries Mr Clock past it.
+double jumpStep(double x, double brickX, double step);
+
+class MrClock : public ClockGame
+{
+  public:
+    explicit MrClock(Engine& engine) : ClockGame(engine) {}
+
+    // The times of each level, in this order before they are shuffled.
+    static const std::array<std::array<std::string_view, 12>, 5> levelTables;
+
+  protected:
+    void startGame() override;
+    void teardown() override;
+    double homeStartY() const override;
+    std::string_view musicName() const override { return "mrClockBG.mp3"; }
+
+  private:
+    void onLevelSelection();
+    void setPosition();
+    void startLevel();
+    void startRows();
+    void startActivity();
+    void startActivity1();
+    void placeHint();
+    void showHand();
+    void handleClick(const Clip& brick, Point tap);
+    void onRightBrick(const Clip& brick, Point tap);
+    void onWrongBrick(Point tap);
+    void onClockEnter();
+    void nextLevel();
+    void checkTransition();
+    void onBirdEnterFrame();
+    void onBirdFly(const Clip& bird);
+    void endGame();
+
+    Clip row(int objectNumber) const;
+    Clip activeRow() const { return row(objectNo); }
+    std::vector<Clip> bricksOf(const Clip& row) const;
+    void setFace(const Clip& faceHolder, Time t) const;
+    double rowGap(double factorNarrow, double factorWide) const;
+
+    Clip bg1, bg2, ground, player, tapHand, _star, wrongAnim, scorePanel, pointsMc, Life;
+    int levelNo = 1, count = 0, _currLevel = 0, objectNo = 1;
+    bool levelCleared = false, HandRotating = false;
+    std::vector<std::string> optionsArr;
+    std::string rightAns;
+    int hour = 0, minute = 0, lastTime = 0;
+    Clip currRightAns, turningHand;
+    std::vector<Clip> otherBricks;
+    Point clickPoint;
+    double speedX = 0, speed = 0;
+    double playerHeight = 0;  // as laid out standing; the jump's frames have other bounds
+    std::vector<Clip> birdArr;
+    Timer hintTimer;
+    Channel instruction;
+    int clockEnterId = -1, birdEnterId = -1;
+};
+
+}  // namespace rz::games::clock
