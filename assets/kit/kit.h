@@ -68,6 +68,11 @@ const std::vector<std::string>& monsterShapes();  // egg, blob, tall, square, pe
 const std::vector<std::string>&
 monsterColours();  // purple, orange, green, blue, pink, yellow, teal
 SymbolId monster(MovieBuilder& mb, std::string_view shape, std::string_view colour);
+// One act as a clip of its own that starts on its frame 1: "idle" loops; "cheer", "droop" and
+// "eat" stop on their last frame; "jump" crouches, springs up by `rise` on frames 8 to 11 and
+// lands on its last frame, 14, standing `rise` above its start.
+SymbolId monsterAct(MovieBuilder& mb, std::string_view shape, std::string_view colour,
+                    std::string_view act, double rise = 0);
 
 // --- Cards, boards and bars ---
 
