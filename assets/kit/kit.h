@@ -55,6 +55,13 @@ inline constexpr int backdropFrames = 240;
 const std::vector<std::string>& backdropNames();
 SymbolId backdrop(MovieBuilder& mb, std::string_view name);
 
+// --- Climbing worlds ---
+// A tall world for games that climb, 1000 x 2800 with its origin at the bottom left, drawn upwards.
+// Part 0 is the bottom, with hills and trees along its lower edge; part 1 is the sky above it.
+// Birds ("bird1" to "bird4") and, in part 0, an owl ("owl1") have loops of their own.
+inline constexpr Size climbingWorldSize{1000, 2800};
+SymbolId climbingWorld(MovieBuilder& mb, int part);
+
 // --- Monsters ---
 // Our own family of round, friendly monsters, about 300 high, origin at the middle of their feet.
 // Body, belly, eyes, arms, feet, mouth and horns are separate children. Timeline:
