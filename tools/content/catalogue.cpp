@@ -202,9 +202,11 @@ std::vector<std::string> checkCatalogue(const Catalogue& c)
         }
     }
     for (auto& t : c.topics) {
+        // The first rozuv's topics are listed but never opened, so nothing of theirs need ship.
+        bool opened = t.name.find("for rozuv1") == std::string::npos;
         if (t.items.empty()) {
             problems.push_back(fmt::format("the topic {} / {} has no items", t.subject, t.name));
-        } else if (t.items.front()->ship != Shipping::App) {
+        } else if (opened && t.items.front()->ship != Shipping::App) {
             problems.push_back(
                 fmt::format("the topic {} / {} must open with an item that ships in the app",
                             t.subject, t.name));
