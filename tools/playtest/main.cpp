@@ -107,11 +107,11 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
     if (r.errors.empty() && !s.start(&why)) r.errors.push_back(why);
     if (r.errors.empty()) {
         Engine& e = s.engine();
-        Engine::Live before;  // an empty engine runs nothing of its own
         auto player = pc->make();
         Screen screen(e, s.home(), mistakes, opt.seed ^ 0x5eedull);
         int shotsTaken = 0, lastRight = 0, lastWrong = 0;
-        bool wrongShot = false, rightShot = false;
+        bool wrongShot = false, rightShot = false, finaleShot = false;
+        uint64_t wrongAt = 0, rightAt = 0, finaleAt = 0;
         if (!shots.empty()) fs::create_directories(shots);
         const uint64_t limit = 24 * 60 * 20;  // twenty minutes of play
         while (s.endEvents() == 0 && !s.homeTapped() && e.frameCount() < limit) {
@@ -128,20 +128,29 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
                     shot(e, shots / (a.id + "-start.png"));
                     shotsTaken = 1;
                 }
-                if (!wrongShot && screen.wrongs() > lastWrong) {
+                // Half a second after an answer, so that the picture shows the game's reaction.
+                if (wrongAt == 0 && screen.wrongs() > lastWrong) wrongAt = e.frameCount() + 12;
+                if (rightAt == 0 && screen.rights() > lastRight) rightAt = e.frameCount() + 12;
+                if (!wrongShot && wrongAt != 0 && e.frameCount() >= wrongAt) {
                     wrongShot = true;
                     shot(e, shots / (a.id + "-wrong.png"));
                 }
-                if (!rightShot && screen.rights() > lastRight) {
+                if (!rightShot && rightAt != 0 && e.frameCount() >= rightAt) {
                     rightShot = true;
                     shot(e, shots / (a.id + "-right.png"));
+                }
+                // The finale, a second after the home button has gone.
+                if (finaleAt == 0 && s.home() && !s.home().visible())
+                    finaleAt = e.frameCount() + 24;
+                if (!finaleShot && finaleAt != 0 && e.frameCount() >= finaleAt) {
+                    finaleShot = true;
+                    shot(e, shots / (a.id + "-finale.png"));
                 }
                 lastRight = screen.rights();
                 lastWrong = screen.wrongs();
             }
             if (!screen.failures().empty()) break;
         }
-        if (!shots.empty() && s.endEvents() > 0) shot(e, shots / (a.id + "-end.png"));
         r.frames = e.frameCount();
         r.right = screen.rights();
         r.wrong = screen.wrongs();
@@ -149,7 +158,7 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
         if (s.homeTapped()) r.errors.push_back("the home button was tapped");
         if (s.endEvents() == 0 && r.errors.empty()) r.errors.push_back("the game did not end");
         collectProblems(e, opt.silentSounds, r.errors);
-        if (s.endEvents() > 0) checkQuiet(s, before, r.errors);
+        if (s.endEvents() > 0) checkQuiet(s, s.baseline(), r.errors);
         if (s.endEvents() > 1) r.errors.push_back(fmt::format("{} end events", s.endEvents()));
         collectProblems(e, opt.silentSounds, r.errors);
         r.finished = s.endEvents() == 1;
@@ -178,7 +187,7 @@ int leave(const ActivityInfo& a, SessionOptions opt, uint64_t atFrame)
         }
         s.tearDown();
         collectProblems(e, opt.silentSounds, errors);
-        checkQuiet(s, Engine::Live{}, errors);
+        checkQuiet(s, s.baseline(), errors);
         if (!e.playingSounds().empty()) errors.push_back("sound after teardown");
         collectProblems(e, opt.silentSounds, errors);
     }
@@ -238,7 +247,7 @@ int main(int argc, char** argv)
     solveCmd->add_flag("--mistakes", mistakes, "answer wrongly first in each round");
     solveCmd->add_option("--monkey", monkey, "frames of random input first");
     solveCmd->add_option("--shots", shots,
-                         "save pictures of the start, a wrong and a right answer, the end");
+                         "save pictures of the start, a wrong and a right answer, the finale");
     solveCmd->add_flag("--silent", silent, "every sound fails to decode");
     auto* openCmd = cli.add_subcommand("open", "play the activity by hand in a window");
     openCmd->add_option("id", id)->required();

@@ -175,6 +175,7 @@ bool Session::start(std::string* why)
         ++ends_;
         tearDown();
     });
+    baseline_ = engine_->live();
     engine_->stage().addChild(movie_.root());
     engine_->stage().addChild(home_);
     bool isFree = info_.pack.empty() && !info_.freeMovie;

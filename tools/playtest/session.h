@@ -56,6 +56,8 @@ class Session
     bool tornDown() const { return !game_; }
     bool homeTapped() const { return homeTapped_; }
     const ActivityInfo& info() const { return info_; }
+    // What the shell itself has armed before the game starts; a torn-down game leaves just this.
+    const Engine::Live& baseline() const { return baseline_; }
 
   private:
     ActivityInfo info_;
@@ -67,6 +69,7 @@ class Session
     Movie movie_;
     Clip home_;
     std::optional<XmlElement> gameElement_;
+    Engine::Live baseline_;
     int ends_ = 0;
     bool homeTapped_ = false;
 };
