@@ -42,8 +42,9 @@ SymbolId owl(MovieBuilder& mb)
         s += path("M-22 -26L-14 -40L-8 -28ZM22 -26L14 -40L8 -28Z", fill(body));
         for (double x : {-10.0, 10.0}) {
             s += circle({x, -12}, 9, fill(pal::white));
-            s += open ? circle({x, -12}, 4.5, fill(pal::ink))
-                      : path(fmt::format("M{} -12H{}", num(x - 6), num(x + 6)), stroke(pal::ink, 3));
+            s += open
+                     ? circle({x, -12}, 4.5, fill(pal::ink))
+                     : path(fmt::format("M{} -12H{}", num(x - 6), num(x + 6)), stroke(pal::ink, 3));
         }
         return s + path("M-4 -4L0 3L4 -4Z", fill(pal::orange)) +
                path("M-10 31L-6 38M10 31L6 38", stroke(pal::orange, 4));
@@ -65,7 +66,8 @@ std::string balloon(Point c, double r, Color col)
            path(fmt::format("M{} {}L{} {}L{} {}Z", num(c.x - 6), num(c.y + r * 1.22), num(c.x + 6),
                             num(c.y + r * 1.22), num(c.x), num(c.y + r * 1.1)),
                 fill(darker(col, 0.2))) +
-           ellipse({c.x - r * 0.35, c.y - r * 0.4}, r * 0.22, r * 0.32, fill(pal::rgb(0xFFFFFF, 90)));
+           ellipse({c.x - r * 0.35, c.y - r * 0.4}, r * 0.22, r * 0.32,
+                   fill(pal::rgb(0xFFFFFF, 90)));
 }
 
 // A band of sky from `y0` down (the world's bottom is 0, up is negative), with clouds and balloons.

@@ -45,7 +45,8 @@ void makeSharedSounds(const Catalogue&, ArtOutput& out)
     }
     // The arithmetic games praise with a longer list.
     for (auto& p : games::arithmeticPraise) {
-        if (std::find(games::praiseSet.begin(), games::praiseSet.end(), p) != games::praiseSet.end())
+        if (std::find(games::praiseSet.begin(), games::praiseSet.end(), p) !=
+            games::praiseSet.end())
             continue;
         std::string phrase = p.substr(0, p.size() - std::string_view("_Tovian").size());
         addVoice(out, phrase, phrase);
