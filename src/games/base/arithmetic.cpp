@@ -230,8 +230,7 @@ void ArithmeticGame::stopReading()
     beat_.stop();
 }
 
-void ArithmeticGame::pulse(const Clip& c, double factor, double seconds,
-                           std::function<void()> done)
+void ArithmeticGame::pulse(const Clip& c, double factor, double seconds, std::function<void()> done)
 {
     double sx = c.scaleX(), sy = c.scaleY();
     engine().tweenTo(owner, c, seconds, {.scaleX = sx * factor, .scaleY = sy * factor},

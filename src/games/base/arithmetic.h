@@ -83,9 +83,9 @@ inline constexpr std::string_view equalsVoiceName = "equals_Tovian.mp3";
 // The praise of the arithmetic games, spoken from the shared voices with ".mp3" appended. The
 // bubble game speaks the first eleven.
 inline const std::vector<std::string> arithmeticPraise = {
-    "Bravo!_Tovian",    "brilliant_Tovian",  "excellent_Tovian", "fantastic_Tovian",
-    "Good Job!_Tovian", "keep going_Tovian", "keep it up_Tovian", "Nice Work!_Tovian",
-    "Perfect!_Tovian",  "that's awesome_Tovian", "wonderful_Tovian", "You're right!_Tovian"};
+    "Bravo!_Tovian",    "brilliant_Tovian",      "excellent_Tovian",  "fantastic_Tovian",
+    "Good Job!_Tovian", "keep going_Tovian",     "keep it up_Tovian", "Nice Work!_Tovian",
+    "Perfect!_Tovian",  "that's awesome_Tovian", "wonderful_Tovian",  "You're right!_Tovian"};
 
 // --- The game ---
 
@@ -114,10 +114,7 @@ class ArithmeticGame : public GameBase
 
     // --- Sounds ---
     std::filesystem::path numberVoice(int n) const { return sharedVoice(numberVoiceName(n)); }
-    std::filesystem::path operatorVoice(Op op) const
-    {
-        return sharedVoice(operatorVoiceName(op));
-    }
+    std::filesystem::path operatorVoice(Op op) const { return sharedVoice(operatorVoiceName(op)); }
     std::filesystem::path equalsVoice() const { return sharedVoice(equalsVoiceName); }
     // The game's own file in its sound folder.
     std::filesystem::path ownSound(std::string_view name) const { return soundFolderFile(name); }
@@ -133,7 +130,7 @@ class ArithmeticGame : public GameBase
     // `repeatAfter` ms (0: never).
     void setInstruction(std::vector<std::filesystem::path> voices, Millis repeatAfter);
     void playInstruction();
-    void stopInstruction();  // a stopped instruction has not ended and arms nothing
+    void stopInstruction();               // a stopped instruction has not ended and arms nothing
     void repeatInstructionIn(Millis ms);  // the one pending repeat, replacing any other
     void cancelInstructionRepeat();
     bool instructionPlaying() const { return instruction_.playing(); }

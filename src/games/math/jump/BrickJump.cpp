@@ -7,7 +7,7 @@ namespace rz::games::math {
 
 namespace {
 
-constexpr int maxScore = 50;  // five right answers, ten points each
+constexpr int maxScore = 50;     // five right answers, ten points each
 constexpr double maxLevel = 10;  // the backgrounds scroll a tenth of their spare height a landing
 
 constexpr std::string_view instructionFile = "Tap on the brick which equals to ......._Tovian.mp3";
@@ -47,8 +47,8 @@ BrickProblem differenceBricksWithin20(Random& r, int target)
     };
     int m = randomRange(r, target + 1, 20);
     Equation first = wrong({target});
-    return shuffledBricks(r, target, {Equation{m, Op::Minus, m - target}, first,
-                                      wrong({target, first.value()})});
+    return shuffledBricks(
+        r, target, {Equation{m, Op::Minus, m - target}, first, wrong({target, first.value()})});
 }
 
 BrickJump::BrickJump(Engine& e, const BrickJumpVariant& v) : ArithmeticGame(e), v_(v) {}
@@ -188,7 +188,7 @@ void BrickJump::armBricks()
         b.at("txt.txt1").setText(expressionText(problem_.bricks[size_t(i)], v_.spacing));
     }
     rightBrick_ = bricks[size_t(problem_.right)];
-    clickPoint_ = rightBrick_.convert({0, 0}, Clip());
+    clickPoint_ = rightBrick_.localToGlobal({0, 0});
     placeHand();
 }
 
@@ -295,7 +295,7 @@ void BrickJump::endWrongReaction()
 void BrickJump::jump()
 {
     rightBrick_.stop();
-    clickPoint_ = rightBrick_.convert({0, 0}, Clip());
+    clickPoint_ = rightBrick_.localToGlobal({0, 0});
     speedX_ = clickPoint_.x - player_.x();
     speed_ = std::abs(speedX_) / 4;
     player_.gotoAndStop(2);

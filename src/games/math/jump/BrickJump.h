@@ -17,7 +17,7 @@ namespace rz::games::math {
 // One jump's problem.
 struct BrickProblem
 {
-    int target = 0;  // 0 before the first problem of a game
+    int target = 0;                    // 0 before the first problem of a game
     std::array<Equation, 3> bricks{};  // in the order they go onto o1, o2, o3
     int right = 0;                     // the brick that equals the target
 };
@@ -87,8 +87,8 @@ class BrickJump : public ArithmeticGame
     bool wide() const { return _width / _height > 1.5; }
 
     const BrickJumpVariant& v_;
-    Clip bg1_, bg2_, ground_, player_, numChangeStar_, star_, wrongAnim_, tapHand_, pallet_,
-        panel_, scorePanel_, victory_;
+    Clip bg1_, bg2_, ground_, player_, numChangeStar_, star_, wrongAnim_, tapHand_, pallet_, panel_,
+        scorePanel_, victory_;
     std::array<Clip, 2> levels_;
     std::vector<Clip> birds_;
     BrickProblem problem_;

@@ -27,7 +27,8 @@ BrickProblem sumWithin20(Random& r, const BrickProblem& previous)
     int target = gameTarget(r, 8, 20, previous);
     int a = randomRange(r, 1, target);
     Equation first = wrongSum(r, target);
-    return shuffledBricks(r, target, {Equation{a, Op::Plus, target - a}, first, wrongSum(r, target)});
+    return shuffledBricks(r, target,
+                          {Equation{a, Op::Plus, target - a}, first, wrongSum(r, target)});
 }
 
 BrickProblem differenceWithin20(Random& r, const BrickProblem& previous)
@@ -36,8 +37,8 @@ BrickProblem differenceWithin20(Random& r, const BrickProblem& previous)
 }
 
 constexpr BrickJumpVariant variants[] = {
-    {"DazeRedizeVevu_add_20NX", sumWithin20, Spacing::Spaced, HomePlace::CornerInset, 1, true,
-     8000, 8000, false},
+    {"DazeRedizeVevu_add_20NX", sumWithin20, Spacing::Spaced, HomePlace::CornerInset, 1, true, 8000,
+     8000, false},
     {"DazeRedizeVevu_sub_20NX", differenceWithin20, Spacing::Tight, HomePlace::ByScreenShape, 1,
      true, 0, 0, false},
 };
