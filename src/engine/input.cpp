@@ -43,6 +43,8 @@ std::shared_ptr<Node> Engine::Impl::hit(const std::shared_ptr<Node>& n, Point st
     if (!n->visible || n->isMask) return nullptr;
     if (!n->mouseEnabled && !n->mouseChildren) return nullptr;
     Matrix m = parent * n->matrix();
+    // A clip scaled to nothing, as a pop-in starts, covers nothing.
+    if (m.a * m.d - m.b * m.c == 0) return nullptr;
     if (!insideMaskAndScroll(*n, stagePt, m)) return nullptr;
     Matrix inner = m;
     if (n->scrollRect) inner = m * Matrix{1, 0, 0, 1, -n->scrollRect->x, -n->scrollRect->y};

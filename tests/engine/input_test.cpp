@@ -44,6 +44,19 @@ TEST_F(Input, TapsNeedPressAndReleaseOnTheSameClip)
     EXPECT_EQ(seen, (std::vector<std::string>{"tap a", "release b b", "outside a"}));
 }
 
+// A clip that pops in from scale 0 must not take the touches meant for what lies elsewhere.
+TEST_F(Input, AClipScaledToNothingCoversNothing)
+{
+    Clip under = button("under", {0, 0, 100, 100});
+    Clip popping = button("popping", {500, 500, 100, 100});
+    popping.setScale(0);
+    EXPECT_EQ(e.hitTest({50, 50}), under);
+    popping.setScaleX(1);
+    EXPECT_EQ(e.hitTest({50, 50}), under);
+    popping.setScale(1);
+    EXPECT_EQ(e.hitTest({550, 550}), popping);
+}
+
 TEST_F(Input, TheTopmostDrawnShapeIsTheTarget)
 {
     Clip under = button("under", {0, 0, 100, 100});
