@@ -116,6 +116,17 @@ SymbolId button(MovieBuilder& mb, std::string_view icon, double diameter = 96);
 // A pointing hand that taps; the fingertip is at the origin. Refuses input.
 SymbolId hintHand(MovieBuilder& mb);
 
+// --- Cannons ---
+// A round cannon on a little carriage, its barrel pointing `barrelDegrees` clockwise from straight
+// up; the origin is the middle of its dome, about which it turns. The dome is 170 across, the
+// barrel reaches 150 above it. `muzzle` is where the barrel ends, at 0 degrees.
+inline constexpr Point cannonMuzzle{0, -150};
+SymbolId cannon(MovieBuilder& mb, Color body, double barrelDegrees = 0);
+// A flash at the muzzle that bursts and fades over 8 frames and stops on its last frame.
+SymbolId muzzleFlash(MovieBuilder& mb);
+// A puff of smoke that grows and fades over `frames`, and stops on its last frame.
+SymbolId smokePuff(MovieBuilder& mb, int frames = 16);
+
 // --- Celebrations ---
 
 // A star that pops, turns and sparkles once, then fades; stops on its last frame.
