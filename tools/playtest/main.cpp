@@ -97,7 +97,7 @@ void checkQuiet(Session& s, const Engine::Live& before, std::vector<std::string>
 }
 
 int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFrames,
-          const fs::path& shots)
+          const fs::path& shots, const std::vector<uint64_t>& shotFrames)
 {
     Result r;
     Session s(a, opt);
@@ -124,6 +124,9 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
                 e.guard("the player", [&] { player->frame(screen); });
             }
             if (!shots.empty()) {
+                for (uint64_t f : shotFrames) {
+                    if (e.frameCount() == f) shot(e, shots / fmt::format("{}-{}.png", a.id, f));
+                }
                 if (shotsTaken == 0 && e.frameCount() >= 2) {
                     shot(e, shots / (a.id + "-start.png"));
                     shotsTaken = 1;
@@ -240,6 +243,7 @@ int main(int argc, char** argv)
     bool mistakes = false, silent = false;
     int monkey = 0;
     fs::path shots;
+    std::vector<uint64_t> shotFrames;
     auto* solveCmd = cli.add_subcommand("solve", "the player plays the activity to its end");
     solveCmd->add_option("id", id)->required();
     solveCmd->add_option("--seed", seed);
@@ -248,6 +252,8 @@ int main(int argc, char** argv)
     solveCmd->add_option("--monkey", monkey, "frames of random input first");
     solveCmd->add_option("--shots", shots,
                          "save pictures of the start, a wrong and a right answer, the finale");
+    solveCmd->add_option("--shot-at", shotFrames, "with --shots, pictures at these frames too")
+        ->delimiter(',');
     solveCmd->add_flag("--silent", silent, "every sound fails to decode");
     auto* openCmd = cli.add_subcommand("open", "play the activity by hand in a window");
     openCmd->add_option("id", id)->required();
@@ -275,7 +281,7 @@ int main(int argc, char** argv)
             return 2;
         }
         SessionOptions opt{appDir, siteDir, widthFor(size), seed, silent};
-        if (*solveCmd) return solve(*a, opt, mistakes, monkey, shots);
+        if (*solveCmd) return solve(*a, opt, mistakes, monkey, shots, shotFrames);
         if (*leaveCmd) return leave(*a, opt, frame);
         if (*openCmd) return open(*a, opt, size);
     } catch (const std::exception& e) {
