@@ -139,9 +139,9 @@ void ArithmeticGame::placeHome(HomePlace p)
     btnHome.moveTo(homePlace(p, _width, _height));
 }
 
-Channel ArithmeticGame::praise(const std::vector<std::string>& names)
+std::filesystem::path ArithmeticGame::praiseVoice(const std::vector<std::string>& names)
 {
-    return playSound(sharedVoice(names[size_t(randomIndex(names.size()))] + ".mp3"));
+    return sharedVoice(names[size_t(randomIndex(names.size()))] + ".mp3");
 }
 
 std::vector<std::filesystem::path> ArithmeticGame::equationVoices(const Equation& e) const

@@ -51,7 +51,15 @@ std::string_view sign(Op op);  // "+" or "-"
 struct Options
 {
     std::array<int, 3> values{};
-    int slot = 0;  // index of the answer in values
+    int slot = -1;  // index of the answer in values; -1 before the first problem
+};
+
+// An equation whose last number the child finds among three options.
+struct EquationProblem
+{
+    Equation equation;  // before the first problem of a game it is 0 + 0
+    Options options;
+    int answer() const { return equation.value(); }
 };
 
 // A whole number drawn from lo..hi (randomRange) that is none of `taken`.
@@ -121,7 +129,8 @@ class ArithmeticGame : public GameBase
     // The music from the sound folder, again from its start each time it ends.
     void loopMusic(std::string_view name) { bgloop(ownSound(name)); }
     // One praise of the list, drawn with randomRange over its indices.
-    Channel praise(const std::vector<std::string>& names);
+    std::filesystem::path praiseVoice(const std::vector<std::string>& names);
+    Channel praise(const std::vector<std::string>& names) { return playSound(praiseVoice(names)); }
     // a, the sign, b, equals and the value, as five voices.
     std::vector<std::filesystem::path> equationVoices(const Equation& e) const;
 

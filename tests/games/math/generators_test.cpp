@@ -7,10 +7,12 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <span>
 
 #include "games/base/arithmetic.h"
 #include "games/math/jump/DazeRedizeVevu.h"
 #include "games/math/jump/DererivIzi.h"
+#include "games/math/shoot/RivorAdadi.h"
 
 namespace rz::games::math {
 namespace {
@@ -148,6 +150,86 @@ TEST(Generators, BricksKeepTheirRangesAndShowOneRightSum)
             EXPECT_EQ(*targets.rbegin(), rule.targetHi);
         }
     }
+}
+
+// --- Equations with three options ---
+
+struct EquationRule
+{
+    std::function<bool(const Equation&)> equation;
+    // The range the options lie in, for the answer.
+    std::function<std::pair<int, int>(int answer)> options;
+    bool newAnswerEachProblem = false;
+};
+
+auto fixed(int lo, int hi)
+{
+    return [lo, hi](int) { return std::pair{lo, hi}; };
+}
+
+const std::map<std::string_view, EquationRule> equationRules = {
+    {"RivorAdadi_add_20NX",
+     {[](const Equation& e) {
+          return e.op == Op::Plus && within(e.value(), 8, 20) && within(e.a, 1, 19) && e.b >= 1;
+      },
+      fixed(8, 20)}},
+    {"RivorAdadi_add_2d_by2dNX",
+     {[](const Equation& e) {
+          return e.op == Op::Plus && within(e.a, 20, 89) && within(e.b, 10, 79) && !carries(e);
+      },
+      fixed(20, 99)}},
+    {"RivorAdadi_sub_20NX",
+     {[](const Equation& e) {
+          return e.op == Op::Minus && within(e.a, 10, 20) && within(e.b, 1, e.a - 9);
+      },
+      [](int d) {
+          return std::pair{d - 5, d <= 15 ? d + 5 : 20};
+      }}},
+    {"RivorAdadi_sub_2d_by2dNX",
+     {[](const Equation& e) {
+          return e.op == Op::Minus && within(e.a, 35, 99) && within(e.b, 10, 74) &&
+                 within(e.value(), 25, 87) && !borrows(e);
+      },
+      [](int d) {
+          return std::pair{d - 5, d + 5};
+      }}},
+};
+
+template <typename Variant>
+void checkEquationRows(std::span<const Variant> rows)
+{
+    for (const auto& v : rows) {
+        SCOPED_TRACE(v.name);
+        const EquationRule& rule = equationRules.at(v.name);
+        for (uint64_t seed = 1; seed <= seeds; ++seed) {
+            Random r(seed);
+            EquationProblem p;
+            for (int i = 0; i < 3; ++i) {
+                EquationProblem next = v.draw(r, p);
+                const Equation& e = next.equation;
+                std::string text = expressionText(e, Spacing::Spaced);
+                EXPECT_TRUE(rule.equation(e)) << text;
+                if (i > 0) {
+                    EXPECT_NE(next.options.slot, p.options.slot) << text;
+                }
+                if (i > 0 && rule.newAnswerEachProblem) {
+                    EXPECT_NE(next.answer(), p.answer()) << text;
+                }
+                auto [lo, hi] = rule.options(next.answer());
+                std::set<int> values(next.options.values.begin(), next.options.values.end());
+                EXPECT_EQ(values.size(), 3u) << text;
+                EXPECT_EQ(next.options.values[size_t(next.options.slot)], next.answer()) << text;
+                for (int o : next.options.values)
+                    EXPECT_TRUE(within(o, lo, hi)) << text << ": " << o;
+                p = next;
+            }
+        }
+    }
+}
+
+TEST(Generators, EquationsKeepTheirRulesAndOfferOneRightOption)
+{
+    checkEquationRows(rivorAdadiVariants());
 }
 
 // The brick texts read back as they were written, whichever way a row spaces them.

@@ -184,13 +184,12 @@ SymbolId seed(MovieBuilder& mb, double size)
     return picture(mb, {-size / 2, -size / 2, size, size}, "");
 }
 
+// The star that plays where a right tap was: its own timeline, so that it plays again each time.
 SymbolId tapStar(MovieBuilder& mb)
 {
-    ClipBuilder c = mb.clip({}, 26);
-    c.place(seed(mb, 36));
-    c.place(kit::star(mb, 120));
-    c.stopAt(26).refuseInput();
-    return c;
+    SymbolId star = kit::star(mb, 120);
+    mb.clipOf(star).place(seed(mb, 36), {}, {}, 1, 1);
+    return star;
 }
 
 // A gentle "not this one": a rose badge with a cross that pops up and fades.
