@@ -10,31 +10,60 @@ namespace rz::kit {
 using namespace svg;
 namespace pal = palette;
 
-SymbolId cannon(MovieBuilder& mb, Color body, double barrelDegrees)
+namespace {
+
+std::string barrelArt(Color c, double degrees)
 {
-    Color dark = darker(body, 0.25), light = lighter(body, 0.35);
-    // The barrel, drawn pointing up from the dome's middle, then turned.
+    Color dark = darker(c, 0.25);
     std::string barrel = rect({-34, -150, 68, 150}, 18, fill(dark)) +
-                         rect({-28, -146, 56, 140}, 14, fill(body)) +
+                         rect({-28, -146, 56, 140}, 14, fill(c)) +
                          rect({-18, -140, 12, 120}, 6, fill(pal::rgb(0xFFFFFF, 90))) +
                          rect({-42, -162, 84, 30}, 14, fill(dark)) +
                          ellipse({0, -150}, 26, 9, fill(pal::rgb(0x2B2A4C, 200)));
-    std::string art = group(barrel, fmt::format("rotate({})", num(barrelDegrees)));
-    // The carriage and the dome, which stay upright.
-    art += rect({-100, 40, 200, 46}, 22, fill(pal::woodLip)) +
-           rect({-100, 34, 200, 40}, 20, fill(pal::wood));
+    return group(barrel, fmt::format("rotate({})", num(degrees)));
+}
+
+std::string bodyArt(Color body)
+{
+    Color dark = darker(body, 0.25), light = lighter(body, 0.35);
+    std::string art = rect({-100, 40, 200, 46}, 22, fill(pal::woodLip)) +
+                      rect({-100, 34, 200, 40}, 20, fill(pal::wood));
     for (double x : {-70.0, 70.0})
         art += circle({x, 78}, 24, fill(pal::ink)) + circle({x, 78}, 11, fill(pal::stone));
-    art += circle({0, 6}, 85, fill(dark)) + circle({0, 0}, 85, fill(body)) +
+    return art + circle({0, 6}, 85, fill(dark)) + circle({0, 0}, 85, fill(body)) +
            circle({-30, -32}, 22, fill(pal::rgb(0xFFFFFF, 80))) + circle({0, 0}, 62, fill(light));
-    // The bounds hold the carriage and the barrel as it is turned, and nothing more.
-    Rect r{-100, -85, 200, 195};
-    double a = barrelDegrees * M_PI / 180;
+}
+
+constexpr Rect bodyBounds{-100, -85, 200, 195};
+
+// The carriage and the barrel as it is turned, and nothing more.
+Rect barrelBounds(double degrees)
+{
+    Rect r = Rect::empty();
+    double a = degrees * M_PI / 180;
     for (Point p : {Point{-42, -162}, Point{42, -162}, Point{-42, 0}, Point{42, 0}}) {
         Point q{p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a)};
         r = r.united({q.x - 1, q.y - 1, 2, 2});
     }
-    return picture(mb, r, art);
+    return r;
+}
+
+}  // namespace
+
+SymbolId cannon(MovieBuilder& mb, Color body, double barrelDegrees)
+{
+    return picture(mb, bodyBounds.united(barrelBounds(barrelDegrees)),
+                   barrelArt(body, barrelDegrees) + bodyArt(body));
+}
+
+SymbolId cannonBarrel(MovieBuilder& mb, double barrelDegrees)
+{
+    return picture(mb, barrelBounds(barrelDegrees), barrelArt(pal::stone, barrelDegrees));
+}
+
+SymbolId cannonBody(MovieBuilder& mb, Color body)
+{
+    return picture(mb, bodyBounds, bodyArt(body));
 }
 
 SymbolId muzzleFlash(MovieBuilder& mb)

@@ -122,6 +122,10 @@ SymbolId hintHand(MovieBuilder& mb);
 // barrel reaches 150 above it. `muzzle` is where the barrel ends, at 0 degrees.
 inline constexpr Point cannonMuzzle{0, -150};
 SymbolId cannon(MovieBuilder& mb, Color body, double barrelDegrees = 0);
+// The same in two parts, for a cannon whose colour and aim change apart: the steel barrel alone,
+// and the coloured dome with its carriage, drawn in front of it.
+SymbolId cannonBarrel(MovieBuilder& mb, double barrelDegrees);
+SymbolId cannonBody(MovieBuilder& mb, Color body);
 // A flash at the muzzle that bursts and fades over 8 frames and stops on its last frame.
 SymbolId muzzleFlash(MovieBuilder& mb);
 // A puff of smoke that grows and fades over `frames`, and stops on its last frame.
