@@ -12,6 +12,7 @@
 #include "games/base/arithmetic.h"
 #include "games/math/jump/DazeRedizeVevu.h"
 #include "games/math/jump/DererivIzi.h"
+#include "games/math/shoot/RerozOzivade.h"
 #include "games/math/shoot/RivorAdadi.h"
 
 namespace rz::games::math {
@@ -168,6 +169,32 @@ auto fixed(int lo, int hi)
 }
 
 const std::map<std::string_view, EquationRule> equationRules = {
+    {"RerozOzivade_add_20NX",
+     {[](const Equation& e) {
+          return e.op == Op::Plus && within(e.value(), 8, 20) && within(e.a, 1, e.value());
+      },
+      fixed(8, 20), true}},
+    {"RerozOzivade_add_2d_by2dNX",
+     {[](const Equation& e) {
+          return e.op == Op::Plus && within(e.a, 20, 89) && within(e.b, 10, 79) && !carries(e);
+      },
+      fixed(20, 99), true}},
+    {"RerozOzivade_sub_20NX",
+     {[](const Equation& e) {
+          return e.op == Op::Minus && within(e.value(), 10, 19) && within(e.a, 11, 20) &&
+                 within(e.b, 1, 10);
+      },
+      fixed(10, 19), true}},
+    {"RerozOzivade_sub_2d_by1dNX",
+     {[](const Equation& e) {
+          return e.op == Op::Minus && within(e.value(), 23, 98) && e.value() % 10 != 9 &&
+                 within(e.b, 1, 9) && within(e.a, 24, 99) && e.a / 10 == e.value() / 10 &&
+                 !borrows(e);
+      },
+      [](int d) {
+          return std::pair{d - 5, std::min(d + 5, 99)};
+      },
+      true}},
     {"RivorAdadi_add_20NX",
      {[](const Equation& e) {
           return e.op == Op::Plus && within(e.value(), 8, 20) && within(e.a, 1, 19) && e.b >= 1;
@@ -230,6 +257,16 @@ void checkEquationRows(std::span<const Variant> rows)
 TEST(Generators, EquationsKeepTheirRulesAndOfferOneRightOption)
 {
     checkEquationRows(rivorAdadiVariants());
+    checkEquationRows(rerozOzivadeVariants());
+}
+
+// The cannon's pose follows the aim: exactly straight up, 10 degrees and -50 degrees take the
+// third.
+TEST(RerozOzivade, ThePoseFollowsTheAim)
+{
+    const std::pair<double, int> cases[] = {{5, 1},   {9.9, 1}, {0, 3},   {10, 3}, {-0.1, 2},
+                                            {-49, 2}, {-50, 3}, {-59, 3}, {40, 3}, {180, 3}};
+    for (auto [degrees, pose] : cases) EXPECT_EQ(cannonPose(degrees), pose) << degrees;
 }
 
 // The brick texts read back as they were written, whichever way a row spaces them.

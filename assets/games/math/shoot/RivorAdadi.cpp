@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/content_class.h"
+#include "games/math/scenes.h"
 #include "games/math/sounds.h"
 #include "kit/kit.h"
 #include "kit/scenery.h"
@@ -122,74 +123,6 @@ SymbolId cloud(MovieBuilder& mb)
     return picture(mb, {-215, -155, 430, 215}, face);
 }
 
-// Full-height frames, so that the game's sizes by height keep their art where it is drawn.
-SymbolId frame(MovieBuilder& mb)
-{
-    return picture(mb, {-921.5, -384, 1843, 768}, "");
-}
-
-// The ground the cannons stand on, along the bottom.
-SymbolId base(MovieBuilder& mb)
-{
-    ClipBuilder c = mb.clip();
-    c.place(frame(mb));
-    c.place(picture(mb, {-921.5, 250, 1843, 134},
-                    path(ridge(-921.5, 921.5, 290, 386, 10, 2, 0.3), fill(pal::grassDark)) +
-                        path(ridge(-921.5, 921.5, 305, 386, 8, 3, 0.6), fill(pal::grass))));
-    return c;
-}
-
-// Bushes at the sides that shake when a cannon fires.
-SymbolId foreground(MovieBuilder& mb)
-{
-    ClipBuilder c = mb.clip({}, 20);
-    c.place(frame(mb));
-    for (double x : {-700.0, -520.0, 520.0, 700.0}) {
-        SymbolId bush = picture(mb, {-110, -120, 220, 124},
-                                kit::scenery::bush({0, 0}, 200, x < 0 ? pal::leaf : pal::leafDark) +
-                                    circle({-40, -60}, 9, fill(pal::coral)) +
-                                    circle({30, -40}, 9, fill(pal::coral)));
-        c.place(bush, {}, At(x, 230))
-            .key(4, At(x, 230).rotate(x < 0 ? -5 : 5), Ease::QuadOut)
-            .key(9, At(x, 230).rotate(x < 0 ? 3 : -3), Ease::SineInOut)
-            .key(14, At(x, 230).rotate(x < 0 ? -1.5 : 1.5), Ease::SineInOut)
-            .key(20, At(x, 230), Ease::QuadOut);
-    }
-    c.stopAt(20).refuseInput();
-    return c;
-}
-
-SymbolId seed(MovieBuilder& mb, double size)
-{
-    return picture(mb, {-size / 2, -size / 2, size, size}, "");
-}
-
-// The small celebration grows from a seed a tenth of H high into a burst of stars and confetti.
-SymbolId smallCelebration(MovieBuilder& mb)
-{
-    ClipBuilder c = mb.clip({}, 40);
-    c.place(seed(mb, 70), {}, {}, 1, 1);
-    c.place(kit::roundCelebration(mb, 620), {}, {}, 2, 40);
-    for (Point p : {Point{-170, -90}, Point{180, -60}, Point{0, 130}})
-        c.place(kit::star(mb, 110), {}, At(p.x, p.y), 3, 29);
-    c.stopAt(40).refuseInput();
-    return c;
-}
-
-// Confetti rain with a prize that pops up in the middle, all on the clip's own timeline, so that
-// playing the clip from its frame 1 plays all of it again.
-SymbolId celebrationWith(MovieBuilder& mb, std::string_view prize)
-{
-    SymbolId c = kit::finalCelebration(mb, kit::backdropSize);
-    mb.clipOf(c)
-        .place(kit::picture(mb, prize, {-150, -150, 300, 300}), {}, At(0, 40).scale(0.2).fade(0))
-        .key(10, At(0, 0).scale(1.1), Ease::BackOut)
-        .key(16, At(0, 0), Ease::QuadOut)
-        .key(96, At(0, -10).scale(1.05), Ease::SineInOut)
-        .key(108, At(0, -10).scale(1.05).fade(0), Ease::QuadIn);
-    return c;
-}
-
 SymbolId finalCelebration(MovieBuilder& mb, const Look& look)
 {
     if (look.finaleOnItsOwnTimeline) return celebrationWith(mb, "trophy");
@@ -212,8 +145,8 @@ void rivorAdadiMovie(MovieBuilder& mb, const Look& look)
     root.place(box, "box", At(163, 476));
     for (int i = 2; i <= 5; ++i)
         root.place(box, fmt::format("box{}", i), At(163 + 194 * (i - 1), 476));
-    root.place(base(mb), "base", At(512, 384));
-    root.place(foreground(mb), "fg", At(512, 530));
+    root.place(groundLayer(mb), "base", At(512, 384)).refuseInput();
+    root.place(bushLayer(mb), "fg", At(512, 530)).refuseInput();
     root.place(cannons(mb), "container", At(512, 653));
     root.place(kit::hintHand(mb), "tapHand", At(-400, 0)).refuseInput();
     root.place(smallCelebration(mb), "victoryAnimation", At(-400, 0)).refuseInput();
