@@ -14,6 +14,7 @@
 #include "games/math/jump/DererivIzi.h"
 #include "games/math/shoot/RerozOzivade.h"
 #include "games/math/shoot/RivorAdadi.h"
+#include "games/math/shoot/ShootTheBubbles.h"
 
 namespace rz::games::math {
 namespace {
@@ -169,6 +170,31 @@ auto fixed(int lo, int hi)
 }
 
 const std::map<std::string_view, EquationRule> equationRules = {
+    {"ShootTheBubbles_add_20NX",
+     {[](const Equation& e) {
+          return e.op == Op::Plus && within(e.value(), 8, 20) && within(e.a, 2, e.value() - 1);
+      },
+      fixed(8, 20)}},
+    {"ShootTheBubbles_add_2d_by2dNX",
+     {[](const Equation& e) {
+          return e.op == Op::Plus && within(e.a, 20, 89) && within(e.b, 10, 79) && !carries(e);
+      },
+      fixed(20, 99)}},
+    {"ShootTheBubbles_sub_20NX",
+     {[](const Equation& e) {
+          return e.op == Op::Minus && within(e.value(), 10, 19) && within(e.a, 11, 20) &&
+                 within(e.b, 1, 10);
+      },
+      fixed(10, 20)}},
+    {"ShootTheBubbles_sub_2d_by2dNX",
+     {[](const Equation& e) {
+          return e.op == Op::Minus && within(e.a, 20, 89) && within(e.b, 10, 79) &&
+                 within(e.value(), 10, 79) && !borrows(e);
+      },
+      [](int d) {
+          return std::pair{d - 5, d + 5};
+      },
+      true}},
     {"RerozOzivade_add_20NX",
      {[](const Equation& e) {
           return e.op == Op::Plus && within(e.value(), 8, 20) && within(e.a, 1, e.value());
@@ -258,6 +284,7 @@ TEST(Generators, EquationsKeepTheirRulesAndOfferOneRightOption)
 {
     checkEquationRows(rivorAdadiVariants());
     checkEquationRows(rerozOzivadeVariants());
+    checkEquationRows(shootTheBubblesVariants());
 }
 
 // The cannon's pose follows the aim: exactly straight up, 10 degrees and -50 degrees take the
