@@ -202,11 +202,14 @@ track kit: drums volume=110
                  "q", "0.001", "0.12", "0.1"},
                 0.05, -8)}},
         {"wrongcannon",
-         {synth({"synth", "0.22", "square", "196/150", "gain", "-10", "lowpass", "900", "fade", "q",
-                 "0.005", "0.22", "0.1"}),
-          synth({"synth", "0.3", "square", "147/110", "gain", "-10", "lowpass", "800", "fade", "q",
-                 "0.005", "0.3", "0.2"},
-                0.2)}},
+         {notes(R"(tempo: 200
+meter: 2/4
+track horn: muted-trumpet volume=100
+  | g4:1 f#4:1 |
+)"),
+          synth({"synth", "0.12", "brownnoise", "gain", "-6", "lowpass", "600", "fade", "q",
+                 "0.001", "0.12", "0.1"},
+                0, -6)}},
         {"cannonpop",
          {synth({"synth", "0.09", "sine", "260/900", "fade", "q", "0.001", "0.09", "0.07"}),
           synth({"synth", "0.03", "pinknoise", "gain", "-6", "bandpass", "1400", "900", "fade", "0",
