@@ -138,8 +138,9 @@ SymbolId archer(MovieBuilder& mb, const Look& look)
     p.place(bow(mb), "bow", At(bowPivot.x, bowPivot.y), 2, 2);
     p.place(resting, {}, At(bowPivot.x, bowPivot.y), 3, 5);
     p.place(hands(mb, pal::rgb(0xFFD6B0)), "hands", At(bowPivot.x, bowPivot.y), 2, 2);
-    p.place(arrow(mb), "arrow", {}, 1, 3);
-    p.place(kit::hintHand(mb), "tapHand", At(-100, 0).scale(0.5), 1, 2).refuseInput();
+    // One instance through every frame, so that what the game hid stays hidden.
+    p.place(arrow(mb), "arrow", {}, 1, 5);
+    p.place(kit::hintHand(mb), "tapHand", At(-100, 0).scale(0.5), 1, 5).refuseInput();
     SymbolId dot = picture(mb, {-3, -3, 6, 6}, circle({0, 0}, 3, fill(pal::white)));
     for (int i = 1; i <= dots; ++i) p.place(dot, fmt::format("dot{}", i), {}, 1, 5);
     return p;
