@@ -45,7 +45,7 @@ constexpr Row rows[] = {
 // the height above the origin, where the cannon aims. Frame 2 lights it for the read-out.
 SymbolId signBox(MovieBuilder& mb, const Look& look)
 {
-    const Rect face{-92, -212, 184, 164};
+    const Rect face{-86, -212, 172, 164};
     std::string post = rect({-16, -60, 32, 270}, 10, fill(pal::woodLip)) +
                        rect({-12, -60, 24, 266}, 8, fill(pal::wood)) +
                        kit::scenery::tuft({-10, 220}, 30, pal::grassDark) +
@@ -65,7 +65,7 @@ SymbolId signBox(MovieBuilder& mb, const Look& look)
     box.place(postArt);
     box.place(plain, "innerbox");
     box.place(lit, "innergreenbox", {}, 2, 2);
-    box.place(kit::label(mb, "", 84, pal::ink, movie::Align::Centre, {-86, -186, 172, 112},
+    box.place(kit::label(mb, "", 84, pal::ink, movie::Align::Centre, {-80, -186, 160, 112},
                          look.signFace),
               "textFields");
     box.stopAt(1).stopAt(2);

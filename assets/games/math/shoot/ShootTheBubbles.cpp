@@ -64,7 +64,7 @@ SymbolId bowPicture(MovieBuilder& mb, double pull, double twang = 0)
     double nock = -6 - 44 * pull;
     bow += path(fmt::format("M-6 -78Q{} 0 -6 78", num(nock * 2 + 6 + twang)),
                 stroke(pal::rgb(0xFFFFFF, 235), 3));
-    return picture(mb, {-60, -86, 112, 172}, bow);
+    return picture(mb, {-60, -86, 100, 172}, bow);
 }
 
 // Pulled on frames 96 to 100, ringing from 101 to its last, 112; at rest before.
@@ -125,11 +125,11 @@ SymbolId archer(MovieBuilder& mb, const Look& look)
     p.label(1, "idle").label(2, "shooting").label(3, "waitng").label(4, "right").label(5, "wrong");
     for (int f = 1; f <= 5; ++f) p.stopAt(f);
     p.place(picture(mb, archerFrame, ""));
-    // The monster stands inside the frame, whatever its shape.
-    const Point feet{-40, 230};
+    // The monster stands inside the frame, whatever its shape, its shadow on the frame's bottom.
     SymbolId idle = act("idle");
     Rect b = kit::boundsOf(mb.movie(), idle);
     double fit = std::min({1.0, 290 / b.h, 240 / b.w});
+    const Point feet{-40, archerFrame.bottom() - 4 - b.bottom() * fit};
     p.place(idle, {}, At(feet.x, feet.y).scale(fit), 1, 3);
     p.place(act("cheer"), "rightAnswer", At(feet.x, feet.y).scale(fit), 4, 4);
     p.place(act("droop"), "wrongAnswer", At(feet.x, feet.y).scale(fit), 5, 5);
