@@ -49,6 +49,14 @@ class GameRun
         game_->setHome(movie_.root(), home_);
     }
     explicit GameRun(std::string_view className) : GameRun(className, Options{}) {}
+    // As the shell does after a game: it unloads the movie.
+    ~GameRun()
+    {
+        leave();
+        movie_.unload();
+    }
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
 
     Engine& engine() { return engine_; }
     Clip root() const { return movie_.root(); }
