@@ -258,9 +258,10 @@ SymbolId space(MovieBuilder& mb)
         dots += circle({r(L, R), r(-380, 240)}, r(1.2, 3), fill(pal::rgb(0xFFFFFF, 200)));
     dots += circle({-520, -120}, 160, fill("haze"));
     s.paint(dots, radial("haze", {{0, pal::rgb(0xB388FF, 90)}, {1, pal::rgb(0xB388FF, 0)}}));
-    std::string ringed = ellipse({610, -210}, 120, 26, stroke(pal::rgb(0xF5D491), 10)) +
-                         circle({610, -210}, 64, fill(pal::rgb(0xE9A860))) +
-                         path("M490 -210a120 26 0 0 0 240 0", stroke(pal::rgb(0xF5D491), 10));
+    // A ringed planet well inside the 4:3 view, clear of the header.
+    std::string ringed = ellipse({400, -190}, 100, 22, stroke(pal::rgb(0xF5D491), 9)) +
+                         circle({400, -190}, 52, fill(pal::rgb(0xE9A860))) +
+                         path("M300 -190a100 22 0 0 0 200 0", stroke(pal::rgb(0xF5D491), 9));
     ringed += circle({-640, -230}, 36, fill(pal::rgb(0x4FA3F7))) +
               path("M-660 -250q15 -8 20 6t18 6q-4 18 -20 14z", fill(pal::rgb(0x69C26A)));
     s.paint(ringed);
@@ -275,10 +276,12 @@ SymbolId space(MovieBuilder& mb)
                  path("M-12 8L-24 24H-10ZM12 8L24 24H10Z", fill(pal::coral)) +
                  path("M-8 20L0 40L8 20Z", fill(pal::orange)),
              {-26, -46, 52, 88}, bob({-250, -60}, 14, 0.1, 2));
-    std::string ground = path(ridge(L, R, 200, Bottom, 22, 1.3, 0.4), fill(pal::rgb(0xB9B3D6)));
+    s.paint(path(ridge(L, R, 140, Bottom, 46, 2.4, 0.15), fill(pal::rgb(0x6F67A8))) +
+            path(ridge(L, R, 175, Bottom, 30, 1.7, 0.6), fill(pal::rgb(0x8F88C4))));
+    std::string ground = path(ridge(L, R, 220, Bottom, 18, 1.3, 0.4), fill(pal::rgb(0xB9B3D6)));
     Scatter c(5);
     for (int i = 0; i < 14; ++i) {
-        Point p{c(L + 40, R - 40), c(250, 360)};
+        Point p{c(L + 40, R - 40), c(265, 362)};
         double rx = c(18, 40);
         ground += ellipse(p, rx, rx * 0.35, fill(pal::rgb(0x9A93C0)));
         ground += ellipse({p.x, p.y + rx * 0.07}, rx * 0.8, rx * 0.24, fill(pal::rgb(0xA7A1CB)));
@@ -334,8 +337,8 @@ SymbolId classroom(MovieBuilder& mb)
     room += rect({L, 54, full.w, 12}, 0, fill(pal::rgb(0xD9B27E)));
     room += rect({-380, -250, 760, 290}, 18, fill(pal::woodLip)) +
             rect({-366, -238, 732, 262}, 10, fill(pal::rgb(0x3F7F63)));
-    room += text({-220, -120}, "A B C", 64, pal::rgb(0xF3F7EE)) +
-            text({170, -120}, "1 2 3", 64, pal::rgb(0xF3F7EE));
+    room += text({-250, -120}, "A B C", 64, pal::rgb(0xF3F7EE)) +
+            text({250, -120}, "1 2 3", 64, pal::rgb(0xF3F7EE));
     room += path("M-280 -40Q-200 -80 -120 -40M60 -50L110 -80L160 -50L210 -80L260 -50",
                  stroke(pal::rgb(0xFFE08A), 6));
     room += rect({-300, 30, 600, 16}, 6, fill(pal::woodLip));

@@ -139,7 +139,7 @@ SymbolId hintHand(MovieBuilder& mb)
     hand += path("M2 10Q10 4 16 12", stroke(pal::rgb(0xFFFFFF, 160), 5));
     hand +=
         rect({4, 150, 70, 30}, 12, fill(pal::blue)) + rect({4, 150, 70, 10}, 5, fill(pal::blueLip));
-    SymbolId art = svg::picture(mb, {-48, -8, 140, 196}, group(hand, "rotate(-18)"));
+    SymbolId art = svg::picture(mb, {-24, -16, 172, 204}, group(hand, "rotate(-18)"));
     SymbolId ring = svg::picture(
         mb, {-40, -40, 80, 80},
         circle({0, 0}, 34, fill(pal::rgb(0xFFFFFF, 0)), " stroke=\"#ffffff\" stroke-width=\"7\""));

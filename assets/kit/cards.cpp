@@ -146,13 +146,21 @@ SymbolId signBoard(MovieBuilder& mb, Size paper, std::optional<SymbolId> content
 
 SymbolId headerBar(MovieBuilder& mb, std::string_view question, double width)
 {
-    // The top lies above the screen's edge, so the bar hangs from it with only its lower corners
-    // round.
-    Rect bar{-width / 2, -40, width, 136};
+    // It hangs from the screen's top edge: square above, round below, and nothing above y = 0,
+    // so that it never enlarges what it is placed in.
+    const double h = 96, r = 26, lip = 8;
+    auto hanging = [&](double dx, double dy, double w) {
+        double x = -w / 2 + dx, bottom = h + dy;
+        return fmt::format("M{0} 0H{1}V{2}Q{1} {3} {4} {3}H{5}Q{0} {3} {0} {2}Z", num(x),
+                           num(x + w), num(bottom - r), num(bottom), num(x + w - r), num(x + r));
+    };
+    std::string art =
+        path(hanging(0, lip + 4, width - 4), fill(pal::shadow), " filter=\"url(#soft)\"") +
+        path(hanging(0, lip, width), fill(pal::paperLip)) +
+        path(hanging(0, 0, width), fill(pal::paper));
     build::ClipBuilder c = mb.clip();
-    c.place(
-        picture(mb, lippedBounds(bar), lipped(bar, 26, pal::paper, pal::paperLip), lippedDefs()));
-    c.place(label(mb, question, 42, pal::ink, Align::Centre, {bar.x + 28, 18, bar.w - 56, 58}),
+    c.place(picture(mb, {-width / 2 - 16, 0, width + 32, h + lip + 24}, art, lippedDefs()));
+    c.place(label(mb, question, 42, pal::ink, Align::Centre, {-width / 2 + 28, 18, width - 56, 58}),
             "label");
     return c;
 }

@@ -105,7 +105,7 @@ SymbolId textCard(MovieBuilder& mb, std::string_view text, Size size);
 // named "picture". The origin is the middle of the paper.
 SymbolId signBoard(MovieBuilder& mb, Size paper, std::optional<SymbolId> content = std::nullopt);
 // The question bar hanging from the top edge: origin at its top middle, text field "label".
-SymbolId headerBar(MovieBuilder& mb, std::string_view question, double width = 820);
+SymbolId headerBar(MovieBuilder& mb, std::string_view question, double width = 720);
 
 // --- Buttons and hands ---
 
@@ -161,6 +161,12 @@ SymbolId digitalClock(MovieBuilder& mb, ClockTime time, double width = 360);
 // A ruler `centimetres` long, centimetres above, inches below, true to each other. Origin at the
 // top left of the scale's 0.
 SymbolId ruler(MovieBuilder& mb, double centimetres, double unitsPerCm = 40);
+// Everyday things drawn lying flat, exactly `length` long from x = 0 to x = length and centred on
+// y = 0, so that a ruler under them reads true: pencil, crayon, paintbrush, spoon, key, paperclip,
+// carrot, straw.
+const std::vector<std::string>& measuredObjectNames();
+SymbolId measuredObject(MovieBuilder& mb, std::string_view name, double length,
+                        double thickness = 44);
 // A thermometer in °C, origin at the middle of the bulb.
 SymbolId thermometer(MovieBuilder& mb, double degrees, double low = -10, double high = 40,
                      double height = 480);

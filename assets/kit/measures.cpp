@@ -112,7 +112,7 @@ SymbolId ruler(MovieBuilder& mb, double cm, double u)
 {
     if (cm <= 0 || cm > 100 || u <= 0)
         throw std::invalid_argument(fmt::format("no ruler of {} cm", cm));
-    const double pad = 24, tail = 76, height = 150, inch = 2.54 * u;
+    const double pad = 24, tail = 110, height = 150, inch = 2.54 * u;
     Rect body{-pad, 0, cm * u + pad + tail, height};
     std::string art = lipped(body, 12, pal::rgb(0xFFD76A), pal::rgb(0xE3AE3C), 6);
     const double numberSize = 32;

@@ -152,11 +152,12 @@ std::string topper(const BodyShape& b, const Skin& s)
                                     num(top - 30), num(42), num(top - 6), num(26)),
                         fill(c));
         case Topper::Horn:
-            return path(fmt::format("M-18 {}Q-8 {} 6 {}Q4 {} 18 {}Z", num(top + 16), num(top - 30),
-                                    num(top - 56), num(top - 20), num(top + 16)),
+            return path(fmt::format("M-24 {}Q-12 {} 8 {}Q6 {} 24 {}Z", num(top + 20), num(top - 40),
+                                    num(top - 74), num(top - 26), num(top + 20)),
                         fill(c)) +
-                   path(fmt::format("M-10 {}Q0 {} 12 {}", num(top - 8), num(top - 14),
-                                    num(top - 10)),
+                   path(fmt::format("M-14 {}Q0 {} 16 {}M-8 {}Q2 {} 12 {}", num(top - 8),
+                                    num(top - 16), num(top - 12), num(top - 34), num(top - 40),
+                                    num(top - 36)),
                         stroke(d, 5));
     }
     return {};

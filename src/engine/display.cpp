@@ -682,7 +682,10 @@ bool Clip::hitTestPoint(Point stage, bool shapes) const
 {
     if (!shapes) return bounds(Clip()).contains(stage);
     std::function<bool(const Node&)> test = [&](const Node& k) {
-        Point local = display::globalMatrix(k).inverted().apply(stage);
+        Matrix m = display::globalMatrix(k);
+        // Scaled to nothing, it covers no point (its inverse would send every point to its origin).
+        if (m.a * m.d - m.b * m.c == 0) return false;
+        Point local = m.inverted().apply(stage);
         if (display::hitShape(k, local)) return true;
         for (auto& c : k.children) {
             if (test(*c)) return true;

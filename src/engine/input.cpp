@@ -8,6 +8,12 @@ namespace rz {
 
 namespace {
 
+// A clip scaled to nothing covers no point; its inverse would map every point onto its origin.
+bool flat(const Matrix& m)
+{
+    return m.a * m.d - m.b * m.c == 0;
+}
+
 bool insideMaskAndScroll(const Node& n, Point stagePt, const Matrix& m)
 {
     if (n.scrollRect) {
@@ -24,7 +30,7 @@ bool insideMaskAndScroll(const Node& n, Point stagePt, const Matrix& m)
 // Whether any visible art of the subtree lies under the point, whatever its input flags.
 bool artUnder(const Node& n, Point stagePt, const Matrix& m)
 {
-    if (!n.visible || n.isMask || !insideMaskAndScroll(n, stagePt, m)) return false;
+    if (!n.visible || n.isMask || flat(m) || !insideMaskAndScroll(n, stagePt, m)) return false;
     Matrix inner = m;
     if (n.scrollRect) inner = m * Matrix{1, 0, 0, 1, -n.scrollRect->x, -n.scrollRect->y};
     if (display::hitShape(n, inner.inverted().apply(stagePt))) return true;
@@ -43,9 +49,7 @@ std::shared_ptr<Node> Engine::Impl::hit(const std::shared_ptr<Node>& n, Point st
     if (!n->visible || n->isMask) return nullptr;
     if (!n->mouseEnabled && !n->mouseChildren) return nullptr;
     Matrix m = parent * n->matrix();
-    // A clip scaled to nothing, as a pop-in starts, covers nothing.
-    if (m.a * m.d - m.b * m.c == 0) return nullptr;
-    if (!insideMaskAndScroll(*n, stagePt, m)) return nullptr;
+    if (flat(m) || !insideMaskAndScroll(*n, stagePt, m)) return nullptr;
     Matrix inner = m;
     if (n->scrollRect) inner = m * Matrix{1, 0, 0, 1, -n->scrollRect->x, -n->scrollRect->y};
     if (!n->mouseChildren) return n->mouseEnabled && artUnder(*n, stagePt, m) ? n : nullptr;

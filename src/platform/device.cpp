@@ -45,7 +45,7 @@ bool openableUrl(std::string_view url)
             return rest.size() > 2 && rest.substr(0, 2) == "//" && rest[2] != '/';
         }
     }
-    for (std::string_view other : {"mailto", "market"}) {
+    for (std::string_view other : {"mailto", "market", "amzn"}) {
         if (startsWithScheme(url, other)) return url.size() > other.size() + 1;
     }
     return false;

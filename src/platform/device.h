@@ -26,13 +26,14 @@ class Device
     virtual Resolution screenResolution() const = 0;  // pixels of the whole screen
     virtual int localYear() const = 0;
     virtual bool supportsImmersive() const = 0;  // full screen without system bars
-    // Opens a link outside the app. Only http, https, mailto and market links are opened; others
-    // are refused and logged. `windowName` names the browser window where that means anything.
+    // Opens a link outside the app. Only http, https, mailto and store (market, amzn) links are
+    // opened; others are refused and logged. `windowName` names the browser window where that means
+    // anything.
     virtual bool openUrl(std::string_view url, std::string_view windowName) = 0;
 };
 
-// True for links the app may hand to the system: an http, https, mailto or market scheme and no
-// blanks or control characters.
+// True for links the app may hand to the system: an http, https, mailto, market or amzn scheme
+// (the last two are the app stores) and no blanks or control characters.
 bool openableUrl(std::string_view url);
 
 class DesktopDevice final : public Device

@@ -194,4 +194,13 @@ fs::path userDataDir()
     return fs::path(home ? home : ".") / ".local" / "share" / app;
 }
 
+bool isPlainFileName(std::string_view name)
+{
+    if (name.empty() || name.size() > 255 || name == "." || name == "..") return false;
+    for (unsigned char c : name) {
+        if (c < 0x20 || c == 0x7f || c == '/' || c == '\\') return false;
+    }
+    return true;
+}
+
 }  // namespace rz::platform

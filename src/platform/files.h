@@ -25,6 +25,10 @@ std::optional<std::uint64_t> freeSpace(const std::filesystem::path& path);
 // links and never followed. True when nothing is left at `path`.
 bool removeTree(const std::filesystem::path& path);
 
+// One plain file name: not empty, not "." or "..", no "/" or "\\", no control characters, and
+// short enough for any file system. Names from outside must pass this before they join a path.
+bool isPlainFileName(std::string_view name);
+
 // Where the user's records and downloads live: $XDG_DATA_HOME/TamselRozuv2, else
 // ~/.local/share/TamselRozuv2. Not created here.
 std::filesystem::path userDataDir();

@@ -62,10 +62,7 @@ const Field fields[] = {
     {"remoteConfig.url", Form::Url, &at<&S::remoteConfig, &S::RemoteConfig::url>},
     {"ads.bannerUnit", Form::Text, &at<&S::ads, &S::Ads::bannerUnit>},
     {"ads.interstitialUnit", Form::Text, &at<&S::ads, &S::Ads::interstitialUnit>},
-    {"promo.iconListUrl", Form::Url, &at<&S::promo, &S::Promo::iconListUrl>},
-    {"promo.sidePanelVersionUrl", Form::Url, &at<&S::promo, &S::Promo::sidePanelVersionUrl>},
-    {"promo.sidePanelListUrl", Form::Url, &at<&S::promo, &S::Promo::sidePanelListUrl>},
-    {"promo.sidePanelIconBase", Form::Base, &at<&S::promo, &S::Promo::sidePanelIconBase>},
+    {"promo.storeBase", Form::Base, &at<&S::promo, &S::Promo::storeBase>},
     {"promo.storeLinks", Form::Url, &at<&S::promo, &S::Promo::storeLinks>},
 };
 

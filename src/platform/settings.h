@@ -55,15 +55,31 @@ struct Settings
 
     struct Promo
     {
-        std::string iconListUrl = "http://127.0.0.1:8642/promo/MoreAppIconData.json";
-        std::string sidePanelVersionUrl = "http://127.0.0.1:8642/promo/side/version.txt";
-        std::string sidePanelListUrl = "http://127.0.0.1:8642/promo/side/list.json";
-        std::string sidePanelIconBase = "http://127.0.0.1:8642/promo/side/icons/";
-        // Store page of each promoted app, by the app's name in the promotion data.
+        // The promotion store: the icon list and its movies under "TamselRozuv2_Android/", the
+        // side panel's version under "versionInfo/" and its description under "xmlForThumbs/".
+        std::string storeBase = "http://127.0.0.1:8642/promo/";
+        // The app-details page of each promoted app, by its name in the promotion tables; the
+        // category screen's movies add their own "referrer" to it.
         std::map<std::string, std::string> storeLinks = {
-            {"rozuv-1", "https://example.com/apps/rozuv-1"},
-            {"rozuv-3", "https://example.com/apps/rozuv-3"},
+            {"counting-castle",
+             "https://example.com/store/apps/details?id=com.tamsel.countingcastle"},
+            {"letter-lagoon", "https://example.com/store/apps/details?id=com.tamsel.letterlagoon"},
+            {"map-explorers", "https://example.com/store/apps/details?id=com.tamsel.mapexplorers"},
+            {"bug-detectives",
+             "https://example.com/store/apps/details?id=com.tamsel.bugdetectives"},
+            {"shape-bakery", "https://example.com/store/apps/details?id=com.tamsel.shapebakery"},
         };
+
+        std::string iconFolderUrl() const { return storeBase + "TamselRozuv2_Android/"; }
+        std::string iconListUrl() const { return iconFolderUrl() + "MoreAppIconData.json"; }
+        std::string sidePanelVersionUrl() const
+        {
+            return storeBase + "versionInfo/velumplay-Bottommoreapps_Android.txt";
+        }
+        std::string sidePanelListUrl() const
+        {
+            return storeBase + "xmlForThumbs/velumplay-Bottommoreapps_Android.xml";
+        }
 
         bool operator==(const Promo&) const = default;
     };

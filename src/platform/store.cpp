@@ -33,22 +33,9 @@ struct NamedStore::Impl
     }
 };
 
-namespace {
-
-bool plainFileName(std::string_view name)
-{
-    if (name.empty() || name == "." || name == "..") return false;
-    for (unsigned char c : name) {
-        if (c < 0x20 || c == 0x7f || c == '/' || c == '\\') return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 NamedStore NamedStore::open(const fs::path& dir, std::string_view name)
 {
-    if (!plainFileName(name)) {
+    if (!isPlainFileName(name)) {
         throw std::invalid_argument("a store name is one plain file name: " + std::string(name));
     }
     auto impl = std::make_unique<Impl>();

@@ -44,19 +44,6 @@ TEST_F(Input, TapsNeedPressAndReleaseOnTheSameClip)
     EXPECT_EQ(seen, (std::vector<std::string>{"tap a", "release b b", "outside a"}));
 }
 
-// A clip that pops in from scale 0 must not take the touches meant for what lies elsewhere.
-TEST_F(Input, AClipScaledToNothingCoversNothing)
-{
-    Clip under = button("under", {0, 0, 100, 100});
-    Clip popping = button("popping", {500, 500, 100, 100});
-    popping.setScale(0);
-    EXPECT_EQ(e.hitTest({50, 50}), under);
-    popping.setScaleX(1);
-    EXPECT_EQ(e.hitTest({50, 50}), under);
-    popping.setScale(1);
-    EXPECT_EQ(e.hitTest({550, 550}), popping);
-}
-
 TEST_F(Input, TheTopmostDrawnShapeIsTheTarget)
 {
     Clip under = button("under", {0, 0, 100, 100});
@@ -131,4 +118,30 @@ TEST_F(Input, DraggingKeepsTheGrabOffsetWithinBounds)
     EXPECT_FALSE(piece.dragging());
     e.pointerMove({0, 0});
     EXPECT_DOUBLE_EQ(piece.x(), 300);
+}
+
+TEST_F(Input, AClipScaledToNothingIsNeverHit)
+{
+    Clip under = button("under", {0, 0, 100, 100});
+    Clip flat = button("flat", {0, 0, 100, 100});
+    flat.setScale(0);  // a growing label on its first frame
+    for (Point p : {Point{0, 0}, Point{50, 50}, Point{500, 500}}) {
+        EXPECT_NE(e.hitTest(p), flat);
+        EXPECT_FALSE(flat.hitTestPoint(p));
+    }
+    EXPECT_EQ(e.hitTest({50, 50}), under);
+}
+
+TEST_F(Input, PointsAndBoundsFollowAParentsScrollRectangle)
+{
+    Clip strip = e.createClip("strip");
+    strip.moveTo({10, 20});
+    e.stage().addChild(strip);
+    Clip b = button("b", {300, 0, 100, 100});
+    strip.addChild(b);
+    strip.setScrollRect(Rect{250, 0, 400, 200});
+    EXPECT_EQ(b.localToGlobal({0, 0}), (Point{60, 20}));
+    EXPECT_EQ(b.bounds(Clip()).centre(), (Point{110, 70}));
+    EXPECT_EQ(e.hitTest({110, 70}), b);
+    EXPECT_EQ(b.globalToLocal({60, 20}), (Point{0, 0}));
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -163,7 +164,9 @@ std::string pngOf(int w, int h, uint32_t argb)
 {
     Canvas c(w, h);
     c.fill(argb);
-    auto file = std::filesystem::temp_directory_path() / "rozuv-render-test.png";
+    // Tests run as parallel processes: each writes its own file.
+    auto file = std::filesystem::temp_directory_path() /
+                ("rozuv-render-test-" + std::to_string(::getpid()) + ".png");
     EXPECT_TRUE(writePng(c.surface(), file));
     std::ifstream in(file, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -21,6 +21,7 @@ TEST(OpenableUrl, OnlyWebMailAndStoreLinks)
         {"HTTP://example.org", true},
         {"mailto:hello@example.org?subject=Hi", true},
         {"market://details?id=org.example.rozuv", true},
+        {"amzn://apps/android?asin=B0EXAMPLE1", true},
         {"file:///etc/passwd", false},
         {"javascript:alert(1)", false},
         {"intent://scan#Intent;end", false},

@@ -123,6 +123,14 @@ class Build : public ArtOutput
     void run()
     {
         Catalogue cat = readCatalogue(source_ / "data");
+        // Builders read the shared word lists and facts, so a movie is made again when they change.
+        std::vector<fs::path> shared;
+        for (auto& e : fs::recursive_directory_iterator(source_ / "data")) {
+            auto rel = fs::relative(e.path(), source_ / "data").generic_string();
+            if (e.is_regular_file() && rel.rfind("activities/", 0) != 0) shared.push_back(e.path());
+        }
+        std::sort(shared.begin(), shared.end());
+        for (auto& f : shared) fingerprint_ = fnv1a(readFile(f), fingerprint_);
         auto problems = checkCatalogue(cat);
         if (!problems.empty()) {
             std::string all;
@@ -190,6 +198,7 @@ class Build : public ArtOutput
             if (!cls || !cls->movie) return;
             std::string decl = a.id + '\n' + a.className + '\n' + (a.game ? toXml(*a.game) : "");
             for (auto& [k, v] : a.args) decl += k + '=' + v + '\n';
+            if (cls->inputs) decl += cls->inputs(a);
             uint64_t key = fnv1a(decl, fingerprint_);
             fs::path cached = cache_ / fmt::format("{:016x}.movie", key);
             std::string bytes;
@@ -221,6 +230,8 @@ class Build : public ArtOutput
                 std::string out;
                 if (need.shared) {
                     out = "app/" + need.file;
+                } else if (need.inPack) {
+                    out = fs::relative(stage(a) / a.packName() / need.file, out_).string();
                 } else if (a.ship == Shipping::App) {
                     out = "app/freesounds/" + need.file;
                 } else {
@@ -247,6 +258,7 @@ class Build : public ArtOutput
         o.outDir = out_;
         o.cacheDir = cache_.parent_path() / "sounds";
         o.jobs = jobs_;
+        o.scoreDirs = {source_ / "assets" / "songs" / "scores"};
         soundgen::build(all, o);
     }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <stdexcept>
 
@@ -136,9 +137,41 @@ Activity readActivity(const XmlElement& e, const XmlElement* defaults, const fs:
 
 }  // namespace
 
+namespace {
+struct SharedData
+{
+    std::mutex mutex;
+    fs::path folder;
+    std::map<std::string, std::unique_ptr<XmlElement>, std::less<>> files;
+};
+SharedData& shared()
+{
+    static SharedData s;
+    return s;
+}
+}  // namespace
+
+const XmlElement& sharedData(std::string_view relativePath)
+{
+    SharedData& s = shared();
+    std::lock_guard lock(s.mutex);
+    auto it = s.files.find(relativePath);
+    if (it == s.files.end()) {
+        auto doc = std::make_unique<XmlElement>(readXmlFile(s.folder / std::string(relativePath)));
+        it = s.files.emplace(std::string(relativePath), std::move(doc)).first;
+    }
+    return *it->second;
+}
+
 Catalogue readCatalogue(const fs::path& dataDir)
 {
+    {
+        std::lock_guard lock(shared().mutex);
+        shared().folder = dataDir;
+        shared().files.clear();
+    }
     Catalogue c;
+    c.dataDir = dataDir;
     XmlElement root = readXmlFile(dataDir / "catalogue.xml");
     for (auto* s : root.childrenNamed("subject")) {
         c.subjects.push_back(s->attr("name"));
@@ -202,11 +235,11 @@ std::vector<std::string> checkCatalogue(const Catalogue& c)
         }
     }
     for (auto& t : c.topics) {
-        // The first rozuv's topics are listed but never opened, so nothing of theirs need ship.
-        bool opened = t.name.find("for rozuv1") == std::string::npos;
-        if (t.items.empty()) {
-            problems.push_back(fmt::format("the topic {} / {} has no items", t.subject, t.name));
-        } else if (opened && t.items.front()->ship != Shipping::App) {
+        // A topic that has no activities yet is left out of the app. Every other opens with
+        // something to play at once; the first rozuv's topics, which this edition never opens,
+        // hold packs alone.
+        bool firstRozuv = t.name.find("for rozuv1") != std::string::npos;
+        if (!t.items.empty() && !firstRozuv && t.items.front()->ship != Shipping::App) {
             problems.push_back(
                 fmt::format("the topic {} / {} must open with an item that ships in the app",
                             t.subject, t.name));
@@ -247,7 +280,7 @@ std::string mainButtonsXml(const Catalogue& c, const std::vector<std::string>& t
             for (auto& t : c.topics) {
                 if (t.subject != subject) continue;
                 bool isRozuv1 = t.name.find("for rozuv1") != std::string::npos;
-                if (isRozuv1 != first) continue;
+                if (isRozuv1 != first || t.items.empty()) continue;
                 XmlElement panel = element("subpanel", {{"background", topicBackgroundPath(t)},
                                                         {"logo", tabPath(t)},
                                                         {"logoscale", "scalingwidth-0.17"},

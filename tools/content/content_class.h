@@ -17,6 +17,7 @@
 // Everything but <Game> describes the activity to the build; <Game> goes to generalgamesData.xml
 // as it stands.
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -81,7 +82,13 @@ struct SoundNeed
     VoiceStyle style = VoiceStyle::Tovian;
     bool shortBeat = false;  // a number or operator read on a one-second beat
     bool shared = false;     // lies in the app folder for every game, not in the sound folder
+    bool inPack = false;     // lies in the activity's own pack folder ("Music/<id>.mp3" of a song)
 };
+
+// Word lists and facts that several games share, in files under data/ ("words/countries.xml"),
+// as builders read them. readCatalogue sets the folder. Throws std::runtime_error naming a file
+// that cannot be read.
+const XmlElement& sharedData(std::string_view relativePath);
 
 struct ContentClass
 {
@@ -92,6 +99,9 @@ struct ContentClass
     std::function<std::vector<SoundNeed>(const Activity&)> sounds;
     // The limits its data must keep; each message names the problem.
     std::function<std::vector<std::string>(const Activity&)> check;
+    // Whatever else the movie is made from besides the declaration (a song's score), so that a
+    // change to it makes the movie again.
+    std::function<std::string(const Activity&)> inputs;
 };
 
 // The catalogue as declared in data/catalogue.xml, with the activities sorted into its topics.
@@ -109,6 +119,7 @@ struct Catalogue
     std::vector<std::string> subjects;  // in tile order
     std::vector<Topic> topics;          // in tab order within each subject
     std::vector<Activity> activities;
+    std::filesystem::path dataDir;  // where it was read from, for data files of the app folder
 };
 
 // Files of the app folder and the site that belong to no single activity: the shell's movies,

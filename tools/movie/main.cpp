@@ -148,40 +148,63 @@ struct Cell
     std::vector<int> frames;
 };
 
+// Where page `page` of `pages` goes: the name itself for one page, else name-1.png, name-2.png...
+fs::path pageFile(const fs::path& out, int page, int pages)
+{
+    if (pages == 1) return out;
+    fs::path p = out;
+    return p.replace_filename(
+        fmt::format("{}-{}{}", out.stem().string(), page + 1, out.extension().string()));
+}
+
 // A stage 1024 x 768 per cell: the item fitted into the upper part, its name and frame below.
+// Long sheets are cut into pages of eight rows, so that each can be looked at whole.
 void sheet(Stage& stage, const std::vector<Cell>& items, const fs::path& out)
 {
-    const int cols = 6, cellW = 300, cellH = 225, pad = 6;
+    const int cols = 6, rowsPerPage = 8, cellW = 300, cellH = 225, pad = 6;
     const double scale = double(cellW) / 1024;
-    int count = 0;
-    for (const Cell& c : items) count += int(c.frames.size());
-    const int rows = (count + cols - 1) / cols;
-    Image img(cols * (cellW + pad), std::max(1, rows) * (cellH + pad));
+    struct Shot
+    {
+        const Cell* item;
+        int frame;
+        Rect view;
+    };
+    std::vector<Shot> shots;
     stage.engine().setScreenWidth(1024);
-    int n = 0;
     for (const Cell& item : items) {
         // One view for all of an item's frames: the union of their bounds.
         Rect view = Rect::empty();
         for (int f : item.frames) view = view.united(stage.show(item.symbol, f).localBounds());
         if (view.isEmpty() || view.w <= 0 || view.h <= 0) view = {-50, -50, 100, 100};
-        const Rect room{40, 30, 944, 600};
-        double k = std::min(room.w / view.w, room.h / view.h);
-        for (int f : item.frames) {
-            Clip c = stage.show(item.symbol, f);
+        for (int f : item.frames) shots.push_back({&item, f, view});
+    }
+    const int perPage = cols * rowsPerPage;
+    const int pages = std::max<int>(1, int((shots.size() + perPage - 1) / perPage));
+    for (int page = 0; page < pages; ++page) {
+        int first = page * perPage, n = std::min<int>(perPage, int(shots.size()) - first);
+        int rows = std::max(1, (n + cols - 1) / cols);
+        Image img(cols * (cellW + pad), rows * (cellH + pad));
+        for (int i = 0; i < n; ++i) {
+            const Shot& shot = shots[size_t(first + i)];
+            const Rect room{40, 30, 944, 590};
+            double k = std::min(room.w / shot.view.w, room.h / shot.view.h);
+            Clip c = stage.show(shot.item->symbol, shot.frame);
             c.setScale(k);
-            c.moveTo(
-                {room.centre().x - view.centre().x * k, room.centre().y - view.centre().y * k});
-            stage.caption(
-                item.frames.size() > 1 ? fmt::format("{} @{}", item.caption, f) : item.caption,
-                {0, 650, 1024, 100});
-            int x = (n % cols) * (cellW + pad), y = (n / cols) * (cellH + pad);
-            stage.draw(img.area(x, y, cellW, cellH), scale, {0, 0});
-            ++n;
+            c.moveTo({room.centre().x - shot.view.centre().x * k,
+                      room.centre().y - shot.view.centre().y * k});
+            stage.caption(shot.item->frames.size() > 1
+                              ? fmt::format("{} @{}", shot.item->caption, shot.frame)
+                              : shot.item->caption,
+                          {0, 640, 1024, 120});
+            stage.draw(
+                img.area((i % cols) * (cellW + pad), (i / cols) * (cellH + pad), cellW, cellH),
+                scale, {0, 0});
         }
+        fs::path file = pageFile(out, page, pages);
+        if (!writePng(img.all(), file)) throw std::runtime_error("cannot write " + file.string());
+        std::printf("%s: %d pictures\n", file.c_str(), n);
     }
     stage.clear();
-    if (!writePng(img.all(), out)) throw std::runtime_error("cannot write " + out.string());
-    std::printf("%s: %d pictures\n", out.c_str(), n);
 }
 
 // Frames worth a look in a symbol of any movie: the start, each labelled section, the end.
@@ -212,15 +235,16 @@ int render(const Args& a)
     Rect b = c.localBounds();
     if (b.isEmpty() || b.w <= 0 || b.h <= 0)
         throw std::runtime_error(name + " has no bounds at that frame");
-    // The symbol fills the stage's height; the stage is as wide as the symbol.
-    double k = 768 / b.h, stageW = std::clamp(b.w * k, 64.0, 768 * 6.0);
-    k = std::min(k, stageW / b.w);
+    // The stage is at most 21:9, so the symbol is fitted into it and only its box is drawn.
+    const double stageW = 1792;
     stage.engine().setScreenWidth(stageW);
+    double k = std::min(stageW / b.w, 768 / b.h) * 0.98;
     c.setScale(k);
     c.moveTo({stageW / 2 - b.centre().x * k, 384 - b.centre().y * k});
+    Point topLeft{stageW / 2 - b.w * k / 2, 384 - b.h * k / 2};
     double px = s / k;
-    Image img(std::max(1, int(std::lround(stageW * px))), std::max(1, int(std::lround(768 * px))));
-    stage.draw(img.all(), px, {0, 0});
+    Image img(std::max(1, int(std::lround(b.w * s))), std::max(1, int(std::lround(b.h * s))));
+    stage.draw(img.all(), px, {-topLeft.x * px, -topLeft.y * px});
     fs::path out = a.need("out");
     if (!writePng(img.all(), out)) throw std::runtime_error("cannot write " + out.string());
     return 0;

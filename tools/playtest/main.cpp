@@ -7,6 +7,7 @@
 
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -107,15 +108,18 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
     if (r.errors.empty() && !s.start(&why)) r.errors.push_back(why);
     if (r.errors.empty()) {
         Engine& e = s.engine();
+        Engine::Live before = s.baseline();
         auto player = pc->make();
         Screen screen(e, s.home(), mistakes, opt.seed ^ 0x5eedull);
         int shotsTaken = 0, lastRight = 0, lastWrong = 0;
-        bool wrongShot = false, rightShot = false, finaleShot = false;
-        uint64_t wrongAt = 0, rightAt = 0, finaleAt = 0;
+        bool wrongShot = false, rightShot = false;
         if (!shots.empty()) fs::create_directories(shots);
         const uint64_t limit = 24 * 60 * 20;  // twenty minutes of play
-        while (s.endEvents() == 0 && !s.homeTapped() && e.frameCount() < limit) {
-            if (!s.turn()) continue;
+        const Millis timeLimit = 20 * 60 * 1000.0;
+        while (s.endEvents() == 0 && !s.homeTapped() && e.frameCount() < limit &&
+               e.now() < timeLimit) {
+            // While the frame rate is 0 (a paused song) the child still acts, turn by turn.
+            if (!s.turn() && e.frameRate() > 0) continue;
             screen.step();
             if (monkeyFrames > 0) {
                 --monkeyFrames;
@@ -124,36 +128,28 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
                 e.guard("the player", [&] { player->frame(screen); });
             }
             if (!shots.empty()) {
-                for (uint64_t f : shotFrames) {
-                    if (e.frameCount() == f) shot(e, shots / fmt::format("{}-{}.png", a.id, f));
-                }
                 if (shotsTaken == 0 && e.frameCount() >= 2) {
                     shot(e, shots / (a.id + "-start.png"));
                     shotsTaken = 1;
                 }
-                // Half a second after an answer, so that the picture shows the game's reaction.
-                if (wrongAt == 0 && screen.wrongs() > lastWrong) wrongAt = e.frameCount() + 12;
-                if (rightAt == 0 && screen.rights() > lastRight) rightAt = e.frameCount() + 12;
-                if (!wrongShot && wrongAt != 0 && e.frameCount() >= wrongAt) {
+                if (!wrongShot && screen.wrongs() > lastWrong) {
                     wrongShot = true;
                     shot(e, shots / (a.id + "-wrong.png"));
                 }
-                if (!rightShot && rightAt != 0 && e.frameCount() >= rightAt) {
+                if (!rightShot && screen.rights() > lastRight) {
                     rightShot = true;
                     shot(e, shots / (a.id + "-right.png"));
                 }
-                // The finale, a second after the home button has gone.
-                if (finaleAt == 0 && s.home() && !s.home().visible())
-                    finaleAt = e.frameCount() + 24;
-                if (!finaleShot && finaleAt != 0 && e.frameCount() >= finaleAt) {
-                    finaleShot = true;
-                    shot(e, shots / (a.id + "-finale.png"));
-                }
+                if (std::find(shotFrames.begin(), shotFrames.end(), e.frameCount()) !=
+                    shotFrames.end())
+                    shot(e, shots / fmt::format("{}-{:05}.png", a.id, e.frameCount()));
                 lastRight = screen.rights();
                 lastWrong = screen.wrongs();
+                for (auto& name : screen.takeShots()) shot(e, shots / (a.id + "-" + name + ".png"));
             }
             if (!screen.failures().empty()) break;
         }
+        if (!shots.empty() && s.endEvents() > 0) shot(e, shots / (a.id + "-end.png"));
         r.frames = e.frameCount();
         r.right = screen.rights();
         r.wrong = screen.wrongs();
@@ -161,7 +157,7 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
         if (s.homeTapped()) r.errors.push_back("the home button was tapped");
         if (s.endEvents() == 0 && r.errors.empty()) r.errors.push_back("the game did not end");
         collectProblems(e, opt.silentSounds, r.errors);
-        if (s.endEvents() > 0) checkQuiet(s, s.baseline(), r.errors);
+        if (s.endEvents() > 0) checkQuiet(s, before, r.errors);
         if (s.endEvents() > 1) r.errors.push_back(fmt::format("{} end events", s.endEvents()));
         collectProblems(e, opt.silentSounds, r.errors);
         r.finished = s.endEvents() == 1;
@@ -183,8 +179,8 @@ int leave(const ActivityInfo& a, SessionOptions opt, uint64_t atFrame)
         Engine& e = s.engine();
         Screen screen(e, s.home(), false, opt.seed);
         auto player = pc ? pc->make() : nullptr;
-        while (e.frameCount() < atFrame && s.endEvents() == 0) {
-            if (!s.turn()) continue;
+        while (e.frameCount() < atFrame && s.endEvents() == 0 && e.now() < 20 * 60 * 1000.0) {
+            if (!s.turn() && e.frameRate() > 0) continue;
             screen.step();
             if (player && !screen.busy()) e.guard("the player", [&] { player->frame(screen); });
         }
@@ -243,7 +239,6 @@ int main(int argc, char** argv)
     bool mistakes = false, silent = false;
     int monkey = 0;
     fs::path shots;
-    std::vector<uint64_t> shotFrames;
     auto* solveCmd = cli.add_subcommand("solve", "the player plays the activity to its end");
     solveCmd->add_option("id", id)->required();
     solveCmd->add_option("--seed", seed);
@@ -251,10 +246,11 @@ int main(int argc, char** argv)
     solveCmd->add_flag("--mistakes", mistakes, "answer wrongly first in each round");
     solveCmd->add_option("--monkey", monkey, "frames of random input first");
     solveCmd->add_option("--shots", shots,
-                         "save pictures of the start, a wrong and a right answer, the finale");
-    solveCmd->add_option("--shot-at", shotFrames, "with --shots, pictures at these frames too")
-        ->delimiter(',');
+                         "save pictures of the start, a wrong and a right answer, the end");
     solveCmd->add_flag("--silent", silent, "every sound fails to decode");
+    std::vector<uint64_t> shotFrames;
+    solveCmd->add_option("--shot-frames", shotFrames, "with --shots, also these frames")
+        ->delimiter(',');
     auto* openCmd = cli.add_subcommand("open", "play the activity by hand in a window");
     openCmd->add_option("id", id)->required();
     openCmd->add_option("--size", size, "the window's size, WxH");

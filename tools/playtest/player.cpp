@@ -38,7 +38,9 @@ std::string textOf(const Clip& c)
 Screen::Screen(Engine& e, Clip home, bool mistakes, uint64_t seed)
     : engine_(e), home_(std::move(home)), mistakes_(mistakes), random_(seed)
 {
-    heardStart_ = heardMark_ = engine_.soundLog().size();
+    // The engine is the session's own and the screen is made after setHome, which may already
+    // have spoken: everything in the log was heard in this game.
+    heardStart_ = heardMark_ = 0;
 }
 
 std::vector<std::string> Screen::heard() const
@@ -164,6 +166,22 @@ bool Screen::drag(const Clip& piece, Point to)
         queue([this, p] { engine_.pointerMove(p); });
     }
     queue([this, to] { engine_.pointerUp(to); });
+    return true;
+}
+
+bool Screen::dragThrough(const Clip& piece, const std::vector<Point>& path)
+{
+    if (busy() || path.empty()) return false;
+    auto from = reachablePoint(piece);
+    if (!from) return false;
+    Point a = *from;
+    queue([this, a] {
+        engine_.pointerMove(a);
+        engine_.pointerDown(a);
+    });
+    for (Point p : path) queue([this, p] { engine_.pointerMove(p); });
+    Point last = path.back();
+    queue([this, last] { engine_.pointerUp(last); });
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
@@ -46,6 +47,9 @@ class Screen
     bool tapAt(Point p);
     // Presses on the piece, moves over several frames to the point (stage units), releases.
     bool drag(const Clip& piece, Point to);
+    // Presses on the piece, moves through the points one a frame, releases on the last: for what
+    // turns rather than travels, such as a clock hand.
+    bool dragThrough(const Clip& piece, const std::vector<Point>& path);
     bool busy() const { return !gesture_.empty(); }  // a gesture is still under way
     void wait(int frames);
 
@@ -59,6 +63,9 @@ class Screen
     void fail(std::string why) { failures_.push_back(std::move(why)); }
     const std::vector<std::string>& failures() const { return failures_; }
     Clip home() const { return home_; }
+    // Asks for a picture of the screen as it is now, saved as "<id>-<name>.png" with --shots.
+    void shot(std::string name) { shots_.push_back(std::move(name)); }
+    std::vector<std::string> takeShots() { return std::exchange(shots_, {}); }
     // Runs the queued pointer steps of a gesture; called once per frame by the session.
     void step();
     // Sends random taps, drags and holds, sparing the home button.
@@ -76,6 +83,7 @@ class Screen
     size_t heardMark_ = 0, heardStart_ = 0;
     std::vector<std::function<void()>> gesture_;
     std::vector<std::string> failures_;
+    std::vector<std::string> shots_;
 };
 
 // Called after every frame. The player looks at the screen and acts when it wants to.

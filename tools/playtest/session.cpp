@@ -115,6 +115,7 @@ Session::Session(const ActivityInfo& a, SessionOptions o) : info_(a), opt_(std::
 Session::~Session()
 {
     tearDown();
+    song_.reset();
     dying_.reset();
     engine_.reset();
     std::error_code ec;
@@ -127,6 +128,7 @@ bool Session::start(std::string* why)
         if (why) *why = std::move(m);
         return false;
     };
+    if (info_.className == "song") return startSong(why);
     const games::GameClass* cls = games::Registry::instance().findAnywhere(info_.className);
     if (!cls) return fail("no game class " + info_.className);
     fs::path root = storage_ / std::string(games::storageRoot);
@@ -155,11 +157,7 @@ bool Session::start(std::string* why)
     movie_ = r.movie;
 
     // The home button, as the shell makes it: 0.12 H high, its back action attached.
-    fs::path mainMovie = opt_.appDir / "allswfs" / "main.movie";
-    if (fs::exists(mainMovie)) {
-        MovieResult m = engine_->loadMovieNow(mainMovie);
-        if (m.error.empty()) engine_->setLibrary(m.movie);
-    }
+    loadMainLibrary();
     if (engine_->libraryHas("btnBack")) {
         home_ = engine_->createFromLibrary("btnBack");
     } else {
@@ -195,6 +193,48 @@ bool Session::start(std::string* why)
     return true;
 }
 
+// The main movie's art (buttons, covers), made by name as the shell makes it.
+void Session::loadMainLibrary()
+{
+    fs::path mainMovie = opt_.appDir / "allswfs" / "Main.movie";
+    if (!fs::exists(mainMovie)) return;
+    MovieResult m = engine_->loadMovieNow(mainMovie);
+    if (m.error.empty()) engine_->setLibrary(m.movie);
+}
+
+// The song scene from the downloaded pack, with the song records the shell reads at start-up and
+// the main movie's buttons when there is one.
+bool Session::startSong(std::string* why)
+{
+    auto fail = [&](std::string m) {
+        if (why) *why = std::move(m);
+        return false;
+    };
+    fs::path root = storage_ / std::string(games::storageRoot);
+    try {
+        installPack(opt_.siteDir / "TamselZoradAvarod" / (info_.pack + ".zip"), root);
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    }
+    loadMainLibrary();
+    std::vector<songs::SongRecord> records;
+    try {
+        records = songs::readRhymeData(readFile(opt_.appDir / "RhymeData.xml"));
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    }
+    song_ = std::make_unique<songs::SongScene>(
+        *engine_, songs::SongScene::Hooks{.inSongScene = [] { return true; },
+                                          .ended = [this] { ++ends_; },
+                                          .left =
+                                              [this] {
+                                                  if (!leaving_) homeTapped_ = true;
+                                              }});
+    song_->setRecords(std::move(records));
+    song_->loadGenSWFFile(info_.id);
+    return true;
+}
+
 bool Session::turn()
 {
     Millis t = engine_->nextWake();
@@ -204,6 +244,12 @@ bool Session::turn()
 
 void Session::tearDown()
 {
+    if (songRunning()) {
+        leaving_ = true;
+        song_->unloadNR();
+        engine_->stopAllSounds();
+        return;
+    }
     if (!game_) return;
     // The shell tears the game down inside its end event; the object goes at the turn's end.
     game_->removeAllStuff();

@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/xml.h"
 #include "games/base/game.h"
+#include "songs/song_scene.h"
 
 namespace rz::play {
 
@@ -53,13 +54,17 @@ class Session
     Engine& engine() { return *engine_; }
     Clip home() const { return home_; }
     int endEvents() const { return ends_; }
-    bool tornDown() const { return !game_; }
+    // What the session itself keeps armed (its end listener), for telling what the game left.
+    Engine::Live baseline() const { return baseline_; }
+    bool tornDown() const { return !game_ && !songRunning(); }
     bool homeTapped() const { return homeTapped_; }
     const ActivityInfo& info() const { return info_; }
-    // What the shell itself has armed before the game starts; a torn-down game leaves just this.
-    const Engine::Live& baseline() const { return baseline_; }
 
   private:
+    void loadMainLibrary();
+    bool startSong(std::string* why);
+    bool songRunning() const { return song_ && song_->rhymeClip(); }
+
     ActivityInfo info_;
     SessionOptions opt_;
     std::filesystem::path storage_;
@@ -69,9 +74,13 @@ class Session
     Movie movie_;
     Clip home_;
     std::optional<XmlElement> gameElement_;
-    Engine::Live baseline_;
     int ends_ = 0;
+    Engine::Live baseline_;
     bool homeTapped_ = false;
+    // A song runs in the song scene as the shell runs it; its end and its way back count as a
+    // game's do.
+    std::unique_ptr<songs::SongScene> song_;
+    bool leaving_ = false;
 };
 
 }  // namespace rz::play

@@ -190,17 +190,6 @@ track kit: drums volume=110
                  "fade", "q", "0.004", "0.65", "0.45"}),
           synth({"synth", "0.3", "pluck", "110", "fade", "q", "0.001", "0.3", "0.25"}, 0, -8)}},
         // --- Jumps, cannons and bubbles ---
-        {"Boing1",
-         {synth({"synth", "0.5", "sine", "140/620", "gain", "-2", "tremolo", "18", "45", "fade",
-                 "q", "0.003", "0.5", "0.35"}),
-          synth({"synth", "0.2", "pluck", "196", "fade", "q", "0.001", "0.2", "0.18"}, 0, -9)}},
-        {"BalloonBurst2",
-         {synth({"synth", "0.3", "whitenoise", "gain", "-2", "highpass", "250", "fade", "q",
-                 "0.001", "0.3", "0.28"}),
-          synth({"synth", "0.2", "sine", "160/45", "fade", "q", "0.001", "0.2", "0.18"}, 0, -2),
-          synth({"synth", "0.12", "pinknoise", "gain", "-6", "bandpass", "3000", "2000", "fade",
-                 "q", "0.001", "0.12", "0.1"},
-                0.05, -8)}},
         {"wrongcannon",
          {notes(R"(tempo: 200
 meter: 2/4

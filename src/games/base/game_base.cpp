@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 namespace rz::games {
 
@@ -117,6 +118,27 @@ std::string lowerCase(std::string_view s)
     return out;
 }
 
+std::string voiceFile(std::string_view phrase, std::string_view ending)
+{
+    return std::string(phrase) + std::string(ending);
+}
+
+std::pair<std::string, std::string> timeVoices(std::string_view time)
+{
+    size_t colon = time.find(':');
+    if (colon == std::string_view::npos) return {};
+    std::string hour(time.substr(0, colon));
+    std::string_view minutes = time.substr(colon + 1);
+    if (minutes == "00") return {lowerCase(hour), "o'clock"};
+    if (minutes == "15") return {"quarter past", hour};
+    if (minutes == "30") return {"half past", hour};
+    if (minutes == "45") {
+        int h = std::atoi(hour.c_str());
+        return {"quarter to", std::to_string(h % 12 + 1)};
+    }
+    return {};
+}
+
 // --- Voice chains ---
 
 struct ChainState
@@ -227,6 +249,12 @@ void GameBase::scalingwidth(const Clip& c, double f) const
 void GameBase::applyHomeButtonRule()
 {
     if (!btnHome) return;
+    // The game whose every sound is shared keeps a larger button, always in the corner.
+    if (form == Contract::RootHomeAndElement) {
+        scalingheight(btnHome, 0.12);
+        placing(btnHome, 0.01 * _height, 0.01 * _height);
+        return;
+    }
     scalingheight(btnHome, 0.08);
     if (_width / _height >= 1.8) {
         placing(btnHome, 0.03 * _height, 0.02 * _height);
@@ -237,25 +265,53 @@ void GameBase::applyHomeButtonRule()
 
 void GameBase::setHomeTakesTaps(bool v)
 {
-    if (btnHome) btnHome.setMouseEnabled(v);
+    if (!btnHome) return;
+    // A tap on a part of the button would still reach the button's listener.
+    btnHome.setMouseEnabled(v);
+    btnHome.setMouseChildren(v);
 }
 
 void GameBase::setHome(Clip root, Clip home, const XmlElement& game, bool free)
 {
+    form = Contract::RootHomeElementAndFolder;
     isFree = free;
+    std::filesystem::path folder;
+    // A folder that cannot be resolved leaves the game silent rather than stopping it.
+    try {
+        folder =
+            isFree ? appFile("freesounds") : engine().storageDir() / std::string(downloadSounds);
+    } catch (const std::exception&) {
+    }
+    setUp(root, home, &game, folder);
+}
+
+void GameBase::setHome(Clip root, Clip home, const XmlElement& game)
+{
+    form = Contract::RootHomeAndElement;
+    setUp(root, home, &game, appFile("CommonSounds"));
+}
+
+void GameBase::setHome(Clip root, Clip home)
+{
+    form = Contract::RootAndHome;
+    setUp(root, home, nullptr, engine().storageDir() / std::string(downloadSounds));
+}
+
+void GameBase::setUp(Clip root, Clip home, const XmlElement* game,
+                     std::filesystem::path soundFolder)
+{
     _mainMc = root;
     btnHome = home;
     mainAct = root.child(playAreaName());
     mainAct.moveTo({_width / 2, _height / 2});
     scalingheight(mainAct, playAreaScale());
     applyHomeButtonRule();
-    myXML = game;
+    myXML = game ? *game : XmlElement{};
     typeOfGame = myXML.attr("TYPE");
-    musicFile =
-        isFree ? appFile("freesounds") : engine().storageDir() / std::string(downloadSounds);
+    musicFile = std::move(soundFolder);
     if (auto attr = musicAttribute(); !attr.empty() && myXML.has(attr)) {
         std::string name = myXML.attr(attr);
-        if (name.find('.') == std::string::npos) name += ".mp3";
+        if (std::filesystem::path(name).extension().empty()) name += ".mp3";
         bgloop(soundFolderFile(name));
     }
     optionFromXml.clear();
@@ -322,11 +378,11 @@ void GameBase::nextLevel()
 void GameBase::endAnimationPlay()
 {
     playEffect(sounds::cheer);
-    if (btnHome) btnHome.hide();
     if (!victoryAnimation) {
         dispatchEnd();
         return;
     }
+    if (btnHome) btnHome.hide();
     _mainMc.addChild(victoryAnimation);
     victoryAnimation.show();
     scalingheight(victoryAnimation, 1.01);
@@ -360,8 +416,34 @@ void GameBase::shakeTween(const Clip& c, int n, double offset)
     engine().tweenTo(owner, c, 0.1, {.x = x}, {.delay = (n + 1) * 0.1});
 }
 
+void GameBase::buddiesAct(std::string_view label)
+{
+    if (!mainAct) return;
+    auto buddies = mainAct.childrenNamedLike("buddy");
+    buddiesIdle_.stop();
+    for (auto& buddy : buddies) {
+        if (buddy.hasLabel(label)) buddy.gotoAndPlay(label);
+    }
+    buddiesIdle_ = engine().delay(owner, 2000, [buddies] {
+        for (auto& buddy : buddies) {
+            if (buddy.hasLabel("idle")) buddy.gotoAndStop("idle");
+        }
+    });
+}
+
+void GameBase::pointHintAt(const Clip& hand, const Clip& target) const
+{
+    Clip space = hand.parent();
+    Point p = target.parent() && space ? target.parent().convert(target.position(), space)
+                                       : target.position();
+    hand.moveTo(p);
+}
+
 void GameBase::removeAllStuff()
 {
+    // Also safe before setHome and from inside our own end step: after it nothing of ours runs,
+    // and no end event follows.
+    ended_ = true;
     engine().stopAllSounds();
     owner.cancelAll();
     teardown();

@@ -84,14 +84,28 @@ std::string makeItBlue(std::string_view marked, Span* span);
 std::vector<std::string> splitList(std::string_view commaList);
 std::string lowerCase(std::string_view s);
 
+// A voice is its phrase followed by the speaker's ending: "cat" -> "cat_Tovian.mp3".
+inline constexpr std::string_view tovian = "_Tovian.mp3";
+inline constexpr std::string_view pryl = "_Pryl.mp3";
+std::string voiceFile(std::string_view phrase, std::string_view ending = tovian);
+
+// A time written "h:mm" with the minutes 00, 15, 30 or 45, read aloud in two shared voices:
+// "3:00" -> {"3", "o'clock"}, "3:15" -> {"quarter past", "3"}, "12:45" -> {"quarter to", "1"}.
+// Empty names for any other minutes.
+std::pair<std::string, std::string> timeVoices(std::string_view time);
+
 class GameBase : public Game
 {
   public:
     explicit GameBase(Engine& engine);
     ~GameBase() override;
 
-    using Game::setHome;
+    // The generic games: their data element, and whether their sounds ship in the app.
     void setHome(Clip root, Clip home, const XmlElement& game, bool isFree) override;
+    // A game with a data element whose every sound is shared.
+    void setHome(Clip root, Clip home, const XmlElement& game) override;
+    // A game that carries its content in code; its sounds come from the storage folder.
+    void setHome(Clip root, Clip home) override;
     void removeAllStuff() override;
 
   protected:
@@ -107,10 +121,12 @@ class GameBase : public Game
     // The play area's name and its scale in setHome.
     virtual std::string_view playAreaName() const { return "mainAct"; }
     virtual double playAreaScale() const { return 1.05; }
+    // Sizes and places the home button by the form of setHome the shell called; a class with its
+    // own variant of the rule overrides it.
+    virtual void applyHomeButtonRule();
 
     // --- Shared steps ---
     void displaySettings();
-    void applyHomeButtonRule();
     void setHomeTakesTaps(bool v);
     void bgloop(const std::filesystem::path& music);
     void playConfity();      // a round is solved
@@ -119,6 +135,23 @@ class GameBase : public Game
     void endAnimationPlay();  // final celebration, then the end event
     void dispatchEnd();       // as the very last step of the game
     void shakeTween(const Clip& c, int n, double offset = 16);
+    // The scene's characters (clips of the play area with "buddy" in their names) act out a
+    // moment they have a label for, "cheer" at a right answer or "droop" at a wrong one, then go
+    // back to idling.
+    void buddiesAct(std::string_view label);
+    // Moves a hint hand onto a clip: its fingertip, the hand's origin, on the clip's origin.
+    void pointHintAt(const Clip& hand, const Clip& target) const;
+    // The file of a voice in the game's sound folder, or in the shared voices.
+    std::filesystem::path voiceInFolder(std::string_view phrase) const
+    {
+        return soundFolderFile(voiceFile(phrase, voiceEnding()));
+    }
+    std::filesystem::path sharedVoiceOf(std::string_view phrase) const
+    {
+        return sharedVoice(voiceFile(phrase));
+    }
+    // The rozuv-2 classes speak with another voice.
+    virtual std::string_view voiceEnding() const { return tovian; }
 
     // --- Sounds ---
     std::filesystem::path appFile(std::string_view relative) const;
@@ -172,8 +205,12 @@ class GameBase : public Game
     Timer roundTimer;  // a class's pending round timer, cancelled by playConfity
     Clip miniconfity, victoryAnimation;
 
+    Contract form = Contract::RootHomeElementAndFolder;  // the form of setHome the shell called
+
   private:
+    void setUp(Clip root, Clip home, const XmlElement* game, std::filesystem::path soundFolder);
     bool ended_ = false;
+    Timer buddiesIdle_;
 };
 
 }  // namespace rz::games

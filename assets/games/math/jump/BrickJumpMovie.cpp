@@ -241,8 +241,8 @@ std::vector<content::SoundNeed> brickJumpSounds()
             voice("Tap on the brick which equals to ......._Tovian.mp3",
                   "Tap on the brick which equals to"),
             sharedEffect("CommonSounds/Sfx/SfxWindChime16.mp3", "SfxWindChime16"),
-            sharedEffect("CommonSounds/boing/Boing1.mp3", "Boing1"),
-            sharedEffect("CommonSounds/other sounds/BalloonBurst2.mp3", "BalloonBurst2")};
+            sharedEffect("CommonSounds/boing/Boing1.mp3", "SfxBoing"),
+            sharedEffect("CommonSounds/other sounds/BalloonBurst2.mp3", "SfxBalloonBurst")};
 }
 
 }  // namespace rz::art

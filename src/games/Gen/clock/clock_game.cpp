@@ -1,5 +1,7 @@
 #include "games/Gen/clock/clock_game.h"
 
+#include "games/base/clip_ref.h"
+
 #include <fmt/format.h>
 #include <charconv>
 
@@ -102,9 +104,9 @@ void ClockGame::celebrateAndEnd(const Clip& celebration)
     celebration.raise();
     celebration.show();
     celebration.gotoAndPlay(1);
-    celebration.onLastFrame(owner, [this, celebration] {
-        celebration.clearFrameScript(celebration.totalFrames());
-        celebration.hide();
+    celebration.onLastFrame(owner, [this, party = ClipRef(celebration)] {
+        (*party).clearFrameScript((*party).totalFrames());
+        (*party).hide();
         dispatchEnd();
     });
 }

@@ -81,7 +81,7 @@ void HandDrag::takePresses()
 {
     for (const Clip& hand : {hourHand_, minHand_}) {
         hand.on(
-            Pointer::Press, owner_, [this, hand](const PointerEvent&) { onDown(hand); }, dragTag);
+            Pointer::Press, owner_, [this](const PointerEvent& e) { onDown(e.current); }, dragTag);
     }
 }
 
@@ -165,6 +165,8 @@ void HandDrag::startTicking()
 {
     isHandMoving_ = true;
     tick_ = engine_.play(owner_, ticking_);
+    // A ticking that cannot be played stays silent rather than starting again at once for ever.
+    if (tick_.length() <= 0) return;
     tick_.onComplete(owner_, [this] {
         if (isHandMoving_) startTicking();
     });

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "games/Gen/clock/balloon_popping.h"
+#include "games/Gen/clock/BalloonPopping.h"
+#include "games/Gen/clock/FlipTheCards.h"
+#include "games/Gen/clock/MrClock.h"
 #include "games/Gen/clock/clock_game.h"
-#include "games/Gen/clock/flip_the_cards.h"
-#include "games/Gen/clock/mr_clock.h"
 
 namespace rz::games::clock {
 namespace {

@@ -1,0 +1,809 @@
+// The movies, voices and data checks of the tap quizzes. One scene serves every activity: a
+// backdrop with two monsters, the header, the question picture on a sign and a row of option
+// cards; what differs (the options' look, the picture, the charts) follows from the activity's
+// row of the game's table and from its data.
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "content/content_class.h"
+#include "games/Gen/tap/rounds.h"
+#include "games/base/game_base.h"
+#include "kit/fit.h"
+#include "kit/kit.h"
+#include "kit/svg.h"
+
+namespace rz::content {
+namespace {
+
+using build::At;
+using build::ClipBuilder;
+using build::MovieBuilder;
+using build::SymbolId;
+using kit::Size;
+namespace pal = kit::palette;
+namespace tap = games::tap;
+
+// --- The activity's data ---
+
+const tap::Activity& rowOf(const Activity& a)
+{
+    const tap::Activity* row = tap::findActivity(a.game ? a.game->attr("TYPE") : "");
+    if (!row) throw std::runtime_error("its TYPE names no activity of the tap quiz");
+    return *row;
+}
+
+tap::Data dataOf(const Activity& a)
+{
+    std::vector<std::string> options;
+    if (a.game) {
+        for (auto& c : a.game->children) options.push_back(c.attr("OPTIONS"));
+    }
+    tap::Data d = tap::dataOf(options);
+    d.chartFrames = int(d.lists.size());
+    return d;
+}
+
+const std::vector<std::string>& list(const tap::Data& d, size_t i)
+{
+    static const std::vector<std::string> none;
+    return i < d.lists.size() ? d.lists[i] : none;
+}
+
+std::string lower(std::string_view s)
+{
+    return games::lowerCase(s);
+}
+
+// A word's flat picture: its own name, or the one the shared list gives it.
+std::string pictureName(std::string_view word)
+{
+    for (auto* p : sharedData("words/pictures.xml").childrenNamed("picture")) {
+        if (p->attr("word") == word) return p->attr("name");
+    }
+    std::string name = lower(word);
+    std::replace(name.begin(), name.end(), ' ', '-');
+    return name;
+}
+
+const XmlElement* country(std::string_view name)
+{
+    for (auto* c : sharedData("words/countries.xml").childrenNamed("country")) {
+        if (c->attr("name") == name) return c;
+    }
+    return nullptr;
+}
+
+std::string monumentIn(std::string_view countryName)
+{
+    for (auto* m : sharedData("words/countries.xml").childrenNamed("monument")) {
+        if (m->attr("country") == countryName) return m->attr("name");
+    }
+    return {};
+}
+
+// "three quarters" -> 3 of 4.
+std::pair<int, int> fractionOf(std::string_view words)
+{
+    static const std::vector<std::string> counts{"one", "two",   "three", "four", "five",
+                                                 "six", "seven", "eight", "nine"};
+    static const std::vector<std::pair<std::string, int>> parts{
+        {"half", 2},  {"halves", 2}, {"third", 3}, {"thirds", 3}, {"quarter", 4}, {"quarters", 4},
+        {"fifth", 5}, {"fifths", 5}, {"sixth", 6}, {"sixths", 6}, {"eighth", 8},  {"eighths", 8}};
+    size_t blank = words.find(' ');
+    if (blank == std::string_view::npos) return {0, 0};
+    auto n = std::find(counts.begin(), counts.end(), words.substr(0, blank));
+    for (auto& [name, d] : parts) {
+        if (n != counts.end() && words.substr(blank + 1) == name)
+            return {int(n - counts.begin()) + 1, d};
+    }
+    return {0, 0};
+}
+
+int lastTwo(const std::string& v)
+{
+    return v.size() < 2 ? 0 : std::atoi(v.substr(v.size() - 2).c_str());
+}
+
+// The scales the measuring pictures are drawn against. A value beyond its scale could not be
+// read off it, so the data checks hold the lists to them.
+constexpr int scaleFeet = 10;
+constexpr double rulerCm = 21, rulerCmForInches = 23;
+constexpr int thermometerLow = -10, thermometerHigh = 50;
+
+// --- Small pieces of art ---
+
+SymbolId text(MovieBuilder& mb, std::string_view s, double size, Rect box, Color colour = pal::ink,
+              Color on = pal::paper)
+{
+    return kit::label(mb, s, size, colour, movie::Align::Centre, box, on);
+}
+
+// The option's text as the game fills it. Picture items hide it: there it would only repeat, or
+// give away, what the picture shows.
+SymbolId textBox(MovieBuilder& mb, double size, Rect box, bool visible)
+{
+    ClipBuilder c = mb.clip();
+    c.place(text(mb, "", size, box), "txt", At().fade(visible ? 1 : 0));
+    return c;
+}
+
+// A tick or a cross on a round badge, so right and wrong differ by more than colour.
+SymbolId badge(MovieBuilder& mb, bool right)
+{
+    using namespace kit::svg;
+    std::string mark = right ? path("M-16 1L-5 12L17 -12", stroke(pal::white, 9))
+                             : path("M-11 -11L11 11M11 -11L-11 11", stroke(pal::white, 9));
+    return picture(mb, {-34, -34, 68, 72},
+                   circle({0, 4}, 30, fill(pal::shadow)) +
+                       circle({0, 0}, 30, fill(right ? pal::right : pal::wrong)) + mark);
+}
+
+// The right and wrong animations of the "new" options: the card glows, the badge pops, and
+// the card bounces (right) or wobbles (wrong). The game sends the option back to its plain frame
+// one frame before the end.
+SymbolId answerAnimation(MovieBuilder& mb, Size s, bool right)
+{
+    ClipBuilder c = mb.clip({}, 18);
+    Color glow = right ? pal::rightFace : pal::wrongFace;
+    auto overlay = mb.shape(build::roundRect({-s.w / 2, -s.h / 2, s.w, s.h}, 22, glow));
+    auto ring = mb.shape(build::roundRect({-s.w / 2 - 6, -s.h / 2 - 6, s.w + 12, s.h + 12}, 26,
+                                          right ? pal::right : pal::wrong));
+    auto t = c.place(ring, "edge", At().fade(0));
+    t.key(4, At(), movie::Ease::QuadOut).key(16, At()).key(18, At().fade(0));
+    c.place(overlay, "glow", At().fade(0.2)).key(4, At(), movie::Ease::QuadOut);
+    auto b = c.place(badge(mb, right), "badge", At(s.w / 2 - 10, -s.h / 2 + 10).scale(0.2));
+    b.key(6, At(s.w / 2 - 10, -s.h / 2 + 10).scale(1.15), movie::Ease::BackOut)
+        .key(9, At(s.w / 2 - 10, -s.h / 2 + 10));
+    c.refuseInput();
+    return c;
+}
+
+struct OptionLook
+{
+    Size size;
+    double textSize;
+    Rect textArea;  // where the text sits on the card
+    bool textShown = true;
+};
+
+// --- The pictures that stand for values ---
+
+SymbolId shapePicture(MovieBuilder& mb, const std::string& name, double size)
+{
+    static const Color colours[] = {pal::blue,   pal::coral,  pal::sun, pal::teal,
+                                    pal::purple, pal::orange, pal::pink};
+    size_t i = std::hash<std::string>{}(name) % std::size(colours);
+    auto& planes = kit::planeShapeNames();
+    if (std::find(planes.begin(), planes.end(), name) != planes.end())
+        return kit::planeShape(mb, name, colours[i], size);
+    return kit::solid(mb, name, colours[i], size);
+}
+
+// A fraction written the way children write it: the top number over a line over the bottom one.
+SymbolId writtenFraction(MovieBuilder& mb, int top, int bottom)
+{
+    ClipBuilder c = mb.clip();
+    c.place(text(mb, std::to_string(top), 64, {-60, -84, 120, 76}), "numerator");
+    c.place(mb.shape(build::roundRect({-40, -5, 80, 10}, 5, pal::ink)));
+    c.place(text(mb, std::to_string(bottom), 64, {-60, 8, 120, 76}), "denominator");
+    return c;
+}
+
+// A monster standing by a scale marked in feet, drawn to the scale: `feet` tall.
+SymbolId monsterByScale(MovieBuilder& mb, int feet, size_t which)
+{
+    using namespace kit::svg;
+    const double perFoot = 26, top = -scaleFeet * perFoot;
+    std::string art = rect({-96, top - 12, 22, -top + 24}, 8, fill(pal::woodLight));
+    for (int f = 0; f <= scaleFeet; ++f)
+        art += line({-96, -f * perFoot}, {f % 5 == 0 ? -66.0 : -74.0, -f * perFoot}, pal::ink, 3);
+    ClipBuilder c = mb.clip();
+    c.place(picture(mb, {-100, top - 16, 30, -top + 32}, art));
+    for (int f = 0; f <= scaleFeet; f += 2)
+        c.place(text(mb, std::to_string(f), 32, {-150, -f * perFoot - 20, 48, 40}),
+                "ft" + std::to_string(f));
+    auto& shapes = kit::monsterShapes();
+    auto& colours = kit::monsterColours();
+    SymbolId m =
+        kit::monster(mb, shapes[which % shapes.size()], colours[(which + 2) % colours.size()]);
+    Rect b = kit::boundsOf(mb.movie(), m);
+    double s = feet * perFoot / b.h;
+    c.place(m, "monster", At(70 - (b.x + b.w / 2) * s, -(b.y + b.h) * s).scale(s));
+    // The slider of the measure rests on the monster's head and points at its height.
+    using namespace kit::svg;
+    double y = -feet * perFoot;
+    std::string slider = rect({-100, y - 5, 250, 10}, 5, fill(pal::coral)) +
+                         rect({-104, y - 12, 34, 24}, 6, fill(pal::wood));
+    c.place(picture(mb, {-106, y - 14, 260, 28}, slider), "slider");
+    return c;
+}
+
+// An object lying along a ruler from its 0, exactly as long as the data says.
+SymbolId objectOnRuler(MovieBuilder& mb, const std::string& name, int length, bool inches)
+{
+    const double perCm = 34, cms = inches ? rulerCmForInches : rulerCm;
+    const double left = -(cms * perCm + 100) / 2 + 24;
+    double cm = inches ? length * 2.54 : length;
+    ClipBuilder c = mb.clip();
+    c.place(kit::ruler(mb, cms, perCm), "ruler", At(left, -36));
+    c.place(kit::measuredObject(mb, name, cm * perCm, 46), "object", At(left, -72));
+    return c;
+}
+
+// --- The scene ---
+
+struct Scene
+{
+    const Activity& a;
+    const tap::Activity& row;
+    tap::Data data;
+    MovieBuilder& mb;
+
+    // The values an option can take: every frame it may be sent to.
+    std::vector<std::string> optionValues() const
+    {
+        std::string_view t = row.type;
+        if (t == "AnimalFood") {
+            std::vector<std::string> h;
+            for (auto& g : data.lists) h.push_back(g.at(0));
+            return h;
+        }
+        if (t == "2DShapes" || t == "3DShapes") {
+            auto v = tap::members(list(data, 0));
+            auto w = tap::members(list(data, 1));
+            v.insert(v.end(), w.begin(), w.end());
+            return v;
+        }
+        return list(data, 0);
+    }
+
+    OptionLook look() const
+    {
+        std::string_view t = row.type;
+        if (t == "feet") return {{300, 340}, 34, {-140, 120, 280, 44}, false};
+        if (t == "Inch" || t == "Cm") return {{930, 232}, 34, {-200, 70, 400, 44}, false};
+        if (t == "Temprature") return {{230, 110}, 44, {-100, -30, 130, 60}};
+        if (t == "2DAnd3DShapes") return {{210, 210}, 34, {-100, 60, 200, 48}, false};
+        if (t == "PieFraction" || t == "PizzaFraction")
+            return {{200, 220}, 34, {-90, 70, 180, 44}, false};
+        if (t == "monumentPlace") return {{300, 230}, 38, {-140, 50, 280, 50}};
+        // The names of famous places are long: two lines on a wide card.
+        if (t == "monumentName") return {{340, 150}, 38, {-158, -50, 316, 100}};
+        if (row.optionFrames) return {{210, 230}, 34, {-100, 60, 200, 48}};
+        if (t == "bodyCover") return {{176, 110}, 36, {-82, -25, 164, 50}};
+        if (row.options == 2) return {{300, 130}, 44, {-140, -30, 280, 60}};
+        if (row.options == 4) return {{220, 120}, 38, {-100, -26, 200, 52}};
+        return {{260, 140}, 44, {-120, -30, 240, 60}};
+    }
+
+    // What an option shows on the frame labelled with a value.
+    std::optional<SymbolId> optionPicture(const std::string& v)
+    {
+        std::string_view t = row.type;
+        if (t == "AnimalFood") return kit::picture(mb, pictureName(v), {-80, -100, 160, 150});
+        if (t == "2DShapes" || t == "3DShapes" || t == "2DAnd3DShapes") {
+            SymbolId s = shapePicture(mb, v, 140);
+            ClipBuilder c = mb.clip();
+            c.place(s, "shape", kit::fitInto(kit::boundsOf(mb.movie(), s), {-75, -100, 150, 145}));
+            return c;
+        }
+        if (t == "PieFraction" || t == "PizzaFraction") {
+            auto [top, bottom] = fractionOf(v);
+            return writtenFraction(mb, top, bottom);
+        }
+        if (t == "feet") {
+            auto values = list(data, 0);
+            size_t i = size_t(std::find(values.begin(), values.end(), v) - values.begin());
+            ClipBuilder c = mb.clip();
+            c.place(monsterByScale(mb, lastTwo(v), i), "measure", At(0, 110));
+            return c;
+        }
+        if (t == "Inch" || t == "Cm") {
+            ClipBuilder c = mb.clip();
+            c.place(objectOnRuler(mb, v.substr(0, v.size() - 2), lastTwo(v), t == "Inch"),
+                    "measure", At(0, 0));
+            return c;
+        }
+        if (t == "monumentPlace") {
+            const XmlElement* c = country(v);
+            if (!c) throw std::runtime_error(fmt::format("no flag for the country {}", v));
+            return kit::flag(mb, c->attr("flag"), {-80, -100, 160, 120});
+        }
+        return std::nullopt;
+    }
+
+    SymbolId option(const OptionLook& l)
+    {
+        bool fresh = row.templatetype == tap::Template::New;
+        std::vector<std::string> labels;
+        if (row.optionFrames) labels = optionValues();
+        int frames = row.optionFrames ? 1 + int(labels.size()) : fresh ? 3 : 1;
+        ClipBuilder o = mb.clip({}, frames);
+        o.place(kit::card(mb, l.size), "card");
+        // The glow of an answer lies under the word, so that the word stays readable.
+        if (fresh) {
+            o.place(answerAnimation(mb, l.size, true), "rightobj", {}, 2, 2);
+            o.place(answerAnimation(mb, l.size, false), "wrongobj", {}, 3, 3);
+        }
+        o.place(textBox(mb, l.textSize, l.textArea, l.textShown), "textBox");
+        if (row.type == "Temprature") o.place(text(mb, "°C", 40, {0, -28, 70, 56}), "unit");
+        for (size_t i = 0; i < labels.size(); ++i) {
+            int f = int(i) + 2;
+            o.label(f, labels[i]);
+            if (auto p = optionPicture(labels[i])) o.place(*p, "picture", {}, f, f);
+        }
+        for (int f = 1; f <= frames; ++f) o.stopAt(f);
+        return o;
+    }
+
+    // The question picture: a sign, or the blue box of the fractions, with a frame per value.
+    SymbolId questionBox()
+    {
+        std::string_view t = row.type;
+        if (t == "AnalogDigital") {
+            ClipBuilder c = mb.clip();
+            Color screen = pal::rgb(0x24304A);
+            c.place(kit::signBoard(mb, {340, 150}));
+            c.place(mb.shape(build::roundRect({-150, -60, 300, 120}, 18, screen)));
+            c.place(text(mb, "", 72, {-140, -46, 280, 92}, pal::lemon, screen), "txt");
+            return c;
+        }
+        bool fractions = t == "PieFraction" || t == "PizzaFraction";
+        Size paper = fractions           ? Size{300, 260}
+                     : t == "Temprature" ? Size{260, 470}
+                                         : Size{330, 250};
+        std::vector<std::pair<std::string, SymbolId>> frames;
+        if (t == "Temprature") {
+            int hottest = 0;
+            for (auto& v : list(data, 0)) hottest = std::max(hottest, std::atoi(v.c_str()));
+            for (int f = 0; f <= hottest / 10; ++f)
+                frames.push_back(
+                    {std::to_string(f * 10),
+                     kit::thermometer(mb, f * 10, thermometerLow, thermometerHigh, 440)});
+        } else if (t == "bodyCover" || t == "stateofmatter" || t == "AnimalFood" ||
+                   t == "Recycling") {
+            for (auto& group : data.lists) {
+                for (auto& m : tap::members(group)) frames.push_back({m, questionPicture(m)});
+            }
+        } else {
+            for (auto& v : list(data, 0)) frames.push_back({v, questionPicture(v)});
+        }
+        ClipBuilder c = mb.clip({}, int(frames.size()));
+        if (fractions) {
+            using namespace kit::svg;
+            Rect face{-paper.w / 2, -paper.h / 2, paper.w, paper.h};
+            c.place(picture(mb, lippedBounds(face, 10),
+                            lipped(face, 28, pal::skyPanel, pal::blue, 10), lippedDefs()));
+        } else if (t != "Temprature") {
+            c.place(kit::signBoard(mb, paper));
+        }
+        Rect room{-paper.w / 2 + 18, -paper.h / 2 + 18, paper.w - 36, paper.h - 36};
+        for (size_t i = 0; i < frames.size(); ++i) {
+            int f = int(i) + 1;
+            Rect b = kit::boundsOf(mb.movie(), frames[i].second);
+            c.place(frames[i].second, "picture", kit::fitInto(b, room), f, f);
+            c.label(f, frames[i].first).stopAt(f);
+        }
+        return c;
+    }
+
+    // What the question box shows on the frame labelled with a value.
+    SymbolId questionPicture(const std::string& value)
+    {
+        std::string_view t = row.type;
+        Rect r{-140, -100, 280, 200};
+        if (t == "flag") {
+            const XmlElement* c = country(value);
+            if (!c) throw std::runtime_error(fmt::format("no flag for the country {}", value));
+            return kit::flag(mb, c->attr("flag"), r);
+        }
+        if (t == "monumentName") return kit::monument(mb, lower(value), 220);
+        if (t == "monumentPlace") {
+            std::string m = monumentIn(value);
+            if (m.empty()) throw std::runtime_error(fmt::format("no famous place in {}", value));
+            return kit::monument(mb, lower(m), 220);
+        }
+        if (t == "solarSystem1" || t == "solarSystem2") return kit::planet(mb, lower(value), 200);
+        if (t == "PieFraction" || t == "PizzaFraction") {
+            auto [shaded, parts] = fractionOf(value);
+            return kit::fraction(mb, shaded, parts, t == "PieFraction" ? "pie" : "pizza", 210);
+        }
+        if (t == "YoungOnes" || t == "YoungOnes2") {
+            auto& young = list(data, 0);
+            size_t i = size_t(std::find(young.begin(), young.end(), value) - young.begin());
+            return kit::picture(mb, pictureName(list(data, 1).at(i)), r);
+        }
+        return kit::picture(mb, pictureName(value), r);
+    }
+
+    // A picture graph per chart, a frame each: a row per option, as many pictures as its count.
+    void pictoCharts(ClipBuilder& bg)
+    {
+        auto& names = list(data, 0);
+        bg.frames(int(names.size()));
+        for (size_t f = 0; f < names.size(); ++f) {
+            int frame = int(f) + 1;
+            const std::vector<std::string>* rows = nullptr;
+            for (size_t i = 1; i < data.lists.size(); ++i) {
+                if (data.lists[i].at(0) == names[f]) rows = &data.lists[i];
+            }
+            if (!rows) throw std::runtime_error(fmt::format("the chart {} has no rows", names[f]));
+            std::vector<std::pair<std::string, int>> counts;
+            for (size_t i = 1; i < rows->size(); ++i) {
+                auto& r = (*rows)[i];
+                counts.push_back({r.substr(0, r.find(':')), std::stoi(r.substr(r.find(':') + 1))});
+            }
+            int most = 0, least = 1 << 20;
+            for (auto& [n, c] : counts) most = std::max(most, c), least = std::min(least, c);
+            using namespace kit::svg;
+            Rect panel{-420, -250, 840, 500};
+            bg.place(picture(mb, lippedBounds(panel), lipped(panel, 26, pal::paper, pal::paperLip),
+                             lippedDefs()),
+                     {}, {}, frame, frame);
+            bg.place(text(mb, "Our favourite " + names[f], 36, {-400, -242, 800, 46}), "title", {},
+                     frame, frame);
+            const double rowH = 106, icon = 70;
+            for (size_t i = 0; i < counts.size(); ++i) {
+                auto& [name, count] = counts[i];
+                double y = -170 + rowH * double(i) + rowH / 2;
+                std::string optionName = count == most    ? "right_most"
+                                         : count == least ? "right_least"
+                                                          : "right_" + std::to_string(i + 1);
+                ClipBuilder o = mb.clip();
+                o.place(kit::card(mb, {110, 92}), "card");
+                o.place(kit::picture(mb, name, {-36, -36, 72, 72}), "picture");
+                o.place(textBox(mb, 32, {-50, -20, 100, 40}, false), "textBox");
+                bg.place(o, optionName, At(-330, y), frame, frame);
+                for (int k = 0; k < count; ++k)
+                    bg.place(kit::picture(mb, name, {0, 0, icon, icon}), "unit",
+                             At(-240 + k * (icon + 10), y - icon / 2), frame, frame);
+            }
+            bg.label(frame, names[f]).stopAt(frame);
+        }
+    }
+
+    // A bar graph per chart, a frame each. The bars are the options, named by their values; the
+    // axis is marked with real text, so that a bar is read against it.
+    void barCharts(ClipBuilder& bg)
+    {
+        bg.frames(int(data.lists.size()));
+        for (size_t f = 0; f < data.lists.size(); ++f) {
+            int frame = int(f) + 1;
+            auto& chart = data.lists[f];
+            std::vector<kit::Datum> bars;
+            for (size_t i = 1; i < chart.size(); ++i) {
+                auto& b = chart[i];
+                bars.push_back({b.substr(0, b.find(':')), std::stod(b.substr(b.find(':') + 1))});
+            }
+            Size size{800, 520};
+            kit::BarLayout l = kit::layoutBars(bars, size);
+            using namespace kit::svg;
+            Rect panel{-size.w / 2, -size.h / 2, size.w, size.h};
+            std::string art = lipped(panel, 26, pal::paper, pal::paperLip);
+            // Young readers count up the axis one by one, or in tens.
+            double step = l.axisMax <= 10 ? 1 : l.axisMax <= 100 ? 10 : l.step;
+            for (double v = step; v <= l.axisMax + 1e-9; v += step) {
+                double y = l.plot.bottom() - v / l.axisMax * l.plot.h;
+                art += line({l.plot.x, y}, {l.plot.right(), y}, pal::rgb(0x2B2A4C, 46), 2);
+            }
+            art +=
+                line({l.plot.x, l.plot.y - 10}, {l.plot.x, l.plot.bottom()}, pal::ink, 4) +
+                line({l.plot.x, l.plot.bottom()}, {l.plot.right(), l.plot.bottom()}, pal::ink, 4);
+            Point at{0, 30};
+            bg.place(picture(mb, lippedBounds(panel), art, lippedDefs()), "panel", At(at.x, at.y),
+                     frame, frame);
+            bg.place(text(mb, chart[0], 34, {-380, -size.h / 2 + 6, 760, 44}), "title",
+                     At(at.x, at.y), frame, frame);
+            for (double v = 0; v <= l.axisMax + 1e-9; v += step) {
+                double y = l.plot.bottom() - v / l.axisMax * l.plot.h;
+                bg.place(text(mb, fmt::format("{}", int(v)), 32, {l.plot.x - 70, y - 20, 60, 40}),
+                         "axis", At(at.x, at.y), frame, frame);
+            }
+            static const Color colours[] = {pal::coral, pal::blue,   pal::sun,
+                                            pal::right, pal::purple, pal::orange};
+            for (size_t i = 0; i < bars.size(); ++i) {
+                const Rect& b = l.bars[i];
+                Color c = colours[i % std::size(colours)];
+                ClipBuilder o = mb.clip();
+                o.place(mb.shape(build::roundRect({-b.w / 2, 0, b.w, b.h}, 10, c)), "bar");
+                o.place(mb.shape(
+                    build::roundRect({b.w * 0.12, 6, b.w * 0.22, b.h - 6}, 0, darker(c, 0.12))));
+                o.place(textBox(mb, 32, {-b.w / 2, 4, b.w, 40}, false), "textBox");
+                std::string value = fmt::format("{}", int(bars[i].value));
+                bg.place(o, "right" + value, At(at.x + b.x + b.w / 2, at.y + b.y), frame, frame);
+                bg.place(
+                    text(mb, bars[i].label, 32, {b.x - 30, l.plot.bottom() + 12, b.w + 60, 40}),
+                    "name", At(at.x, at.y), frame, frame);
+            }
+            bg.stopAt(frame);
+        }
+    }
+
+    void build()
+    {
+        OptionLook l = look();
+        ClipBuilder bg = mb.clip();
+        bool chart = tap::judgedByName(row);
+        if (row.type == "PictoChart") pictoCharts(bg);
+        if (chart && row.type != "PictoChart") barCharts(bg);
+
+        bool picture = row.picture != tap::Picture::None;
+        if (picture && !chart) {
+            bool thermometer = row.type == "Temprature";
+            bg.place(questionBox(), row.type.ends_with("Fraction") ? "questionBox" : "QuestionBox",
+                     thermometer ? At(-190, 20) : At(0, row.type == "AnalogDigital" ? -150 : -112));
+        }
+        if (!chart) {
+            int n = row.options;
+            std::string_view t = row.type;
+            bool column = t == "Temprature" || t == "Inch" || t == "Cm";
+            double gap = n >= 5 ? 14 : 28;
+            double along = column ? l.size.h + gap : l.size.w + gap;
+            At first = t == "Temprature"      ? At(170, 20)
+                       : column               ? At(0, 50)
+                       : t == "feet"          ? At(0, 80)
+                       : t == "AnalogDigital" ? At(0, 150)
+                       : picture              ? At(0, 232)
+                                              : At(0, 190);
+            for (int i = 0; i < n; ++i) {
+                double offset = (i - (n - 1) / 2.0) * along;
+                At at = column ? At(first.x, first.y + offset) : At(offset, first.y);
+                bg.place(t == "AnalogDigital" ? clock(l) : option(l),
+                         "right" + std::to_string(i + 1), at);
+            }
+        }
+        bg.place(kit::star(mb, 130), "star");
+        if (chart) bg.place(kit::hintHand(mb), "TapHand");
+
+        // The monsters keep the child company beside the question, clear of the options; where
+        // the play fills the screen they wait at the sides that wide screens show.
+        std::string_view t = row.type;
+        bool crowded = chart || t == "Temprature" || t == "Inch" || t == "Cm" || t == "feet";
+        At west = crowded                ? At(-640, 250).scale(0.8)
+                  : !picture             ? At(-250, 60).scale(0.95)
+                  : t == "AnalogDigital" ? At(-330, -20).scale(0.55)
+                                         : At(-350, 90).scale(0.68);
+        At east = west;
+        east.x = -west.x;
+        ClipBuilder area = mb.clip({}, 2);
+        area.place(kit::backdrop(mb, a.arg("backdrop", "meadow")), "backdrop");
+        area.place(kit::monster(mb, "egg", "purple"), "buddyWest", west);
+        area.place(kit::monster(mb, "blob", "orange"), "buddyEast", east);
+        area.place(bg, "bg");
+        area.stopAt(1).stopAt(2);
+
+        ClipBuilder root = mb.clip();
+        root.place(area, "mainAct");
+        root.place(header(), "topheader");
+        root.place(kit::roundCelebration(mb, 600), "miniconfity");
+        root.place(kit::finalCelebration(mb, {1843, 768}), "victoryAnimation");
+        mb.setRoot(root);
+    }
+
+    // A clock face whose hands the game sets: "big" for minutes, "small" for hours.
+    SymbolId clock(const OptionLook&)
+    {
+        ClipBuilder c = mb.clipOf(kit::analogClock(mb, {12, 0}, 270));
+        for (auto& t : std::get<movie::Clip>(mb.movie().symbols[c.id()].body).tracks) {
+            if (t.name == "hourHand") t.name = "small";
+            if (t.name == "minuteHand") t.name = "big";
+        }
+        c.place(textBox(mb, 32, {-100, 150, 200, 40}, false), "textBox");
+        return c;
+    }
+
+    // The header: a paper bar hanging from the top edge, the question sliding in on it. Only its
+    // lower corners are round, and nothing of it lies above the edge, so that scaled to a tenth of
+    // the screen its text stays large.
+    SymbolId header()
+    {
+        using namespace kit::svg;
+        const double w = 1040, h = 88, r = 26;
+        auto hanging = [&](double bottom) {
+            return fmt::format("M{0} 0H{1}V{2}Q{1} {3} {4} {3}H{5}Q{0} {3} {0} {2}Z", num(-w / 2),
+                               num(w / 2), num(bottom - r), num(bottom), num(w / 2 - r),
+                               num(-w / 2 + r));
+        };
+        std::string art = path(hanging(h + 12), fill(pal::shadow)) +
+                          path(hanging(h + 7), fill(pal::paperLip)) +
+                          path(hanging(h), fill(pal::paper));
+        ClipBuilder bar = mb.clip();
+        bar.place(picture(mb, {-w / 2, 0, w, h + 12}, art));
+        ClipBuilder q = mb.clip();
+        q.place(text(mb, "", 44, {-w / 2 + 24, 14, w - 48, 62}), "txt");
+        bar.place(q, "question");
+        return bar;
+    }
+};
+
+void makeMovie(const Activity& a, MovieBuilder& mb)
+{
+    Scene{a, rowOf(a), dataOf(a), mb}.build();
+}
+
+// --- Voices ---
+
+// What a voice says, where its file name is not the words to say.
+std::string spoken(const tap::Activity& row, const tap::Data& d, const std::string& name)
+{
+    static const std::map<std::string, std::string, std::less<>> phrases = {
+        {"what is 10 less than..", "What is ten less than"},
+        {"what is 10 more than...", "What is ten more than"},
+        {"tap on ______ fireflies part1", "Tap on the bar that shows"},
+        {"tap on the...", "Tap on the"},
+        {"tap on the word with a...", "Tap on the word with a"},
+        {"tap on the words which blend with...", "Tap on the word that starts with"},
+        {"tap on the word which rhymes with...", "Tap on the word that rhymes with"},
+        {"tap on the young one of...", "Tap on the young one of the"},
+        {"tap on the word from the word family...", "Tap on the word from the word family"},
+        {"tap on the correct states of matter", "Is it a solid, a liquid, or a gas?"},
+        {"what does this animal eat", "What does this animal eat?"},
+        {"what is the name of the planet", "What is the name of this planet?"},
+        {"which country does this monument belong to", "Which country is this in?"},
+        {"what temperature is shown on the thermometer",
+         "What temperature does the thermometer show?"},
+        {"short a", "short a, as in apple"},
+        {"short e", "short e, as in egg"},
+        {"short i", "short i, as in insect"},
+        {"short o", "short o, as in octopus"},
+        {"short u", "short u, as in umbrella"},
+        {"long a", "long a, as in apron"},
+        {"long e", "long e, as in eagle"},
+        {"long i", "long i, as in ice"},
+        {"long o", "long o, as in ocean"},
+        {"long u", "long u, as in uniform"},
+        {"centimeters", "centimetres"}};
+    if (auto it = phrases.find(name); it != phrases.end()) return it->second;
+    std::string words = name;
+    if (words.ends_with("(h)")) words.resize(words.size() - 3);
+    if (words.starts_with("-")) return words.substr(1);  // a word family: "-at" is said "at"
+    if (row.type == "blends" && words.size() == 2)
+        return fmt::format("{}, {}", char(std::toupper(words[0])), char(std::toupper(words[1])));
+    if (words.starts_with("which is the ")) return words + "?";
+    // Lower-cased names are said as the data writes them: "london" is London, "usa" is U S A.
+    for (auto& l : d.lists) {
+        for (auto& v : l) {
+            if (lower(v) != words) continue;
+            if (const XmlElement* c = country(v); c && c->has("spoken")) return c->attr("spoken");
+            return v;
+        }
+    }
+    return words;
+}
+
+bool number(const std::string& s)
+{
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::vector<SoundNeed> sounds(const Activity& a)
+{
+    const tap::Activity& row = rowOf(a);
+    tap::Data d = dataOf(a);
+    std::vector<SoundNeed> out;
+    for (auto& v : tap::possibleVoices(row, d)) {
+        SoundNeed n;
+        n.file = games::voiceFile(v.name);
+        n.text = spoken(row, d, v.name);
+        n.shortBeat = number(v.name);
+        if (v.folder == tap::Folder::Shared) {
+            n.file = std::string(games::sounds::sharedVoices) + n.file;
+            n.shared = true;
+            // The shared numbers are declared once for every game, as plain digits.
+            if (number(v.name)) n.text = v.name;
+        }
+        out.push_back(n);
+    }
+    if (std::string tune = a.game->attr("BGMP3"); !tune.empty())
+        out.push_back({SoundNeed::Kind::Music, tune + ".mp3", tune});
+    return out;
+}
+
+// --- Checks ---
+
+std::vector<std::string> check(const Activity& a)
+{
+    std::vector<std::string> out;
+    const tap::Activity* row = tap::findActivity(a.game ? a.game->attr("TYPE") : "");
+    if (!row) return {"its TYPE names no activity of the tap quiz"};
+    tap::Data d = dataOf(a);
+    out = tap::checkData(*row, d, a.game->intAttr("LOOP"));
+    if (a.game->attr("BGMP3").empty()) out.push_back("it names no music (BGMP3)");
+    if (a.game->attr("Question").empty()) out.push_back("it has no Question");
+    auto& backdrops = kit::backdropNames();
+    if (std::find(backdrops.begin(), backdrops.end(), a.arg("backdrop", "meadow")) ==
+        backdrops.end())
+        out.push_back(fmt::format("there is no backdrop {}", a.arg("backdrop")));
+    if (!a.picture.empty() && !kit::hasPicture(a.picture) && !kit::hasFlag(a.picture))
+        out.push_back(fmt::format("the thumbnail picture {} does not exist", a.picture));
+    // Every picture the movie will draw must exist, so that no frame shows a word for a picture.
+    std::string_view t = row->type;
+    auto needPicture = [&](const std::string& word) {
+        if (!kit::hasPicture(pictureName(word)))
+            out.push_back(fmt::format("no picture for {} ({})", word, pictureName(word)));
+    };
+    if (t == "bodyCover" || t == "stateofmatter" || t == "AnimalFood" || t == "Recycling") {
+        for (auto& g : d.lists) {
+            for (auto& m : tap::members(g)) needPicture(m);
+            if (t == "AnimalFood" && !g.empty()) needPicture(g[0]);
+        }
+    }
+    if (t == "YoungOnes" || t == "YoungOnes2") {
+        for (auto& p : list(d, 1)) needPicture(p);
+    }
+    if (t == "PictoChart") {
+        for (size_t i = 1; i < d.lists.size(); ++i) {
+            for (size_t k = 1; k < d.lists[i].size(); ++k) {
+                auto& r = d.lists[i][k];
+                if (!kit::hasPicture(r.substr(0, r.find(':'))))
+                    out.push_back(fmt::format("no picture {}", r.substr(0, r.find(':'))));
+            }
+        }
+    }
+    if (t == "flag" || t == "monumentPlace") {
+        for (auto& v : list(d, 0)) {
+            const XmlElement* c = country(v);
+            if (!c || !kit::hasFlag(c->attr("flag")))
+                out.push_back(fmt::format("no flag for {}", v));
+            if (t == "monumentPlace" && monumentIn(v).empty())
+                out.push_back(fmt::format("no famous place in {}", v));
+        }
+    }
+    auto known = [&](const std::vector<std::string>& names, const std::string& v) {
+        if (std::find(names.begin(), names.end(), lower(v)) == names.end())
+            out.push_back(fmt::format("the kit cannot draw {}", v));
+    };
+    if (t == "Inch" || t == "Cm") {
+        for (auto& v : list(d, 0)) known(kit::measuredObjectNames(), v.substr(0, v.size() - 2));
+    }
+    if (t == "monumentName") {
+        for (auto& v : list(d, 0)) known(kit::monumentNames(), v);
+    }
+    if (t == "solarSystem1" || t == "solarSystem2") {
+        for (auto& v : list(d, 0)) known(kit::planetNames(), v);
+    }
+    if (t == "2DShapes" || t == "3DShapes" || t == "2DAnd3DShapes") {
+        std::vector<std::string> shapes = kit::planeShapeNames();
+        shapes.insert(shapes.end(), kit::solidNames().begin(), kit::solidNames().end());
+        for (auto& g : d.lists) {
+            for (size_t i = t == "2DAnd3DShapes" ? 0 : 1; i < g.size(); ++i) known(shapes, g[i]);
+        }
+    }
+    if (t == "PieFraction" || t == "PizzaFraction") {
+        for (auto& v : list(d, 0)) {
+            auto [shaded, parts] = fractionOf(v);
+            if (parts == 0 || shaded > parts)
+                out.push_back(fmt::format("{} is not a fraction of a whole in words", v));
+        }
+    }
+    // What measures must fit on its scale, or the child could not read it.
+    auto onScale = [&](int value, double most, std::string_view scale) {
+        if (value > most) out.push_back(fmt::format("{} is beyond the {}", value, scale));
+    };
+    for (auto& v : list(d, 0)) {
+        if (t == "feet") onScale(lastTwo(v), scaleFeet, "height measure");
+        if (t == "Cm") onScale(lastTwo(v), rulerCm, "ruler");
+        if (t == "Inch") onScale(lastTwo(v), rulerCmForInches / 2.54, "ruler");
+        if (t == "Temprature") {
+            int degrees = std::atoi(v.c_str());
+            if (degrees < thermometerLow || degrees > thermometerHigh)
+                out.push_back(fmt::format("{} degrees is beyond the thermometer", v));
+        }
+    }
+    return out;
+}
+
+ContentClass TapOnCorrectAnswerContent()
+{
+    return {"Gen_TapOnCorrectAnswer", makeMovie, sounds, check};
+}
+
+}  // namespace
+
+ROZUV_CONTENT_CLASS(TapOnCorrectAnswerContent)
+
+}  // namespace rz::content

@@ -1,0 +1,143 @@
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "kit/kit.h"
+#include "kit/svg.h"
+
+namespace rz::kit {
+
+using namespace svg;
+namespace pal = palette;
+
+namespace {
+
+constexpr Color outline = pal::ink;
+
+std::string edged(Color c)
+{
+    return fill(c) + " stroke=\"" + hex(outline) +
+           "\" stroke-width=\"3\" stroke-linejoin=\"round\"";
+}
+
+// Each drawer fills [0, L] along x, centred on y = 0, `t` thick.
+std::string pencil(double L, double t)
+{
+    double h = t / 2, tip = std::min(0.14 * L, 2.2 * t), lead = tip * 0.35;
+    return path(fmt::format("M{0} {1}L{2} {3}L{2} {4}Z", num(tip), num(-h), num(0.0), num(0.0),
+                            num(h)),
+                edged(pal::rgb(0xF2C894))) +
+           path(fmt::format("M0 0L{0} {1}L{0} {2}Z", num(lead), num(-h * lead / tip),
+                            num(h * lead / tip)),
+                fill(outline)) +
+           rect({tip, -h, L * 0.86 - tip, t}, 0, edged(pal::sun)) +
+           line({tip, 0}, {L * 0.86, 0}, pal::rgb(0xE0A800), 3) +
+           rect({L * 0.86, -h, L * 0.05, t}, 0, edged(pal::stone)) +
+           rect({L * 0.91, -h, L * 0.09, t}, std::min(h, L * 0.04), edged(pal::pink));
+}
+
+std::string crayon(double L, double t)
+{
+    double h = t / 2, tip = std::min(0.16 * L, 1.6 * t);
+    return path(fmt::format("M{0} {1}L{2} {3}L{2} {4}L{0} {5}Z", num(tip), num(-h), num(tip * 0.15),
+                            num(-h * 0.3), num(h * 0.3), num(h)),
+                edged(pal::blue)) +
+           rect({tip, -h, L - tip, t}, std::min(h, L * 0.05), edged(pal::blue)) +
+           rect({tip + (L - tip) * 0.18, -h, (L - tip) * 0.6, t}, 0, edged(pal::skyPanel));
+}
+
+std::string paintbrush(double L, double t)
+{
+    double h = t / 2, hair = 0.22 * L, ferrule = 0.12 * L;
+    return path(fmt::format("M0 0Q{0} {1} {2} {1}L{2} {3}Q{0} {3} 0 0Z", num(hair * 0.4),
+                            num(-h * 0.9), num(hair), num(h * 0.9)),
+                edged(pal::rgb(0x5B4636))) +
+           rect({hair, -h * 0.8, ferrule, t * 0.8}, 3, edged(pal::stone)) +
+           path(fmt::format("M{0} {1}L{2} {3}Q{4} 0 {2} {5}L{0} {6}Z", num(hair + ferrule),
+                            num(-h * 0.6), num(L - h * 0.4), num(-h * 0.4), num(L), num(h * 0.4),
+                            num(h * 0.6)),
+                edged(pal::coral));
+}
+
+std::string spoon(double L, double t)
+{
+    double h = t / 2, bowl = std::min(0.34 * L, 2.4 * t);
+    return rect({bowl * 0.8, -h * 0.22, L - bowl * 0.8, t * 0.22 + 2}, h * 0.2,
+                edged(pal::rgb(0xC9D1DC))) +
+           ellipse({bowl / 2, 0}, bowl / 2, h, edged(pal::rgb(0xDCE3EC)));
+}
+
+std::string key(double L, double t)
+{
+    double h = t / 2, r = std::min(h, L * 0.2);
+    std::string teeth = rect({L - r * 1.2, 0, r * 0.35, h * 0.75}, 1, edged(pal::sun)) +
+                        rect({L - r * 0.55, 0, r * 0.35, h * 0.55}, 1, edged(pal::sun));
+    return teeth + rect({r * 1.6, -h * 0.18, L - r * 1.6, h * 0.36}, 2, edged(pal::sun)) +
+           circle({r, 0}, r, edged(pal::sun)) + circle({r, 0}, r * 0.42, fill(pal::paper));
+}
+
+std::string paperclip(double L, double t)
+{
+    double h = t * 0.32, w = std::max(1.0, L);
+    std::string d = fmt::format("M{0} {1}H{2}A{3} {3} 0 0 1 {2} {4}H{5}A{6} {6} 0 0 1 {5} {7}H{8}",
+                                num(w * 0.25), num(h), num(w - h), num(h), num(-h), num(h * 0.7),
+                                num(h * 0.7), num(h * 0.4), num(w * 0.8));
+    return path(d, stroke(pal::rgb(0x6F7C91), std::max(3.0, t * 0.1)));
+}
+
+std::string carrot(double L, double t)
+{
+    double h = t / 2, top = L * 0.82;
+    std::string leaves;
+    for (double dy : {-0.5, 0.0, 0.5})
+        leaves += path(fmt::format("M{0} 0Q{1} {2} {3} {4}", num(top), num(top + (L - top) * 0.5),
+                                   num(dy * h * 2), num(L), num(dy * h * 1.6)),
+                       stroke(pal::leaf, std::max(3.0, t * 0.14)));
+    return leaves + path(fmt::format("M0 0Q{0} {1} {2} {1}L{2} {3}Q{0} {3} 0 0Z", num(top * 0.3),
+                                     num(-h), num(top), num(h)),
+                         edged(pal::orange));
+}
+
+std::string straw(double L, double t)
+{
+    double h = t * 0.22;
+    std::string s = rect({0, -h, L, h * 2}, h, edged(pal::paper));
+    for (double x = h * 2; x + h < L; x += h * 3)
+        s += rect({x, -h + 1.5, h, h * 2 - 3}, 0, fill(pal::coral));
+    return s;
+}
+
+struct Drawer
+{
+    const char* name;
+    std::string (*draw)(double, double);
+};
+constexpr Drawer drawers[] = {{"pencil", pencil}, {"crayon", crayon}, {"paintbrush", paintbrush},
+                              {"spoon", spoon},   {"key", key},       {"paperclip", paperclip},
+                              {"carrot", carrot}, {"straw", straw}};
+
+}  // namespace
+
+const std::vector<std::string>& measuredObjectNames()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> v;
+        for (auto& d : drawers) v.emplace_back(d.name);
+        return v;
+    }();
+    return names;
+}
+
+SymbolId measuredObject(MovieBuilder& mb, std::string_view name, double length, double thickness)
+{
+    if (length <= 0) throw std::invalid_argument(fmt::format("a {} must have a length", name));
+    for (auto& d : drawers) {
+        if (d.name == name)
+            return picture(mb, {-4, -thickness / 2 - 4, length + 8, thickness + 8},
+                           d.draw(length, thickness));
+    }
+    throw std::invalid_argument(fmt::format("no measured object called \"{}\"", name));
+}
+
+}  // namespace rz::kit

@@ -1,0 +1,295 @@
+#include "promo/art.h"
+
+#include <fmt/format.h>
+
+#include "content/content_class.h"
+
+namespace rz::promoart {
+
+using build::At;
+using build::MovieBuilder;
+using build::SymbolId;
+
+namespace {
+
+constexpr const char* ink = "#2B2A4C";
+constexpr const char* paper = "#FFFDF6";
+
+const App apps[] = {
+    {"PromoCountingCastle", "Counting Castle", 0x8FD3FF, 0x7CCB5B, 0xF5A623,
+     R"(<rect x="40" y="70" width="120" height="110" rx="10" fill="#F5A623"/>
+        <rect x="30" y="40" width="40" height="60" rx="8" fill="#E8891A"/>
+        <rect x="130" y="40" width="40" height="60" rx="8" fill="#E8891A"/>
+        <rect x="82" y="120" width="36" height="60" rx="18" fill="#2B2A4C"/>
+        <text x="100" y="105" font-family="Andika" font-size="40" font-weight="bold"
+              text-anchor="middle" fill="#FFFDF6">123</text>)"},
+    {"PromoLetterLagoon", "Letter Lagoon", 0x9BE7F0, 0x3DB9D3, 0x5E60CE,
+     R"(<ellipse cx="100" cy="150" rx="80" ry="24" fill="#3DB9D3"/>
+        <path d="M60 140 Q100 40 140 140 Z" fill="#5E60CE"/>
+        <text x="100" y="130" font-family="Andika" font-size="56" font-weight="bold"
+              text-anchor="middle" fill="#FFFDF6">Aa</text>)"},
+    {"PromoMapExplorers", "Map Explorers", 0xBFE8C3, 0x9BD77F, 0xE94F64,
+     R"(<rect x="30" y="40" width="140" height="120" rx="12" fill="#FFF3C4"/>
+        <path d="M50 70 Q90 50 110 90 T160 110" stroke="#3DB9D3" stroke-width="10"
+              fill="none" stroke-linecap="round"/>
+        <path d="M120 60 L140 100 L100 100 Z" fill="#E94F64"/>
+        <circle cx="70" cy="130" r="12" fill="#7CCB5B"/>)"},
+    {"PromoBugDetectives", "Bug Detectives", 0xD7F5C1, 0x86CF5E, 0xE94F64,
+     R"(<ellipse cx="100" cy="115" rx="55" ry="45" fill="#E94F64"/>
+        <line x1="100" y1="72" x2="100" y2="160" stroke="#2B2A4C" stroke-width="6"/>
+        <circle cx="100" cy="70" r="24" fill="#2B2A4C"/>
+        <circle cx="80" cy="105" r="9" fill="#2B2A4C"/><circle cx="122" cy="125" r="9" fill="#2B2A4C"/>
+        <circle cx="92" cy="66" r="6" fill="#FFFDF6"/><circle cx="108" cy="66" r="6" fill="#FFFDF6"/>)"},
+    {"PromoShapeBakery", "Shape Bakery", 0xFFE3EC, 0xF7B2C4, 0x8E5CD9,
+     R"(<circle cx="70" cy="120" r="38" fill="#F7B2C4"/>
+        <rect x="105" y="85" width="70" height="70" rx="10" fill="#8E5CD9"/>
+        <path d="M100 30 L135 80 L65 80 Z" fill="#F5A623"/>
+        <circle cx="60" cy="110" r="5" fill="#E94F64"/><circle cx="82" cy="128" r="5" fill="#3DB9D3"/>)"},
+};
+
+std::string hex(unsigned c)
+{
+    return fmt::format("#{:06X}", c);
+}
+
+// A flat card with a darker lip and a soft shadow, the app's emblem and its title.
+std::string cardSvg(const App& a, double w, double h, bool withTitle)
+{
+    return fmt::format(
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 400 300">
+  <rect x="14" y="22" width="372" height="270" rx="34" fill="#1E1D38" opacity="0.18"/>
+  <rect x="10" y="14" width="380" height="270" rx="34" fill="{lip}"/>
+  <rect x="10" y="8" width="380" height="262" rx="34" fill="{paper}"/>
+  <rect x="30" y="26" width="340" height="{ph}" rx="24" fill="{sky}"/>
+  <ellipse cx="200" cy="{gy}" rx="190" ry="40" fill="{ground}"/>
+  <g transform="translate(120 {ey}) scale(0.8)">{emblem}</g>
+  {title}
+</svg>)svg",
+        fmt::arg("w", w), fmt::arg("h", h), fmt::arg("lip", hex(a.accent)),
+        fmt::arg("paper", paper), fmt::arg("sky", hex(a.sky)), fmt::arg("ground", hex(a.ground)),
+        fmt::arg("ph", withTitle ? 190 : 236), fmt::arg("gy", withTitle ? 215 : 250),
+        fmt::arg("ey", withTitle ? 36 : 60), fmt::arg("emblem", a.emblem),
+        fmt::arg("title", withTitle ? fmt::format(R"(<text x="200" y="254" font-family="Andika"
+              font-size="38" font-weight="bold" text-anchor="middle" fill="{}">{}</text>)",
+                                                  ink, a.title)
+                                    : ""));
+}
+
+// The full-screen promotion movie: the app's scene grows in, its emblem bounces and its title
+// settles; a close button waits in the top-right corner.
+std::string promoMovie(const App& a)
+{
+    MovieBuilder mb;
+    const double W = 1024 * 1.01, H = 768;
+    auto scene = mb.clip("clip", 72);
+    const SymbolId backdrop =
+        mb.svg(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1024 768">
+  <rect width="1024" height="768" fill="{sky}"/>
+  <circle cx="860" cy="140" r="70" fill="#FFD45C"/>
+  <ellipse cx="200" cy="140" rx="110" ry="34" fill="#FFFFFF" opacity="0.9"/>
+  <ellipse cx="560" cy="100" rx="80" ry="26" fill="#FFFFFF" opacity="0.85"/>
+  <ellipse cx="512" cy="760" rx="760" ry="230" fill="{ground}"/>
+  <ellipse cx="150" cy="700" rx="300" ry="120" fill="{ground}" opacity="0.7"/>
+</svg>)",
+                           fmt::arg("sky", hex(a.sky)), fmt::arg("ground", hex(a.ground))),
+               {-W / 2, -H / 2, W, H});
+    scene.place(backdrop, "backdrop")
+        .key(1, At(0, 0).fade(0.3))
+        .key(12, At(0, 0), build::Ease::QuadOut);
+    const SymbolId emblem = mb.svg(
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 200">{}</svg>)",
+                    a.emblem),
+        {-160, -160, 320, 320});
+    scene.place(emblem, "emblem")
+        .key(1, At(0, -60).scale(0.1))
+        .key(18, At(0, -60).scale(1.15), build::Ease::BackOut)
+        .key(30, At(0, -60).scale(1.0), build::Ease::QuadOut)
+        .key(48, At(0, -80).scale(1.0), build::Ease::QuadInOut)
+        .key(72, At(0, -60).scale(1.0), build::Ease::QuadInOut);
+    const SymbolId title =
+        mb.svg(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 700 150">
+  <rect x="6" y="14" width="688" height="130" rx="40" fill="#1E1D38" opacity="0.18"/>
+  <rect x="0" y="4" width="700" height="130" rx="40" fill="{lip}"/>
+  <rect x="0" y="0" width="700" height="122" rx="40" fill="{paper}"/>
+  <text x="350" y="84" font-family="Andika" font-size="64" font-weight="bold" text-anchor="middle" fill="{ink}">{title}</text>
+</svg>)",
+                           fmt::arg("lip", hex(a.accent)), fmt::arg("paper", paper),
+                           fmt::arg("ink", ink), fmt::arg("title", a.title)),
+               {-350, -75, 700, 150});
+    scene.place(title, "title", At(0, 400).fade(0), 1)
+        .key(20, At(0, 400).fade(0))
+        .key(34, At(0, 240), build::Ease::BackOut);
+    scene.stopAt(72);
+
+    auto root = mb.clip("", 1);
+    root.place(scene, "clip");
+    const SymbolId close = mb.svg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+  <circle cx="50" cy="54" r="40" fill="#1E1D38" opacity="0.25"/>
+  <circle cx="50" cy="50" r="40" fill="#2B2A4C"/>
+  <path d="M34 34 L66 66 M66 34 L34 66" stroke="#FFFDF6" stroke-width="10" stroke-linecap="round"/>
+</svg>)",
+        {-100, 0, 100, 100});
+    root.place(close, "closeBtn");
+    mb.setRoot(root);
+    return mb.bytes();
+}
+
+// The home screen's small icon: the app's card with a gentle wobble; "smallvideo" takes taps.
+std::string iconMovie(const App& a)
+{
+    MovieBuilder mb;
+    auto root = mb.clip("", 48);
+    const SymbolId card = mb.svg(cardSvg(a, 400, 300, true), {0, 0, 400, 300});
+    root.place(card, "smallvideo")
+        .key(1, At(0, 0))
+        .key(24, At(0, -8).scale(1.03), build::Ease::SineInOut)
+        .key(48, At(0, 0), build::Ease::SineInOut);
+    mb.setRoot(root);
+    return mb.bytes();
+}
+
+std::string adSvg(bool banner)
+{
+    if (banner) {
+        return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1228 90">
+  <rect width="1228" height="90" fill="#EAF6FF"/>
+  <rect x="8" y="8" width="1212" height="74" rx="18" fill="#FFFDF6" stroke="#9BB8D3" stroke-width="2"/>
+  <rect x="20" y="20" width="64" height="50" rx="10" fill="#9BB8D3"/>
+  <text x="52" y="52" font-family="Andika" font-size="22" font-weight="bold" text-anchor="middle" fill="#2B2A4C">Ad</text>
+  <text x="110" y="54" font-family="Andika" font-size="28" fill="#2B2A4C">For grown-ups: a sunny picnic blanket for the whole family</text>
+</svg>)";
+    }
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1024 768">
+  <rect width="1024" height="768" fill="#EAF6FF"/>
+  <circle cx="850" cy="180" r="80" fill="#FFD45C"/>
+  <ellipse cx="512" cy="760" rx="760" ry="220" fill="#9BD77F"/>
+  <rect x="262" y="420" width="500" height="170" rx="24" fill="#E94F64"/>
+  <path d="M262 470 H762 M262 530 H762 M380 420 V590 M512 420 V590 M644 420 V590" stroke="#FFFDF6" stroke-width="14" opacity="0.8"/>
+  <rect x="112" y="90" width="800" height="250" rx="36" fill="#FFFDF6"/>
+  <text x="512" y="160" font-family="Andika" font-size="34" text-anchor="middle" fill="#5A5A7A">Advertisement · for grown-ups</text>
+  <text x="512" y="230" font-family="Andika" font-size="56" font-weight="bold" text-anchor="middle" fill="#2B2A4C">Sunny Picnic Blankets</text>
+  <text x="512" y="295" font-family="Andika" font-size="34" text-anchor="middle" fill="#2B2A4C">Soft, washable, big enough for everyone.</text>
+</svg>)";
+}
+
+// The side panel: a tall rounded panel and a ribbon with "More apps" across its top.
+std::string panelMovie()
+{
+    MovieBuilder mb;
+    mb.clip("MoreAppsPanelBG")
+        .place(mb.svg(
+            R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 220 768">
+  <rect x="0" y="0" width="220" height="768" rx="28" fill="#5E60CE"/>
+  <rect x="10" y="10" width="200" height="748" rx="22" fill="#7C7EE8"/>
+  <circle cx="40" cy="700" r="8" fill="#FFFDF6" opacity="0.5"/><circle cx="180" cy="650" r="6" fill="#FFFDF6" opacity="0.5"/>
+</svg>)",
+            {-110, -384, 220, 768}));
+    mb.clip("Ads").place(mb.svg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 220 70">
+  <rect x="0" y="6" width="220" height="64" rx="18" fill="#E8891A"/>
+  <rect x="0" y="0" width="220" height="60" rx="18" fill="#F5A623"/>
+  <text x="110" y="42" font-family="Andika" font-size="30" font-weight="bold" text-anchor="middle" fill="#2B2A4C">More apps</text>
+</svg>)",
+        {-110, 0, 220, 70}));
+    mb.setRoot(mb.clip());
+    return mb.bytes();
+}
+
+std::string sideIconMovie(const App& a)
+{
+    MovieBuilder mb;
+    auto root = mb.clip("", 1);
+    root.place(mb.svg(cardSvg(a, 200, 150, false), {0, 0, 200, 150}), "card");
+    mb.setRoot(root);
+    return mb.bytes();
+}
+
+// What the promotion store serves on this machine.
+void siteFiles(content::ArtOutput& out)
+{
+    const std::string store = "http://127.0.0.1:8642/promo/";
+    std::string names, links;
+    for (int i : {0, 1, 2}) {
+        const App& a = apps[i];
+        const std::string icon = fmt::format("Icon{}", i + 1);
+        const std::string entry = i == 0 ? icon + "_Video1" : icon;
+        names += (names.empty() ? "" : ",") + entry;
+        links += fmt::format(R"(,"{}":"https://example.com/store/apps/details?id=com.tamsel.{}")",
+                             entry, std::string(a.movie).substr(5));
+        out.siteFile("promo/TamselRozuv2_Android/" + icon + ".movie", iconMovie(a));
+    }
+    out.siteFile("promo/TamselRozuv2_Android/Video1.movie", iconMovie(apps[0]));
+    out.siteFile("promo/TamselRozuv2_Android/MoreAppIconData.json",
+                 fmt::format(R"({{"swfsName":"{}"{},"version":1}})", names, links) + "\n");
+
+    out.siteFile("promo/versionInfo/velumplay-Bottommoreapps_Android.txt", "1\n");
+    std::string lists, imgs;
+    for (int i = 0; i < appCount(); ++i) {
+        const std::string file = fmt::format("panel{}.movie", i + 1);
+        out.siteFile("promo/sidepanel/" + file, sideIconMovie(apps[i]));
+        lists += fmt::format("    <list>{}sidepanel/{}</list>\n", store, file);
+        const bool page = i == appCount() - 1;
+        imgs += fmt::format(
+            "    <Img Image=\"{}\" type=\"{}\" scale=\"0.16\" autoplay=\"false\" "
+            "ImageClicklink=\"{}\"/>\n",
+            file, page ? "html" : "appstore",
+            page ? store + "pages/our-apps.html"
+                 : fmt::format("https://example.com/store/apps/details?id=com.tamsel.{}",
+                               std::string(apps[i].movie).substr(5)));
+    }
+    out.siteFile("promo/xmlForThumbs/velumplay-Bottommoreapps_Android.xml",
+                 "<moreapps>\n  <download>\n" + lists + "  </download>\n  <functions>\n" + imgs +
+                     "  </functions>\n  <section>\n    "
+                     "<set><subset>panel1.movie,panel2.movie</subset></set>\n"
+                     "  </section>\n</moreapps>\n");
+
+    std::string items;
+    for (int i = 0; i < appCount(); ++i)
+        items += fmt::format("<li><a href=\"{}app?asin=B0TAMSEL{:02}\">{}</a></li>\n", store, i + 1,
+                             apps[i].title);
+    out.siteFile(
+        "promo/pages/our-apps.html",
+        "<!DOCTYPE html>\n<html><head><title>Our apps</title><style>\n"
+        "body { background: #FFFDF6; color: #2B2A4C; }\n"
+        "h1 { color: #5E60CE; } li { margin: 0.6em 0; font-size: 26px; }\n"
+        ".back { display: block; margin-top: 1.5em; font-size: 24px; }\n"
+        "</style></head><body>\n<h1>More apps from Tamsel</h1>\n"
+        "<p>For parents: each link opens the app's page in the store.</p>\n<ul>\n" +
+            items + "</ul>\n<a class=\"back\" href=\"back\">Back to the app</a>\n</body></html>\n");
+    out.siteFile("config.json", "{\"show_ads\": false}\n");
+}
+
+void make(const content::Catalogue&, content::ArtOutput& out)
+{
+    for (const App& a : apps) out.file(fmt::format("MoreAppFlas/{}.movie", a.movie), promoMovie(a));
+    out.file("ads/banner.svg", adSvg(true));
+    out.file("ads/interstitial.svg", adSvg(false));
+    out.file("allswfs/MoreAppsPanel.movie", panelMovie());
+    siteFiles(out);
+}
+
+const bool registered = [] {
+    content::ContentRegistry::instance().add(content::AppArt{"promotion", make});
+    return true;
+}();
+
+}  // namespace
+
+const App& app(int index)
+{
+    return apps[index];
+}
+
+int appCount()
+{
+    return int(std::size(apps));
+}
+
+SymbolId promoTile(MovieBuilder& mb, int tile)
+{
+    const App& a = apps[tile == 2 ? 3 : 0];
+    return mb.svg(cardSvg(a, 400, 300, true), {-200, -150, 400, 300});
+}
+
+}  // namespace rz::promoart

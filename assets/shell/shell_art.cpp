@@ -1,0 +1,86 @@
+// What the shell brings to the app folder: its movies, its sounds and its data files.
+
+#include <fmt/format.h>
+#include <fstream>
+
+#include "content/catalogue.h"
+#include "shell/shell_art.h"
+
+namespace rz::shellart {
+
+using content::SoundNeed;
+using content::VoiceStyle;
+
+namespace {
+
+void voice(content::ArtOutput& out, const std::string& file, const std::string& text)
+{
+    out.sound(file, {SoundNeed::Kind::Voice, "", text, VoiceStyle::Plain, false, true});
+}
+
+void effect(content::ArtOutput& out, const std::string& file, const std::string& name)
+{
+    out.sound(file, {SoundNeed::Kind::Effect, "", name, VoiceStyle::Plain, false, true});
+}
+
+void sounds(content::ArtOutput& out)
+{
+    // The subject voice-overs: file names and spoken text are the same phrases.
+    for (auto phrase : {"Practice Math with games!", "Let's Learn English!", "Explore the World!",
+                        "Science is cool!"})
+        voice(out, fmt::format("PanelVO/{}.mp3", phrase), phrase);
+    // The menus' music; the track the shell plays is the third.
+    const char* tunes[] = {"Toy Parade", "Bubble Bounce", "Sunny Meadow"};
+    for (int i = 0; i < 3; ++i)
+        out.sound(fmt::format("Instrumental/option{}.mp3", i + 1),
+                  {SoundNeed::Kind::Music, "", tunes[i], VoiceStyle::Plain, false, true});
+    effect(out, "AlertSounds/click.mp3", "SfxClick");
+    effect(out, "AlertSounds/success.mp3", "SfxTada");
+    effect(out, "AlertSounds/buzzer.mp3", "5_WrongAnswerSound");
+    effect(out, "AlertSounds/splashSnd.mp3", "SfxSplashJingle");
+    voice(out, "AlertSounds/parental_sound.mp3",
+          "Grown-ups only. Please type the year you were born.");
+}
+
+std::string readText(const std::filesystem::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    if (!in) throw std::runtime_error(fmt::format("cannot read {}", p.string()));
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+void makeShellArt(const content::Catalogue& c, content::ArtOutput& out)
+{
+    auto movie = [&](const std::string& path, const std::string& bytes) {
+        out.file("allswfs/" + path, bytes);
+    };
+    movie("Main.movie", mainMovie());
+    for (auto& t : transitions()) {
+        // Through the movie channel, so that the catalogue's rotation of transitions learns it.
+        build::MovieBuilder mb(maxW, H);
+        t.make(mb);
+        out.movie("allswfs/" + content::transitionPath(t.name), mb);
+    }
+    for (auto& t : c.topics) {
+        if (t.items.empty()) continue;
+        movie(content::tabPath(t), tab(t));
+        movie(content::topicBackgroundPath(t), topicBackground(t));
+        for (auto* a : t.items) movie(content::thumbnailPath(*a), thumbnail(*a));
+    }
+    sounds(out);
+    if (!c.dataDir.empty())
+        out.file("obsoletepacks.txt", readText(c.dataDir / "obsolete_packs.txt"));
+}
+
+namespace {
+
+const bool registered = [] {
+    content::ContentRegistry::instance().add(content::AppArt{"shell", makeShellArt});
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace rz::shellart

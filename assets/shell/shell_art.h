@@ -1,0 +1,37 @@
+#pragma once
+
+// The shell's own art: the main movie with its scenes and library, the thumbnails, tabs and
+// topic backgrounds of the catalogue, the transitions between items, and the menu sounds.
+
+#include <string>
+#include <vector>
+
+#include "content/content_class.h"
+#include "kit/kit.h"
+
+namespace rz::shellart {
+
+using build::At;
+using build::MovieBuilder;
+using build::SymbolId;
+
+// The screen the art is authored for: 768 high, 2.4:1 at its widest.
+inline constexpr double H = 768;
+inline constexpr double maxW = 1843;
+
+std::string mainMovie();
+std::string thumbnail(const content::Activity& a);
+std::string tab(const content::Topic& t);
+std::string topicBackground(const content::Topic& t);
+
+struct Transition
+{
+    std::string name;
+    void (*make)(MovieBuilder&);  // authored 2.4:1, 768 high
+};
+const std::vector<Transition>& transitions();
+
+// Writes every movie, sound and data file of the shell into the app folder.
+void makeShellArt(const content::Catalogue& c, content::ArtOutput& out);
+
+}  // namespace rz::shellart

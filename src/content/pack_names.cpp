@@ -1,0 +1,162 @@
+#include "content/pack_names.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace rz::content {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool has(std::string_view s, std::string_view part)
+{
+    return s.find(part) != std::string_view::npos;
+}
+
+std::vector<std::string_view> split(std::string_view s, char sep)
+{
+    std::vector<std::string_view> parts;
+    for (size_t start = 0;;) {
+        size_t end = s.find(sep, start);
+        parts.push_back(s.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos) return parts;
+        start = end + 1;
+    }
+}
+
+// Entries are judged by what they are, not by what a link would lead to.
+bool isFolder(const fs::path& p)
+{
+    std::error_code ec;
+    return fs::is_directory(fs::symlink_status(p, ec));
+}
+
+// A real folder or file; a link in its place counts as nothing.
+bool realEntry(const fs::path& p)
+{
+    std::error_code ec;
+    auto st = fs::symlink_status(p, ec);
+    return fs::is_directory(st) || fs::is_regular_file(st);
+}
+
+std::optional<long> entryCount(const fs::path& folder)
+{
+    if (!isFolder(folder)) return 0;
+    std::error_code ec;
+    long n = 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) ++n;
+    if (ec) return std::nullopt;
+    return n;
+}
+
+// The count compares as a number: "3" and "3.0" match three entries, "three" matches none.
+bool countMatches(std::string_view expected, const fs::path& swf)
+{
+    std::string text(expected);
+    char* end = nullptr;
+    double want = std::strtod(text.c_str(), &end);
+    while (end && (*end == ' ' || *end == '\t')) ++end;
+    if (text.empty() || end != text.c_str() + text.size()) return false;
+    auto n = entryCount(swf);
+    return n && double(*n) == want;
+}
+
+bool holdsMovie(const fs::path& packDir, std::string_view movie)
+{
+    std::string file = std::string(movie) + std::string(movieExtension);
+    if (!plainStep(movie) || !plainStep(file)) return false;
+    std::error_code ec;
+    return isFolder(packDir) && fs::is_regular_file(fs::symlink_status(packDir / "SWF" / file, ec));
+}
+
+bool folderPresent(const fs::path& root, std::string_view pack)
+{
+    auto dir = packFolder(root, pack);
+    return dir && isFolder(*dir);
+}
+
+bool listPresent(const fs::path& root, std::string_view name, bool withMovies)
+{
+    for (std::string_view element : split(name, ',')) {
+        size_t dollar = element.find('$');
+        std::string_view pack = element.substr(0, dollar);
+        if (withMovies) {
+            if (size_t caret = pack.find('^'); caret != std::string_view::npos) {
+                auto dir = packFolder(root, pack.substr(0, caret));
+                if (!dir || !holdsMovie(*dir, pack.substr(caret + 1))) return false;
+            } else if (!folderPresent(root, pack)) {
+                return false;
+            }
+            continue;
+        }
+        auto dir = packFolder(root, pack);
+        std::string_view count =
+            dollar == std::string_view::npos ? std::string_view{} : element.substr(dollar + 1);
+        if (!dir || !isFolder(*dir) || !countMatches(count, *dir / "SWF")) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool isStoryGame(std::string_view name)
+{
+    return has(name, "_StGm");
+}
+
+bool isOrdinaryPack(std::string_view name)
+{
+    return has(name, "_Purchase") || has(name, "_Free") || has(name, "DownloadSounds");
+}
+
+bool plainStep(std::string_view step)
+{
+    if (step.empty() || step == "." || step == ".." || step.front() == '.') return false;
+    for (unsigned char c : step) {
+        if (c < 0x20 || c == 0x7f || c == '/' || c == '\\') return false;
+    }
+    return true;
+}
+
+std::optional<fs::path> packFolder(const fs::path& root, std::string_view name)
+{
+    if (!plainStep(name)) return std::nullopt;
+    if (isStoryGame(name)) return root / storyFolder / std::string(name);
+    return root / std::string(name);
+}
+
+std::optional<fs::path> packPlace(const fs::path& root, std::string_view name)
+{
+    if (isOrdinaryPack(name) || isStoryGame(name)) return packFolder(root, name);
+    if (!plainStep(name)) return std::nullopt;
+    std::string movie = std::string(name) + std::string(movieExtension);
+    if (has(name, "Bg")) return root / "bg" / "SWF" / movie;
+    if (has(name, "confetti")) return root / "victoryanimations" / "SWF" / movie;
+    return root / "Stories_Purchase" / std::string(name);
+}
+
+fs::path unpackFolder(const fs::path& root, std::string_view name)
+{
+    return isStoryGame(name) ? root / storyFolder : root;
+}
+
+bool checkingFileInDevice(const fs::path& root, std::string_view name,
+                          std::string_view expectedCount)
+{
+    if (name.empty()) return false;
+    bool list = has(name, "$") && has(name, ",");
+    if (list) return listPresent(root, name, has(name, "^"));
+    if (isOrdinaryPack(name) && has(name, "^")) {
+        size_t caret = name.find('^');
+        auto dir = packFolder(root, name.substr(0, caret));
+        return dir && holdsMovie(*dir, name.substr(caret + 1));
+    }
+    auto place = packPlace(root, name);
+    if (!place || !realEntry(*place)) return false;
+    if (expectedCount.empty()) return true;
+    auto dir = packFolder(root, name);
+    return dir && countMatches(expectedCount, *dir / "SWF");
+}
+
+}  // namespace rz::content

@@ -1,0 +1,51 @@
+#pragma once
+
+// How a pack name reads, where its pack lies under the storage root, and whether it is there.
+//
+//   "Rozuv2_Frogs_Purchase"                      one pack
+//   "Rozuv2_Frogs_Purchase^Frogs2"               one movie of a pack
+//   "A_Purchase$2,B_Purchase$3"                  several packs, each with its number of movies
+//   "A_Purchase^m1$1,B_Purchase$2"               the same, the first element naming one movie
+//   "Tale_StGm_Purchase"                         a story game, kept under StoryGames_Purchase/
+//
+// Names come from the catalogue and the server, so none may lead out of its folder.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rz::content {
+
+// The storage root of the packs, below the app's storage folder.
+inline constexpr std::string_view swfPathString = "com.TamselZoradAvarod.download/";
+inline constexpr std::string_view storyFolder = "StoryGames_Purchase";
+inline constexpr std::string_view soundFolder = "DownloadSounds";
+inline constexpr std::string_view movieExtension = ".movie";
+
+bool isStoryGame(std::string_view name);
+// Holds "_Purchase", "_Free" or "DownloadSounds" (exact case).
+bool isOrdinaryPack(std::string_view name);
+
+// One plain step: not empty, not "." or "..", no "/", no backslash, no NUL or other control
+// character, and not one of our own hidden working folders (a leading "."). Pack names, movie
+// names and the folders formed from them must pass this.
+bool plainStep(std::string_view step);
+
+// The folder of a pack (or, for the names without a marker, the file or folder it stands for),
+// or nothing when the name could lead elsewhere.
+std::optional<std::filesystem::path> packPlace(const std::filesystem::path& root,
+                                               std::string_view name);
+// The pack folder proper: root/name, or root/StoryGames_Purchase/name for a story game.
+std::optional<std::filesystem::path> packFolder(const std::filesystem::path& root,
+                                                std::string_view name);
+// Where a pack's archive unpacks: the root, or StoryGames_Purchase/ for a story game. Taken from
+// the name alone, so that the presence test looks where the unpacking wrote.
+std::filesystem::path unpackFolder(const std::filesystem::path& root, std::string_view name);
+
+// The presence test. `expectedCount` is the number of entries the "SWF/" folder must hold
+// (files and folders alike); empty for none. Only reads the folder.
+bool checkingFileInDevice(const std::filesystem::path& root, std::string_view name,
+                          std::string_view expectedCount = {});
+
+}  // namespace rz::content

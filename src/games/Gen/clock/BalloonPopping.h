@@ -1,0 +1,63 @@
+#pragma once
+
+// A clock tells a time and shrinks into the corner; balloons labelled with times rise, and the
+// child pops the ones that show the clock's time. Three rounds: o'clock, half past, quarter past.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "games/Gen/clock/clock_game.h"
+
+namespace rz::games::clock {
+
+// The balloons' labels for a clock hour: `copies` times the hour, the rest other hours, seven in
+// all, none of the others repeated.
+std::vector<int> balloonHours(Random& r, int hour, int copies);
+
+class BalloonPopping : public ClockGame
+{
+  public:
+    explicit BalloonPopping(Engine& engine) : ClockGame(engine) {}
+
+    static constexpr std::array<int, 3> roundMinutes = {0, 30, 15};
+    static constexpr int balloonCount = 7;
+    static constexpr std::array<std::string_view, 6> praise = {
+        "Amazing!", "Perfect!", "Good Job!", "Nice Work!", "Bravo!", "You did it"};
+
+  protected:
+    void startGame() override;
+    void teardown() override;
+    double homeStartY() const override;
+    std::string_view musicName() const override { return "balloonpoppingtimeBG.mp3"; }
+
+  private:
+    void onPlayBtnClick();
+    void callSetGame();
+    void SetClockTIme();
+    void setHands(const Clip& clock);
+    void fnClockMinute();
+    void clockEndAnim();
+    void GenerateNumber();
+    void setLanes();
+    void fallTheShape();
+    void onClick(const Clip& balloon);
+    void EnterFrame();
+    void AgainStart();
+    void AfterVictory();
+    void label(const Clip& balloon, int hour) const;
+    int getRandom(int low, int high);
+
+    Clip bg, Cl, Cl1, victAnim, levelpanel, Life, gameOverPanel;
+    std::vector<Clip> balloons, freePool, usedPool;
+    std::vector<int> RadomNumber, RadomNumber1;
+    int random = 0, finalCount = 0, Counter = 0, wrongClicked = 0;
+    int actualHour = 12, actualMinute = 0, rNo = -1;
+    double increaseSpeed = 110;
+    std::vector<std::string> victoryArray;
+    std::string roundPraise;
+    Timer launchTimer, roundEndDelay;
+    int fallId = -1, watchId = -1;
+};
+
+}  // namespace rz::games::clock

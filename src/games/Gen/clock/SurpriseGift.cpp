@@ -1,0 +1,304 @@
+#include "games/Gen/clock/SurpriseGift.h"
+
+#include "games/base/clip_ref.h"
+
+namespace rz::games::clock {
+
+namespace {
+constexpr int giftFrame = 13;
+}
+
+SurpriseGift::SurpriseGift(Engine& engine) : ClockGame(engine), hands(engine, owner) {}
+
+double SurpriseGift::homeStartY() const
+{
+    return -(0.06 * _height + 0.01 * _height + btnHome.height() / 2);
+}
+
+void SurpriseGift::startGame()
+{
+    hands.setTicking(voice("ClockTikTik1.mp3"));
+    placeEverything();
+    getLevelHrs();
+    setGame();
+}
+
+void SurpriseGift::placeEverything()
+{
+    _mainMc.gotoAndStop(2);
+    levelpanel = _mainMc.child("levelpanel");
+    bg = _mainMc.child("bg");
+    watch = _mainMc.child("watch");
+    time_Box = _mainMc.child("time_Box");
+    gift = _mainMc.child("gift");
+    giftcollect = _mainMc.child("giftcollect");
+    giftanim = giftcollect.child("giftanim");
+    question = _mainMc.child("question");
+    tapHand = _mainMc.child("tapHand");
+    confetti = _mainMc.child("confetti");
+    cover = _mainMc.child("cover");
+
+    Clip scoreText1 = levelpanel.child("scoreText1");
+    scoreText1.gotoAndStop(1);
+    scoreText1.at("scoreText2.scoreTxt").setText(std::to_string(score));
+    scalingheight(levelpanel, 0.06);
+    placing(levelpanel, 0.5 * _width, 0);
+    scalingheight(bg, 1.05);
+    placing(bg, 0.5 * _width, 0.5 * _height);
+    watch.gotoAndStop(1);
+    scalingheight(watch, 0.68);
+    placing(watch, 0.1 * _width + 0.4 * watch.width(), 0.6 * _height);
+    time_Box.gotoAndStop(1);
+    scalingheight(time_Box, 0.4);
+    placing(time_Box, 0.75 * _width, 0.72 * _height);
+    gift.gotoAndStop(1);
+    scalingheight(gift, 0.12);
+    placing(gift, time_Box.x(), time_Box.y());
+    giftScaleX = gift.scaleX();
+    giftScaleY = gift.scaleY();
+    gift.hide();
+    giftanim.stop();
+    scalingheight(giftcollect, 0.1);
+    placing(giftcollect, 0.99 * _width - giftcollect.width() / 2,
+            0.01 * _height + giftcollect.height() / 2 + 0.06 * _height);
+
+    action = watch.child("action");
+    Point pivot = action.localToGlobal({0, 0});
+    Clip hourHand = _mainMc.child("hourHand"), minHand = _mainMc.child("minHand");
+    scalingheight(minHand, 0.25);
+    scalingheight(hourHand, 0.153);
+    scalingheight(cover, 0.043);
+    for (const Clip& c : {minHand, hourHand, cover}) placing(c, pivot.x, pivot.y);
+    scalingheight(question, 0.1);
+    placing(question, 0.5 * _width, question.height() / 2 + 0.01 * _height + 0.06 * _height);
+    tapHand.gotoAndStop(1);
+    scalingheight(tapHand, 0.1);
+    tapHand.hide();
+
+    Clip startHand = watch.child("startHand");
+    startHand.hide();
+    for (const Clip& c : {startHand, tapHand}) {
+        c.setMouseEnabled(false);
+        c.setMouseChildren(false);
+    }
+    Point hint = watch.localToGlobal({startHand.x() + 10, startHand.y()});
+    placing(tapHand, hint.x, hint.y);
+
+    hands.setHands(hourHand, minHand, pivot);
+    hands.setReactions({
+        .pressed =
+            [this] {
+                if (tapHand.visible()) {
+                    tapHand.hide();
+                    tapHand.gotoAndStop(1);
+                }
+            },
+        .right =
+            [this] {
+                hands.clearValues();
+                onRight();
+            },
+        .wrong =
+            [this] {
+                hands.refusePresses();
+                onWrong();
+            },
+    });
+}
+
+void SurpriseGift::getLevelHrs()
+{
+    levelHrs.clear();
+    for (int i = 0; i < 10; ++i) {
+        levelHrs.push_back(drawUntil<std::string>(
+            [this] { return std::string(hourAry[size_t(randomRange(0, 11))]); },
+            [this](const std::string& h) {
+                return std::find(levelHrs.begin(), levelHrs.end(), h) == levelHrs.end();
+            }));
+    }
+    // The first round never asks for twelve.
+    levelHrs = drawUntil<std::vector<std::string>>(
+        [this] { return ShuffleArray(levelHrs); },
+        [](const std::vector<std::string>& l) { return l.front() != "12"; });
+}
+
+void SurpriseGift::setHandCopies(bool standIn)
+{
+    for (auto name : {"hourHand", "minHand", "cover"}) {
+        Clip root = _mainMc.child(name), copy = action.child(name);
+        copy.setRotation(root.rotation());
+        copy.setVisible(standIn);
+        root.setVisible(!standIn);
+    }
+}
+
+void SurpriseGift::setGame()
+{
+    ranNumber = randomRange(2, 7);
+    _mainMc.gotoAndStop(ranNumber);
+    scalingheight(time_Box, 0.4);
+    placing(time_Box, 0.75 * _width, 0.72 * _height);
+    if (btnHome) btnHome.show();
+    if (giftCount == 0) {
+        levelpanel.hide();
+        levelpanel.at("scoreText1.scoreText2.scoreTxt").setText(std::to_string(score));
+        tapHand.show();
+        tapHand.gotoAndPlay(1);
+        tapHand.raise();
+        double restY = giftcollect.y();
+        engine().tweenFromTo(owner, giftcollect, 1,
+                             {.y = 0.01 * _height + giftcollect.height() / 2}, {.y = restY});
+    }
+    question.show();
+    watch.gotoAndStop(1);
+    action.gotoAndStop(randomRange(1, 5));
+    time_Box.gotoAndStop(1);
+    Clip star = action.child("star");
+    star.gotoAndStop(1);
+    star.hide();
+    confetti.gotoAndStop(1);
+    placing(confetti, 0.5 * _width, 0.5 * _height);
+    scalingheight(confetti, 1.01);
+    confetti.hide();
+    giftanim.stop();
+    giftanim.clearFrameScript(giftanim.totalFrames());
+    // The copies take the reset pose from the hands they stand in for.
+    hands.resetTime();
+    setHandCopies(false);
+
+    std::string hour = levelHrs[size_t(activityCount - 1)];
+    asked = {timeOf(hour).hour, 0};
+    hands.setTarget(asked.hour, 0);
+    time_Box.at("timeb.timeLabel.timeTxt").setText(hour + ":" + std::string(minAry[0]));
+    if (instrCount == 0) {
+        Channel instr = playVoice("Set the correct time to get a surprise gift.mp3");
+        instr.onComplete(owner, [this] { speakTime(asked); });
+    } else {
+        speakTime(asked);
+    }
+    hands.takePresses();
+}
+
+void SurpriseGift::onRight()
+{
+    Clip star = action.child("star");
+    star.show();
+    star.gotoAndPlay(1);
+    playEffectAt("/Sfx/SfxWindChime16.mp3");
+    star.onLastFrame(owner, [burst = ClipRef(star)] {
+        (*burst).hide();
+        (*burst).gotoAndStop(1);
+        (*burst).clearFrameScript((*burst).totalFrames());
+    });
+    time_Box.gotoAndPlay(2);
+    time_Box.at("timeLabel.timeTxt").setText(timeText(asked));
+    time_Box.setFrameScript(giftFrame, owner, [this] { show_gift(); });
+    time_Box.onLastFrame(owner, [this] {
+        time_Box.stop();
+        time_Box.clearFrameScript(time_Box.totalFrames());
+    });
+    playVoice("Cheerkids2.mp3");
+    ++activityCount;
+    score += 5;
+    Clip scoreText1 = levelpanel.child("scoreText1");
+    scoreText1.gotoAndPlay(1);
+    scoreText1.at("scoreText2.scoreTxt").setText(std::to_string(score));
+    scoreText1.onLastFrame(owner, [counter = ClipRef(scoreText1)] {
+        (*counter).gotoAndStop(1);
+        (*counter).clearFrameScript((*counter).totalFrames());
+    });
+}
+
+void SurpriseGift::show_gift()
+{
+    time_Box.clearFrameScript(giftFrame);
+    gift.show();
+    gift.raise();
+    Clip gift1 = gift.child("gift1");
+    int n = randomRange(1, gift1.totalFrames());
+    gift1.gotoAndStop(n);
+    if (n <= int(soundArray.size())) playEffectAt(soundArray[size_t(n - 1)]);
+    gift.gotoAndPlay(1);
+    gift.onLastFrame(owner, [this] { giftFlies(); });
+}
+
+void SurpriseGift::giftFlies()
+{
+    gift.stop();
+    gift.clearFrameScript(gift.totalFrames());
+    playEffectAt("/whistle/Whistle5.mp3");
+    Point to = giftanim.localToGlobal({0, 0});
+    engine().tweenTo(owner, gift, 1, {.x = to.x, .y = to.y, .scaleX = 0, .scaleY = 0},
+                     {.onComplete = [this] { giftArrived(); }});
+}
+
+void SurpriseGift::giftArrived()
+{
+    ++giftCount;
+    giftcollect.child("giftcount").setText(std::to_string(giftCount));
+    giftanim.gotoAndPlay(1);
+    giftanim.onLastFrame(owner, [this] { at_gift_anim_lastframe(); });
+}
+
+void SurpriseGift::at_gift_anim_lastframe()
+{
+    giftanim.stop();
+    giftanim.clearFrameScript(giftanim.totalFrames());
+    action.child("star").gotoAndStop(1);
+    time_Box.gotoAndStop(1);
+    placing(gift, time_Box.x(), time_Box.y());
+    gift.stop();
+    gift.setScaleX(giftScaleX);
+    gift.setScaleY(giftScaleY);
+    gift.hide();
+    gift.child("gift1").gotoAndStop(1);
+    if (activityCount >= 4) {
+        theEnd();
+        return;
+    }
+    ++instrCount;
+    setGame();
+}
+
+void SurpriseGift::onWrong()
+{
+    watch.gotoAndPlay(2);
+    playEffectAt("/emotions/UhohLady1.mp3");
+    playVoice("Sfx pick.mp3");
+    setHandCopies(true);
+    watch.onLastFrame(owner, [this] {
+        watch.clearFrameScript(watch.totalFrames());
+        watch.gotoAndStop(1);
+        Clip star = action.child("star");
+        star.gotoAndStop(1);
+        star.hide();
+        setHandCopies(false);
+        hands.takePresses();
+    });
+}
+
+void SurpriseGift::theEnd()
+{
+    confetti.show();
+    celebrateAndEnd(confetti);
+}
+
+void SurpriseGift::teardown()
+{
+    hands.cancel();
+    if (btnHome) btnHome.hide();
+    if (!_mainMc) return;
+    for (const Clip& c : {time_Box, giftanim, watch}) {
+        if (c) c.gotoAndStop(1);
+    }
+    if (gift) {
+        gift.stop();
+        gift.child("gift1").gotoAndStop(1);
+    }
+    activityCount = instrCount = giftCount = 0;
+    levelHrs.clear();
+}
+
+ROZUV_GAME(Gen, SurpriseGift, RootAndHome)
+
+}  // namespace rz::games::clock

@@ -1,0 +1,92 @@
+#pragma once
+
+// The child sets a clock to the hour in the time box; each right time brings a surprise gift out
+// of the box, which flies into the gift counter. Three gifts, then confetti.
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "games/Gen/clock/clock_game.h"
+#include "games/Gen/clock/hand_drag.h"
+
+namespace rz::games::clock {
+
+class SurpriseGift : public ClockGame
+{
+  public:
+    explicit SurpriseGift(Engine& engine);
+
+    // The sound of each gift, by its frame of gift1.
+    static constexpr std::array<std::string_view, 40> soundArray = {
+        "/instruments/Guitar5.mp3",
+        "/other sounds/Spinner5.mp3",
+        "/instruments/Trumpet5.mp3",
+        "/Sfx/Sfx4.mp3",
+        "/laugh/LaughGirl1.mp3",
+        "/boing/Boing1.mp3",
+        "/instruments/Xlyophone5.mp3",
+        "/instruments/Drum4.mp3",
+        "/instruments/Voilin5.mp3",
+        "/Sfx/Sfx4.mp3",
+        "/Sfx/Sfx pick.mp3",
+        "/animals/DogSingleBark1.mp3",
+        "/laugh/LaughGirl3.mp3",
+        "/vehicle/CarHorn2.mp3",
+        "/animals/CatMeow4.mp3",
+        "/laugh/LaughGirl1.mp3",
+        "/Sfx/Sfx4.mp3",
+        "/laugh/LaughBoy1.mp3",
+        "/Sfx/Sfx pick.mp3",
+        "/Sfx/Sfx4.mp3",
+        "/instruments/Bells1.mp3",
+        "/instruments/Bells1.mp3",
+        "/Sfx/Sfx pick.mp3",
+        "/laugh/LaughBoy3.mp3",
+        "/laugh/LaughBoy1.mp3",
+        "/Sfx/Sfx pick.mp3",
+        "/Sfx/Sfx4.mp3",
+        "/Sfx/SfxBeep4.mp3",
+        "/Sfx/SfxBeep3.mp3",
+        "/boing/Boing1.mp3",
+        "/Sfx/SfxBeep1.mp3",
+        "/Sfx/Sfx pick.mp3",
+        "/Sfx/Sfx4.mp3",
+        "/Sfx/Sfx pick.mp3",
+        "/eating/EatingSwallowing1.mp3",
+        "/Sfx/Sfx4.mp3",
+        "/vehicle/CycleBell1.mp3",
+        "/Sfx/SfxRadioFrequency1.mp3",
+        "/vehicle/ShipHorn1.mp3",
+        "/Sfx/Sfx4.mp3",
+    };
+
+  protected:
+    void startGame() override;
+    void teardown() override;
+    double homeStartY() const override;
+    std::string_view musicName() const override { return "surpriseGiftBG.mp3"; }
+
+  private:
+    void placeEverything();
+    void getLevelHrs();
+    void setGame();
+    void onRight();
+    void onWrong();
+    void show_gift();
+    void giftFlies();
+    void giftArrived();
+    void at_gift_anim_lastframe();
+    void theEnd();
+    void setHandCopies(bool standIn);
+
+    HandDrag hands;
+    Clip levelpanel, bg, watch, action, time_Box, gift, giftcollect, giftanim, question, tapHand,
+        confetti, cover;
+    std::vector<std::string> levelHrs;
+    int activityCount = 1, instrCount = 0, giftCount = 0, ranNumber = 2;
+    Time asked;  // the round's time as it was set, for the voice that follows the instruction
+    double giftScaleX = 1, giftScaleY = 1;
+};
+
+}  // namespace rz::games::clock

@@ -1,0 +1,333 @@
+#include "games/Gen/tap/TapOnCorrectAnswer.h"
+
+#include <fmt/format.h>
+
+namespace rz::games {
+
+ROZUV_GAME(Gen, Gen_TapOnCorrectAnswer, RootHomeElementAndFolder)
+
+namespace {
+
+// Characters, not bytes: the header colours a count of characters.
+int characters(std::string_view s)
+{
+    int n = 0;
+    for (char c : s) n += (uint8_t(c) & 0xC0) != 0x80;
+    return n;
+}
+
+}  // namespace
+
+void Gen_TapOnCorrectAnswer::startGame()
+{
+    activity = tap::findActivity(typeOfGame);
+    if (!activity) {
+        engine().report(Problem::Kind::Other,
+                        fmt::format("Gen_TapOnCorrectAnswer has no activity '{}'", typeOfGame));
+        // Nothing could be asked, so the item ends rather than leaving the child on an empty scene.
+        engine().delay(owner, 0, [this] { dispatchEnd(); });
+        return;
+    }
+    data = tap::dataOf(optionFromXml);
+    Question = myXML.attr("Question");
+
+    mainAct.gotoAndStop(2);
+    bg = mainAct.child("bg");
+    star = bg.child("star");
+    QuestionBox = bg.find("QuestionBox");
+    if (!QuestionBox) QuestionBox = bg.find("questionBox");
+    TapHand = bg.find("TapHand");
+    data.chartFrames = bg.totalFrames();
+    data.barValuesAt = [this](int frame) {
+        bg.gotoAndStop(frame);
+        collectShapes();
+        std::vector<std::string> values;
+        for (auto& o : ShapeArray) values.push_back(o.name().size() > 5 ? o.name().substr(5) : "");
+        return values;
+    };
+    collectShapes();
+    star.hide();
+    topheader = _mainMc.child("topheader");
+    scalingheight(topheader, 0.1);
+    placing(topheader, _width / 2, 0);
+    question = topheader.child("question");
+    questionY = question.y();
+    for (auto& o : ShapeArray) o.gotoAndStop(1);
+    generateQuestion();
+}
+
+void Gen_TapOnCorrectAnswer::collectShapes()
+{
+    ShapeArray = bg.childrenNamedLike("right");
+    textScales.clear();
+    for (auto& o : ShapeArray) {
+        Clip box = o.child("textBox");
+        textScales.push_back({box.scaleX(), box.scaleY()});
+    }
+}
+
+void Gen_TapOnCorrectAnswer::generateQuestion()
+{
+    answered = false;
+    round = tap::drawRound(*activity, engine().random(), data, history);
+    if (!round.trouble.empty())
+        engine().report(Problem::Kind::Other, fmt::format("{}: {}", typeOfGame, round.trouble));
+
+    switch (activity->picture) {
+        case tap::Picture::None:
+            break;
+        case tap::Picture::BoxAtLabel:
+            QuestionBox.gotoAndStop(round.picture);
+            break;
+        case tap::Picture::BoxAtFrame:
+            QuestionBox.gotoAndStop(round.pictureFrame);
+            break;
+        case tap::Picture::BoxText:
+            QuestionBox.child("txt").setText(round.picture);
+            break;
+        case tap::Picture::ChartAtLabel:
+            bg.gotoAndStop(round.picture);
+            collectShapes();
+            break;
+        case tap::Picture::ChartAtFrame:
+            bg.gotoAndStop(round.pictureFrame);
+            collectShapes();
+            break;
+    }
+    if (tap::judgedByName(*activity)) addtaphand();
+
+    playInstr();
+    showQuestion();
+    CheckRightAnswer = round.optionArray.empty() ? std::string() : round.optionArray[0];
+    ShuffleArray(round.optionArray);
+    showOptions();
+    addListener();
+}
+
+void Gen_TapOnCorrectAnswer::showQuestion()
+{
+    Clip txt = question.child("txt");
+    txt.setText(Question + " " + round.Question1);
+    const std::string& key = round.QuestionDiff.empty() ? round.Question1 : round.QuestionDiff;
+    if (!round.Question1.empty()) {
+        int end = characters(txt.text());
+        txt.setTextColor(keyWordBlue, end - characters(key), end);
+    }
+    // It comes down from as far above as the header is tall on screen.
+    engine().tweenFromTo(owner, question, 0.5, {.y = -topheader.height()}, {.y = questionY},
+                         {.ease = Easing::Linear});
+}
+
+void Gen_TapOnCorrectAnswer::showOptions()
+{
+    for (size_t i = 0; i < ShapeArray.size(); ++i) {
+        const Clip& o = ShapeArray[i];
+        std::string value = i < round.optionArray.size() ? round.optionArray[i] : std::string();
+        o.gotoAndStop(1);
+        optionText(o).setText(value);
+        if (activity->optionFrames) o.gotoAndStop(value);
+        if (activity->clockHands) {
+            size_t colon = value.find(':');
+            int hours = std::atoi(value.substr(0, colon).c_str());
+            int minutes = colon == std::string::npos ? 0 : std::atoi(value.c_str() + colon + 1);
+            o.child("big").setRotation(6.0 * minutes);
+            o.child("small").setRotation(30.0 * hours + 0.5 * minutes);
+        }
+        Clip box = o.child("textBox");
+        Point s = textScales[i];
+        engine().tweenFromTo(owner, box, 0.5, TweenProps::scale(0), {.scaleX = s.x, .scaleY = s.y},
+                             {.ease = Easing::QuadOut});
+    }
+}
+
+void Gen_TapOnCorrectAnswer::addtaphand()
+{
+    if (!TapHand) return;
+    for (auto& o : ShapeArray) {
+        if (o.name().find(round.answer1) != std::string::npos) {
+            pointHintAt(TapHand, o);
+            return;
+        }
+    }
+}
+
+void Gen_TapOnCorrectAnswer::playInstr()
+{
+    instruction.stop();
+    auto file = [this](const tap::Voice& v) {
+        return v.folder == tap::Folder::Game ? voiceInFolder(v.name) : sharedVoiceOf(v.name);
+    };
+    std::vector<std::filesystem::path> chain{file(round.firstInstruction)};
+    if (round.NextInstruction) {
+        chain.push_back(file(*round.NextInstruction));
+        if (round.thirdInstruction) chain.push_back(file(*round.thirdInstruction));
+    }
+    instruction = sayInOrder(std::move(chain));
+}
+
+// --- Taps ---
+
+void Gen_TapOnCorrectAnswer::listen(const Clip& option)
+{
+    // The handler lives on the option, so it holds the option weakly.
+    std::weak_ptr<Node> weak = option.node();
+    option.onTap(
+        owner,
+        [this, weak] {
+            if (auto n = weak.lock()) onClick(Clip(n));
+        },
+        "option");
+}
+
+void Gen_TapOnCorrectAnswer::addListener()
+{
+    for (auto& o : ShapeArray) listen(o);
+}
+
+void Gen_TapOnCorrectAnswer::removeListener()
+{
+    for (auto& o : ShapeArray) o.off(Pointer::Tap, owner, "option");
+}
+
+Clip Gen_TapOnCorrectAnswer::optionText(const Clip& option) const
+{
+    return option.child("textBox").child("txt");
+}
+
+bool Gen_TapOnCorrectAnswer::isRight(const Clip& option) const
+{
+    if (tap::judgedByName(*activity))
+        return !round.answer1.empty() && option.name().find(round.answer1) != std::string::npos;
+    return sameValue(optionText(option).text(), CheckRightAnswer);
+}
+
+void Gen_TapOnCorrectAnswer::onClick(const Clip& option)
+{
+    instruction.stop();
+    playEffect(sounds::pick);
+    currentObject = option;
+    option.off(Pointer::Tap, owner, "option");
+    bool old = activity->templatetype == tap::Template::Old;
+    if (isRight(option)) {
+        if (tap::judgedByName(*activity) && TapHand) {
+            TapHand.hide();
+        }
+        currentObjectRight = option;
+        old ? fn_rightAnswer2(option) : fn_rightAnswer(option);
+        buddiesAct("cheer");
+    } else {
+        currentObjectWrong = option;
+        old ? fn_WrongAnswer2(option) : fn_WrongAnswer(option);
+        buddiesAct("droop");
+    }
+}
+
+void Gen_TapOnCorrectAnswer::fn_rightAnswer2(const Clip& option)
+{
+    answered = true;
+    wrongSound.stop();
+    playEffect(sounds::right);
+    playWordSound();
+    Point at = option.position();
+    // The measuring pictures are tall, so the star sits on their corner rather than their middle.
+    if (!activity->unit.empty()) at = {at.x + option.width() / 2, at.y - option.height() / 2};
+    removeListener();
+    playStar(at);
+}
+
+void Gen_TapOnCorrectAnswer::fn_rightAnswer(const Clip& option)
+{
+    answered = true;
+    playEffect(sounds::right);
+    wrongSound.stop();
+    playWordSound();
+    option.gotoAndStop(2);
+    removeListener();
+    playStar(option.position());
+    option.child("rightobj").gotoAndPlay(1);
+    if (rightCheck < 0) rightCheck = engine().onFrame(owner, [this] { rightAnimComplete(); });
+}
+
+void Gen_TapOnCorrectAnswer::rightAnimComplete()
+{
+    for (auto& o : ShapeArray) {
+        if (o.currentFrame() != 2) continue;
+        Clip anim = o.child("rightobj");
+        if (anim.currentFrame() == anim.totalFrames() - 1) o.gotoAndStop(1);
+    }
+    if (!currentObjectRight || currentObjectRight.currentFrame() == 1) {
+        engine().removeFrameHandler(rightCheck);
+        rightCheck = -1;
+    }
+}
+
+void Gen_TapOnCorrectAnswer::fn_WrongAnswer2(const Clip& option)
+{
+    wrongSound = playEffect(sounds::wrong);
+    shakeTween(option, 5);
+}
+
+void Gen_TapOnCorrectAnswer::fn_WrongAnswer(const Clip& option)
+{
+    wrongSound = playEffect(sounds::wrong);
+    option.gotoAndStop(3);
+    option.child("wrongobj").gotoAndPlay(1);
+    if (wrongCheck < 0) wrongCheck = engine().onFrame(owner, [this] { wrongAnimComplete(); });
+}
+
+void Gen_TapOnCorrectAnswer::wrongAnimComplete()
+{
+    for (auto& o : ShapeArray) {
+        if (o.currentFrame() != 3) continue;
+        Clip anim = o.child("wrongobj");
+        if (anim.currentFrame() != anim.totalFrames() - 1) continue;
+        anim.stop();
+        o.gotoAndStop(1);
+        if (!answered) listen(o);
+    }
+    if (!currentObjectWrong || currentObjectWrong.currentFrame() == 1) {
+        engine().removeFrameHandler(wrongCheck);
+        wrongCheck = -1;
+    }
+}
+
+void Gen_TapOnCorrectAnswer::playStar(Point at)
+{
+    star.moveTo(at);
+    star.raise();
+    star.show();
+    star.gotoAndPlay(1);
+    star.onLastFrame(owner, [this] {
+        star.clearFrameScript(star.totalFrames());
+        star.hide();
+    });
+}
+
+// The voice that names the right value closes the round; where there is none, a short pause.
+void Gen_TapOnCorrectAnswer::playWordSound()
+{
+    auto voices = tap::answerVoices(*activity, CheckRightAnswer);
+    if (voices.empty()) {
+        roundTimer = engine().delay(owner, 500, [this] { playConfity(); });
+        return;
+    }
+    std::vector<std::filesystem::path> files;
+    for (auto& v : voices)
+        files.push_back(v.folder == tap::Folder::Game ? voiceInFolder(v.name)
+                                                      : sharedVoiceOf(v.name));
+    answerVoice = sayInOrder(std::move(files), [this] { playConfity(); });
+}
+
+void Gen_TapOnCorrectAnswer::teardown()
+{
+    instruction.stop();
+    answerVoice.stop();
+    rightCheck = wrongCheck = -1;
+    ShapeArray.clear();
+    textScales.clear();
+    bg = star = QuestionBox = TapHand = topheader = question = Clip();
+    currentObject = currentObjectRight = currentObjectWrong = Clip();
+    data = {};
+}
+
+}  // namespace rz::games

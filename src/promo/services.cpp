@@ -1,0 +1,131 @@
+#include "promo/services.h"
+
+#include <spdlog/spdlog.h>
+
+#include "platform/ads.h"
+#include "platform/device.h"
+#include "platform/http.h"
+#include "platform/url.h"
+#include "promo/ads.h"
+#include "promo/more_apps.h"
+
+namespace rz::promo {
+
+namespace {
+
+// The network and the advert service are moved on this often, in engine time.
+constexpr Millis pollEvery = 20;
+
+struct Connection
+{
+    Engine* engine = nullptr;
+    Services services;
+    std::unique_ptr<Owner> owner;
+};
+
+Connection& connection()
+{
+    static Connection c;
+    return c;
+}
+
+}  // namespace
+
+void connect(Engine& engine, Services s)
+{
+    disconnect();
+    Connection& c = connection();
+    c.engine = &engine;
+    c.services = std::move(s);
+    c.owner = std::make_unique<Owner>();
+    engine
+        .timer(*c.owner, pollEvery, 0,
+               [] {
+                   const Services& now = connection().services;
+                   if (now.http) now.http->poll();
+                   if (now.ads) now.ads->poll();
+               })
+        .start();
+}
+
+void disconnect()
+{
+    // What holds on to the services goes with them.
+    AdsHandler::reset();
+    MoreApps::reset();
+    Connection& c = connection();
+    c.owner.reset();
+    c.services = Services{};
+    c.engine = nullptr;
+}
+
+const Services& services()
+{
+    return connection().services;
+}
+
+Engine* engine()
+{
+    return connection().engine;
+}
+
+bool networkBusy()
+{
+    const Services& s = services();
+    return s.http && s.http->active() > 0;
+}
+
+std::filesystem::path storageDir()
+{
+    Engine* e = engine();
+    return e ? e->storageDir() : std::filesystem::path();
+}
+
+std::filesystem::path storeDir()
+{
+    const Services& s = services();
+    return s.storeDir.empty() ? storageDir() : s.storeDir;
+}
+
+void setStoreDir(std::filesystem::path dir)
+{
+    connection().services.storeDir = std::move(dir);
+}
+
+bool isWebOrStoreLink(std::string_view url)
+{
+    auto parts = platform::parseUrl(url);
+    if (!parts || !platform::openableUrl(url)) return false;
+    return parts->scheme == "https" || parts->scheme == "http" || parts->scheme == "market" ||
+           parts->scheme == "amzn";
+}
+
+bool openLink(std::string_view url, std::string_view windowName)
+{
+    if (!isWebOrStoreLink(url)) {
+        trace(fmt::format("refused to open {:?}", std::string(url)));
+        return false;
+    }
+    platform::Device* device = services().device;
+    if (!device) {
+        trace("no device to open a link with");
+        return false;
+    }
+    return device->openUrl(url, windowName);
+}
+
+void fitHeight(const Clip& c, double h)
+{
+    const double now = c.height();
+    if (!(now > 0)) return;
+    const double k = h / now;
+    c.setScaleX(c.scaleX() * k);
+    c.setScaleY(c.scaleY() * k);
+}
+
+void trace(std::string_view what)
+{
+    spdlog::debug("promo: {}", what);
+}
+
+}  // namespace rz::promo

@@ -1,0 +1,220 @@
+#include "promo/side_panel.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "platform/url.h"
+#include "platform/web_view.h"
+#include "promo/services.h"
+
+namespace rz::promo {
+
+namespace {
+
+Movie& panelArt(Engine& engine)
+{
+    static Movie art;
+    static Engine* loadedFor = nullptr;
+    if (!art || loadedFor != &engine) {
+        MovieResult r =
+            engine.loadMovieNow(engine.appDir() / std::string(EmbeddedAssets::moviePath));
+        if (!r.movie) throw MissingChild("the side panel's art: " + r.error);
+        art = r.movie;
+        loadedFor = &engine;
+    }
+    return art;
+}
+
+double scaleOf(const std::string& text)
+{
+    char* end = nullptr;
+    double v = std::strtod(text.c_str(), &end);
+    return end == text.c_str() || !(v > 0) ? 0 : v;
+}
+
+}  // namespace
+
+Clip EmbeddedAssets::MoreAppsPanelBG(Engine& engine)
+{
+    return panelArt(engine).create("MoreAppsPanelBG");
+}
+
+Clip EmbeddedAssets::Ads(Engine& engine)
+{
+    return panelArt(engine).create("Ads");
+}
+
+std::optional<std::string> appStoreLinkFor(std::string_view target, std::string_view storeBase)
+{
+    auto to = platform::parseUrl(target);
+    auto store = platform::parseUrl(storeBase);
+    if (!to || !store) return std::nullopt;
+    if (to->scheme != store->scheme || to->host != store->host ||
+        to->effectivePort() != store->effectivePort())
+        return std::nullopt;
+    auto asin = platform::queryValue(to->query, "asin");
+    if (!asin || asin->empty()) return std::nullopt;
+    return "amzn://apps/android?asin=" + platform::percentEncode(*asin);
+}
+
+DynamicMoreAppsAmazon::DynamicMoreAppsAmazon(Engine& engine, PanelHost host)
+    : engine_(engine), host_(std::move(host)), m_appsData(MoreApps::getLoadedImages())
+{
+    if (services().makeWebView) m_webView = services().makeWebView();
+    if (m_webView) {
+        m_webView->setViewport({});
+        m_webView->onLocationChanging = [this](platform::WebView::Navigation& nav) {
+            onLocationChanging(nav.url, nav.cancelled);
+        };
+        // A page that cannot be shown closes, so that nothing covers the home screen.
+        m_webView->onError = [this](const std::string& why) {
+            trace("side panel page: " + why);
+            pageFailed_ = true;
+            hideHtml();
+        };
+    }
+    addBG();
+    addAds();
+    addApps();
+    addScroll();
+}
+
+DynamicMoreAppsAmazon::~DynamicMoreAppsAmazon()
+{
+    destroy();
+}
+
+void DynamicMoreAppsAmazon::addBG()
+{
+    const double W = engine_.width(), H = engine_.height();
+    m_bg = EmbeddedAssets::MoreAppsPanelBG(engine_);
+    m_bg.setName("MoreAppsPanelBG");
+    fitHeight(m_bg, H);
+    const double bw = m_bg.width();
+    engine_.stage().addChild(m_bg);
+    Rect onStage = m_bg.bounds(engine_.stage());
+    m_bg.moveTo(
+        {m_bg.x() + (W - bw / 2) - onStage.centre().x, m_bg.y() + int(H / 2) - onStage.centre().y});
+}
+
+void DynamicMoreAppsAmazon::addAds()
+{
+    const double W = engine_.width();
+    const double bw = m_bg.width();
+    m_ads = EmbeddedAssets::Ads(engine_);
+    m_ads.setName("MoreAppsStrip");
+    const double w = m_ads.width();
+    if (w > 0) m_ads.setScale(m_ads.scaleX() * bw / w);
+    engine_.stage().addChild(m_ads);
+    m_ads.moveTo({W - bw / 2, 0});
+}
+
+void DynamicMoreAppsAmazon::addApps()
+{
+    const double H = engine_.height();
+    const double bw = m_bg.width();
+    const double sh = m_ads.height();
+    const double n = double(std::max<std::size_t>(1, m_appsData.size()));
+    m_container = engine_.createClip("moreAppsColumn");
+    engine_.stage().addChild(m_container);
+    double hLast = 0;
+    for (std::size_t k = 0; k < m_appsData.size(); ++k) {
+        LoadedIcon& app = m_appsData[k];
+        Clip icon = app.icon;
+        icon.removeFromParent();
+        icon.setScale(1);
+        fitHeight(icon, scaleOf(app.data.scale) * H);
+        const double hk = scaleOf(app.data.scale) > 0 ? icon.height() : 0;
+        if (hk == 0) icon.setScale(0);
+        const double wk = icon.width();
+        Rect local = icon.bounds(icon);
+        const double left = local.x * icon.scaleX(), top = local.y * icon.scaleY();
+        icon.moveTo(
+            {bw / 2 - wk / 2 - left, H / (2 * n) + sh + double(k) * (H - sh) / 5 - 0.7 * hk - top});
+        hLast = hk;
+        if (app.data.type == "appstore") {
+            const std::string link = app.data.clickLink;
+            icon.onTap(owner_, [link] { openLink(link, "_blank"); });
+        } else if (app.data.type == "html" && m_webView) {
+            if (isWebOrStoreLink(app.data.clickLink) &&
+                platform::parseUrl(app.data.clickLink)->scheme.starts_with("http"))
+                m_webView->load(app.data.clickLink);
+            icon.onTap(owner_, [this] { showHtml(); });
+        }
+        m_container.addChild(icon);
+    }
+    y0_ = H / (2 * n) - 0.1 * hLast + sh;
+}
+
+void DynamicMoreAppsAmazon::addScroll()
+{
+    const double W = engine_.width(), H = engine_.height();
+    const double bw = m_bg.width();
+    const Rect viewport{W - bw, y0_, bw, H - y0_};
+    m_scrollContainer = engine_.createClip("moreAppsScroll");
+    m_scrollContainer.drawRect({0, 0, viewport.w, viewport.h}, Color{0, 0, 0, 0});
+    m_scrollContainer.moveTo({viewport.x, viewport.y});
+    if (host_.addScroll) {
+        host_.addScroll(m_container, m_scrollContainer, viewport, std::string(scrollName));
+    } else {
+        engine_.stage().addChild(m_scrollContainer);
+        m_scrollContainer.addChild(m_container);
+        m_container.moveTo({0, 0});
+    }
+}
+
+bool DynamicMoreAppsAmazon::pageShown() const
+{
+    return m_webView && !m_webView->viewport().empty();
+}
+
+void DynamicMoreAppsAmazon::showHtml()
+{
+    if (!m_webView || destroyed_ || pageFailed_) return;
+    m_webView->setViewport({0, 0, engine_.width(), engine_.height()});
+}
+
+void DynamicMoreAppsAmazon::hideHtml()
+{
+    if (m_webView) m_webView->setViewport({});
+}
+
+void DynamicMoreAppsAmazon::onLocationChanging(std::string url, bool& cancel)
+{
+    hideHtml();
+    cancel = true;
+    pageFailed_ = false;
+    if (appStoreLinkFor(url, services().promo.storeBase)) {
+        openLink(*appStoreLinkFor(url, services().promo.storeBase), "_blank");
+        showHtml();
+        return;
+    }
+    auto to = platform::parseUrl(url);
+    auto store = platform::parseUrl(services().promo.storeBase);
+    // A link into the store that names no app opens nothing, and the page stays.
+    if (to && store && to->host == store->host && to->scheme == store->scheme) showHtml();
+}
+
+void DynamicMoreAppsAmazon::destroy()
+{
+    if (destroyed_) return;
+    destroyed_ = true;
+    owner_.cancelAll();
+    if (m_bg) m_bg.removeFromParent();
+    if (m_ads) m_ads.removeFromParent();
+    if (m_webView) {
+        m_webView->onLocationChanging = nullptr;
+        m_webView->onError = nullptr;
+        m_webView->dispose();
+        m_webView.reset();
+    }
+    if (host_.removeScroll) host_.removeScroll(std::string(scrollName));
+    if (m_scrollContainer) m_scrollContainer.removeFromParent();
+    if (m_container) {
+        while (m_container.numChildren() > 0) m_container.removeChild(m_container.childAt(0));
+        m_container.removeFromParent();
+    }
+}
+
+}  // namespace rz::promo

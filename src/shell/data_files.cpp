@@ -1,0 +1,123 @@
+#include "shell/data_files.h"
+
+#include <fmt/format.h>
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/engine.h"
+
+namespace rz::shell {
+
+std::optional<std::string> readAppFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+int findInGameArray(std::string_view name, const std::vector<std::string>& list)
+{
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i] == name) return int(i);
+    }
+    return -1;
+}
+
+void DataFiles::load(Engine& engine)
+{
+    struct File
+    {
+        const char* name;
+        bool (DataFiles::*process)(std::string_view);
+    };
+    static constexpr File files[] = {
+        {"filemanager.xml", &DataFiles::onfilemanCompletee},
+        {"RhymeData.xml", &DataFiles::onRhmyeDataCompletee},
+        {"generalgamesData.xml", &DataFiles::processgameXML},
+    };
+    for (const File& f : files) {
+        engine.later([this, &engine, f] {
+            auto text = readAppFile(engine.appDir() / f.name);
+            if (!text) {
+                engine.report(Problem::Kind::BadFile, fmt::format("missing data file {}", f.name));
+                return;
+            }
+            if (!(this->*f.process)(*text))
+                engine.report(Problem::Kind::BadFile,
+                              fmt::format("malformed data file {}", f.name));
+        });
+    }
+}
+
+bool DataFiles::processgameXML(std::string_view text)
+{
+    gamesXML.reset();
+    gameNameArr.clear();
+    try {
+        gamesXML = parseXml(text);
+    } catch (const XmlError&) {
+        return false;
+    }
+    for (auto& g : gamesXML->children) gameNameArr.push_back(g.attr("name"));
+    return true;
+}
+
+bool DataFiles::onRhmyeDataCompletee(std::string_view text)
+{
+    songs.clear();
+    XmlElement root;
+    try {
+        root = parseXml(text);
+    } catch (const XmlError&) {
+        return false;
+    }
+    auto swfs = root.childrenNamed("SWF");
+    auto lyrics = root.childrenNamed("LYRICS");
+    for (size_t k = 0; k < swfs.size(); ++k) {
+        SongRecord r;
+        r.swfName = swfs[k]->attr("NAME");
+        r.lyricsData = k < lyrics.size() ? lyrics[k]->text : "";
+        r.numArr = swfs[k]->intAttr("NUMTIMES");
+        r.typeArr = swfs[k]->attr("TYPE");
+        songs.push_back(std::move(r));
+    }
+    return true;
+}
+
+bool DataFiles::onfilemanCompletee(std::string_view text)
+{
+    packs.clear();
+    XmlElement root;
+    try {
+        root = parseXml(text);
+    } catch (const XmlError&) {
+        return false;
+    }
+    for (auto& f : root.children) packs.push_back({f.attr("fileName"), f.attr("size")});
+    return true;
+}
+
+const XmlElement* DataFiles::gameElement(std::string_view contentId) const
+{
+    int k = findInGameArray(contentId, gameNameArr);
+    if (k < 0 || !gamesXML) return nullptr;
+    return &gamesXML->children[size_t(k)];
+}
+
+const SongRecord* DataFiles::song(std::string_view songId) const
+{
+    for (auto& s : songs) {
+        if (s.swfName == songId) return &s;
+    }
+    return nullptr;
+}
+
+std::optional<uint64_t> DataFiles::packSize(std::string_view pack) const
+{
+    for (auto& p : packs) {
+        if (p.fileName == pack) return std::strtoull(p.fileSize.c_str(), nullptr, 10);
+    }
+    return std::nullopt;
+}
+
+}  // namespace rz::shell

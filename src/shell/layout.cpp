@@ -1,0 +1,112 @@
+#include "shell/layout.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/engine.h"
+#include "platform/device.h"
+
+namespace rz::shell {
+
+void scalingheight(const Clip& c, double f, double H)
+{
+    double w = c.width(), h = c.height();
+    if (w <= 0 || h <= 0) return;
+    double r = w / h;
+    c.setHeight(f * H);
+    c.setWidth(c.height() * r);
+}
+
+void scalingwidth(const Clip& c, double f, double W)
+{
+    double w = c.width(), h = c.height();
+    if (w <= 0 || h <= 0) return;
+    double r = h / w;
+    c.setWidth(f * W);
+    c.setHeight(c.width() * r);
+}
+
+std::optional<ScaleRule> parseScaleRule(std::string_view rule)
+{
+    auto dash = rule.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    ScaleRule r;
+    std::string_view helper = rule.substr(0, dash);
+    if (helper == "scalingheight")
+        r.by = ScaleRule::By::Height;
+    else if (helper == "scalingwidth")
+        r.by = ScaleRule::By::Width;
+    else
+        return std::nullopt;
+    std::string factor(rule.substr(dash + 1));
+    r.factor = 1;
+    size_t start = 0;
+    while (start <= factor.size()) {
+        size_t star = factor.find('*', start);
+        std::string part =
+            factor.substr(start, star == std::string::npos ? std::string::npos : star - start);
+        char* end = nullptr;
+        double v = std::strtod(part.c_str(), &end);
+        if (part.empty() || end != part.c_str() + part.size() || v <= 0) return std::nullopt;
+        r.factor *= v;
+        if (star == std::string::npos) break;
+        start = star + 1;
+    }
+    return r;
+}
+
+void applyScaleRule(const Clip& c, const ScaleRule& r, const Screen& s)
+{
+    if (r.by == ScaleRule::By::Height)
+        scalingheight(c, r.factor, s.H);
+    else
+        scalingwidth(c, r.factor, s.W);
+}
+
+namespace {
+
+Screen fromPixels(double w, double h, double stageH)
+{
+    if (h > w) std::swap(w, h);
+    if (w <= 0 || h <= 0) return {};
+    return {stageH * w / h, stageH};
+}
+
+}  // namespace
+
+Screen landscapeScreen(const platform::Device& device, double stageW, double stageH)
+{
+    std::string name = device.platformName();
+    platform::Resolution res = device.screenResolution();
+    Screen s{stageW, stageH};
+    if (name == "IOS") {
+        s = fromPixels(res.height, res.width, stageH);
+    } else if (name == "ANDROID" || name == "AMAZON") {
+        if (!device.supportsImmersive() && res.width > 0 && res.height > 0)
+            s = fromPixels(res.width, res.height, stageH);
+    }
+    if (s.H > s.W) std::swap(s.W, s.H);
+    return s;
+}
+
+Clip Global::_stage;
+double Global::_width = 0;
+double Global::_height = 0;
+int Global::stageCenterY = 0;
+
+void Global::setStageDimensions(Engine& engine, const platform::Device& device)
+{
+    _stage = engine.stage();
+    if (device.platformName() == "IOS") {
+        Screen s = fromPixels(device.screenResolution().height, device.screenResolution().width,
+                              engine.height());
+        _width = s.W;
+        _height = s.H;
+    } else {
+        _width = engine.width();
+        _height = engine.height();
+    }
+    stageCenterY = int(_height) / 2;
+}
+
+}  // namespace rz::shell

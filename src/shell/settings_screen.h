@@ -1,0 +1,43 @@
+#pragma once
+
+// The settings screen, reached only through the parental gate: the background-music switch and
+// three outbound links, each behind the gate again.
+
+#include <string>
+#include <string_view>
+
+#include "engine/engine.h"
+
+namespace rz::shell {
+
+class MainDoc;
+
+// Percent-encodes everything but the unreserved characters, so that line breaks, blanks and the
+// backspace of a mail body make a valid link.
+std::string percentEncode(std::string_view text);
+// The support mail as one link.
+std::string supportMailLink(std::string_view mailbox, std::string_view appVersion);
+
+class SettingsScreen
+{
+  public:
+    explicit SettingsScreen(MainDoc& doc) : doc_(doc) {}
+
+    void opensettings();
+    void enter();  // the script of "SettingPanel"
+    void gotoTermsofService();
+    void gotoPrivacyPolicy();
+    void supportapp();
+    void playBackgroundMusic();
+    void backtocatfromsettings();
+
+    Clip backfromsett;
+
+  private:
+    void showSwitch(const Clip& sw) const;
+
+    MainDoc& doc_;
+    Owner owner_;
+};
+
+}  // namespace rz::shell

@@ -1,0 +1,73 @@
+#pragma once
+
+// The topic screen: the topic's background, a bar of topic tabs along the top and the topic's
+// items as thumbnail buttons in two rows below, each strip on its own scroll. It is built from
+// the catalogue each time its scene is entered and at each tab switch, under the loading cover,
+// and shown in one piece.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "shell/scroll_controller.h"
+
+namespace rz::shell {
+
+class MainDoc;
+
+class TopicScreen
+{
+  public:
+    explicit TopicScreen(MainDoc& doc);
+    ~TopicScreen();
+
+    void enter();  // the script of "LoadScrollBtn"
+    void openingcategory(int category = 0);
+    void removeTopicContent();
+    void backtocatfromgames();
+    bool shown() const { return bool(backtocat) && backtocat.onStage(); }
+
+    // Positions kept across builds.
+    std::optional<Point> btnScrollPosition;           // the item strip, after a game
+    std::optional<Point> btnScrollPositionNewlayout;  // the tab strip
+    bool gameplayed = false;
+    bool playVOPending() const;
+    Point itemStripPosition() const;
+    Point tabStripPosition() const;
+
+    Clip scrollingButtonClip, scrollingCategoryClip;
+    Clip bgClip, bgfortabs, backtocat;
+    std::vector<Clip> logoClip;  // per topic, empty where the tab could not be loaded
+    std::vector<Clip> btnClip;   // per item, empty where the thumbnail could not be loaded
+    Clip extraspacemc, extraspacemc2;
+    bool scrollableContent = false, scrollableContentcat = false;
+    std::vector<std::string> beginingRasengan, endingRasengan;
+    std::unique_ptr<RectangleSprite> containerAllBtnScroll, categoryAllBtnScroll;
+    std::unique_ptr<ScrollController> scrollAllBtn, scrollAllCategoryBtn;
+    Channel panelVoiceOverChan;
+
+  private:
+    void onbginnerLoaded(MovieResult r);
+    void loadingInnerLogo();
+    void onlogoinnerLoaded();
+    void loadingInnerBtn();
+    void onbtninnerLoaded();
+    void addAllBtnInScroll();
+    void addAllCategoryInScroll();
+    std::function<void()> loadtopic(int k);
+    void placeItems();
+
+    MainDoc& doc_;
+    Owner owner_;    // loads, taps and listeners of one build
+    Owner voOwner_;  // the subject voice-over outlives the build
+    Movie bgMovie_;
+    std::vector<Movie> logoMovies_, btnMovies_;
+    int onlogotemp = 0, onbuttontemp = 0;
+};
+
+// The labels of the texts inside a tab, for finding it in the start or end group.
+std::vector<std::string> tabLabels(const Clip& tab);
+
+}  // namespace rz::shell

@@ -1,0 +1,82 @@
+// The start of a child's visit in a real window (run under Xvfb): the splash, the home screen, a
+// tap that leads to the subjects, and the back key out again.
+
+#include <gtest/gtest.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/app.h"
+
+namespace fs = std::filesystem;
+using namespace rz;
+
+namespace {
+
+bool stepUntil(app::App& a, const std::function<bool()>& done, double ms)
+{
+    double end = a.now() + ms;
+    while (a.now() < end) {
+        if (!a.step(20)) return done();
+        if (done()) return true;
+    }
+    return done();
+}
+
+// Where to keep what the window showed, for a person to look at; nowhere when unset.
+void keep(app::App& a, const std::string& name)
+{
+    if (const char* dir = std::getenv("ROZUV_SCREENSHOT_DIR"); dir && *dir) {
+        a.step(20);
+        EXPECT_TRUE(a.screenshot(fs::path(dir) / (name + ".png")));
+    }
+}
+
+}  // namespace
+
+TEST(Window, ShowsTheSplashThenHomeAndLeadsToTheSubjects)
+{
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run under xvfb-run)";
+    fs::path storage = fs::temp_directory_path() / "rozuv-window-smoke";
+    fs::remove_all(storage);
+    app::Options o;
+    o.appDir = ROZUV_APP_DIR;
+    o.storage = storage;
+    const char* size = std::getenv("ROZUV_WINDOW");
+    if (size && std::sscanf(size, "%dx%d", &o.width, &o.height) != 2) FAIL() << size;
+
+    auto started = std::chrono::steady_clock::now();
+    app::App a(o);
+    ASSERT_TRUE(stepUntil(
+        a, [&] { return a.engine().frameCount() > 0; }, 10000));
+    // Alone the first picture comes well within 2 s; beside a full parallel test run, within 10.
+    auto firstPicture = std::chrono::steady_clock::now() - started;
+    EXPECT_LT(firstPicture, std::chrono::seconds(10));
+    std::printf("first picture after %.0f ms\n",
+                std::chrono::duration<double, std::milli>(firstPicture).count());
+    EXPECT_EQ(shell::MainDoc::current_activity, "SplashScreen");
+    keep(a, "splash");
+    ASSERT_TRUE(stepUntil(
+        a, [&] { return shell::MainDoc::current_activity == "HomeScreen"; }, 30000));
+    stepUntil(
+        a, [] { return false; }, 300);
+    keep(a, "home");
+
+    Point p{a.engine().width() / 2, 500};
+    a.engine().pointerDown(p);
+    a.step(20);
+    a.engine().pointerUp(p);
+    ASSERT_TRUE(stepUntil(
+        a, [&] { return shell::MainDoc::current_activity == "LoadCategorySelection"; }, 10000));
+    stepUntil(
+        a, [] { return false; }, 300);
+    keep(a, "subjects");
+
+    a.engine().backKey();
+    EXPECT_TRUE(stepUntil(
+        a, [&] { return shell::MainDoc::current_activity == "HomeScreen"; }, 10000));
+    a.engine().backKey();
+    EXPECT_FALSE(a.step(20));
+    fs::remove_all(storage);
+}

@@ -1,0 +1,213 @@
+// What a bad server, a bad archive or a bad moment can do to storage: after each, nothing is
+// written outside storage, no half pack counts as present, the packs already there are whole,
+// and the child can go on.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+
+#include "content/unpacker.h"
+#include "fixture.h"
+
+namespace rz::test {
+namespace {
+
+using content::againTryDownload;
+using content::contentDownloadedForOther;
+
+const std::string pack = "Frogs_Purchase";
+
+std::string goodZip()
+{
+    return packZip(pack, "Frogs");
+}
+
+std::string withBigEntry()
+{
+    return ZipMaker()
+        .file(pack + "/SWF/Frogs.movie", movieBytes())
+        .file(pack + "/SWF/big.mp3", std::string(200000, 'b'))
+        .bytes();
+}
+
+struct Case
+{
+    const char* what;
+    std::function<void(PackServer&)> serve;
+    bool arrives;  // the pack ends up in place
+    std::uint64_t room = 1ull << 40;
+    std::function<void(Rig&)> check = [](Rig&) {};
+};
+
+void put(PackServer& s, std::string zip, Serve how = Serve::Whole,
+         std::string at = "/TamselZoradAvarod/")
+{
+    s.put(at + pack + ".zip", std::move(zip), how);
+}
+
+std::vector<Case> cases()
+{
+    return {
+        {"cut off, then whole from the bucket",
+         [](PackServer& s) {
+             put(s, goodZip(), Serve::CutOff);
+             put(s, goodZip(), Serve::Whole, "/bucket/");
+         },
+         true},
+        {"stalled, then whole from the bucket",
+         [](PackServer& s) {
+             put(s, goodZip(), Serve::Stall);
+             put(s, goodZip(), Serve::Whole, "/bucket/");
+         },
+         true},
+        {"404, then whole from the bucket",
+         [](PackServer& s) { put(s, goodZip(), Serve::Whole, "/bucket/"); }, true},
+        {"not a zip", [](PackServer& s) { put(s, std::string(5000, 'z')); }, false},
+        {"truncated zip", [](PackServer& s) { put(s, goodZip().substr(0, 900)); }, false},
+        {"wrong checksum",
+         [](PackServer& s) { put(s, forgeCrc(goodZip(), pack + "/SWF/Frogs.movie", 0xDEADBEEF)); },
+         false},
+        {"an entry inflating past its declared size",
+         [](PackServer& s) { put(s, forgeSize(withBigEntry(), pack + "/SWF/big.mp3", 100)); },
+         false},
+        {"an entry larger than the free space", [](PackServer& s) { put(s, withBigEntry()); },
+         false, 150000},
+        {"an archive larger than the free space", [](PackServer& s) { put(s, withBigEntry()); },
+         false, 1000},
+        {"an archive without the pack",
+         [](PackServer& s) {
+             put(s, ZipMaker().file("DownloadSounds/stray_Tovian.mp3", "stray").bytes());
+         },
+         false, 1ull << 40,
+         [](Rig& rig) {
+             EXPECT_FALSE(fs::exists(rig.root() / "DownloadSounds" / "stray_Tovian.mp3"));
+         }},
+        {"escaping names beside a good pack",
+         [](PackServer& s) {
+             put(s, ZipMaker()
+                        .file("../../outside/evil.mp3", "x")
+                        .file("../evil.mp3", "x")
+                        .file("/tmp/evil.mp3", "x")
+                        .file(pack + "/../../../evil.mp3", "x")
+                        .file(pack + "/SWF/..\\..\\evil.mp3", "x")
+                        .file(".unpacking/evil.mp3", "x")
+                        .file(pack + "/SWF/Frogs.movie", movieBytes())
+                        .file("DownloadSounds/what equals to...._Tovian.mp3", "voice")
+                        .bytes());
+         },
+         true, 1ull << 40,
+         [](Rig& rig) {
+             EXPECT_EQ(readAll(rig.root() / "DownloadSounds" / "what equals to...._Tovian.mp3"),
+                       "voice");
+             EXPECT_EQ(listTree(rig.root() / pack), std::vector<std::string>{"SWF/Frogs.movie"});
+         }},
+        {"links in the archive",
+         [](PackServer& s) {
+             put(s, ZipMaker()
+                        .link(pack + "/SWF/away", "../../../../outside")
+                        .file(pack + "/SWF/away/evil.mp3", "x")
+                        .link("DownloadSounds", "../../outside")
+                        .file("DownloadSounds/voice_Tovian.mp3", "voice")
+                        .file(pack + "/SWF/Frogs.movie", movieBytes())
+                        .bytes());
+         },
+         true, 1ull << 40,
+         [](Rig& rig) {
+             EXPECT_TRUE(fs::is_directory(fs::symlink_status(rig.root() / pack / "SWF" / "away")));
+             EXPECT_TRUE(fs::is_directory(fs::symlink_status(rig.root() / "DownloadSounds")));
+             EXPECT_EQ(readAll(rig.root() / "DownloadSounds" / "voice_Tovian.mp3"), "voice");
+         }},
+    };
+}
+
+TEST(BadCases, StorageStaysWholeAndTheChildCanGoOn)
+{
+    for (std::string platform : {"ANDROID", "IOS"}) {
+        for (const Case& c : cases()) {
+            SCOPED_TRACE(platform + ": " + c.what);
+            PackServer server;
+            c.serve(server);
+            std::uint64_t room = c.room;
+            Rig rig(server, platform, [room](const fs::path&) { return std::optional(room); });
+            rig.seedOldPack();
+            rig.doc->DownloadFiles(pack, false, true, "Animals");
+            ASSERT_TRUE(rig.runUntil([&] { return !rig.events.empty(); }, 15));
+            rig.runFor(0.05);
+            EXPECT_EQ(rig.events, std::vector<std::string>{std::string(
+                                      c.arrives ? contentDownloadedForOther : againTryDownload)});
+            EXPECT_EQ(rig.doc->checkingFileInDevice(pack), c.arrives);
+            if (c.arrives) {
+                EXPECT_TRUE(rig.doc->checkingFileInDevice(pack + "^Frogs"));
+            }
+            EXPECT_FALSE(rig.cover());
+            rig.expectCleanStorage(c.what);
+            c.check(rig);
+        }
+    }
+}
+
+// A failure in a quiet download says nothing at all.
+TEST(BadCases, QuietFailureIsSilent)
+{
+    PackServer server;
+    put(server, std::string(5000, 'z'));
+    Rig rig(server);
+    rig.doc->DownloadFiles(pack, false, false);
+    ASSERT_TRUE(rig.runUntil([&] { return server.zipRequests().size() == 1 && !rig.doc->busy(); }));
+    rig.runFor(0.1);
+    EXPECT_TRUE(rig.events.empty());
+    rig.expectCleanStorage("after a quiet failure");
+}
+
+// The process dies in the middle of an unpacking: the half-unpacked pack never counts as present,
+// and the next start clears what was left.
+TEST(BadCases, KilledWhileUnpacking)
+{
+    PackServer unused;
+    Rig rig(unused);
+    rig.seedOldPack();
+    ZipMaker big;
+    big.file(pack + "/SWF/Frogs.movie", movieBytes());
+    for (int i = 0; i < 4000; ++i)
+        big.file("DownloadSounds/voice " + std::to_string(i) + "_Tovian.mp3",
+                 std::string(200, 'v'));
+    fs::path archive = rig.root() / (pack + ".zip");
+    writeFile(archive, big.bytes());
+
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Engine engine(EngineConfig{1024, rig.app, rig.storage});
+        content::Unpacker unpacker(engine, {});
+        unpacker.start({pack, archive, rig.root(), rig.root(), content::UnpackWay::EntryByEntry},
+                       {}, {});
+        double now = 0;
+        for (;;) {
+            engine.turn(now += 1000.0 / 24);
+            usleep(2000);
+        }
+    }
+    fs::path work = rig.root() / std::string(content::workFolder) / "DownloadSounds";
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < until &&
+           (!fs::exists(work) || std::distance(fs::directory_iterator(work), {}) < 300))
+        usleep(1000);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(fs::exists(work)) << "the unpacking never began";
+
+    EXPECT_FALSE(rig.doc->checkingFileInDevice(pack));
+    EXPECT_TRUE(rig.doc->checkingFileInDevice("Old_Purchase", "1"));
+    rig.restart();
+    EXPECT_FALSE(rig.doc->checkingFileInDevice(pack));
+    EXPECT_FALSE(fs::exists(archive));
+    rig.expectCleanStorage("at the next start");
+}
+
+}  // namespace
+}  // namespace rz::test

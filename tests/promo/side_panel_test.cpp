@@ -1,0 +1,213 @@
+// The side panel's data and view against a real server.
+#include <gtest/gtest.h>
+
+#include "harness.h"
+#include "platform/store.h"
+#include "platform/web_view.h"
+#include "promo/more_apps.h"
+#include "promo/side_panel.h"
+
+namespace {
+
+using namespace rz;
+using namespace rz::test;
+
+const std::string versionPath = "/promo/versionInfo/velumplay-Bottommoreapps_Android.txt";
+const std::string xmlPath = "/promo/xmlForThumbs/velumplay-Bottommoreapps_Android.xml";
+
+struct Entry
+{
+    std::string link, name, type = "appstore", click = "https://example.com/app";
+};
+
+std::string description(const std::vector<Entry>& entries)
+{
+    std::string lists, imgs;
+    for (const auto& e : entries) {
+        lists += "<list>" + e.link + "</list>";
+        imgs += "<Img Image=\"" + e.name + "\" type=\"" + e.type +
+                "\" scale=\"0.2\" autoplay=\"\" "
+                "ImageClicklink=\"" +
+                e.click + "\"/>";
+    }
+    return "<apps><download>" + lists + "</download><functions>" + imgs +
+           "</functions><section><set><subset>a,b</subset></set></section></apps>";
+}
+
+// A tiny PNG: the icon pictures the store serves.
+std::string png()
+{
+    static const unsigned char bytes[] = {
+        0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48,
+        0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00,
+        0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x44, 0x41, 0x54, 0x78,
+        0x9C, 0x63, 0xF8, 0xCF, 0xC0, 0xF0, 0x1F, 0x00, 0x05, 0x00, 0x01, 0xFF, 0x89, 0x99,
+        0x3D, 0x1D, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+    return {reinterpret_cast<const char*>(bytes), sizeof bytes};
+}
+
+class SidePanelTest : public PromoTest
+{
+  protected:
+    SidePanelTest()
+    {
+        build::MovieBuilder mb;
+        mb.clip("MoreAppsPanelBG")
+            .place(mb.shape(build::roundRect({0, 0, 200, 768}, 0, {80, 160, 230, 255})));
+        mb.clip("Ads").place(
+            mb.shape(build::roundRect({-100, 0, 200, 60}, 10, {250, 200, 60, 255})));
+        mb.setRoot(mb.clip());
+        put(app / "allswfs/MoreAppsPanel.movie", mb.bytes());
+    }
+
+    std::unique_ptr<AppRun> refresh(int version, const std::vector<Entry>& entries)
+    {
+        server.serve(versionPath, std::to_string(version));
+        server.serve(xmlPath, description(entries));
+        auto r = start();
+        promo::MoreApps::init();
+        r->run(500);
+        return r;
+    }
+
+    double storedVersion() const
+    {
+        return platform::NamedStore::open(stores, "DynamicMoreApps")
+            .getNumber("versionNumber")
+            .value_or(-1);
+    }
+
+    std::string icon(const std::string& name) const
+    {
+        return server.origin() + "/promo/icons/" + name;
+    }
+};
+
+TEST_F(SidePanelTest, ANewVersionIsStoredOnlyWhenEveryIconArrived)
+{
+    server.serve("/promo/icons/a.png", png());
+    {
+        auto r = refresh(3, {{icon("a.png"), "a.png"}, {icon("b.png"), "b.png"}});
+        EXPECT_EQ(storedVersion(), 0);
+        EXPECT_FALSE(promo::MoreApps::isLoadingDone());
+    }
+    server.serve("/promo/icons/b.png", png());
+    auto r = refresh(3, {{icon("a.png"), "a.png"}, {icon("b.png"), "b.png"}});
+    EXPECT_EQ(storedVersion(), 3);
+    EXPECT_TRUE(promo::MoreApps::isLoadingDone());
+    EXPECT_EQ(promo::MoreApps::getLoadedImages().size(), 2u);
+}
+
+// Icons come over https or from this machine, redirects included, and a name that cannot be a
+// file in the panel's folder fails the refresh; nothing outside the folder changes.
+TEST_F(SidePanelTest, HostileDescriptionsFailTheRefresh)
+{
+    server.serve("/promo/icons/a.png", png());
+    server.serveInTurn("/promo/away", {{"", 302, "file:///etc/passwd"}});
+    server.serveInTurn("/promo/far", {{"", 302, "http://example.org/a.png"}});
+    put(storage / "keep.txt", "keep");
+    put(root.path / "outside.png", "keep");
+    const auto before = tree(root.path, {"storage/DynamicMoreApps", "stores"});
+    const std::vector<std::vector<Entry>> hostile = {
+        {{"file:///etc/passwd", "a.png"}},
+        {{"ftp://127.0.0.1/a.png", "a.png"}},
+        {{"http://example.org/a.png", "a.png"}},
+        {{server.origin() + "/promo/away", "a.png"}},
+        {{server.origin() + "/promo/far", "a.png"}},
+        {{icon("a.png"), "../outside.png"}},
+        {{icon("a.png"), "../storage/keep.txt"}},
+        {{icon("a.png"), "DynamicMoreApps.xml"}},
+        {{icon("a.png"), "a.png"}, {icon("a.png"), "/abs.png"}},
+    };
+    for (const auto& entries : hostile) {
+        auto r = refresh(5, entries);
+        EXPECT_EQ(storedVersion(), 0) << entries.back().link << " " << entries.back().name;
+    }
+    EXPECT_EQ(tree(root.path, {"storage/DynamicMoreApps", "stores"}), before);
+    EXPECT_TRUE(fs::exists(storage / "DynamicMoreApps/DynamicMoreApps.xml"));
+}
+
+TEST_F(SidePanelTest, StoredDataWithABadNameLoadsNoPanel)
+{
+    put(storage / "DynamicMoreApps/a.png", png());
+    auto store = platform::NamedStore::open(stores, "DynamicMoreApps");
+    store.setNumber("versionNumber", 4);
+    store.setJson("Data",
+                  R"([{"name":"a.png","type":"appstore","scale":"0.2"},{"name":"../../x"}])");
+    store.flush();
+    auto r = refresh(4, {});
+    EXPECT_FALSE(promo::MoreApps::isLoadingDone());
+}
+
+class PanelViewTest : public SidePanelTest
+{
+  protected:
+    AppRun* withPage(const std::string& page, const std::string& click)
+    {
+        server.serve("/promo/icons/a.png", png());
+        server.serve("/page.html", page);
+        run = refresh(1, {{icon("a.png"), "a.png", "html", click}});
+        EXPECT_TRUE(promo::MoreApps::isLoadingDone());
+        panel = std::make_unique<promo::DynamicMoreAppsAmazon>(run->engine, promo::PanelHost{});
+        run->run(300);
+        return run.get();
+    }
+    std::unique_ptr<AppRun> run;
+    std::unique_ptr<promo::DynamicMoreAppsAmazon> panel;  // goes before the run
+};
+
+// Links in the page into the store open the app's deep link; the page's back link closes it.
+TEST_F(PanelViewTest, StoreLinksInThePageOpenTheAppStore)
+{
+    auto r = withPage(
+        "<html><body><h1>Our apps</h1>"
+        "<p><a href=\"/promo/app?asin=B0%26x\">Counting Castle</a></p>"
+        "<p><a href=\"https://evil.example/promo/?asin=B0EVIL\">Elsewhere</a></p>"
+        "<p><a href=\"back\">Back</a></p><script>document.write('x')</script>"
+        "</body></html>",
+        server.origin() + "/page.html");
+    auto* view = dynamic_cast<platform::PageView*>(panel->webView());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->location(), server.origin() + "/page.html");
+    EXPECT_FALSE(panel->pageShown());
+
+    // Down the page until a tap follows a link: the first is the store's.
+    auto tapFirstLink = [&] {
+        for (int y = 0; y < 300; y += 4) {
+            for (int x = 20; x < 200; x += 20) {
+                const auto before = r->device.opened;
+                view->tap(x, y);
+                if (!panel->pageShown() || r->device.opened != before) return;
+            }
+        }
+    };
+    // An icon tap shows the page over the whole screen.
+    const Point at = panel->apps()[0].icon.bounds(r->engine.stage()).centre();
+    r->engine.pointerDown(at);
+    r->engine.pointerUp(at);
+    r->run(100);
+    ASSERT_TRUE(panel->pageShown());
+    tapFirstLink();
+    EXPECT_EQ(r->device.opened, std::vector<std::string>{"amzn://apps/android?asin=B0%26x"});
+    EXPECT_TRUE(panel->pageShown());
+}
+
+TEST_F(PanelViewTest, APageThatFailsToLoadCloses)
+{
+    auto r = withPage("", server.origin() + "/missing.html");
+    const Point at = panel->apps()[0].icon.bounds(r->engine.stage()).centre();
+    r->engine.pointerDown(at);
+    r->engine.pointerUp(at);
+    r->run(100);
+    EXPECT_FALSE(panel->pageShown());
+    EXPECT_FALSE(r->services->views.clipOf(platform::view::webPage));
+}
+
+TEST_F(PanelViewTest, OnlyWebPagesAreLoaded)
+{
+    withPage("", "file:///etc/passwd");
+    EXPECT_TRUE(server.requests().size() > 0);
+    EXPECT_EQ(panel->webView()->location(), "");
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include "driver.h"
+
+#include "engine/render/png.h"
+#include "engine/render/renderer.h"
+#include "promo/services.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+#include <cmath>
+#include <functional>
+
+namespace rz::test {
+
+namespace fs = std::filesystem;
+
+TempDir::TempDir()
+{
+    std::string tmpl = (fs::temp_directory_path() / "rozuv-shell-XXXXXX").string();
+    path = mkdtemp(tmpl.data());
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ec;
+    fs::remove_all(path, ec);
+}
+
+namespace {
+
+EngineConfig configFor(const fs::path& appDir, const fs::path& storage, double width)
+{
+    EngineConfig c;
+    c.screenWidth = width;
+    c.appDir = appDir;
+    c.storageDir = storage;
+    c.seed = 7;
+    // Without an audio device a sound still takes time; a fixed length keeps runs short.
+    c.soundLength = [](const fs::path& f) {
+        return f.string().find("/Music/") != std::string::npos ? 5000.0 : 400.0;
+    };
+    return c;
+}
+
+}  // namespace
+
+Driver::Driver(const fs::path& appDir, double width, int year,
+               const std::function<void(const fs::path&)>& prepare)
+    : engine(configFor(appDir, storage.path, width))
+{
+    if (prepare) prepare(storage.path);
+    // No advert, configuration or promotion service: the promotion code keeps to this storage.
+    promo::Services none;
+    none.device = &device;
+    none.storeDir = storage.path / "stores";
+    promo::connect(engine, none);
+    device.year = year;
+    device.resolution = {int(std::lround(width)), 768};
+    device.immersive = true;
+    shell::Host host{device, storage.path / "stores", {}, [this] { exited = true; }};
+    doc = std::make_unique<shell::MainDoc>(engine, host);
+    doc->start();
+}
+
+Driver::~Driver()
+{
+    doc.reset();
+    promo::disconnect();
+}
+
+void Driver::run(double ms)
+{
+    double end = engine.now() + ms;
+    for (int guard = 0; guard < 1000000; ++guard) {
+        double next = std::min(engine.nextWake(), end);
+        engine.turn(next);
+        if (next >= end) return;
+    }
+    FAIL() << "the app never let the clock reach its next moment";
+}
+
+bool Driver::runUntil(const std::function<bool()>& done, double ms)
+{
+    for (double t = 0; t < ms; t += 20) {
+        if (done()) return true;
+        run(20);
+    }
+    return done();
+}
+
+namespace {
+
+void walk(const Clip& c, std::string_view name, std::vector<Clip>& out)
+{
+    if (!c.visible()) return;
+    if (c.name() == name) out.push_back(c);
+    for (auto& k : c.children()) walk(k, name, out);
+}
+
+}  // namespace
+
+std::vector<Clip> Driver::findAll(std::string_view name) const
+{
+    std::vector<Clip> out;
+    walk(engine.stage(), name, out);
+    return out;
+}
+
+Clip Driver::find(std::string_view name) const
+{
+    auto all = findAll(name);
+    return all.empty() ? Clip() : all.front();
+}
+
+bool Driver::onScreen(const Clip& c) const
+{
+    if (!c || !c.onStage()) return false;
+    Rect b = c.bounds(Clip());
+    Point m = b.centre();
+    if (m.x < 0 || m.y < 0 || m.x > engine.width() || m.y > engine.height()) return false;
+    for (Clip h = engine.hitTest(m); h; h = h.parent()) {
+        if (h == c) return true;
+    }
+    return false;
+}
+
+void Driver::tap(const Clip& c)
+{
+    ASSERT_TRUE(c) << "nothing to tap";
+    ASSERT_TRUE(onScreen(c)) << c.path() << " is not where a finger can reach it";
+    tapAt(c.bounds(Clip()).centre());
+}
+
+void Driver::tapAt(Point p)
+{
+    engine.pointerDown(p);
+    run(60);
+    engine.pointerUp(p);
+    run(60);
+}
+
+void Driver::drag(Point from, Point by, double ms)
+{
+    engine.pointerDown(from);
+    int steps = std::max(1, int(ms / 40));
+    for (int i = 1; i <= steps; ++i) {
+        run(40);
+        engine.pointerMove({from.x + by.x * i / steps, from.y + by.y * i / steps});
+    }
+    run(20);
+    engine.pointerUp({from.x + by.x, from.y + by.y});
+}
+
+void Driver::keep(const std::string& name)
+{
+    const char* dir = std::getenv("ROZUV_SCREENSHOT_DIR");
+    if (!dir || !*dir) return;
+    int w = int(engine.width()), h = int(engine.height());
+    std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4);
+    Surface s{pixels.data(), w, h, w * 4};
+    Renderer().draw(engine, s, 1.0, {0, 0});
+    EXPECT_TRUE(writePng(s, fs::path(dir) / fmt::format("{}-{}.png", name, w)));
+}
+
+void Driver::back()
+{
+    engine.backKey();
+    run(20);
+}
+
+}  // namespace rz::test
