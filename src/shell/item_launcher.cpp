@@ -237,18 +237,22 @@ void ItemLauncher::launchSong()
     owner_.cancelAll();
     int item = findItem();
     if (item < 0) return abandon("no song to start");
-    loadGenSWFFile(item);
+    // A song that cannot start has led back to the topic screen, which asks for nothing more.
+    if (!loadGenSWFFile(item)) return;
     prefetch(item);
 }
 
-void ItemLauncher::loadGenSWFFile(int)
+bool ItemLauncher::loadGenSWFFile(int)
 {
     fs::path folder = doc_.storageRoot() / (gameclicked + "_Purchase");
     fs::path file = folder / "SWF" / (gameclicked + ".movie");
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec))
-        return abandon(fmt::format("the song {} is not in storage", gameclicked));
+    if (!fs::is_regular_file(file, ec)) {
+        abandon(fmt::format("the song {} is not in storage", gameclicked));
+        return false;
+    }
     doc_.engine.loadMovie(owner_, file, [this](MovieResult r) { NRLoaded(std::move(r)); });
+    return true;
 }
 
 void ItemLauncher::NRLoaded(MovieResult r)
@@ -259,11 +263,17 @@ void ItemLauncher::NRLoaded(MovieResult r)
     doc_.engine.stage().addChild(root);
     root.gotoAndStop(1);
     GenAS = std::make_unique<songs::GeneralDocClass>(doc_.engine);
-    fs::path music = doc_.storageRoot() / (gameclicked + "_Purchase") / "Music" / gameclicked;
-    if (const SongRecord* s = doc_.data.song(gameclicked))
-        GenAS->_lyricsClass.addLyrics(music, s->lyricsData, s->numArr, s->typeArr);
-    else
-        GenAS->_lyricsClass.addLyrics(music, "", 0, "");
+    const SongRecord* s = doc_.data.song(gameclicked);
+    if (!s) {
+        // Without its lines and times the song cannot run: it ends, and the next item follows.
+        doc_.engine.report(Problem::Kind::Other,
+                           fmt::format("no record for the song {}", gameclicked));
+        doc_.loop.gotoRhymeComplete();
+        return;
+    }
+    // Under the storage root, without its extension: the lyrics part adds both.
+    std::string music = gameclicked + "_Purchase/Music/" + gameclicked;
+    GenAS->_lyricsClass.addLyrics(music, s->lyricsData, s->numArr, s->typeArr);
     GenAS->loadRhyme(root);
 
     const double H = doc_._height;
@@ -286,6 +296,7 @@ void ItemLauncher::endSong()
 {
     removeHomeButton();
     doc_.songPause.removePauseButton();
+    doc_.songPause.endPause();
     if (GenAS) {
         GenAS->removeAllStuff();
         std::shared_ptr<songs::GeneralDocClass> dying(std::move(GenAS));

@@ -76,7 +76,7 @@ class ItemLauncher
   private:
     int findItem();  // the item to start, from the direct start or the current position
     void GameLoaded(MovieResult r, const games::GameClass& cls, int item);
-    void loadGenSWFFile(int item);
+    bool loadGenSWFFile(int item);  // false when the song cannot start
     void NRLoaded(MovieResult r);
     void prefetch(int item);
     void startDownload(const std::string& entry, bool showPanel);

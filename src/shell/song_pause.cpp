@@ -88,10 +88,36 @@ void SongPause::resumeGeneralSongs()
     if (!song) return;
     auto& lyrics = song->_lyricsClass;
     lyrics._lyricsSoundChannel =
-        doc_.engine.play(buttonOwner_, lyrics._lyricsSound, {.start = lyricsPos});
+        doc_.engine.play(resumeOwner_, lyrics._lyricsSound, {.start = lyricsPos});
+    // Music that cannot be played has no end to wait for: the song stays until the child leaves.
+    if (!(lyrics._lyricsSoundChannel.length() > 0)) {
+        lyrics._lyricsSoundChannel.stop();
+        lyrics._lyricsSoundChannel = Channel();
+        lyrics.tweenResume();
+        return;
+    }
     lyrics.tweenResume();
-    // The song ends when the resumed music ends.
-    lyrics._lyricsSoundChannel.onComplete(buttonOwner_, [this] { doc_.loop.gotoRhymeComplete(); });
+    lyrics._lyricsSoundChannel.onComplete(resumeOwner_, [this] { _SoundCompleted(); });
+}
+
+// The resumed music has ended. The song player may still owe a repeat that the pause kept its
+// frames from seeing; otherwise the song ends as at "RhymeCompleted".
+void SongPause::_SoundCompleted()
+{
+    resumeOwner_.cancelAll();
+    auto& song = doc_.launcher.GenAS;
+    if (song && song->musicEnded()) return;
+    doc_.loop.gotoRhymeComplete();
+}
+
+// However the song scene is left, nothing of the pause stays: no pending freeze, no cover, and
+// never a frame rate of 0.
+void SongPause::endPause()
+{
+    freezeOwner_.cancelAll();
+    resumeOwner_.cancelAll();
+    if (resumeBtn) removeResumeButton();
+    if (doc_.engine.frameRate() == 0) doc_.engine.setFrameRate(24);
 }
 
 }  // namespace rz::shell

@@ -20,6 +20,8 @@ class SongPause
     void pauseSong();
     void resumeSongs();
     bool paused() const { return bool(resumeBtn); }
+    // The song scene is being left, by the song's end or by the child.
+    void endPause();
 
     Clip pauseBtn, resumeBtn;
     Millis lyricsPos = 0;
@@ -30,11 +32,13 @@ class SongPause
     void generalPause();
     void onPause();
     void resumeGeneralSongs();
+    void _SoundCompleted();
 
     MainDoc& doc_;
     Owner buttonOwner_;
     Owner overlayOwner_;
     Owner freezeOwner_;  // the pending 50 ms freeze
+    Owner resumeOwner_;  // the music channel of the latest resume and its end
 };
 
 }  // namespace rz::shell

@@ -130,10 +130,20 @@ void GeneralLyricsDocClass::soundLoaded()
 // From the start, on a channel of our own whose end ends the pass.
 void GeneralLyricsDocClass::startMusic()
 {
-    music_ = Music::Playing;
     lpos_ = 0;
     musicOwner_.cancelAll();
     _lyricsSoundChannel = engine_.play(owner_, _lyricsSound);
+    if (!(_lyricsSoundChannel.length() > 0)) {
+        // A file that cannot be played is as good as missing: no line, no tick, no end; the song
+        // stays, with its clips live, until the child leaves it.
+        engine_.report(Problem::Kind::MissingSound,
+                       fmt::format("the music {} cannot be played", _lyricsSound.string()));
+        _lyricsSoundChannel.stop();
+        _lyricsSoundChannel = Channel();
+        music_ = Music::Gone;
+        return;
+    }
+    music_ = Music::Playing;
     soundLength_ = int(std::floor(_lyricsSoundChannel.length() / 500 + 0.5));
     tick_ = 0;
     _lyricsSoundChannel.onComplete(musicOwner_, [this] { soundCompleted(); });

@@ -217,8 +217,15 @@ void SongScene::resumeGeneralSongs()
     GeneralLyricsDocClass& lyrics = genAS_->_lyricsClass;
     lyrics._lyricsSoundChannel =
         engine_.play(resumeOwner_, lyrics._lyricsSound, {.start = lyricsPos_});
+    // Music that cannot be played has no end to wait for: the song stays until the child leaves.
+    bool playable = lyrics._lyricsSoundChannel.length() > 0;
+    if (!playable) {
+        lyrics._lyricsSoundChannel.stop();
+        lyrics._lyricsSoundChannel = Channel();
+    }
     lyrics.tweenResume();
-    lyrics._lyricsSoundChannel.onComplete(resumeOwner_, [this] { _SoundCompleted(); });
+    if (playable)
+        lyrics._lyricsSoundChannel.onComplete(resumeOwner_, [this] { _SoundCompleted(); });
 }
 
 void SongScene::_SoundCompleted()
@@ -242,9 +249,10 @@ void SongScene::finish()
     movie_ = Movie();
     owner_.cancelAll();
     resumeOwner_.cancelAll();
-    // We may be inside the song player's own call; it goes at the end of the turn.
-    dying_ = std::move(genAS_);
-    engine_.later([this] { dying_.reset(); });
+    // We may be inside the song player's own call; it goes at the end of the turn, also when
+    // this scene goes first.
+    std::shared_ptr<GeneralDocClass> dying(std::move(genAS_));
+    engine_.later([dying] {});
 }
 
 void SongScene::gotoRhymeComplete()

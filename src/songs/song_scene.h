@@ -4,7 +4,9 @@
 // song player for it with the song's record, puts up the home and pause buttons, pauses and
 // resumes, and ends the song by itself or when the child leaves.
 //
-// The shell keeps one for the whole run and forwards to it:
+// The play test and the song tests run songs through it, the way the shell's own song scene
+// (the item launcher and the song pause) runs them; a change to one belongs in the other too.
+// A user keeps one for the whole run and forwards to it:
 //
 //     songs.setRecords(songs::readRhymeData(text));   // once "RhymeData.xml" has loaded
 //     songs.loadGenSWFFile(songId);                   // the song scene's frame script
@@ -91,7 +93,7 @@ class SongScene
     Owner resumeOwner_;  // the channel of the latest resume
     std::string songId_;
     Movie movie_;
-    std::unique_ptr<GeneralDocClass> genAS_, dying_;
+    std::unique_ptr<GeneralDocClass> genAS_;
     Clip homebtn_, pauseBtn_, resumeBtn_, cover_;
     Timer clearTO_;
     Millis lyricsPos_ = 0;

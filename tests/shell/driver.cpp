@@ -44,7 +44,8 @@ EngineConfig configFor(const fs::path& appDir, const fs::path& storage, double w
 }  // namespace
 
 Driver::Driver(const fs::path& appDir, double width, int year,
-               const std::function<void(const fs::path&)>& prepare)
+               const std::function<void(const fs::path&)>& prepare,
+               content::DownloadSetup downloads)
     : engine(configFor(appDir, storage.path, width))
 {
     if (prepare) prepare(storage.path);
@@ -56,7 +57,8 @@ Driver::Driver(const fs::path& appDir, double width, int year,
     device.year = year;
     device.resolution = {int(std::lround(width)), 768};
     device.immersive = true;
-    shell::Host host{device, storage.path / "stores", {}, [this] { exited = true; }};
+    shell::Host host{
+        device, storage.path / "stores", {}, [this] { exited = true; }, std::move(downloads)};
     doc = std::make_unique<shell::MainDoc>(engine, host);
     doc->start();
 }

@@ -27,8 +27,10 @@ class Driver
 {
   public:
     // `prepare` fills the storage folder before the app starts.
+    // `downloads` says where packs come from.
     Driver(const std::filesystem::path& appDir, double width, int year = 2024,
-           const std::function<void(const std::filesystem::path&)>& prepare = {});
+           const std::function<void(const std::filesystem::path&)>& prepare = {},
+           content::DownloadSetup downloads = {});
     ~Driver();
 
     TempDir storage;

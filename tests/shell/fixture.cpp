@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fstream>
 
+#include "content/download_panel_art.h"
 #include "engine/engine.h"
 #include "games/base/game.h"
 #include "movie/builder.h"
@@ -93,7 +94,7 @@ std::string mainMovie()
     boxClip(mb, "cover", 100, 100);
     boxClip(mb, "loadingCover", 1792, 768);
     boxClip(mb, "tabsBG", 100, 100);
-    boxClip(mb, "MainProcBar", 600, 400);
+    content::addDownloadPanelArt(mb);
     auto spacer = mb.clip("extraspace");
     spacer.place(mb.shape(roundRect({0, 0, 10, 10}, 0, Color{0, 0, 0, 0})));
 

@@ -3,12 +3,17 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <zip.h>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "driver.h"
 #include "fixture.h"
 #include "platform/store.h"
 #include "promo/promo.h"
+#include "site_server.h"
+#include "songs/lyrics_doc.h"
 
 using namespace rz;
 using namespace rz::test;
@@ -200,6 +205,147 @@ TEST_F(Flow, ASongPausesStillAndPlaysOnThenLeadsToTheNextItem)
     ASSERT_TRUE(app->runUntil([&] { return app->doc->launcher.gameHomeShown(); }, 12000));
     EXPECT_EQ(app->doc->launcher.gameclicked, "Rozuv2_A");
     EXPECT_FALSE(app->find("pauseBtn"));
+}
+
+// Every file under `dir`, zipped with its path relative to `dir`.
+void zipTree(const fs::path& dir, const fs::path& out)
+{
+    int err = 0;
+    zip_t* z = zip_open(out.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    ASSERT_TRUE(z);
+    for (auto& e : fs::recursive_directory_iterator(dir)) {
+        if (!e.is_regular_file()) continue;
+        std::string name = fs::relative(e.path(), dir).generic_string();
+        zip_source_t* src = zip_source_file(z, e.path().c_str(), 0, -1);
+        ASSERT_GE(zip_file_add(z, name.c_str(), src, ZIP_FL_ENC_UTF_8), 0) << name;
+    }
+    ASSERT_EQ(zip_close(z), 0);
+}
+
+// The content server on loopback, serving a site folder, on a thread of its own.
+struct LocalSite
+{
+    explicit LocalSite(const fs::path& root) : server(root, "127.0.0.1")
+    {
+        server.bind(0);
+        thread = std::thread([this] { server.serve(); });
+    }
+    ~LocalSite()
+    {
+        server.stop();
+        thread.join();
+    }
+    content::DownloadSetup setup() const
+    {
+        content::DownloadSetup s;
+        s.content.webHost = server.origin();
+        s.content.bucketBase = server.origin() + "/bucket/";
+        for (int i = 0; i < 3; ++i)
+            s.probes[size_t(i)] = server.origin() + "/probe/" + std::to_string(i + 1);
+        return s;
+    }
+    site::SiteServer server;
+    std::thread thread;
+};
+
+// The whole road of a song that is not on the device yet: the child taps it on the topic screen,
+// its pack comes from the content server and it starts by itself; a pause stills the app and the
+// music, a resume plays on from the kept position, and the song's end leads to the next item.
+TEST_F(Flow, ADownloadedSongPausesResumesAndLeadsToTheNextItem)
+{
+    TempDir siteDir, staging;
+    writeSongPack(staging.path, "Rozuv2_Song");
+    fs::create_directories(siteDir.path / "TamselZoradAvarod");
+    zipTree(staging.path / "com.TamselZoradAvarod.download",
+            siteDir.path / "TamselZoradAvarod" / "Rozuv2_Song_Purchase.zip");
+    LocalSite site(siteDir.path);
+
+    FixtureItem song{"Rozuv2_Song"};
+    song.song = true;
+    writeFixtureApp(appDir.path, oneTopic({song, {"Rozuv2_A"}}));
+    app = std::make_unique<Driver>(appDir.path, 1024, 2024, nullptr, site.setup());
+    ASSERT_TRUE(app->runUntil([&] { return app->activity() == "HomeScreen"; }));
+    openSubject();
+    int ends = 0;
+    Owner listener;
+    app->engine.on(songs::rhymeCompleted, listener, [&] { ++ends; });
+
+    app->tap(item(0));
+    // The transfer runs on real time.
+    bool started = false;
+    for (int i = 0; i < 1500 && !started; ++i) {
+        app->run(20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        started = bool(app->find("pauseBtn"));
+    }
+    ASSERT_TRUE(started) << "the song never started after its download";
+    EXPECT_EQ(app->scene(), "LoadNRRhymes");
+    EXPECT_TRUE(fs::exists(app->storage.path / "com.TamselZoradAvarod.download" /
+                           "Rozuv2_Song_Purchase" / "Music" / "Rozuv2_Song.mp3"));
+    auto& lyrics = app->doc->launcher.GenAS->_lyricsClass;
+    ASSERT_TRUE(app->runUntil([&] { return lyrics.musicPlaying(); }));
+
+    app->run(1500);
+    app->tap(app->find("pauseBtn"));
+    app->run(100);
+    EXPECT_EQ(app->engine.frameRate(), 0);
+    EXPECT_FALSE(lyrics.musicPlaying());
+    Millis kept = app->doc->songPause.lyricsPos;
+    EXPECT_NEAR(kept, 1500, 150);
+    app->run(4000);
+    EXPECT_FALSE(lyrics.musicPlaying());
+
+    app->tap(app->find("resumeBtn"));
+    EXPECT_EQ(app->engine.frameRate(), 24);
+    EXPECT_TRUE(lyrics.musicPlaying());
+    app->run(500);
+    EXPECT_NEAR(lyrics._lyricsSoundChannel.position(), kept + 500, 100);
+
+    // The rest of the five seconds of music, then the transition and the next item.
+    ASSERT_TRUE(app->runUntil([&] { return app->doc->launcher.gameHomeShown(); }, 12000));
+    EXPECT_EQ(app->doc->launcher.gameclicked, "Rozuv2_A");
+    EXPECT_FALSE(app->find("pauseBtn"));
+    EXPECT_EQ(app->engine.frameRate(), 24);
+    // The resumed channel ended the song; the song player's own channel never did as well.
+    EXPECT_EQ(ends, 0);
+}
+
+// A song whose record is missing is logged and ends: the next item follows.
+TEST_F(Flow, ASongWithoutARecordEndsAndTheNextItemFollows)
+{
+    FixtureItem song{"Rozuv2_Song"};
+    song.song = true;
+    writeFixtureApp(appDir.path, oneTopic({song, {"Rozuv2_A"}}));
+    std::ofstream(appDir.path / "RhymeData.xml") << "<RHYMEDATA></RHYMEDATA>";
+    app = std::make_unique<Driver>(appDir.path, 1024, 2024, [](const fs::path& storage) {
+        writeSongPack(storage, "Rozuv2_Song");
+    });
+    ASSERT_TRUE(app->runUntil([&] { return app->activity() == "HomeScreen"; }));
+    openSubject();
+    app->tap(item(0));
+    ASSERT_TRUE(app->runUntil([&] { return app->doc->launcher.gameHomeShown(); }, 8000));
+    EXPECT_EQ(app->doc->launcher.gameclicked, "Rozuv2_A");
+    EXPECT_TRUE(logged("no record for the song Rozuv2_Song"));
+}
+
+// A song whose pack lacks its movie leads back to the topic screen, and nothing else follows:
+// no download of the next item's pack pops up over the topic screen.
+TEST_F(Flow, ASongThatCannotStartAsksForNoOtherPack)
+{
+    FixtureItem song{"Rozuv2_Song"}, next{"Rozuv2_A"};
+    song.song = true;
+    next.downloadname = "Rozuv2_A_Purchase";
+    start(oneTopic({song, next}), [](const fs::path& storage) {
+        fs::create_directories(storage / "com.TamselZoradAvarod.download" / "Rozuv2_Song_Purchase" /
+                               "Music");
+    });
+    openSubject();
+    app->tap(item(0));
+    ASSERT_TRUE(app->runUntil([&] { return logged("the song Rozuv2_Song is not in storage"); }));
+    ASSERT_TRUE(topicUp());
+    app->run(500);
+    EXPECT_FALSE(app->find("MainProgress"));
+    EXPECT_FALSE(app->doc->_downloadContent->busy());
 }
 
 TEST_F(Flow, TheSongsHomeButtonRebuildsTheTopicScreen)

@@ -393,6 +393,31 @@ TEST_F(Scene, MissingMusicIsLoggedAndTheSongStaysUntilTheChildLeaves)
     EXPECT_FALSE(songs->rhymeClip());
 }
 
+// Music that is missing or cannot be played never ends the song, not even through a resume,
+// which has no music to play on.
+TEST_F(Scene, MusicThatCannotPlayKeepsTheSongAcrossAPauseUntilTheChildLeaves)
+{
+    for (bool fileThere : {false, true}) {
+        SCOPED_TRACE(fileThere ? "a file that cannot be played" : "no file");
+        if (fileThere) music("S", -1);
+        ended = left = 0;
+        start();
+        runFor(2000);
+        EXPECT_FALSE(lyrics().musicPlaying());
+        EXPECT_FALSE(lyrics().lyrics_pos());
+        tap(songs->pauseButton());
+        runFor(1000);
+        tap(songs->resumeButton());
+        EXPECT_EQ(e.frameRate(), 24);
+        runFor(20000);
+        EXPECT_EQ(ended, 0);
+        EXPECT_TRUE(songs->rhymeClip().onStage());
+        EXPECT_TRUE(songs->pauseButton());
+        tap(songs->homeButton());
+        EXPECT_EQ(left, 1);
+    }
+}
+
 TEST_F(Scene, AResumeOutsideTheSongSceneOnlyTakesTheCoverAway)
 {
     music("S", 6000);
@@ -406,4 +431,19 @@ TEST_F(Scene, AResumeOutsideTheSongSceneOnlyTakesTheCoverAway)
     EXPECT_FALSE(songs->paused());
     runFor(500);
     EXPECT_FALSE(lyrics().musicPlaying());
+}
+
+// The song player outlives its last call by a turn, whoever goes first: here the scene itself
+// goes at once after the child left, as the play test's session does.
+TEST_F(Scene, TheSceneMayGoRightAfterTheSongIsLeft)
+{
+    music("S", 6000);
+    for (int round = 0; round < 3; ++round) {
+        start();
+        runFor(500);
+        tap(songs->homeButton());
+        SetUp();
+        runFor(100);
+    }
+    EXPECT_EQ(e.frameRate(), 24);
 }

@@ -94,6 +94,24 @@ std::string voiceFile(std::string_view phrase, std::string_view ending = tovian)
 // Empty names for any other minutes.
 std::pair<std::string, std::string> timeVoices(std::string_view time);
 
+// A handler kept on a clip (a tap, a frame script) must not hold that clip, or the two keep each
+// other, and the whole movie, alive after teardown. This wraps `f(clip)` holding the clip weakly;
+// whatever arguments the handler is called with are ignored.
+template <typename F>
+auto holdingWeakly(const Clip& c, F f)
+{
+    std::weak_ptr<Node> weak = c.node();
+    return [weak, f](auto&&...) {
+        if (auto n = weak.lock()) f(Clip(n));
+    };
+}
+
+// A number read aloud by place, highest first, as the rozuv-2 games name their number voices:
+// "7" -> {"7"}, "15" -> {"15"}, "25" -> {"20 with normal inflection", "5"},
+// "215" -> {"200 with normal inflection", "15"}. A text that is not a whole number other than 0
+// is its own phrase ("0", "cat"); an empty text has none.
+std::vector<std::string> numberPhrases(std::string_view text);
+
 class GameBase : public Game
 {
   public:

@@ -78,6 +78,26 @@ TEST(GameBaseHelpers, TimesReadAloud)
     EXPECT_EQ(timeVoices("3:20"), P{});
 }
 
+TEST(GameBaseHelpers, NumbersReadByPlace)
+{
+    using V = std::vector<std::string>;
+    const std::string w = " with normal inflection";
+    const std::pair<std::string, V> cases[] = {
+        {"7", {"7"}},
+        {"15", {"15"}},
+        {"20", {"20" + w}},
+        {"25", {"20" + w, "5"}},
+        {"110", {"100" + w, "10"}},
+        {"205", {"200" + w, "5"}},
+        {"215", {"200" + w, "15"}},
+        {"1215", {"1000" + w, "200" + w, "10" + w, "5"}},
+        {"0", {"0"}},
+        {"cat", {"cat"}},
+        {"", {}},
+    };
+    for (auto& [text, phrases] : cases) EXPECT_EQ(numberPhrases(text), phrases) << text;
+}
+
 // A game of the plainest kind, to watch the skeleton around it.
 class Bare : public GameBase
 {
