@@ -245,12 +245,14 @@ void ArithmeticGame::finale(const Clip& shown, const Clip& watched,
 {
     if (btnHome) btnHome.hide();
     for (auto& s : sounds) playSound(s);
-    watched.onLastFrame(owner, [this, shown, watched] {
-        watched.clearFrameScript(watched.totalFrames());
-        watched.gotoAndStop(1);
-        shown.hide();
-        dispatchEnd();
-    });
+    // The script sits on a clip of the same movie as both, so it holds them weakly.
+    std::weak_ptr<Node> shownNode = shown.node();
+    watched.onLastFrame(owner, holdingWeakly(watched, [this, shownNode](const Clip& w) {
+                            w.clearFrameScript(w.totalFrames());
+                            w.gotoAndStop(1);
+                            if (auto s = shownNode.lock()) Clip(s).hide();
+                            dispatchEnd();
+                        }));
 }
 
 }  // namespace rz::games

@@ -273,10 +273,10 @@ void BrickJump::onWrong(const Clip&, Point at)
     setNumber("clock");
     Clip clock = player_.child("clock");
     clock.gotoAndPlay(1);
-    clock.onLastFrame(owner, [this, clock] {
-        clock.clearFrameScript(clock.totalFrames());
-        endWrongReaction();
-    });
+    clock.onLastFrame(owner, holdingWeakly(clock, [this](const Clip& c) {
+                          c.clearFrameScript(c.totalFrames());
+                          endWrongReaction();
+                      }));
 }
 
 void BrickJump::endWrongReaction()

@@ -223,8 +223,7 @@ void RerozOzivade::raiseCannon()
 void RerozOzivade::armBoxes()
 {
     for (auto& b : boxes_) {
-        b.onTap(
-            owner, [this, b] { onBox(b); }, "box");
+        b.on(Pointer::Tap, owner, holdingWeakly(b, [this](const Clip& box) { onBox(box); }), "box");
     }
 }
 
@@ -262,12 +261,12 @@ void RerozOzivade::aimAndFire(const Clip& box)
     Clip action = cannon_.child("action");
     action.child("cancolor").gotoAndStop(colour_);
     action.gotoAndPlay(2);
-    action.onLastFrame(owner, [this, action] {
-        cannon_.gotoAndStop(1);
-        action.clearFrameScript(action.totalFrames());
-        action.gotoAndStop(2);
-        action.child("cancolor").gotoAndStop(colour_);
-    });
+    action.onLastFrame(owner, holdingWeakly(action, [this](const Clip& a) {
+                           cannon_.gotoAndStop(1);
+                           a.clearFrameScript(a.totalFrames());
+                           a.gotoAndStop(2);
+                           a.child("cancolor").gotoAndStop(colour_);
+                       }));
     fireHandler_ = engine().onFrame(owner, [this] { fireFrame(); });
     aim_ = cannon_.globalToLocal(aim);
     rest_ = cannon_.child("vowelText").position();
@@ -293,10 +292,10 @@ void RerozOzivade::hit()
 {
     tapped_.gotoAndStop(3);
     Clip blast = tapped_.child("blast");
-    blast.onLastFrame(owner, [blast] {
-        blast.clearFrameScript(blast.totalFrames());
-        blast.stop();
-    });
+    blast.onLastFrame(owner, holdingWeakly(blast, [](const Clip& b) {
+                          b.clearFrameScript(b.totalFrames());
+                          b.stop();
+                      }));
     cannon_.child("vowelText").moveTo(rest_);
     playSound(numberVoice(problem_.answer()));
     writeBoard(std::to_string(problem_.answer()));

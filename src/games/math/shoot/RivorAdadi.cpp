@@ -214,8 +214,8 @@ void RivorAdadi::popNextCannon()
 void RivorAdadi::armCannons()
 {
     for (auto& can : cannons_) {
-        can.onTap(
-            owner, [this, can] { onCannon(can); }, "cannon");
+        can.on(Pointer::Tap, owner, holdingWeakly(can, [this](const Clip& c) { onCannon(c); }),
+               "cannon");
     }
 }
 
@@ -267,16 +267,16 @@ void RivorAdadi::onRight(const Clip& can, Point aim)
     Clip spark = action.child("spark");
     spark.show();
     spark.gotoAndPlay(1);
-    spark.onLastFrame(owner, [spark] {
-        spark.gotoAndStop(1);
-        spark.hide();
-        spark.clearFrameScript(spark.totalFrames());
-    });
+    spark.onLastFrame(owner, holdingWeakly(spark, [](const Clip& s) {
+                          s.gotoAndStop(1);
+                          s.hide();
+                          s.clearFrameScript(s.totalFrames());
+                      }));
     action.gotoAndPlay(1);
-    action.onLastFrame(owner, [action] {
-        action.gotoAndStop(1);
-        action.clearFrameScript(action.totalFrames());
-    });
+    action.onLastFrame(owner, holdingWeakly(action, [](const Clip& a) {
+                           a.gotoAndStop(1);
+                           a.clearFrameScript(a.totalFrames());
+                       }));
     fireHandler_ = engine().onFrame(owner, [this] { fireFrame(); });
     aim_ = can.globalToLocal(aim);
     rest_ = can.child("vowelText").position();

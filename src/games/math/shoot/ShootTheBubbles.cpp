@@ -180,8 +180,8 @@ void ShootTheBubbles::armBubbles()
 {
     for (const char* name : {"opt1", "opt2", "opt3"}) {
         Clip b = _mainMc.child(name);
-        b.on(
-            Pointer::Press, owner, [this, b](const PointerEvent&) { onBubble(b); }, "bubble");
+        b.on(Pointer::Press, owner, holdingWeakly(b, [this](const Clip& c) { onBubble(c); }),
+             "bubble");
     }
 }
 
@@ -341,18 +341,19 @@ void ShootTheBubbles::transition()
     transition_.gotoAndStop(1);
     Clip rising = transition_.child("effects");
     rising.gotoAndPlay(1);
-    rising.onLastFrame(owner, [this, rising] {
-        rising.clearFrameScript(rising.totalFrames());
-        playEffect(whistle);
-        transition_.gotoAndStop(2);
-        setQuestion();
-        Clip clearing = transition_.child("effects");
-        clearing.onLastFrame(owner, [this, clearing] {
-            clearing.clearFrameScript(clearing.totalFrames());
-            transition_.gotoAndStop(1);
-            transition_.hide();
-        });
-    });
+    rising.onLastFrame(owner, holdingWeakly(rising, [this](const Clip& r) {
+                           r.clearFrameScript(r.totalFrames());
+                           playEffect(whistle);
+                           transition_.gotoAndStop(2);
+                           setQuestion();
+                           Clip clearing = transition_.child("effects");
+                           clearing.onLastFrame(owner,
+                                                holdingWeakly(clearing, [this](const Clip& c) {
+                                                    c.clearFrameScript(c.totalFrames());
+                                                    transition_.gotoAndStop(1);
+                                                    transition_.hide();
+                                                }));
+                       }));
 }
 
 void ShootTheBubbles::finish()
