@@ -19,8 +19,11 @@ constexpr Color lip = Color::rgb(0xE7D9B8);
 constexpr Color shadow = Color::rgb(0x2B2A4C, 46);
 constexpr Color white = Color::rgb(0xFFFFFF);
 
-// The area the panel stands for: 1.05 H high, wide enough for every screen shape up to 16:9.
-constexpr double areaW = 1075.2, areaTop = -768, areaBottom = 38.4;
+// The area the panel stands for: 1.05 H high, and as wide as a screen of 15:8. The download
+// panel is sized by its height and widened only on screens wider than that, so its card keeps
+// its size up to 15:8 and grows by at most a quarter at 21:9; the space alert, sized by the
+// screen's width alone, stays between 0.7 and 1.25 of it.
+constexpr double areaW = 1440, areaTop = -768, areaBottom = 38.4;
 // The card inside it, in the lower middle so that it stays on screen when the panel is widened.
 constexpr Rect card{-420, -450, 840, 370};
 

@@ -1,7 +1,6 @@
-// What the shell brings to the app folder: its movies, its sounds and its data files.
+// What the shell brings to the app folder: its movies and its sounds.
 
 #include <fmt/format.h>
-#include <fstream>
 
 #include "content/catalogue.h"
 #include "shell/shell_art.h"
@@ -42,13 +41,6 @@ void sounds(content::ArtOutput& out)
           "Grown-ups only. Please type the year you were born.");
 }
 
-std::string readText(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    if (!in) throw std::runtime_error(fmt::format("cannot read {}", p.string()));
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
 
 void makeShellArt(const content::Catalogue& c, content::ArtOutput& out)
@@ -70,8 +62,6 @@ void makeShellArt(const content::Catalogue& c, content::ArtOutput& out)
         for (auto* a : t.items) movie(content::thumbnailPath(*a), thumbnail(*a));
     }
     sounds(out);
-    if (!c.dataDir.empty())
-        out.file("obsoletepacks.txt", readText(c.dataDir / "obsolete_packs.txt"));
 }
 
 namespace {

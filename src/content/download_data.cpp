@@ -228,11 +228,13 @@ void DownloadDataDocClass::cancelWaiting()
 }
 
 // A damaged archive, a full disk, a bad name: nothing of the pack stays, nothing is announced,
-// and a child watching the panel is let go as after a cancel.
+// and a child watching the panel is let go as after a cancel. An abandoned download's panel
+// goes too, without a word.
 void DownloadDataDocClass::failDownload(const std::string& why)
 {
     spdlog::warn("download of {} failed: {}", active_ ? active_->name : "", why);
-    bool withPanel = panelIsActive() && !abandoned_;
+    bool withPanel = panelIsActive();
+    bool announce = withPanel && !abandoned_;
     stopNetwork();
     if (!zipFileStoragePath.empty()) {
         platform::removeTree(zipFileStoragePath);
@@ -240,10 +242,8 @@ void DownloadDataDocClass::failDownload(const std::string& why)
     }
     active_.reset();
     stage_ = Stage::Idle;
-    if (withPanel) {
-        panel_.takeDown();
-        engine_.dispatch(againTryDownload);
-    }
+    if (withPanel) panel_.takeDown();
+    if (announce) engine_.dispatch(againTryDownload);
     if (stage_ == Stage::Idle) startWaiting();
 }
 

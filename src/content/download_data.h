@@ -88,6 +88,8 @@ class DownloadDataDocClass
     const PackTransfer& transfer() const { return transfer_; }
     const Unpacker& unzip() const { return unpacker_; }
     const DownloadPanel& panel() const { return panel_; }
+    // The panel back on top, over an item that came onto the display after it.
+    void raisePanel() { panel_.raise(); }
 
   private:
     struct Request

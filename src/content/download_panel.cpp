@@ -33,7 +33,9 @@ Clip coverOver(Engine& engine, PanelScreen s)
     engine.stage().addChild(cover);
     scalingwidth(cover, 1, s.W);
     if (cover.height() < s.H) scalingheight(cover, 1, s.H);
-    cover.moveTo({s.W / 2, s.H / 2});
+    // Its middle at the screen's, wherever the art keeps its origin.
+    Rect b = cover.bounds(engine.stage());
+    cover.moveTo({cover.x() + s.W / 2 - b.centre().x, cover.y() + s.H / 2 - b.centre().y});
     return cover;
 }
 
@@ -169,6 +171,12 @@ void DownloadPanel::showNoInternetConn(std::function<void()> ok, std::function<v
     });
 }
 
+void DownloadPanel::raise()
+{
+    if (bgCover) engine_.stage().addChild(bgCover);
+    if (_MainProgress) engine_.stage().addChild(_MainProgress);
+}
+
 void DownloadPanel::removeProgress()
 {
     owner_.cancelAll();
@@ -210,6 +218,12 @@ void SpaceAlert::lessSpaceAlert()
     Clip ok = panel_.child("OkBtn");
     ok.show();
     ok.onTap(owner_, [this] { alertokclicked(); });
+}
+
+void SpaceAlert::raise()
+{
+    if (cover_) engine_.stage().addChild(cover_);
+    if (panel_) engine_.stage().addChild(panel_);
 }
 
 void SpaceAlert::alertokclicked()

@@ -58,6 +58,8 @@ class DownloadPanel
 
     bool shown() const { return bool(_MainProgress); }
     bool cancelEnabled() const { return cancelEnabled_; }
+    // Back on top of the display, cover and panel, over what was put there since.
+    void raise();
 
     Clip bgCover;
     Clip _MainProgress;
@@ -86,6 +88,8 @@ class SpaceAlert
     void lessSpaceAlert();
     void alertokclicked();
     bool shown() const { return bool(panel_); }
+    const Clip& panel() const { return panel_; }
+    void raise();
 
   private:
     Engine& engine_;

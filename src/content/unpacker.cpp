@@ -70,10 +70,18 @@ bool makeFolders(const fs::path& base, const fs::path& relative)
 
 // Names are judged step by step, never by substring: "what equals to...._Tovian.mp3" is a fine
 // file name, "SWF/../x" is not. The first step may not name our own working folders either.
-bool safeEntryName(const std::string& name)
+bool safeEntryName(std::string_view name)
 {
     if (!platform::safeRelativePath(name)) return false;
-    return plainStep(std::string_view(name).substr(0, name.find('/')));
+    return plainStep(name.substr(0, name.find('/')));
+}
+
+// A folder entry's name ends in "/"; its path is the name without it.
+std::string_view entryPath(const ZipEntry& e)
+{
+    std::string_view name = e.name;
+    if (e.isDirectory && name.size() > 1 && name.back() == '/') name.remove_suffix(1);
+    return name;
 }
 
 bool wantedOnLoop(const std::string& name)
@@ -90,11 +98,11 @@ bool wantedOnLoop(const std::string& name)
 std::string unpackEntry(platform::ZipReader& zip, const ZipEntry& e, const fs::path& work,
                         UnpackWay way, const FreeSpace& freeSpace, const fs::path& root)
 {
-    if (e.isLink || !safeEntryName(e.name)) {
-        if (e.isLink || !e.isDirectory) spdlog::warn("skipping the archive entry {:?}", e.name);
+    if (e.isLink || !safeEntryName(entryPath(e))) {
+        spdlog::warn("skipping the archive entry {:?}", e.name);
         return {};
     }
-    fs::path relative = fs::path(e.name).lexically_normal();
+    fs::path relative = fs::path(std::string(entryPath(e))).lexically_normal();
     if (e.isDirectory) {
         if (way == UnpackWay::WholeArchive && !makeFolders(work, relative))
             return "a folder entry clashes with a file: " + e.name;

@@ -811,10 +811,36 @@ int Clip::frameOfLabel(std::string_view label) const
     throw MissingChild(fmt::format("missing label '{}' in {}", label, path()));
 }
 
+namespace {
+
+// When an owner ends, its handlers and scripts leave the clip at once: a handler that holds its
+// own clip would otherwise keep the clip, and the movie behind it, alive for ever.
+void releaseOnCancel(const std::shared_ptr<Node>& node, const Owner& owner)
+{
+    // One release per clip and owner is enough.
+    OwnerRef ref(owner);
+    int held = 0;
+    for (auto& l : node->listeners) held += !l->removed && l->owner == ref;
+    for (auto& [f, sc] : node->scripts) held += sc.owner == ref;
+    if (held > 1) return;
+    ref.onCancel([weak = std::weak_ptr<Node>(node)] {
+        auto n = weak.lock();
+        if (!n) return;
+        for (auto& l : n->listeners) {
+            if (!l->owner.alive()) l->removed = true;
+        }
+        std::erase_if(n->listeners, [](auto& l) { return l->removed; });
+        std::erase_if(n->scripts, [](auto& kv) { return !kv.second.owner.alive(); });
+    });
+}
+
+}  // namespace
+
 void Clip::setFrameScript(int frame, const Owner& owner, std::function<void()> script) const
 {
     frame = std::clamp(frame, 1, totalFrames());
     n().scripts[frame] = FrameScript{OwnerRef(owner), std::move(script)};
+    releaseOnCancel(node_, owner);
 }
 
 void Clip::clearFrameScript(int frame) const
@@ -840,6 +866,7 @@ void Clip::on(Pointer kind, const Owner& owner, PointerHandler h, std::string_vi
     l->tag = std::string(tag);
     l->fn = std::move(h);
     ls.push_back(std::move(l));
+    releaseOnCancel(node_, owner);
 }
 
 void Clip::onTap(const Owner& owner, std::function<void()> h, std::string_view tag) const

@@ -112,10 +112,17 @@ const SongRecord* DataFiles::song(std::string_view songId) const
     return nullptr;
 }
 
+// The first entry of that name; a size that is not a number gives none, and no space check.
 std::optional<uint64_t> DataFiles::packSize(std::string_view pack) const
 {
     for (auto& p : packs) {
-        if (p.fileName == pack) return std::strtoull(p.fileSize.c_str(), nullptr, 10);
+        if (p.fileName != pack) continue;
+        const char* text = p.fileSize.c_str();
+        char* end = nullptr;
+        double bytes = std::strtod(text, &end);
+        while (end && (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r')) ++end;
+        if (end == text || *end != '\0' || !(bytes >= 0) || bytes > 1e18) return std::nullopt;
+        return uint64_t(bytes);
     }
     return std::nullopt;
 }

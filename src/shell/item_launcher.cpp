@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include "content/pack_names.h"
 #include "platform/files.h"
 #include "shell/main_doc.h"
 
@@ -15,7 +16,11 @@ GameSource gameSource(std::string_view contentId, std::string_view pack, bool fr
     std::string file = std::string(contentId) + ".movie";
     if (freeMarker) return {fs::path("freegames") / file, false, false};
     if (pack.empty()) return {fs::path("freegames") / file, false, true};
-    return {fs::path(std::string(pack)) / "SWF" / file, true, false};
+    // The pack's folder as the presence test finds it (story games lie in their own folder);
+    // a name that would lead elsewhere gives no movie at all.
+    auto folder = content::packFolder({}, pack);
+    if (!folder || !content::plainStep(file)) return {{}, true, false};
+    return {*folder / "SWF" / file, true, false};
 }
 
 void addPackPlayable(Catalogue& cat, std::string_view pack, int& songPos)
@@ -67,6 +72,7 @@ std::function<void()> ItemLauncher::downloadsong(const std::string& entry, const
         if (doc_._downloadContent->checkingFileInDevice(entry, count)) return;
         downloadBtnName = entry;
         childDownload_ = true;
+        isDownloadScreenReq = true;
         startDownload(entry, true);
     };
 }
@@ -77,13 +83,15 @@ void ItemLauncher::innerDownload(const std::string& entry)
     downloadBtnName = entry;
     childDownload_ = false;
     std::string at = doc_.currentScene();
-    startDownload(entry, at == scene::LoadScrollBtn || at == scene::LoadCategorySelection);
+    isDownloadScreenReq = at == scene::LoadScrollBtn || at == scene::LoadCategorySelection;
+    startDownload(entry, isDownloadScreenReq);
 }
 
 void ItemLauncher::startDownload(const std::string& entry, bool showPanel)
 {
     auto size = doc_.data.packSize(entry);
-    auto free = platform::freeSpace(doc_.engine.storageDir());
+    const auto& measure = doc_.host.downloads.freeSpace;
+    auto free = measure ? measure(doc_.engine.storageDir()) : std::nullopt;
     constexpr uint64_t reserve = 220ull * 1048576;
     if (size && free && *free < *size + reserve) {
         spdlog::warn("not enough storage space for {}", entry);
@@ -103,7 +111,8 @@ void ItemLauncher::startDownload(const std::string& entry, bool showPanel)
 void ItemLauncher::retryDown()
 {
     if (downloadBtnName.empty()) return;
-    doc_._downloadContent->DownloadFiles(downloadBtnName, false, true,
+    // Asked again as the request was made, a story game's too, without a new space check.
+    doc_._downloadContent->DownloadFiles(downloadBtnName, false, isDownloadScreenReq,
                                          doc_.catalogue.individualcatclicked);
 }
 
@@ -178,6 +187,7 @@ void ItemLauncher::GameLoaded(MovieResult r, const games::GameClass& cls, int it
     doc_.engine.stage().addChild(gameHomeBtn);
     doc_.scalingheight(gameHomeBtn, 0.12);
     gameHomeBtn.onTap(owner_, [this] { backFromGames(); });
+    raiseAlerts();
     switch (cls.contract) {
         case games::Contract::RootAndHome:
             gameCls->setHome(root, gameHomeBtn);
@@ -247,7 +257,7 @@ bool ItemLauncher::loadGenSWFFile(int)
     fs::path folder = doc_.storageRoot() / (gameclicked + "_Purchase");
     fs::path file = folder / "SWF" / (gameclicked + ".movie");
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) {
+    if (!content::plainStep(gameclicked + "_Purchase") || !fs::is_regular_file(file, ec)) {
         abandon(fmt::format("the song {} is not in storage", gameclicked));
         return false;
     }
@@ -284,6 +294,15 @@ void ItemLauncher::NRLoaded(MovieResult r)
     doc_.placing(songHomeBtn, 0.02 * H, 0.02 * H);
     songHomeBtn.onTap(owner_, [this] { unloadNR(); });
     doc_.songPause.addPauseButton();
+    raiseAlerts();
+}
+
+// The prefetch asks as the item's movie starts loading; an alert or panel it put up stays over
+// the item once that is on the display.
+void ItemLauncher::raiseAlerts()
+{
+    doc_._downloadContent->raisePanel();
+    doc_.spaceAlert->raise();
 }
 
 void ItemLauncher::removeHomeButton()
@@ -341,15 +360,10 @@ void ItemLauncher::gotoRefreshFrame()
 {
     Catalogue& cat = doc_.catalogue;
     if (doc_.currentScene() == scene::LoadScrollBtn && doc_.topic.shown()) {
-        if (downcancelled) {
-            doc_.topic.removeTopicContent();
-            downcancelled = false;
-            doc_.gotoScene(scene::ReloadMainBtns);
-            return;
-        }
-        // A prefetch that was left behind finishing late starts nothing.
-        if (!childDownload_) return;
         const std::string& finished = doc_._downloadContent->downloadedName;
+        // A prefetch that was left behind and finishes late starts nothing, but its items no
+        // longer offer a download that would do nothing.
+        if (!childDownload_) return doc_.topic.packArrived(finished);
         for (size_t i = 0; i < cat.items.size(); ++i) {
             if (cat.items[i].downloadname != finished) continue;
             downloadBtnName = finished;
@@ -362,15 +376,17 @@ void ItemLauncher::gotoRefreshFrame()
         }
         return;
     }
-    downcancelled = false;
     // The items whose pack has just arrived become playable, whichever request brought it.
     addPackPlayable(cat, doc_._downloadContent->downloadedName, _songPos);
 }
 
+// After a cancel the topic screen is built afresh; anywhere else nothing changes, the playable
+// list least of all.
 void ItemLauncher::fn_downloadCancelled()
 {
-    downcancelled = true;
-    gotoRefreshFrame();
+    if (doc_.currentScene() != scene::LoadScrollBtn || !doc_.topic.shown()) return;
+    doc_.topic.removeTopicContent();
+    doc_.gotoScene(scene::ReloadMainBtns);
 }
 
 void ItemLauncher::gotoLoadingCategory()

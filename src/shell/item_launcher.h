@@ -62,7 +62,7 @@ class ItemLauncher
 
     int _songPos = 0;
     bool playdirectly = false;
-    bool downcancelled = false;
+    bool isDownloadScreenReq = false;  // the latest request shows the engine's panel
     std::string downloadBtnName;
     std::string cmintrostr;
     std::string gameclicked, gamepath;
@@ -81,6 +81,7 @@ class ItemLauncher
     void prefetch(int item);
     void startDownload(const std::string& entry, bool showPanel);
     void abandon(const std::string& why);
+    void raiseAlerts();
 
     MainDoc& doc_;
     Owner owner_;                 // the running item's loads and buttons

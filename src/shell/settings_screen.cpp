@@ -2,29 +2,18 @@
 
 #include <fmt/format.h>
 
+#include "platform/url.h"
 #include "shell/main_doc.h"
 
 namespace rz::shell {
-
-std::string percentEncode(std::string_view text)
-{
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~')
-            out += char(c);
-        else
-            out += fmt::format("%{:02X}", c);
-    }
-    return out;
-}
 
 std::string supportMailLink(std::string_view mailbox, std::string_view appVersion)
 {
     std::string subject = "Tamsel Rozuv 2 games";
     std::string body = "Hello,\n\nYour feedback for us : \n\n\n\n\b----- DO NOT EDIT BELOW -----\n";
     body += "Tamsel Rozuv 2 games Version : " + std::string(appVersion);
-    return fmt::format("mailto:{}?subject={}&body={}", mailbox, percentEncode(subject),
-                       percentEncode(body));
+    return fmt::format("mailto:{}?subject={}&body={}", mailbox, platform::percentEncode(subject),
+                       platform::percentEncode(body));
 }
 
 void SettingsScreen::opensettings()

@@ -12,10 +12,8 @@ namespace rz::shell {
 
 class MainDoc;
 
-// Percent-encodes everything but the unreserved characters, so that line breaks, blanks and the
-// backspace of a mail body make a valid link.
-std::string percentEncode(std::string_view text);
-// The support mail as one link.
+// The support mail as one link: subject and body percent-encoded, so that the blanks, line breaks
+// and backspace of the body cannot break it.
 std::string supportMailLink(std::string_view mailbox, std::string_view appVersion);
 
 class SettingsScreen

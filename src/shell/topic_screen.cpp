@@ -18,6 +18,23 @@ std::vector<std::string> tabLabels(const Clip& tab)
     return out;
 }
 
+TabGroups tabGroups(const std::vector<double>& xs,
+                    const std::vector<std::vector<std::string>>& labels, double W)
+{
+    TabGroups g;
+    for (size_t k = 0; k < xs.size() && k < labels.size(); ++k) {
+        if (k == 0 || xs[k] < W / 2)
+            g.start.insert(g.start.end(), labels[k].begin(), labels[k].end());
+    }
+    // The end group takes as many tabs from the right as the start group has labels.
+    size_t n = std::min(xs.size(), labels.size());
+    for (size_t j = 0; j < g.start.size() && j < n; ++j) {
+        const auto& l = labels[n - 1 - j];
+        g.end.insert(g.end.end(), l.begin(), l.end());
+    }
+    return g;
+}
+
 TopicScreen::TopicScreen(MainDoc& doc) : doc_(doc) {}
 TopicScreen::~TopicScreen() = default;
 
@@ -150,24 +167,17 @@ void TopicScreen::onlogoinnerLoaded()
         }
     }
 
-    beginingRasengan.clear();
-    endingRasengan.clear();
-    std::vector<Clip> tabs;
+    std::vector<double> xs;
+    std::vector<std::vector<std::string>> labels;
     for (auto& c : logoClip) {
-        if (c) tabs.push_back(c.child("button"));
+        if (!c) continue;
+        Clip b = c.child("button");
+        xs.push_back(b.x());
+        labels.push_back(tabLabels(b));
     }
-    for (size_t k = 0; k < tabs.size(); ++k) {
-        if (k == 0 || tabs[k].x() < W / 2) {
-            for (auto& l : tabLabels(tabs[k])) beginingRasengan.push_back(l);
-        }
-    }
-    size_t startGroupTabs = 0;
-    for (size_t k = 0; k < tabs.size(); ++k) {
-        if (k == 0 || tabs[k].x() < W / 2) ++startGroupTabs;
-    }
-    for (size_t j = 0; j < startGroupTabs && j < tabs.size(); ++j) {
-        for (auto& l : tabLabels(tabs[tabs.size() - 1 - j])) endingRasengan.push_back(l);
-    }
+    TabGroups groups = tabGroups(xs, labels, W);
+    beginingRasengan = std::move(groups.start);
+    endingRasengan = std::move(groups.end);
     if (current < int(logoClip.size()) && logoClip[size_t(current)])
         logoClip[size_t(current)].child("button").gotoAndStop(2);
     (void)H;
@@ -236,10 +246,7 @@ void TopicScreen::placeItems()
         btn.gotoAndStop(1);
         if (item.clickDisabled()) continue;
         if (playable) {
-            int index = int(i);
-            btn.on(Pointer::Tap, owner_, [this, index](const PointerEvent& ev) {
-                doc_.launcher.playsong(index, ev.target);
-            });
+            makePlayable(btn, int(i));
         } else {
             btn.gotoAndStop(2);
             btn.onTap(owner_, doc_.launcher.downloadsong(item.downloadname, item.nooffiles));
@@ -252,6 +259,33 @@ void TopicScreen::placeItems()
     doc_.placing(extraspacemc, endX, 0);
     scrollableContent = endX > W;
     scrollableContentcat = extraspacemc2 && extraspacemc2.x() > W;
+}
+
+void TopicScreen::makePlayable(const Clip& btn, int index)
+{
+    btn.on(Pointer::Tap, owner_,
+           [this, index](const PointerEvent& ev) { doc_.launcher.playsong(index, ev.target); });
+}
+
+void TopicScreen::packArrived(std::string_view pack)
+{
+    Catalogue& cat = doc_.catalogue;
+    for (size_t i = 0; i < cat.items.size(); ++i) {
+        const CatalogueItem& item = cat.items[i];
+        auto waiting =
+            std::find(cat.downloadRemainArr.begin(), cat.downloadRemainArr.end(), int(i));
+        if (item.downloadname != pack || waiting == cat.downloadRemainArr.end()) continue;
+        if (!doc_._downloadContent->checkingFileInDevice(item.downloadname, item.nooffiles))
+            continue;
+        cat.downloadRemainArr.erase(waiting);
+        cat.addPlayable(int(i));
+        for (const Clip& btn : scrollingButtonClip.children()) {
+            if (btn.prop("item") != std::to_string(i)) continue;
+            btn.off(Pointer::Tap, owner_);
+            btn.gotoAndStop(1);
+            makePlayable(btn, int(i));
+        }
+    }
 }
 
 void TopicScreen::onbtninnerLoaded()

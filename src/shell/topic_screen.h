@@ -28,6 +28,8 @@ class TopicScreen
     void removeTopicContent();
     void backtocatfromgames();
     bool shown() const { return bool(backtocat) && backtocat.onStage(); }
+    // A pack that arrived while the screen is up: its items become playable where they stand.
+    void packArrived(std::string_view pack);
 
     // Positions kept across builds.
     std::optional<Point> btnScrollPosition;           // the item strip, after a game
@@ -58,6 +60,7 @@ class TopicScreen
     void addAllCategoryInScroll();
     std::function<void()> loadtopic(int k);
     void placeItems();
+    void makePlayable(const Clip& btn, int index);
 
     MainDoc& doc_;
     Owner owner_;    // loads, taps and listeners of one build
@@ -69,5 +72,16 @@ class TopicScreen
 
 // The labels of the texts inside a tab, for finding it in the start or end group.
 std::vector<std::string> tabLabels(const Clip& tab);
+
+// A tapped tab whose label is in the start group sends the tab strip to its left end, one in the
+// end group to its right end. The start group is the labels of the first tab and of every tab
+// that begins left of the screen's middle; the end group the labels of as many tabs from the
+// right as the start group has labels.
+struct TabGroups
+{
+    std::vector<std::string> start, end;
+};
+TabGroups tabGroups(const std::vector<double>& xs,
+                    const std::vector<std::vector<std::string>>& labels, double W);
 
 }  // namespace rz::shell

@@ -162,6 +162,31 @@ TEST(BadCases, QuietFailureIsSilent)
     rig.expectCleanStorage("after a quiet failure");
 }
 
+// A story game's pack keeps its panel even when asked for quietly; the child leaves the game
+// while it is unpacked and the archive proves damaged: the panel still goes, nothing is said.
+TEST(BadCases, AnAbandonedUnpackingThatFailsTakesItsPanelDown)
+{
+    const std::string tale = "Tale_StGm";
+    ZipMaker zip;
+    zip.file(tale + "/SWF/Tale.movie", movieBytes());
+    for (int i = 0; i < 100; ++i) zip.file(tale + "/SWF/part" + std::to_string(i) + ".xml", "<p/>");
+    zip.file(tale + "/SWF/last.xml", std::string(2000, 'x'));
+    PackServer server;
+    server.put("/TamselZoradAvarod/" + tale + ".zip",
+               forgeCrc(zip.bytes(), tale + "/SWF/last.xml", 0xDEADBEEF));
+    Rig rig(server);
+    rig.doc->DownloadFilestory(tale, false, "StoryGames");
+    ASSERT_TRUE(rig.panel());
+    ASSERT_TRUE(rig.runUntil([&] { return rig.doc->unpacking(); }));
+    rig.doc->abandonDownload();
+    ASSERT_TRUE(rig.runUntil([&] { return !rig.doc->busy(); }));
+    EXPECT_FALSE(rig.panel());
+    EXPECT_FALSE(rig.cover());
+    EXPECT_TRUE(rig.events.empty());
+    EXPECT_FALSE(rig.doc->checkingFileInDevice(tale));
+    rig.expectCleanStorage("after the damaged story pack");
+}
+
 // The process dies in the middle of an unpacking: the half-unpacked pack never counts as present,
 // and the next start clears what was left.
 TEST(BadCases, KilledWhileUnpacking)

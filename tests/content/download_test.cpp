@@ -6,6 +6,8 @@
 
 #include <set>
 
+#include "engine/render/png.h"
+#include "engine/render/renderer.h"
 #include "fixture.h"
 #include "site_server.h"
 
@@ -108,6 +110,15 @@ TEST(Download, PanelShowsProgressOnceTheSizeIsKnown)
     EXPECT_NEAR(panel.child("procBar").width(),
                 rig.doc->nPercent * panel.child("procBg").width() / 100, 0.5);
     EXPECT_TRUE(rig.doc->panel().cancelEnabled());
+
+    // With ROZUV_SCREENSHOT_DIR set, the panel half way is kept as a picture to look at.
+    if (const char* dir = std::getenv("ROZUV_SCREENSHOT_DIR"); dir && *dir) {
+        int w = int(rig.engine->width()), h = int(rig.engine->height());
+        std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4);
+        Surface surface{pixels.data(), w, h, w * 4};
+        Renderer().draw(*rig.engine, surface, 1.0, {0, 0});
+        EXPECT_TRUE(writePng(surface, fs::path(dir) / "download-progress.png"));
+    }
 }
 
 TEST(Download, HostsAlternateWithoutEnd)
@@ -378,6 +389,31 @@ TEST(Download, StoryPacksLandUnderTheirFolder)
         EXPECT_FALSE(fs::exists(rig.root() / name)) << name;
     }
     rig.expectCleanStorage("after the story packs");
+}
+
+// The phone's own unzip makes every entry, empty folders too, and the presence test counts
+// them; entry by entry, a folder entry is not written.
+TEST(Download, FolderEntriesCountOnlyWhereTheWholeArchiveIsUnpacked)
+{
+    PackServer server;
+    server.put("/TamselZoradAvarod/Frogs_Purchase.zip",
+               ZipMaker()
+                   .folder("Frogs_Purchase/")
+                   .folder("Frogs_Purchase/SWF/")
+                   .folder("Frogs_Purchase/SWF/extra/")
+                   .file("Frogs_Purchase/SWF/Frogs.movie", movieBytes())
+                   .bytes());
+    for (std::string platform : {"ANDROID", "IOS"}) {
+        SCOPED_TRACE(platform);
+        Rig rig(server, platform);
+        rig.doc->DownloadFiles("Frogs_Purchase", false, false, "Animals");
+        ASSERT_TRUE(rig.runUntil([&] { return rig.count(contentDownloadedForOther) == 1; }));
+        bool whole = platform == "IOS";
+        EXPECT_EQ(present(rig, "Frogs_Purchase", "2"), whole);
+        EXPECT_EQ(present(rig, "Frogs_Purchase", "1"), !whole);
+        EXPECT_EQ(fs::is_directory(rig.root() / "Frogs_Purchase" / "SWF" / "extra"), whole);
+        rig.expectCleanStorage("after the pack");
+    }
 }
 
 }  // namespace

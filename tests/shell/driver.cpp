@@ -1,13 +1,16 @@
 #include "driver.h"
 
-#include "engine/render/png.h"
-#include "engine/render/renderer.h"
-#include "promo/services.h"
-
+#include <arpa/inet.h>
 #include <fmt/format.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 #include <cmath>
 #include <functional>
+
+#include "engine/render/png.h"
+#include "engine/render/renderer.h"
+#include "promo/services.h"
 
 namespace rz::test {
 
@@ -23,6 +26,24 @@ TempDir::~TempDir()
 {
     std::error_code ec;
     fs::remove_all(path, ec);
+}
+
+SilentPort::SilentPort()
+{
+    fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&a), n) != 0 || ::listen(fd, 16) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) != 0)
+        throw std::runtime_error("no port on loopback");
+    url = fmt::format("http://127.0.0.1:{}/", ntohs(a.sin_port));
+}
+
+SilentPort::~SilentPort()
+{
+    ::close(fd);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,15 @@ struct TempDir
     TempDir();
     ~TempDir();
     std::filesystem::path path;
+};
+
+// A port on loopback that takes connections and never answers.
+struct SilentPort
+{
+    SilentPort();
+    ~SilentPort();
+    int fd = -1;
+    std::string url;  // "http://127.0.0.1:PORT/"
 };
 
 class Driver

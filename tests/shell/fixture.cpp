@@ -288,7 +288,6 @@ void writeFixtureApp(const fs::path& dir, const std::vector<FixtureSubject>& sub
     write(dir / "generalgamesData.xml", games);
     write(dir / "RhymeData.xml", rhymes + "</RHYMEDATA>");
     write(dir / "filemanager.xml", "<filemanager/>");
-    write(dir / "obsoletepacks.txt", "PreK_OldGame_Purchase\n");
 }
 
 void writeSongPack(const fs::path& storage, const std::string& songId)

@@ -438,6 +438,37 @@ TEST_F(Flow, ThePrefetchedItemJoinsTheLoopUnlessTheChildLeft)
     EXPECT_EQ(app->doc->launcher.gameclicked, "Rozuv2_B");
 }
 
+// A prefetch left behind by the child finishes while the topic screen is up: nothing starts, and
+// its item turns playable where it stands instead of offering a download that would do nothing.
+TEST_F(Flow, ALatePrefetchMakesItsItemPlayableInPlace)
+{
+    FixtureItem packed{"Rozuv2_B"};
+    packed.downloadname = "Rozuv2_B_Purchase";
+    start(oneTopic({{"Rozuv2_A"}, packed, {"Rozuv2_C"}}));
+    openSubject();
+    EXPECT_EQ(item(1).currentFrame(), 2);
+    app->tap(item(0));
+    ASSERT_TRUE(app->runUntil([&] { return app->doc->launcher.gameHomeShown(); }));
+    app->tap(app->find("gameHomeBtn"));
+    ASSERT_TRUE(topicUp());
+
+    fs::path pack = app->storage.path / "com.TamselZoradAvarod.download/Rozuv2_B_Purchase/SWF";
+    fs::create_directories(pack);
+    fs::copy_file(appDir.path / "freegames/Rozuv2_B.movie", pack / "Rozuv2_B.movie");
+    app->doc->_downloadContent->downloadedName = "Rozuv2_B_Purchase";
+    app->engine.dispatch("contentDownloadedForOther");
+    app->run(200);
+    ASSERT_TRUE(app->doc->topic.shown());
+    EXPECT_FALSE(app->doc->launcher.gameCls);
+    EXPECT_EQ(item(1).currentFrame(), 1);
+    EXPECT_EQ(app->doc->catalogue.alldownloadedsongs, (std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(app->doc->catalogue.downloadRemainArr.empty());
+
+    app->tap(item(1));
+    ASSERT_TRUE(app->runUntil([&] { return app->doc->launcher.gameHomeShown(); }));
+    EXPECT_EQ(app->doc->launcher.gameclicked, "Rozuv2_B");
+}
+
 }  // namespace
 
 namespace {

@@ -12,6 +12,7 @@
 #include "shell/layout.h"
 #include "shell/parental_gate.h"
 #include "shell/settings_screen.h"
+#include "shell/topic_screen.h"
 #include "shell/utilities.h"
 
 using namespace rz;
@@ -183,6 +184,22 @@ TEST(Gate, PassesStrictlyBetween18And100Years)
     EXPECT_EQ(digitOf("zero"), 0);
     EXPECT_EQ(digitOf("nine"), 9);
     EXPECT_EQ(digitOf("cancelBtn"), -1);
+}
+
+TEST(TopicTabs, TheEndGroupTakesAsManyTabsAsTheStartGroupHasLabels)
+{
+    using L = std::vector<std::string>;
+    // Two-line tab names: the two tabs left of the middle give four labels, so the end group
+    // reaches four tabs in from the right.
+    TabGroups g =
+        tabGroups({0, 300, 600, 900, 1200},
+                  {{"a1", "a2"}, {"b1", "b2"}, {"c1", "c2"}, {"d1", "d2"}, {"e1", "e2"}}, 1024);
+    EXPECT_EQ(g.start, (L{"a1", "a2", "b1", "b2"}));
+    EXPECT_EQ(g.end, (L{"e1", "e2", "d1", "d2", "c1", "c2", "b1", "b2"}));
+    // The first tab is in the start group even where it begins right of the middle.
+    g = tabGroups({600, 900}, {{"a"}, {"b"}}, 1024);
+    EXPECT_EQ(g.start, L{"a"});
+    EXPECT_EQ(g.end, L{"b"});
 }
 
 TEST(Settings, TheSupportMailIsOneValidLink)

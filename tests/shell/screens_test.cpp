@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "driver.h"
@@ -18,12 +20,20 @@ namespace {
 struct Screens : ::testing::TestWithParam<double>
 {
     TempDir appDir;
+    SilentPort silent;
     std::unique_ptr<Driver> app;
 
     void SetUp() override
     {
         writeFixtureApp(appDir.path, pictureCatalogue(), Art::Real);
-        app = std::make_unique<Driver>(appDir.path, GetParam());
+        // Probe sites that never answer: a download shows its panel for a moment, then the
+        // no-connection alert.
+        content::DownloadSetup nowhere;
+        nowhere.content.webHost = "http://127.0.0.1:1";
+        nowhere.content.bucketBase = "http://127.0.0.1:1/";
+        nowhere.probes = {silent.url, silent.url, silent.url};
+        nowhere.probeSeconds = 0.2;
+        app = std::make_unique<Driver>(appDir.path, GetParam(), 2024, nullptr, nowhere);
     }
 
     void keep(const std::string& name) { app->keep(name); }
@@ -102,6 +112,72 @@ TEST_P(Screens, PutEverythingTouchableOnTheScreen)
     keep("settings");
     for (auto name : {"soundControlButton", "mathtos", "mathpp", "supportemail"})
         EXPECT_TRUE(a.onScreen(a.find(name))) << name;
+}
+
+// The download panel and its alert stand whole on every screen shape: the words inside the
+// screen, the buttons where a finger reaches them, above the cover.
+TEST_P(Screens, ShowTheDownloadPanelAndItsAlertWhole)
+{
+    Driver& a = *app;
+    const double W = a.engine.width(), H = 768;
+    ASSERT_TRUE(a.runUntil([&] { return a.activity() == "HomeScreen"; }));
+    a.tapAt({W / 2, H * 0.8});
+    a.run(500);
+    while (!a.onScreen(a.find("Science_g2"))) {
+        a.drag({W * 0.8, H / 2}, {-W * 0.5, 0}, 300);
+        a.run(2500);
+    }
+    a.tap(a.find("Science_g2"));
+    ASSERT_TRUE(a.runUntil([&] { return a.doc->topic.shown() && !a.find("loading"); }));
+    Clip download;
+    for (auto& c : a.find("scrollingButtonClip").children()) {
+        if (c.prop("item") == "3") download = c;
+    }
+    ASSERT_TRUE(download);
+    while (!a.onScreen(download)) {
+        a.drag({W * 0.8, H / 2}, {-W * 0.3, 0}, 300);
+        a.run(1500);
+    }
+    a.tap(download);
+    Clip panel = a.find("MainProgress");
+    ASSERT_TRUE(panel);
+    auto inside = [&](const Clip& c) {
+        Rect b = c.bounds(Clip());
+        return b.w > 0 && b.x >= 0 && b.y >= 0 && b.right() <= W && b.bottom() <= H;
+    };
+    for (auto name : {"downloadingText1", "procBg", "proBorder", "pertext", "sizetext"})
+        EXPECT_TRUE(inside(panel.child(name))) << name;
+    EXPECT_TRUE(a.onScreen(panel.child("cancelBtn")));
+    // The card's badge stands above the text line: room for it below the top of the screen.
+    EXPECT_GE(panel.child("downloadingText1").bounds(Clip()).y, 0.2 * H);
+    keep("download-panel");
+
+    // Without a network the same panel turns into the alert.
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!panel.child("OkBtn").visible() && std::chrono::steady_clock::now() < end) {
+        a.run(20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(panel.child("OkBtn").visible());
+    EXPECT_TRUE(inside(panel.child("downloadingText1")));
+    EXPECT_TRUE(a.onScreen(panel.child("OkBtn")));
+    EXPECT_TRUE(a.onScreen(panel.child("RetryBtn")));
+    EXPECT_FALSE(overlap(panel.child("OkBtn"), panel.child("RetryBtn")));
+    keep("no-connection");
+    a.tap(panel.child("OkBtn"));
+    EXPECT_FALSE(a.find("MainProgress"));
+
+    // The shell's space alert on the same art.
+    a.doc->spaceAlert->lessSpaceAlert();
+    a.run(100);
+    Clip alert = a.doc->spaceAlert->panel();
+    ASSERT_TRUE(alert);
+    EXPECT_TRUE(inside(alert.child("downloadingText1")));
+    EXPECT_GE(alert.child("downloadingText1").bounds(Clip()).h, 0.05 * H) << "big enough to read";
+    EXPECT_TRUE(a.onScreen(alert.child("OkBtn")));
+    keep("space-alert");
+    a.tap(alert.child("OkBtn"));
+    EXPECT_FALSE(a.doc->spaceAlert->shown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Screens, ::testing::Values(1024.0, 1365.0, 1792.0),
