@@ -973,14 +973,6 @@ void Movie::unload()
     if (root_) {
         root_.stop();
         root_.removeFromParent();
-        // Handlers and frame scripts may hold handles to the very clips they sit on; dropping
-        // them lets the unloaded tree go.
-        std::function<void(Node&)> drop = [&](Node& n) {
-            n.scripts.clear();
-            n.listeners.clear();
-            for (auto& c : n.children) drop(*c);
-        };
-        drop(*root_.node());
     }
     root_ = Clip();
 }

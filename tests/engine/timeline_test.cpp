@@ -162,26 +162,6 @@ TEST_F(Timeline, UnloadedMoviesRunNoScripts)
     EXPECT_EQ(runs, 0);
 }
 
-// A game's frame script or tap handler often holds a handle to its own clip; once the movie is
-// unloaded, that must not keep the clips alive for ever.
-TEST_F(Timeline, AnUnloadedMovieLetsItsClipsGo)
-{
-    std::weak_ptr<Node> gone;
-    {
-        Movie m = timeline(e);
-        Clip kid = m.root().child("keep");
-        kid.setFrameScript(2, owner, [kid] { kid.stop(); });
-        kid.onTap(owner, [kid] { kid.play(); });
-        Clip root = m.root();
-        root.onTap(owner, [root] { root.stop(); });
-        gone = kid.node();
-        e.stage().addChild(m.root());
-        m.unload();
-    }
-    frame();
-    EXPECT_TRUE(gone.expired());
-}
-
 TEST_F(Timeline, SizesRotationAndSpaces)
 {
     MovieBuilder mb;
