@@ -437,7 +437,37 @@ Act eat()
     return a;
 }
 
+// Crouches, springs up by `rise` on frames 8 to 11 with its arms up, and lands on frame 14,
+// standing `rise` above where it started.
+Act jump(double rise)
+{
+    using E = Ease;
+    return {"jump",
+            14,
+            {{1, 0, 1, 1, 0, 22},
+             {5, 0, 1.08, 0.86, 0, 30, E::QuadOut},
+             {7, 0, 1.1, 0.84, 0, 40, E::QuadOut},
+             {8, -rise * 0.25, 0.92, 1.1, 0, 140, E::QuadOut},
+             {10, -rise * 1.08, 0.96, 1.05, 0, 155, E::QuadOut},
+             {12, -rise * 0.98, 1.06, 0.92, 0, 90, E::QuadIn},
+             {14, -rise, 1, 1, 0, 30, E::QuadOut}},
+            {{1, 7, Mouth::Smile, Eyes::Open}, {8, 14, Mouth::Grin, Eyes::Open}},
+            {}};
+}
+
 }  // namespace
+
+SymbolId monsterAct(MovieBuilder& mb, std::string_view shape, std::string_view colour,
+                    std::string_view act, double rise)
+{
+    const Parts p = draw(mb, find(shapes, shape, "shape"), find(skins, colour, "colour"));
+    if (act == "idle") return actClip(mb, p, idle());
+    if (act == "cheer") return actClip(mb, p, cheer());
+    if (act == "droop") return actClip(mb, p, droop());
+    if (act == "eat") return actClip(mb, p, eat());
+    if (act == "jump") return actClip(mb, p, jump(rise));
+    throw std::invalid_argument(fmt::format("no monster act called \"{}\"", act));
+}
 
 const std::vector<std::string>& monsterShapes()
 {

@@ -189,6 +189,56 @@ track kit: drums volume=110
          {synth({"synth", "0.65", "triangle", "170/520", "gain", "-3", "tremolo", "15", "60",
                  "fade", "q", "0.004", "0.65", "0.45"}),
           synth({"synth", "0.3", "pluck", "110", "fade", "q", "0.001", "0.3", "0.25"}, 0, -8)}},
+        // --- Jumps, cannons and bubbles ---
+        {"wrongcannon",
+         {notes(R"(tempo: 200
+meter: 2/4
+track horn: muted-trumpet volume=100
+  | g4:1 f#4:1 |
+)"),
+          synth({"synth", "0.12", "brownnoise", "gain", "-6", "lowpass", "600", "fade", "q",
+                 "0.001", "0.12", "0.1"},
+                0, -6)}},
+        {"cannonpop",
+         {synth({"synth", "0.09", "sine", "260/900", "fade", "q", "0.001", "0.09", "0.07"}),
+          synth({"synth", "0.03", "pinknoise", "gain", "-6", "bandpass", "1400", "900", "fade", "0",
+                 "0.03", "0.025"},
+                0, -6)}},
+        {"cannonshot",
+         {synth({"synth", "0.45", "brownnoise", "gain", "-1", "lowpass", "700", "fade", "q",
+                 "0.001", "0.45", "0.4"}),
+          synth({"synth", "0.3", "sine", "110/38", "fade", "q", "0.001", "0.3", "0.28"}, 0, -2),
+          synth({"synth", "0.08", "whitenoise", "gain", "-4", "highpass", "2000", "fade", "q",
+                 "0.001", "0.08", "0.07"},
+                0, -6)}},
+        {"stareffect", {notes(R"(tempo: 240
+meter: 6/4
+track glint: glockenspiel volume=100 reverb=90
+  | g6:1/2 c7 e7 g7 c8:4 |
+track shimmer: celesta volume=80 reverb=100
+  | r:1 e7:1 g7 c8:3 |
+)")}},
+        {"BubblePop1",
+         {synth({"synth", "0.07", "sine", "500/1800", "fade", "q", "0.001", "0.07", "0.05"}),
+          synth({"synth", "0.02", "pinknoise", "gain", "-8", "bandpass", "2400", "1500", "fade",
+                 "0", "0.02", "0.015"},
+                0.01, -6)}},
+        {"BubblesBoiling2",
+         {synth({"synth", "0.06", "sine", "400/1200", "fade", "q", "0.001", "0.06", "0.05"}),
+          synth({"synth", "0.06", "sine", "600/1500", "fade", "q", "0.001", "0.06", "0.05"}, 0.12),
+          synth({"synth", "0.06", "sine", "350/1100", "fade", "q", "0.001", "0.06", "0.05"}, 0.21),
+          synth({"synth", "0.06", "sine", "700/1700", "fade", "q", "0.001", "0.06", "0.05"}, 0.33),
+          synth({"synth", "0.06", "sine", "450/1300", "fade", "q", "0.001", "0.06", "0.05"}, 0.41),
+          synth({"synth", "0.06", "sine", "800/1900", "fade", "q", "0.001", "0.06", "0.05"}, 0.52),
+          synth({"synth", "0.7", "brownnoise", "gain", "-10", "lowpass", "500", "tremolo", "14",
+                 "70", "fade", "h", "0.1", "0.7", "0.3"},
+                0, -10)}},
+        {"Whistle18",
+         {synth({"synth", "0.3", "sine", "1200/2400", "tremolo", "8", "20", "fade", "q", "0.02",
+                 "0.3", "0.05"}),
+          synth({"synth", "0.4", "sine", "2400/1800", "tremolo", "8", "20", "fade", "q", "0.01",
+                 "0.4", "0.25"},
+                0.3)}},
         {"SfxEat",
          {synth({"synth", "0.09", "brownnoise", "gain", "-3", "lowpass", "2600", "tremolo", "45",
                  "80", "fade", "q", "0.005", "0.09", "0.05"}),
