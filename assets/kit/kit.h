@@ -55,6 +55,13 @@ inline constexpr int backdropFrames = 240;
 const std::vector<std::string>& backdropNames();
 SymbolId backdrop(MovieBuilder& mb, std::string_view name);
 
+// --- Climbing worlds ---
+// A tall world for games that climb, 1000 x 2800 with its origin at the bottom left, drawn upwards.
+// Part 0 is the bottom, with hills and trees along its lower edge; part 1 is the sky above it.
+// Birds ("bird1" to "bird4") and, in part 0, an owl ("owl1") have loops of their own.
+inline constexpr Size climbingWorldSize{1000, 2800};
+SymbolId climbingWorld(MovieBuilder& mb, int part);
+
 // --- Monsters ---
 // Our own family of round, friendly monsters, about 300 high, origin at the middle of their feet.
 // Body, belly, eyes, arms, feet, mouth and horns are separate children. Timeline:
@@ -108,6 +115,21 @@ const std::vector<std::string>& buttonNames();
 SymbolId button(MovieBuilder& mb, std::string_view icon, double diameter = 96);
 // A pointing hand that taps; the fingertip is at the origin. Refuses input.
 SymbolId hintHand(MovieBuilder& mb);
+
+// --- Cannons ---
+// A round cannon on a little carriage, its barrel pointing `barrelDegrees` clockwise from straight
+// up; the origin is the middle of its dome, about which it turns. The dome is 170 across, the
+// barrel reaches 150 above it. `muzzle` is where the barrel ends, at 0 degrees.
+inline constexpr Point cannonMuzzle{0, -150};
+SymbolId cannon(MovieBuilder& mb, Color body, double barrelDegrees = 0);
+// The same in two parts, for a cannon whose colour and aim change apart: the steel barrel alone,
+// and the coloured dome with its carriage, drawn in front of it.
+SymbolId cannonBarrel(MovieBuilder& mb, double barrelDegrees);
+SymbolId cannonBody(MovieBuilder& mb, Color body);
+// A flash at the muzzle that bursts and fades over 8 frames and stops on its last frame.
+SymbolId muzzleFlash(MovieBuilder& mb);
+// A puff of smoke that grows and fades over `frames`, and stops on its last frame.
+SymbolId smokePuff(MovieBuilder& mb, int frames = 16);
 
 // --- Celebrations ---
 

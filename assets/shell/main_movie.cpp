@@ -74,7 +74,9 @@ SymbolId homeScreen(MovieBuilder& mb)
     auto home = mb.clip();
     home.place(scenery(mb, "park"), "scenery");
     SymbolId title = text(mb, "Tamsel Rozuv 2", 88, {-330, -56, 660, 112});
-    home.place(kit::signBoard(mb, {700, 180}, title), "title", At(0, -230));
+    // Lower and smaller than the splash's sign, so that at 4:3 it stands clear of the small promo
+    // video in the top left corner and the side panel on the right.
+    home.place(kit::signBoard(mb, {700, 180}, title), "title", At(0, -110).scale(0.7));
     home.place(kit::monster(mb, "tall", "green"), "left", At(-380, 330));
     home.place(kit::monster(mb, "egg", "pink"), "right", At(390, 330).scale(-1, 1));
     auto play = mb.clip({}, 24);

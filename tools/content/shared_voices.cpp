@@ -2,8 +2,10 @@
 // praise and encouragement, and the common effects.
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "content/content_class.h"
+#include "games/base/arithmetic.h"
 #include "games/base/game_base.h"
 
 namespace rz::content {
@@ -40,6 +42,14 @@ void makeSharedSounds(const Catalogue&, ArtOutput& out)
     for (auto& p : games::praiseSet) {
         std::string phrase = p.substr(0, p.size() - std::string_view("_Tovian").size());
         addVoice(out, phrase, phrase == "brilliant" ? "brilliant!" : phrase);
+    }
+    // The arithmetic games praise with a longer list.
+    for (auto& p : games::arithmeticPraise) {
+        if (std::find(games::praiseSet.begin(), games::praiseSet.end(), p) !=
+            games::praiseSet.end())
+            continue;
+        std::string phrase = p.substr(0, p.size() - std::string_view("_Tovian").size());
+        addVoice(out, phrase, phrase);
     }
     addVoice(out, "Try again", "Try again!");
     addVoice(out, "Well done", "Well done!");

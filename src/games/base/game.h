@@ -87,4 +87,21 @@ class Registry
     }();                                                                 \
     }
 
+// Registers each row of a family's variant table as a class of its own, named as the row:
+//     ROZUV_GAME_VARIANTS(math, variants, BrickJump, RootAndHome)
+// where every row has a `name` and the family is made from the engine and its row.
+#define ROZUV_GAME_VARIANTS(PACKAGE, TABLE, FAMILY, CONTRACT)                      \
+    namespace {                                                                    \
+    const bool registered_##FAMILY = [] {                                          \
+        for (const auto& row : TABLE) {                                            \
+            ::rz::games::Registry::instance().add(                                 \
+                {#PACKAGE, std::string(row.name), ::rz::games::Contract::CONTRACT, \
+                 [&row](::rz::Engine& e) -> std::unique_ptr<::rz::games::Game> {   \
+                     return std::make_unique<FAMILY>(e, row);                      \
+                 }});                                                              \
+        }                                                                          \
+        return true;                                                               \
+    }();                                                                           \
+    }
+
 }  // namespace rz::games

@@ -10,9 +10,9 @@ namespace rz::games {
 
 // --- Helpers ---
 
-int randomRange(Random& r, int min, int max)
+int randomRange(Random& r, double min, double max)
 {
-    return int(std::floor(r.real() * double(max - min + 1))) + min;
+    return int(std::floor(r.real() * (max - min + 1) + min));
 }
 
 namespace {

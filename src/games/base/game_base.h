@@ -58,8 +58,9 @@ inline constexpr Color keyWordBlue{0, 0, 205, 255};
 
 // --- Helpers every game may use (plain functions of their inputs) ---
 
-// floor(r * (max - min + 1)) + min; randomRange(a, a - 1) gives a.
-int randomRange(Random& r, int min, int max);
+// floor(r * (max - min + 1)) + min, min whole; randomRange(a, a - 1) gives a. The upper bound may
+// be real: randomRange(1, 3.3) gives 1, 2 and 3 a share of 1 / 3.3 each and 4 the rest.
+int randomRange(Random& r, double min, double max);
 // In place, from the last index down; returns the list it was given.
 template <typename T>
 std::vector<T>& ShuffleArray(Random& r, std::vector<T>& list)
@@ -204,7 +205,10 @@ class GameBase : public Game
     void scalingheight(const Clip& c, double f) const;
     void scalingwidth(const Clip& c, double f) const;
     void placing(const Clip& c, double x, double y) const { c.moveTo({x, y}); }
-    int randomRange(int min, int max) { return games::randomRange(engine().random(), min, max); }
+    int randomRange(double min, double max)
+    {
+        return games::randomRange(engine().random(), min, max);
+    }
     template <typename T>
     std::vector<T>& ShuffleArray(std::vector<T>& list)
     {

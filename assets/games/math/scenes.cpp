@@ -1,0 +1,74 @@
+#include "games/math/scenes.h"
+
+#include "kit/kit.h"
+#include "kit/scenery.h"
+#include "kit/svg.h"
+
+namespace rz::art {
+
+using namespace kit::svg;
+namespace pal = kit::palette;
+using build::At;
+using build::ClipBuilder;
+using build::Ease;
+using build::MovieBuilder;
+using build::SymbolId;
+
+SymbolId smallCelebration(MovieBuilder& mb)
+{
+    ClipBuilder c = mb.clip({}, 40);
+    c.place(picture(mb, {-35, -35, 70, 70}, ""), {}, {}, 1, 1);
+    c.place(kit::roundCelebration(mb, 620), {}, {}, 2, 40);
+    for (Point p : {Point{-170, -90}, Point{180, -60}, Point{0, 130}})
+        c.place(kit::star(mb, 110), {}, At(p.x, p.y), 3, 29);
+    c.stopAt(40).refuseInput();
+    return c;
+}
+
+SymbolId celebrationWith(MovieBuilder& mb, std::string_view prize)
+{
+    SymbolId c = kit::finalCelebration(mb, kit::backdropSize);
+    mb.clipOf(c)
+        .place(kit::picture(mb, prize, {-150, -150, 300, 300}), {}, At(0, 40).scale(0.2).fade(0))
+        .key(10, At(0, 0).scale(1.1), Ease::BackOut)
+        .key(16, At(0, 0), Ease::QuadOut)
+        .key(96, At(0, -10).scale(1.05), Ease::SineInOut)
+        .key(108, At(0, -10).scale(1.05).fade(0), Ease::QuadIn);
+    return c;
+}
+
+SymbolId backdropFrame(MovieBuilder& mb)
+{
+    return picture(mb, {-921.5, -384, 1843, 768}, "");
+}
+
+SymbolId groundLayer(MovieBuilder& mb)
+{
+    ClipBuilder c = mb.clip();
+    c.place(backdropFrame(mb));
+    c.place(picture(mb, {-921.5, 250, 1843, 134},
+                    path(ridge(-921.5, 921.5, 290, 386, 10, 2, 0.3), fill(pal::grassDark)) +
+                        path(ridge(-921.5, 921.5, 305, 386, 8, 3, 0.6), fill(pal::grass))));
+    return c;
+}
+
+SymbolId bushLayer(MovieBuilder& mb)
+{
+    ClipBuilder c = mb.clip({}, 20);
+    c.place(backdropFrame(mb));
+    for (double x : {-700.0, -520.0, 520.0, 700.0}) {
+        SymbolId bush = picture(mb, {-110, -120, 220, 124},
+                                kit::scenery::bush({0, 0}, 200, x < 0 ? pal::leaf : pal::leafDark) +
+                                    circle({-40, -60}, 9, fill(pal::coral)) +
+                                    circle({30, -40}, 9, fill(pal::coral)));
+        c.place(bush, {}, At(x, 230))
+            .key(4, At(x, 230).rotate(x < 0 ? -5 : 5), Ease::QuadOut)
+            .key(9, At(x, 230).rotate(x < 0 ? 3 : -3), Ease::SineInOut)
+            .key(14, At(x, 230).rotate(x < 0 ? -1.5 : 1.5), Ease::SineInOut)
+            .key(20, At(x, 230), Ease::QuadOut);
+    }
+    c.stopAt(20).refuseInput();
+    return c;
+}
+
+}  // namespace rz::art

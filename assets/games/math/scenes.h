@@ -1,0 +1,25 @@
+#pragma once
+
+// Pieces that the arithmetic games' movies share: the small celebration after a problem, the
+// final one with a prize, full-height layers for the ground and the bushes in front.
+
+#include <string_view>
+
+#include "movie/builder.h"
+
+namespace rz::art {
+
+// Grows from a seed 70 across on frame 1 into a burst of confetti and stars; stops on frame 40.
+build::SymbolId smallCelebration(build::MovieBuilder& mb);
+// Confetti rain over a backdrop's width with `prize` (a kit picture) popping up in the middle, all
+// on the clip's own timeline, so that playing it from frame 1 plays all of it again.
+build::SymbolId celebrationWith(build::MovieBuilder& mb, std::string_view prize);
+// A picture with nothing in it, as large as a backdrop, so that a layer sized by height keeps its
+// art where it is drawn.
+build::SymbolId backdropFrame(build::MovieBuilder& mb);
+// The grass along the bottom that the cannons stand on, on a backdrop frame.
+build::SymbolId groundLayer(build::MovieBuilder& mb);
+// Bushes at the sides that shake from frame 2 to frame 20 and rest on frame 1.
+build::SymbolId bushLayer(build::MovieBuilder& mb);
+
+}  // namespace rz::art

@@ -1,0 +1,182 @@
+// The movies and sounds of the cannon game with three numbered cannons.
+
+#include <fmt/format.h>
+
+#include "content/content_class.h"
+#include "games/math/scenes.h"
+#include "games/math/sounds.h"
+#include "kit/kit.h"
+#include "kit/scenery.h"
+#include "kit/svg.h"
+
+namespace rz::art {
+
+namespace {
+
+using namespace kit::svg;
+namespace pal = kit::palette;
+using build::At;
+using build::ClipBuilder;
+using build::Ease;
+using build::MovieBuilder;
+using build::SymbolId;
+
+struct Look
+{
+    std::string_view backdrop;
+    Color signFace, signLip;
+    bool finaleOnItsOwnTimeline;  // else two frames, each with a "confity" that plays
+};
+
+struct Row
+{
+    std::string_view name;
+    Look look;
+};
+
+constexpr Row rows[] = {
+    {"RivorAdadi_add_20NX", {"meadow", pal::lemonPanel, pal::rgb(0xE5C65C), false}},
+    {"RivorAdadi_add_2d_by2dNX", {"beach", pal::skyPanel, pal::rgb(0x8EBFE6), false}},
+    {"RivorAdadi_sub_20NX", {"park", pal::mintPanel, pal::rgb(0x8CCFA9), false}},
+    {"RivorAdadi_sub_2d_by2dNX", {"farm", pal::rosePanel, pal::rgb(0xE8A7BD), true}},
+};
+
+// A sign on a post, 440 high, origin in the middle of its bounds; the face's middle lies 0.31 of
+// the height above the origin, where the cannon aims. Frame 2 lights it for the read-out.
+SymbolId signBox(MovieBuilder& mb, const Look& look)
+{
+    const Rect face{-86, -212, 172, 164};
+    std::string post = rect({-16, -60, 32, 270}, 10, fill(pal::woodLip)) +
+                       rect({-12, -60, 24, 266}, 8, fill(pal::wood)) +
+                       kit::scenery::tuft({-10, 220}, 30, pal::grassDark) +
+                       kit::scenery::tuft({14, 220}, 26, pal::grass);
+    SymbolId postArt = picture(mb, {-100, -220, 200, 440}, post);
+    ClipBuilder plain = mb.clip();
+    plain.place(picture(mb, lippedBounds(face), lipped(face, 28, look.signFace, look.signLip),
+                        lippedDefs()));
+    ClipBuilder lit = mb.clip();
+    lit.place(
+        picture(mb, lippedBounds(face),
+                lipped(face, 28, pal::rightFace, pal::rightLip) +
+                    rect({face.x + 10, face.y + 10, face.w - 20, face.h - 20}, 22,
+                         fill(pal::rgb(0xFFFFFF, 0)), " stroke=\"#4cb944\" stroke-width=\"6\""),
+                lippedDefs()));
+    ClipBuilder box = mb.clip({}, 2);
+    box.place(postArt);
+    box.place(plain, "innerbox");
+    box.place(lit, "innergreenbox", {}, 2, 2);
+    box.place(kit::label(mb, "", 84, pal::ink, movie::Align::Centre, {-80, -186, 160, 112},
+                         look.signFace),
+              "textFields");
+    box.stopAt(1).stopAt(2);
+    return box;
+}
+
+// The shot: a ball with the cannon's number, resting inside the dome.
+SymbolId shot(MovieBuilder& mb)
+{
+    ClipBuilder c = mb.clip();
+    c.place(picture(mb, {-56, -56, 112, 118},
+                    circle({0, 5}, 52, fill(pal::orangeLip)) + circle({0, 0}, 52, fill(pal::sun))));
+    c.place(kit::label(mb, "", 62, pal::ink, movie::Align::Centre, {-50, -38, 100, 76}, pal::sun),
+            "text1");
+    return c;
+}
+
+// A cannon: frame 1 at rest, frame 2 firing with `action` and its `spark`.
+SymbolId cannon(MovieBuilder& mb, Color body)
+{
+    ClipBuilder action = mb.clip({}, 18);
+    action.place(kit::smokePuff(mb, 18), {}, At(0, -170));
+    action.place(kit::muzzleFlash(mb), "spark", At(0, -160), 1, 18);
+    action.stopAt(18).refuseInput();
+    ClipBuilder c = mb.clip({}, 2);
+    c.place(shot(mb), "vowelText", At(0, -10));
+    c.place(kit::cannon(mb, body));
+    c.place(kit::label(mb, "", 76, pal::ink, movie::Align::Centre, {-58, -40, 116, 80},
+                       kit::svg::lighter(body, 0.35)),
+            "txt");
+    c.place(action, "action", {}, 2, 2);
+    c.stopAt(1).stopAt(2);
+    return c;
+}
+
+SymbolId cannons(MovieBuilder& mb)
+{
+    ClipBuilder c = mb.clip();
+    const Color bodies[] = {pal::coral, pal::blue, pal::purple};
+    int n = 0;
+    for (double x : {-260.0, 0.0, 260.0}) {
+        c.place(cannon(mb, bodies[n]), fmt::format("can{}", n + 1), At(x, 165));
+        ++n;
+    }
+    return c;
+}
+
+SymbolId cloud(MovieBuilder& mb)
+{
+    std::string face = kit::scenery::cloud({0, 40}, 420) + circle({-50, -20}, 9, fill(pal::ink)) +
+                       circle({50, -20}, 9, fill(pal::ink)) +
+                       path("M-26 8Q0 30 26 8", stroke(pal::ink, 7)) +
+                       circle({-86, 4}, 14, fill(pal::rgb(0xFF8FC0, 120))) +
+                       circle({86, 4}, 14, fill(pal::rgb(0xFF8FC0, 120)));
+    return picture(mb, {-215, -155, 430, 215}, face);
+}
+
+SymbolId finalCelebration(MovieBuilder& mb, const Look& look)
+{
+    if (look.finaleOnItsOwnTimeline) return celebrationWith(mb, "trophy");
+    ClipBuilder c = mb.clip({}, 2);
+    int f = 0;
+    for (std::string_view prize : {"trophy", "glowing-star"}) {
+        ++f;
+        c.place(celebrationWith(mb, prize), "confity", {}, f, f);
+    }
+    c.stopAt(1).stopAt(2).refuseInput();
+    return c;
+}
+
+void rivorAdadiMovie(MovieBuilder& mb, const Look& look)
+{
+    ClipBuilder root = mb.clip("root");
+    root.place(kit::backdrop(mb, look.backdrop), "bg", At(512, 384));
+    root.place(cloud(mb), "cloud", At(512, 178));
+    SymbolId box = signBox(mb, look);
+    root.place(box, "box", At(163, 476));
+    for (int i = 2; i <= 5; ++i)
+        root.place(box, fmt::format("box{}", i), At(163 + 194 * (i - 1), 476));
+    root.place(groundLayer(mb), "base", At(512, 384)).refuseInput();
+    root.place(bushLayer(mb), "fg", At(512, 530)).refuseInput();
+    root.place(cannons(mb), "container", At(512, 653));
+    root.place(kit::hintHand(mb), "tapHand", At(-400, 0)).refuseInput();
+    root.place(smallCelebration(mb), "victoryAnimation", At(-400, 0)).refuseInput();
+    root.place(finalCelebration(mb, look), "victoryAnimationEnd", At(-2000, 384)).refuseInput();
+    mb.setRoot(root);
+}
+
+std::vector<content::SoundNeed> rivorAdadiSounds()
+{
+    return {music("Bg25.mp3", "Toy Parade"),
+            effect("wrongcannon.mp3", "wrongcannon"),
+            effect("cannonpop.mp3", "cannonpop"),
+            effect("cannonshot.mp3", "cannonshot"),
+            effect("stareffect.mp3", "stareffect"),
+            voice(completeTheEquation, "Complete the equation!")};
+}
+
+const bool registered = [] {
+    for (const Row& row : rows) {
+        content::ContentRegistry::instance().add(
+            content::ContentClass{std::string(row.name),
+                                  [&row](const content::Activity&, build::MovieBuilder& mb) {
+                                      rivorAdadiMovie(mb, row.look);
+                                  },
+                                  [](const content::Activity&) { return rivorAdadiSounds(); },
+                                  {}});
+    }
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace rz::art

@@ -1,0 +1,40 @@
+#pragma once
+
+// The sounds every arithmetic game asks for in the same words, so that two games asking for one
+// file agree on it.
+
+#include <string>
+#include <string_view>
+
+#include "content/content_class.h"
+
+namespace rz::art {
+
+inline content::SoundNeed music(std::string_view file, std::string_view tune)
+{
+    return {content::SoundNeed::Kind::Music, std::string(file), std::string(tune)};
+}
+// A voice of the game's own sound folder.
+inline content::SoundNeed voice(std::string_view file, std::string_view words)
+{
+    return {content::SoundNeed::Kind::Voice, std::string(file), std::string(words)};
+}
+inline content::SoundNeed effect(std::string_view file, std::string_view recipe)
+{
+    return {content::SoundNeed::Kind::Effect, std::string(file), std::string(recipe)};
+}
+// An effect of the app folder ("CommonSounds/..."), named by its recipe.
+inline content::SoundNeed sharedEffect(std::string_view appPath, std::string_view recipe)
+{
+    return {content::SoundNeed::Kind::Effect,
+            std::string(appPath),
+            std::string(recipe),
+            content::VoiceStyle::Tovian,
+            false,
+            true};
+}
+
+// The instruction of the equation games and their music.
+inline constexpr std::string_view completeTheEquation = "Complete the equation_Tovian.mp3";
+
+}  // namespace rz::art

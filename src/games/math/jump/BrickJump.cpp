@@ -1,0 +1,453 @@
+#include "games/math/jump/BrickJump.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rz::games::math {
+
+namespace {
+
+constexpr int maxScore = 50;     // five right answers, ten points each
+constexpr double maxLevel = 10;  // the backgrounds scroll a tenth of their spare height a landing
+
+constexpr std::string_view instructionFile = "Tap on the brick which equals to ......._Tovian.mp3";
+constexpr std::string_view heading = "Tap on the brick which equals to ";
+constexpr std::string_view music = "Bg1.mp3";
+constexpr std::string_view chime = "CommonSounds/Sfx/SfxWindChime16.mp3";
+constexpr std::string_view boing = "CommonSounds/boing/Boing1.mp3";
+constexpr std::string_view burst = "CommonSounds/other sounds/BalloonBurst2.mp3";
+
+}  // namespace
+
+int rightBrickOf(const std::array<Equation, 3>& bricks, int target)
+{
+    for (int i = 0; i < 3; ++i) {
+        if (bricks[size_t(i)].value() == target) return i;
+    }
+    return 0;
+}
+
+BrickProblem shuffledBricks(Random& r, int target, std::array<Equation, 3> rightThenWrong)
+{
+    std::vector<Equation> list(rightThenWrong.begin(), rightThenWrong.end());
+    ShuffleArray(r, list);
+    BrickProblem p;
+    p.target = target;
+    std::copy(list.begin(), list.end(), p.bricks.begin());
+    p.right = rightBrickOf(p.bricks, target);
+    return p;
+}
+
+BrickProblem differenceBricksWithin20(Random& r, int target)
+{
+    auto wrong = [&](const std::vector<int>& taken) {
+        int w = drawOther(r, 8, 19, taken);
+        int m = randomRange(r, w + 1, 19);  // 19 - 19 + 1 is empty: randomRange gives 20
+        return Equation{m, Op::Minus, m - w};
+    };
+    int m = randomRange(r, target + 1, 20);
+    Equation first = wrong({target});
+    return shuffledBricks(
+        r, target, {Equation{m, Op::Minus, m - target}, first, wrong({target, first.value()})});
+}
+
+BrickJump::BrickJump(Engine& e, const BrickJumpVariant& v) : ArithmeticGame(e), v_(v) {}
+
+void BrickJump::startGame()
+{
+    for (auto s : {chime, boing, sounds::tryAgain}) engine().preload(appFile(s));
+    loopMusic(music);
+    firstInstruction_ = engine().delay(owner, 500, [this] { playInstruction(); });
+    layOut();
+    startProblem();
+}
+
+// --- Set-up ---
+
+void BrickJump::layOut()
+{
+    const double W = _width, H = _height;
+    _mainMc.gotoAndStop(1);
+    bg1_ = _mainMc.child("bg1");
+    bg2_ = _mainMc.child("bg2");
+    ground_ = _mainMc.child("ground");
+    player_ = _mainMc.child("player");
+    numChangeStar_ = _mainMc.child("NumChangeStar");
+    star_ = _mainMc.child("_star");
+    wrongAnim_ = _mainMc.child("wrongAnim");
+    tapHand_ = _mainMc.child("tapHand");
+    pallet_ = _mainMc.child("pallet");
+    panel_ = _mainMc.child("panel");
+    scorePanel_ = _mainMc.child("scorePanel");
+    victory_ = _mainMc.child("victoryAnimation");
+    levels_ = {_mainMc.child("level11"), _mainMc.child("level12")};
+
+    scalingwidth(ground_, 1.01);
+    scalingheight(victory_, 1.01);
+    victory_.hide();
+    victory_.gotoAndStop(1);
+    scalingheight(wrongAnim_, 0.09);
+    wrongAnim_.hide();
+    scalingheight(tapHand_, 0.09);
+    tapHand_.raise();
+    tapHand_.setMouseEnabled(false);
+    tapHand_.setMouseChildren(false);
+    tapHand_.hide();
+    slideHomeIn();
+
+    for (auto& bg : {bg1_, bg2_}) {
+        scalingwidth(bg, 1.02);
+        for (auto& kid : bg.children()) {
+            if (kid.name().find("bird") != std::string::npos ||
+                kid.name().find("owl") != std::string::npos) {
+                kid.gotoAndStop(1);
+                birds_.push_back(kid);
+            }
+        }
+    }
+    star_.gotoAndStop(1);
+    star_.hide();
+    player_.gotoAndStop(1);
+    scalingheight(player_, 0.3);
+    scalingheight(star_, 0.04);
+    scalingheight(pallet_, 0.13);
+    placing(pallet_, W / 2 - 0.03 * W, pallet_.height() / 2);
+    scalingheight(panel_, 0.1);
+    placing(panel_, pallet_.x() + pallet_.width() / 1.8, pallet_.height() / 2);
+    placing(bg1_, 0, H);
+    placing(bg2_, 0, H - bg1_.height());
+    placing(player_, W / 2, H);
+    player_.raise();
+    scalingheight(numChangeStar_, 0.01);
+    placing(numChangeStar_, player_.x(), player_.y() - player_.height() / 2);
+    numChangeStar_.raise();
+    numChangeStar_.gotoAndStop(1);
+    numChangeStar_.hide();
+    placing(ground_, W / 2, H);
+    ground_.show();
+    engine().onFrame(owner, [this] { worldFrame(); });
+
+    for (auto& level : levels_) {
+        level.hide();
+        scalingwidth(level, 0.6);
+        level.setX(0.2 * W);
+    }
+    double rise = _width / _height <= 1.5 ? 1.3 : 1.15;
+    levels_[0].setY(H - rise * player_.height());
+    levels_[0].show();
+}
+
+void BrickJump::slideHomeIn()
+{
+    if (!btnHome) return;
+    placeHome(v_.home);
+    Point place = btnHome.position();
+    double from = -(scorePanel_.height() + 0.01 * _height + btnHome.height() / 2);
+    engine().tweenFromTo(owner, btnHome, v_.homeSlideSeconds, {.y = from}, {.y = place.y});
+    btnHome.show();
+}
+
+// --- A problem ---
+
+void BrickJump::startProblem()
+{
+    nextProblem_.stop();
+    problem_ = v_.draw(engine().random(), problem_);
+    const int ans = problem_.target;
+
+    panel_.gotoAndStop(1);
+    Clip answer = panel_.at("anstxts.anstxt");
+    answer.gotoAndStop(1);
+    answer.child("txt").setText(std::to_string(ans));
+    double sx = panel_.scaleX(), sy = panel_.scaleY();
+    engine().tweenFromTo(owner, panel_, 0.5, {.scaleX = 0, .scaleY = 0},
+                         {.scaleX = sx, .scaleY = sy});
+    pallet_.child("txt").setText(heading);
+    setInstruction({ownSound(instructionFile), numberVoice(ans)}, 7000);
+
+    player_.gotoAndStop(1);
+    if (currLevel_ != 0) {
+        numChangeStar_.setVisible(!v_.oneTarget);
+        placing(numChangeStar_, player_.x(), player_.y() - player_.height() / 2);
+        numChangeStar_.gotoAndPlay(3);
+    }
+    setNumber("clock");
+    armBricks();
+    handTimer_ = engine().delay(owner, 10000, [this] { showHand(); });
+}
+
+void BrickJump::armBricks()
+{
+    auto bricks = bricksOf(currentPlatform());
+    for (int i = 0; i < 3; ++i) {
+        const Clip& b = bricks[size_t(i)];
+        b.play();
+        b.on(
+            Pointer::Tap, owner, [this, i](const PointerEvent& ev) { onTap(i, ev.stage); },
+            "brick");
+        b.at("txt.txt1").setText(expressionText(problem_.bricks[size_t(i)], v_.spacing));
+    }
+    rightBrick_ = bricks[size_t(problem_.right)];
+    clickPoint_ = rightBrick_.localToGlobal({0, 0});
+    placeHand();
+}
+
+void BrickJump::placeHand()
+{
+    const double H = _height, hw = tapHand_.width(), hh = tapHand_.height();
+    double y = 1.4 * H / 3;
+    if (currLevel_ == 0) y = wide() ? H / 2 + 1.2 * hh : clickPoint_.y + 0.6 * hh;
+    placing(tapHand_, clickPoint_.x + hw, y);
+}
+
+void BrickJump::showHand()
+{
+    handTimer_.stop();
+    tapHand_.raise();
+    tapHand_.show();
+}
+
+void BrickJump::onTap(int brick, Point at)
+{
+    const Clip b = bricksOf(currentPlatform())[size_t(brick)];
+    b.off(Pointer::Tap, owner, "brick");
+    tryAgain_.stop();
+    // A wrong reaction under way ends without its follow-up.
+    if (Clip clock = player_.find("clock")) clock.clearFrameScript(clock.totalFrames());
+    stopInstruction();
+    firstInstruction_.stop();
+    if (v_.tapCancelsRepeat) cancelInstructionRepeat();
+    handTimer_.stop();
+    tapHand_.hide();
+    if (b == rightBrick_) {
+        onRight(at);
+    } else {
+        onWrong(b, at);
+    }
+}
+
+void BrickJump::onRight(Point at)
+{
+    Channel voice = playSound(numberVoice(problem_.bricks[size_t(problem_.right)].value()));
+    auto bricks = bricksOf(currentPlatform());
+    for (auto& b : bricks) {
+        if (!(b == rightBrick_)) b.hide();
+    }
+    score_ += 10;
+    disarmAll();
+    star_.moveTo(at);
+    star_.raise();
+    if (v_.oneTarget) {
+        voice.onComplete(owner, [this, at] { playStar(at); });
+    } else {
+        playStar(at);
+    }
+    jump();
+}
+
+void BrickJump::playStar(Point at)
+{
+    star_.moveTo(at);
+    star_.gotoAndPlay(1);
+    star_.show();
+    playEffect(v_.oneTarget ? sounds::star : chime);
+    star_.onLastFrame(owner, [this] {
+        star_.clearFrameScript(star_.totalFrames());
+        star_.gotoAndStop(1);
+        star_.hide();
+    });
+}
+
+void BrickJump::onWrong(const Clip&, Point at)
+{
+    wrongAnim_.moveTo(at);
+    wrongAnim_.show();
+    wrongAnim_.gotoAndPlay(1);
+    wrongAnim_.onLastFrame(owner, [this] {
+        wrongAnim_.clearFrameScript(wrongAnim_.totalFrames());
+        wrongAnim_.gotoAndStop(1);
+        wrongAnim_.hide();
+    });
+    tryAgain_ = playEffect(sounds::tryAgain);
+    player_.gotoAndStop(3);
+    setNumber("clock");
+    Clip clock = player_.child("clock");
+    clock.gotoAndPlay(1);
+    clock.onLastFrame(owner, holdingWeakly(clock, [this](const Clip& c) {
+                          c.clearFrameScript(c.totalFrames());
+                          endWrongReaction();
+                      }));
+}
+
+void BrickJump::endWrongReaction()
+{
+    player_.gotoAndStop(1);
+    setNumber("clock");
+    if (v_.repeatAfterWrong > 0) {
+        repeatInstructionIn(v_.repeatAfterWrong);
+    } else {
+        cancelInstructionRepeat();
+    }
+}
+
+// --- The jump ---
+
+void BrickJump::jump()
+{
+    rightBrick_.stop();
+    clickPoint_ = rightBrick_.localToGlobal({0, 0});
+    speedX_ = clickPoint_.x - player_.x();
+    speed_ = std::abs(speedX_) / 4;
+    player_.gotoAndStop(2);
+    setNumber("clock1");
+    player_.child("clock1").gotoAndPlay(1);
+    jumpHandler_ = engine().onFrame(owner, [this] { jumpFrame(); });
+}
+
+void BrickJump::jumpFrame()
+{
+    Clip clock1 = player_.child("clock1");
+    int f = clock1.currentFrame();
+    if (f >= 8 && f <= 11) {
+        double x = player_.x();
+        if (speedX_ > 0 && x < clickPoint_.x - 0.001 * player_.width()) {
+            player_.setX(x + speed_);
+        } else if (speedX_ <= 0 && x > clickPoint_.x) {
+            player_.setX(x - speed_);
+        }
+    }
+    if (f == 9) playEffect(boing);
+    if (f == clock1.totalFrames()) land();
+}
+
+void BrickJump::land()
+{
+    Clip clock1 = player_.child("clock1");
+    clock1.gotoAndStop(1);
+    player_.setY(clickPoint_.y);
+    raiseNextPlatform();
+    engine().removeFrameHandler(jumpHandler_);
+    jumpHandler_ = -1;
+    // The platform just landed on loses its sums.
+    for (auto& b : bricksOf(levels_[objectNo_ == 2 ? 0 : 1])) b.at("txt.txt1").setText("");
+    scrollWorld();
+    afterLanding();
+}
+
+void BrickJump::raiseNextPlatform()
+{
+    bool toFirst = (currLevel_ + 1) % 2 == 0;
+    Clip landed = toFirst ? levels_[1] : levels_[0];
+    objectNo_ = toFirst ? 1 : 2;
+    Clip next = currentPlatform();
+    next.show();
+    double gap = _width / _height <= 1.5 ? 1.1 : 0.9;
+    next.setY(landed.y() - landed.height() - gap * player_.height());
+    for (auto& b : bricksOf(next)) b.show();
+    ++currLevel_;
+}
+
+void BrickJump::scrollWorld()
+{
+    const double H = _height;
+    if (player_.y() >= 2 * H / 3) return;
+    double down = 0.8 * (H - player_.y());
+    double back = (0.3 * bg1_.height() - H) / maxLevel;
+    for (auto& kid : _mainMc.children()) {
+        std::string n = kid.name();
+        double by = 0;
+        if (n.find("level") != std::string::npos || n.find("player") != std::string::npos ||
+            n.find("NumChangeStar") != std::string::npos) {
+            by = down;
+        } else if (n.find("bg") != std::string::npos || n.find("ground") != std::string::npos) {
+            by = back;
+        } else {
+            continue;
+        }
+        engine().tweenTo(owner, kid, 1, {.y = kid.y() + by});
+    }
+}
+
+void BrickJump::afterLanding()
+{
+    handTimer_.stop();
+    tapHand_.hide();
+    if (score_ < maxScore) {
+        if (v_.repeatAfterLanding > 0) {
+            repeatInstructionIn(v_.repeatAfterLanding);
+        } else {
+            cancelInstructionRepeat();
+        }
+        nextProblem_ = engine().delay(owner, 1000, [this] { startProblem(); });
+        return;
+    }
+    cancelInstructionRepeat();
+    player_.gotoAndStop(4);
+    levels_[1].hide();
+    endTimer_ = engine().delay(owner, 1000, [this] { gameOver(); });
+}
+
+void BrickJump::worldFrame()
+{
+    const double H = _height;
+    for (auto& b : birds_) {
+        if (b.currentFrame() == b.totalFrames()) b.gotoAndStop(1);
+    }
+    if (ground_.visible() && ground_.y() - ground_.height() > H) {
+        ground_.hide();
+        ground_.setX(-1.5 * ground_.width());
+    }
+    if (numChangeStar_.currentFrame() == numChangeStar_.totalFrames()) {
+        numChangeStar_.gotoAndStop(1);
+        numChangeStar_.hide();
+    }
+    for (auto& bg : {bg1_, bg2_}) {
+        if (bg.y() - bg.height() > H) bg.setY(H - 1.955 * bg.height());
+    }
+}
+
+void BrickJump::gameOver()
+{
+    if (v_.tapCancelsRepeat) cancelInstructionRepeat();
+    endTimer_.stop();
+    player_.gotoAndStop(4);
+    for (auto& level : levels_) {
+        for (auto& b : bricksOf(level)) b.off(Pointer::Tap, owner, "brick");
+    }
+    victory_.raise();
+    placing(victory_, _width / 2, _height / 2);
+    victory_.show();
+    victory_.gotoAndPlay(1);
+    finale(victory_, victory_,
+           {appFile(burst), appFile(sounds::cheer), sharedVoice("brilliant_Tovian.mp3")});
+}
+
+// --- Small steps ---
+
+std::array<Clip, 3> BrickJump::bricksOf(const Clip& platform) const
+{
+    return {platform.child("o1"), platform.child("o2"), platform.child("o3")};
+}
+
+void BrickJump::setNumber(std::string_view clockName)
+{
+    // With one target for the whole game the character carries no number.
+    if (v_.oneTarget) return;
+    player_.child(clockName).at("clo.numChar.txt").setText(std::to_string(problem_.target));
+}
+
+void BrickJump::disarmAll()
+{
+    for (auto& b : bricksOf(currentPlatform())) b.off(Pointer::Tap, owner, "brick");
+}
+
+void BrickJump::teardown()
+{
+    jumpHandler_ = -1;
+    currLevel_ = 0;
+    objectNo_ = 1;
+    score_ = 0;
+    birds_.clear();
+}
+
+}  // namespace rz::games::math

@@ -1,0 +1,68 @@
+#pragma once
+
+// The balloon cannon game: a board at the top shows an equation with "?" for its last number,
+// three numbered balloons land in a row and one cannon stands below. The child taps the balloon
+// with the missing number; the cannon takes the pose that faces it and shoots it, and the
+// equation is read aloud. Three problems make a game.
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "games/base/arithmetic.h"
+
+namespace rz::games::math {
+
+struct RerozOzivadeVariant
+{
+    std::string_view name;
+    // The next problem; its answer is never the previous one's, nor its slot.
+    EquationProblem (*draw)(Random&, const EquationProblem& previous);
+    HomePlace home;
+};
+
+std::span<const RerozOzivadeVariant> rerozOzivadeVariants();
+
+// The cannon's pose for an aim `degrees` clockwise from straight up: 1 nearly straight up and to
+// the right, 2 up and to the left, 3 for everything else.
+int cannonPose(double degrees);
+
+class RerozOzivade : public ArithmeticGame
+{
+  public:
+    RerozOzivade(Engine& e, const RerozOzivadeVariant& v);
+
+  protected:
+    void startGame() override;
+    void teardown() override;
+
+  private:
+    void scalingObjects();
+    void playGame();
+    void writeBoard(const std::string& last);
+    void placingObjects();
+    void boxLanded();
+    void raiseCannon();
+    void armBoxes();
+    void onBox(const Clip& box);
+    void aimAndFire(const Clip& box);
+    void fireFrame();
+    void hit();
+    void readOut();
+    void celebrate();
+    void prepareForNext();
+    void finish();
+
+    const RerozOzivadeVariant& v_;
+    Clip bg_, fg_, base_, container_, pallet_, tapHand_, cloud_, victory_, victoryEnd_;
+    std::vector<Clip> boxes_, cannons_;
+    EquationProblem problem_;
+    Clip tapped_, cannon_;
+    Point aim_, rest_;
+    int colour_ = 1, landed_ = 0, nextCannon_ = 0, problemNumber_ = 1;
+    bool instructed_ = false;
+    int fireHandler_ = -1;
+    Timer handTimer_, readTimer_;
+};
+
+}  // namespace rz::games::math

@@ -1,0 +1,87 @@
+// The brick-jump games followed through their states on their own movies.
+
+#include <gtest/gtest.h>
+
+#include "games/base/arithmetic.h"
+#include "tests/games/math/game_run.h"
+
+namespace rz::games::math {
+namespace {
+
+const char* const classes[] = {"DererivIzi_add_20NX",     "DererivIzi_add_2d_by2dNX",
+                               "DererivIzi_sub_20NX",     "DererivIzi_sub_2d_by2dNX",
+                               "DazeRedizeVevu_add_20NX", "DazeRedizeVevu_sub_20NX"};
+
+// Taps the brick of the current platform whose sum is the target, as a child would.
+bool tapRightBrick(GameRun& g)
+{
+    int target = std::stoi(g.root().at("panel.anstxts.anstxt.txt").text());
+    for (const char* level : {"level11", "level12"}) {
+        for (const char* o : {"o1", "o2", "o3"}) {
+            Clip b = g.root().at(level).child(o);
+            Equation e;
+            if (b.visible() && readExpression(b.at("txt.txt1").text(), &e) && e.value() == target) {
+                g.tap(b);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Leaving while something slides must stop it where it is: the world's slide after a landing and
+// the home button's slide in from above.
+TEST(BrickJump, LeavingStopsEverySlide)
+{
+    for (const char* cls : classes) {
+        SCOPED_TRACE(cls);
+        {
+            GameRun g(cls);
+            g.run(200);
+            ASSERT_TRUE(tapRightBrick(g));
+            Clip player = g.root().child("player");
+            ASSERT_TRUE(g.runUntil([&] { return g.engine().isTweening(player); }));
+            g.run(300);
+            g.leave();
+            EXPECT_TRUE(g.quiet());
+            double y = player.y();
+            g.run(3000);
+            EXPECT_EQ(player.y(), y);
+        }
+        {
+            GameRun g(cls);
+            g.run(100);
+            if (!g.engine().isTweening(g.home())) continue;  // a row without the slide
+            g.leave();
+            EXPECT_TRUE(g.quiet());
+            double y = g.home().y();
+            g.run(2000);
+            EXPECT_EQ(g.home().y(), y);
+        }
+    }
+}
+
+// Five right taps end the game, also when no voice can be played: the read-outs wait for voices
+// that count as ended.
+TEST(BrickJump, FiveRightTapsEndTheGameWithOrWithoutSound)
+{
+    for (bool silent : {false, true}) {
+        for (const char* cls : classes) {
+            SCOPED_TRACE(std::string(cls) + (silent ? ", silent" : ""));
+            GameRun g(cls, {.silent = silent});
+            for (int jump = 0; jump < 5; ++jump) {
+                ASSERT_TRUE(g.runUntil([&] {
+                    Clip player = g.root().child("player");
+                    return player.currentFrame() == 1 && tapRightBrick(g);
+                })) << "jump "
+                    << jump;
+            }
+            ASSERT_TRUE(g.runUntil([&] { return g.ends() > 0; }));
+            EXPECT_EQ(g.ends(), 1);
+            EXPECT_TRUE(g.quiet());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace rz::games::math

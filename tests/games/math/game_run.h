@@ -1,0 +1,130 @@
+#pragma once
+
+// A game of a class started as the shell starts it, on its movie as the content build makes it,
+// on a virtual clock: for tests that follow a game through its states and leave it anywhere.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/content_class.h"
+#include "engine/engine.h"
+#include "games/base/game.h"
+#include "movie/builder.h"
+
+namespace rz::games::math {
+
+class GameRun
+{
+  public:
+    struct Options
+    {
+        double width = 1024;
+        bool silent = false;  // no sound can be played
+    };
+
+    explicit GameRun(std::string_view className, Options o) : engine_(config(o))
+    {
+        const content::ContentClass* art = content::ContentRegistry::instance().find(className);
+        const GameClass* cls = Registry::instance().findAnywhere(className);
+        if (!art || !cls) throw std::runtime_error("no class " + std::string(className));
+        content::Activity a;
+        a.id = a.className = std::string(className);
+        build::MovieBuilder mb;
+        art->movie(a, mb);
+        movie_ = engine_.adopt(std::make_shared<movie::Movie>(mb.movie()));
+        home_ = engine_.createClip("btnBack");
+        home_.drawCircle({50, 50}, 50, Color::rgb(0xF28C28));
+        home_.setHeight(0.12 * Engine::H);
+        home_.setWidth(0.12 * Engine::H);
+        game_ = cls->make(engine_);
+        engine_.on(contentOver, shell_, [this] {
+            ++ends_;
+            leave();
+        });
+        engine_.stage().addChild(movie_.root());
+        engine_.stage().addChild(home_);
+        baseline_ = engine_.live();
+        game_->setHome(movie_.root(), home_);
+    }
+    explicit GameRun(std::string_view className) : GameRun(className, Options{}) {}
+    // As the shell does after a game: it unloads the movie.
+    ~GameRun()
+    {
+        leave();
+        movie_.unload();
+    }
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    Engine& engine() { return engine_; }
+    Clip root() const { return movie_.root(); }
+    Clip home() const { return home_; }
+    int ends() const { return ends_; }
+    bool left() const { return left_; }
+
+    // The shell's teardown; the movie stays loaded, so that its clips could still run.
+    void leave()
+    {
+        if (left_) return;
+        left_ = true;
+        game_->removeAllStuff();
+    }
+    // Nothing of the game is armed any more.
+    bool quiet() const { return engine_.live() == baseline_; }
+
+    void run(Millis ms)
+    {
+        Millis until = engine_.now() + ms;
+        while (engine_.now() < until) step();
+    }
+    // Runs until `done` holds, at most `ms`; false when it never did.
+    template <typename F>
+    bool runUntil(F done, Millis ms = 60000)
+    {
+        Millis until = engine_.now() + ms;
+        while (!done()) {
+            if (engine_.now() >= until) return false;
+            step();
+        }
+        return true;
+    }
+    void tap(const Clip& c)
+    {
+        Point p = c.localToGlobal(c.localBounds().centre());
+        engine_.pointerDown(p);
+        engine_.pointerUp(p);
+        step();
+    }
+    size_t soundsAsked() const { return engine_.soundLog().size(); }
+
+  private:
+    static EngineConfig config(const Options& o)
+    {
+        EngineConfig c;
+        c.screenWidth = o.width;
+        c.appDir = "/app";
+        c.storageDir = "/storage";
+        bool silent = o.silent;
+        c.soundLength = [silent](const std::filesystem::path&) { return silent ? -1.0 : 900.0; };
+        return c;
+    }
+    void step()
+    {
+        Millis t = engine_.nextWake();
+        if (!std::isfinite(t) || t > engine_.now() + 1000.0 / 24) t = engine_.now() + 1000.0 / 24;
+        engine_.turn(t);
+    }
+
+    Engine engine_;
+    Owner shell_;
+    Movie movie_;
+    Clip home_;
+    std::unique_ptr<Game> game_;
+    Engine::Live baseline_;
+    int ends_ = 0;
+    bool left_ = false;
+};
+
+}  // namespace rz::games::math

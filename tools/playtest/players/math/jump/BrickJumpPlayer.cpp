@@ -1,0 +1,75 @@
+#include "playtest/players/math/jump/BrickJumpPlayer.h"
+
+#include <algorithm>
+
+#include "playtest/players/math/reading.h"
+
+namespace rz::play {
+
+void BrickJumpPlayer::frame(Screen& s)
+{
+    Clip character = s.findDeep("player");
+    auto target = numberIn(textOf(s.findDeep("anstxt")));
+    // Ready: standing, not jumping or drooping.
+    if (!character || character.currentFrame() != 1 || !target) return;
+    std::vector<Clip> bricks;
+    std::string shown;
+    for (const char* level : {"level11", "level12"}) {
+        Clip platform = s.findDeep(level);
+        if (!platform || !s.seen(platform)) continue;
+        for (const char* name : {"o1", "o2", "o3"}) {
+            Clip b = platform.find(name);
+            std::string text = b ? textOf(b) : "";
+            if (text.empty() || !s.seen(b)) continue;
+            bricks.push_back(b);
+            shown += std::string(level) + text + ";";
+        }
+    }
+    if (bricks.size() != 3) return;
+    if (shown != problem_) {
+        problem_ = shown;
+        erred_ = false;
+        tapped_.clear();
+        still_ = 0;
+    }
+    // Wait until the world has stopped sliding.
+    Point at = bricks[0].localToGlobal({0, 0});
+    still_ = at == last_ ? still_ + 1 : 0;
+    last_ = at;
+    if (still_ < 3) return;
+    auto untapped = [&](const Clip& b) {
+        return std::find(tapped_.begin(), tapped_.end(), b) == tapped_.end();
+    };
+    Clip right, wrong;
+    int rights = 0;
+    for (auto& b : bricks) {
+        auto v = valueOf(textOf(b));
+        if (!v) {
+            s.fail("a brick shows something that is no sum: " + textOf(b));
+            return;
+        }
+        if (*v == *target) {
+            right = b;
+            ++rights;
+        } else if (untapped(b) && !wrong) {
+            wrong = b;
+        }
+    }
+    if (rights != 1) {
+        s.fail("the bricks show " + std::to_string(rights) + " sums for " +
+               std::to_string(*target));
+        return;
+    }
+    Clip pick = s.mistakes() && !erred_ && wrong ? wrong : right;
+    if (!s.tap(pick)) return;
+    tapped_.push_back(pick);
+    if (pick == right) {
+        s.right();
+    } else {
+        erred_ = true;
+        s.wrong();
+    }
+    still_ = 0;
+}
+
+}  // namespace rz::play

@@ -1,0 +1,31 @@
+#include "playtest/players/math/reading.h"
+
+#include <cctype>
+
+namespace rz::play {
+
+std::optional<int> numberIn(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    if (text.empty() || text.size() > 6) return std::nullopt;
+    int v = 0;
+    for (char c : text) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+std::optional<int> valueOf(std::string_view e)
+{
+    for (size_t i = 1; i < e.size(); ++i) {
+        if (e[i] != '+' && e[i] != '-') continue;
+        auto a = numberIn(e.substr(0, i)), b = numberIn(e.substr(i + 1));
+        if (!a || !b) return std::nullopt;
+        return e[i] == '+' ? *a + *b : *a - *b;
+    }
+    return std::nullopt;
+}
+
+}  // namespace rz::play
