@@ -78,6 +78,7 @@ TEST(BrickJump, FiveRightTapsEndTheGameWithOrWithoutSound)
             }
             ASSERT_TRUE(g.runUntil([&] { return g.ends() > 0; }));
             EXPECT_EQ(g.ends(), 1);
+            EXPECT_FALSE(g.home().visible());
             EXPECT_TRUE(g.quiet());
         }
     }

@@ -97,8 +97,32 @@ TEST(Shooting, ThreeRightAnswersEndTheGameWithOrWithoutSound)
                 GameRun g(cls, {.silent = silent});
                 ASSERT_TRUE(playToTheEnd(g, f.rightOption));
                 EXPECT_EQ(g.ends(), 1);
+                EXPECT_FALSE(g.home().visible());
                 EXPECT_TRUE(g.quiet());
             }
+        }
+    }
+}
+
+// The celebration after a problem has its class's height: 0.09 H in the first cannon game, 0.07 H
+// in every other.
+TEST(Shooting, TheSmallCelebrationHasItsClassSize)
+{
+    for (const Family& f : families) {
+        for (const std::string& cls : f.classes) {
+            SCOPED_TRACE(cls);
+            GameRun g(cls);
+            Clip small = g.root().child("victoryAnimation");
+            int frames = 0;
+            ASSERT_TRUE(g.runUntil([&] {
+                if (++frames % 6 == 0) {
+                    if (Clip c = f.rightOption(g)) g.tap(c);
+                }
+                // The movie holds it out of sight until the game brings it to the middle.
+                return small.visible() && small.x() > 0;
+            }));
+            double want = cls == "RivorAdadi_add_20NX" ? 0.09 : 0.07;
+            EXPECT_NEAR(small.height(), want * Engine::H, 0.5);
         }
     }
 }
