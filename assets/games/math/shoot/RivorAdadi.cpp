@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/content_class.h"
+#include "games/math/rows.h"
 #include "games/math/scenes.h"
 #include "games/math/sounds.h"
 #include "kit/kit.h"
@@ -154,28 +155,7 @@ void rivorAdadiMovie(MovieBuilder& mb, const Look& look)
     mb.setRoot(root);
 }
 
-std::vector<content::SoundNeed> rivorAdadiSounds()
-{
-    return {music("Bg25.mp3", "Toy Parade"),
-            effect("wrongcannon.mp3", "wrongcannon"),
-            effect("cannonpop.mp3", "cannonpop"),
-            effect("cannonshot.mp3", "cannonshot"),
-            effect("stareffect.mp3", "stareffect"),
-            voice(completeTheEquation, "Complete the equation!")};
-}
-
-const bool registered = [] {
-    for (const Row& row : rows) {
-        content::ContentRegistry::instance().add(
-            content::ContentClass{std::string(row.name),
-                                  [&row](const content::Activity&, build::MovieBuilder& mb) {
-                                      rivorAdadiMovie(mb, row.look);
-                                  },
-                                  [](const content::Activity&) { return rivorAdadiSounds(); },
-                                  {}});
-    }
-    return true;
-}();
+const bool registered = registerRows(rows, rivorAdadiMovie, cannonGameSounds);
 
 }  // namespace
 
