@@ -94,7 +94,8 @@ SymbolId cannon(MovieBuilder& mb, Color body)
     ClipBuilder c = mb.clip({}, 2);
     c.place(shot(mb), "vowelText", At(0, -10));
     c.place(kit::cannon(mb, body));
-    c.place(kit::label(mb, "", 76, pal::ink, movie::Align::Centre, {-58, -40, 116, 80},
+    // As large as the light disc allows, so that the number reads at 4:3 on a cannon 0.15 H high.
+    c.place(kit::label(mb, "", 90, pal::ink, movie::Align::Centre, {-60, -46, 120, 92},
                        kit::svg::lighter(body, 0.35)),
             "txt");
     c.place(action, "action", {}, 2, 2);
