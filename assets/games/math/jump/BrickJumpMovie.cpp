@@ -78,7 +78,7 @@ SymbolId badge(MovieBuilder& mb)
                           circle({0, 0}, 44, fill(pal::sun)) +
                           circle({0, 0}, 36, fill(pal::rgb(0xFFFFFF, 0)),
                                  " stroke=\"#ffffff\" stroke-opacity=\"0.6\" stroke-width=\"4\"")));
-    num.place(kit::label(mb, "", 44, pal::ink, movie::Align::Centre, {-40, -27, 80, 54}, pal::sun),
+    num.place(kit::label(mb, "", 52, pal::ink, movie::Align::Centre, {-40, -31, 80, 62}, pal::sun),
               "txt");
     ClipBuilder clo = mb.clip();
     clo.place(num, "numChar");
@@ -130,8 +130,9 @@ SymbolId player(MovieBuilder& mb, const BrickJumpLook& look)
     Character ch = character(mb, look);
     const At drawn = At(0, 0).scale(drawnShare);
     ClipBuilder p = mb.clip({}, 4);
-    // The standing frame's full height, measured on frame 1, with the character drawn inside it.
-    p.place(picture(mb, kit::boundsOf(mb.movie(), ch.standing), ""), {}, {}, 1, 1);
+    // The standing frame's full height on every frame, with the character drawn inside it: the
+    // game measures it on frame 1 and again in the jump at the landing.
+    p.place(picture(mb, kit::boundsOf(mb.movie(), ch.standing), ""), {}, {}, 1, 4);
     p.place(ch.standing, "clock", drawn, 1, 1);
     p.place(ch.jumping, "clock1", drawn, 2, 2);
     p.place(ch.drooping, "clock", drawn, 3, 3);
