@@ -5,6 +5,7 @@
 #include <set>
 
 #include "games/base/arithmetic.h"
+#include "games/math/shoot/ShootTheBubbles.h"
 #include "tests/games/math/game_run.h"
 
 namespace rz::games::math {
@@ -180,6 +181,20 @@ TEST(ShootTheBubbles, EveryArcTouchesTheAimedBubbleOnEveryScreen)
             EXPECT_EQ(popped, std::set<std::string>{aimed});
         }
     }
+}
+
+// The bottom bubble's arc is flatter only on screens wider than 3:2; the others never change.
+TEST(ShootTheBubbles, TheLaunchAngleFollowsTheBubbleAndTheScreen)
+{
+    const double H = Engine::H;
+    struct Case
+    {
+        int bubble;
+        double width, radians;
+    } cases[] = {{1, 1024, -0.68},    {1, 1792, -0.68},       {3, 1024, -0.48}, {3, 1792, -0.48},
+                 {2, 1.5 * H, -0.18}, {2, 1.5 * H + 1, -0.3}, {2, 1024, -0.18}};
+    for (auto& c : cases)
+        EXPECT_EQ(launchAngle(c.bubble, c.width, H), c.radians) << c.bubble << " at " << c.width;
 }
 
 // Leaving during a flight or the transition between problems: the bubbles take no more taps and
