@@ -1,6 +1,6 @@
 #include "games/math/shoot/RerozOzivade.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace rz::games::math {
 

@@ -1,7 +1,5 @@
 #include "games/math/shoot/RivorAdadi.h"
 
-#include <cmath>
-
 namespace rz::games::math {
 
 namespace {
