@@ -475,7 +475,8 @@ void Gen_TOMCA::onRight(const Clip& object, const std::string& value)
     instruction.stop();
     playEffect(sounds::right);
     tomca::Voice v = tomca::objectVoice(*activity, value);
-    rightVoice = playSound(v.shared ? sharedVoiceOf(v.name) : voiceInFolder(v.name));
+    // A picture names itself by its frame label, which a downloaded movie chose.
+    rightVoice = playSound(v.shared ? sharedVoiceOf(v.name) : voiceFromMovie(v.name));
     ++ClickCounter;
     object.off(Pointer::Press, owner, "object");
     if (activity->look == tomca::Look::Marked) object.gotoAndStop(2);

@@ -189,7 +189,9 @@ TEST_F(Headless, TapOnAllTakesEachRightObjectOnceAndEndsWhenItsLastVoiceIsHeard)
 
 // --- Card matching ---
 
-std::string cardsMovie(int cards, const std::vector<std::string>& keys)
+std::string cardsMovie(int cards, const std::vector<std::string>& keys,
+                       const std::string& cheer = "DS_Hooray_",
+                       const std::string& whistle = "CS_Tada_")
 {
     MovieBuilder mb;
     ClipBuilder image = mb.clip({}, int(keys.size()));
@@ -216,7 +218,7 @@ std::string cardsMovie(int cards, const std::vector<std::string>& keys)
     bg.place(animation(mb, 10), "matchAnim2");
     ClipBuilder dancer = mb.clip({}, 30);
     dancer.place(box(mb, 50, 50));
-    dancer.label(5, "PS").label(10, "DS_Hooray_").label(20, "CS_Tada_").stopAt(30);
+    dancer.label(5, "PS").label(10, cheer).label(20, whistle).stopAt(30);
     bg.place(dancer, "mainChar1");
     ClipBuilder root = mb.clip();
     root.place(bg, "bg");
@@ -224,16 +226,24 @@ std::string cardsMovie(int cards, const std::vector<std::string>& keys)
     return mb.bytes();
 }
 
-TEST_F(Headless, CardsMatchOnlyAPictureWithItsWordAndTheDancerEndsTheGame)
+// One round of "NoRepeat" pairs.
+XmlElement cardsGame(const std::string& items, const std::string& subtype = "")
 {
     XmlElement g{"Game",
                  {{"name", "Test"},
                   {"TYPE", "NoRepeat"},
+                  {"SUBTYPE", subtype},
                   {"LOOP", "0"},
                   {"QUESTION", "Match"},
                   {"bgSnd", "Tune"},
                   {"transitionSnd", "Whoosh"}}};
-    g.children.push_back({"OPTION", {{"ARR", "cat#cat,dog#dog"}}});
+    g.children.push_back({"OPTION", {{"ARR", items}}});
+    return g;
+}
+
+TEST_F(Headless, CardsMatchOnlyAPictureWithItsWordAndTheDancerEndsTheGame)
+{
+    XmlElement g = cardsGame("cat#cat,dog#dog");
     namespace s = games::sounds;
     present({std::string(s::wrong), std::string(s::rightGR2), std::string(s::pick),
              "freesounds/cat_Pryl.mp3", "freesounds/dog_Pryl.mp3", "freesounds/Whoosh.mp3",
@@ -277,6 +287,21 @@ TEST_F(Headless, CardsMatchOnlyAPictureWithItsWordAndTheDancerEndsTheGame)
     EXPECT_EQ(asked("Hooray.mp3"), 1);
     EXPECT_EQ(asked("whistle/Tada.mp3"), 1);
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Headless, NamesAMovieShowsNeverLeadASoundOutOfItsFolder)
+{
+    // A downloaded movie chooses its labels: cues and picture names that climb out of the sound
+    // folder are not played, and the game goes on to its end.
+    XmlElement g = cardsGame("../../cat#cat", "GEO");
+    start("Gen_GR2MatchTheCards", cardsMovie(2, {"../../cat"}, "DS_../../Hooray_", "CS_../x_"), g);
+    run(0.6);
+    Clip bg = movie.root().child("bg");
+    tap(bg.child("optn1"));
+    tap(bg.child("optn2"));
+    run(4);
+    EXPECT_EQ(ends, 1);
+    for (auto& s : e->soundLog()) EXPECT_EQ(s.file.find(".."), std::string::npos) << s.file;
 }
 
 // --- One answer ---
