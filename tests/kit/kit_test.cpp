@@ -1,6 +1,5 @@
 #include <filesystem>
 #include <functional>
-#include <regex>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -248,14 +247,16 @@ TEST(Kit, WhatAChildTouchesIsBigEnoughAndTextIsReadable)
 
 TEST(Kit, RulerScalesAreTrueToEachOther)
 {
-    // The 1 of the centimetres stands at one centimetre, the 1 of the inches at 2.54.
+    // The 1 of the centimetres stands at one centimetre, the 1 of the inches at 2.54: each
+    // number is a text of its own, centred on its mark, so that a length can be read off it.
     MovieBuilder mb;
-    const std::string& svg = markupOf(mb, ruler(mb, 10, 40));
-    std::regex one(R"re(<text x="([0-9.]+)" y="[0-9.]+"[^>]*>1</text>)re");
+    SymbolId r = ruler(mb, 10, 40);
+    const auto& clip = std::get<movie::Clip>(mb.movie().symbols.at(r).body);
     std::vector<double> xs;
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), one); it != std::sregex_iterator();
-         ++it)
-        xs.push_back(std::stod((*it)[1]));
+    for (auto& t : clip.tracks) {
+        auto* text = std::get_if<movie::Text>(&mb.movie().symbols.at(t.symbol).body);
+        if (text && text->text == "1") xs.push_back(t.keys.at(0).x + text->box.x + text->box.w / 2);
+    }
     ASSERT_EQ(xs.size(), 2u);
     EXPECT_DOUBLE_EQ(xs[0], 40);
     EXPECT_NEAR(xs[1], 2.54 * 40, 0.01);

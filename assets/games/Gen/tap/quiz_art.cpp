@@ -187,6 +187,23 @@ SymbolId header(MovieBuilder& mb, double width)
     return h;
 }
 
+SymbolId questionLine(MovieBuilder& mb, std::string_view holder)
+{
+    Rect bar{-470, -40, 940, 84};
+    ClipBuilder q = mb.clip();
+    q.place(
+        picture(mb, lippedBounds(bar), lipped(bar, 28, pal::paper, pal::paperLip), lippedDefs()));
+    SymbolId txt = text(mb, "", 46, {-450, -31, 900, 62});
+    if (holder.empty()) {
+        q.place(txt, "txt");
+    } else {
+        ClipBuilder h = mb.clip();
+        h.place(txt, "txt");
+        q.place(h, holder);
+    }
+    return q;
+}
+
 SymbolId actingMonster(MovieBuilder& mb, std::string_view shape, std::string_view colour)
 {
     // The kit's monster holds one child per act; each becomes the "pirate" of a frame here.
@@ -228,6 +245,13 @@ void requireWithinBackdrop(MovieBuilder& mb, SymbolId playArea)
         b.bottom() > d.h / 2 + 1)
         throw std::runtime_error(fmt::format("the play area reaches past the backdrop: {} {} {} {}",
                                              b.x, b.y, b.w, b.h));
+}
+
+void checkBackdrop(std::string_view name, std::vector<std::string>& out)
+{
+    auto& backdrops = kit::backdropNames();
+    if (std::find(backdrops.begin(), backdrops.end(), name) == backdrops.end())
+        out.push_back(fmt::format("there is no backdrop {}", name));
 }
 
 }  // namespace rz::content::quiz
