@@ -362,6 +362,7 @@ void Gen_GR2MatchTheCards::onClick(const Clip& card)
 void Gen_GR2MatchTheCards::rightPair(const Clip& first, const Clip& second)
 {
     playEffect(sounds::rightGR2);
+    buddiesAct("cheer");
     words.stop();
     std::string label = second.child("image").currentLabel().value_or("");
     playWords(maths ? gr2match::numberPairPhrases(label)
@@ -414,6 +415,7 @@ void Gen_GR2MatchTheCards::correctAnimation(const Clip& anim, const Clip& card)
 void Gen_GR2MatchTheCards::wrongPair(const Clip& first, const Clip& second)
 {
     playEffect(sounds::wrong);
+    buddiesAct("droop");
     for (auto& c : {first, second}) {
         Clip shade = c.child("shade");
         shade.show();
