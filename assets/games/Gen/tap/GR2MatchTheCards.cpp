@@ -99,7 +99,7 @@ struct Scene
         c.place(picture(mb, {-90, top - 20, 220, bottom - top + 36}, marks + glass));
         for (int l = 2; l <= 10; l += 2) {
             double y = bottom - l * perLitre;
-            c.place(quiz::text(mb, std::to_string(l), 38, {-44, y - 24, 68, 48}), "mark");
+            c.place(quiz::text(mb, std::to_string(l), 50, {-44, y - 30, 84, 60}), "mark");
         }
         return c;
     }
@@ -109,7 +109,7 @@ struct Scene
     SymbolId cardThermometer(int degrees)
     {
         using namespace kit::svg;
-        const double bulbY = 200, zeroY = 150, perDegree = 8, top = zeroY - 40 * perDegree;
+        const double bulbY = 200, zeroY = 150, perDegree = 6, top = zeroY - 40 * perDegree;
         std::string art = rect({-26, top - 24, 52, bulbY - top + 24}, 26, fill(pal::white)) +
                           rect({-26, top - 24, 52, bulbY - top + 24}, 26, stroke(pal::ink, 5)) +
                           circle({0, bulbY}, 44, fill(pal::white)) +
@@ -125,7 +125,7 @@ struct Scene
         c.place(picture(mb, column, rect(column, 0, fill(pal::coral))), "level");
         for (int d = 0; d <= 40; d += 10) {
             double y = zeroY - d * perDegree;
-            c.place(quiz::text(mb, std::to_string(d), 56, {78, y - 34, 92, 68}), "mark");
+            c.place(quiz::text(mb, std::to_string(d), 54, {76, y - 32, 96, 64}), "mark");
         }
         return c;
     }
@@ -416,6 +416,15 @@ std::vector<std::string> check(const Activity& a)
     std::string kind = a.arg("pictures", "word");
     if (s.TYPE == "Maths" && kind != "clock" && kind != "thermometer")
         out.push_back("the number variant draws clocks or thermometers");
+    if (s.TYPE == "Maths" && kind == "thermometer") {
+        // The card's scale has a mark every 5 degrees from 0 to 40: only those can be read.
+        for (auto& v : splitAt(a.arg("values"), ',')) {
+            int d = std::atoi(v.c_str());
+            if (v != std::to_string(d) || d < 0 || d > 40 || d % 5 != 0)
+                out.push_back(
+                    fmt::format("{} degrees cannot be read off the card's thermometer", v));
+        }
+    }
     if (s.TYPE != "Maths") {
         for (auto& key : keysOf(s)) {
             bool known = true;

@@ -147,7 +147,14 @@ struct Scene
             ClipBuilder c = mb.clip();
             c.place(quiz::face(mb, sz, quiz::Look::Paper));
             ClipBuilder inner = mb.clip();
-            inner.place(quiz::text(mb, "", 48, {-sz.w / 2 + 10, -32, sz.w - 20, 64}), "txt");
+            // Marks such as "." and "?" are drawn big, or a full stop is a speck.
+            auto options = optionsOf(s);
+            bool marks = std::all_of(options.begin(), options.end(),
+                                     [](const std::string& o) { return o.size() <= 2; });
+            double size = marks ? 96 : 48;
+            inner.place(
+                quiz::text(mb, "", size, {-sz.w / 2 + 10, -size * 0.55, sz.w - 20, size * 1.1}),
+                "txt");
             c.place(inner, "_inner");
             return c;
         }
@@ -386,12 +393,13 @@ struct Scene
             bg.place(answer, "ans" + std::to_string(i + 1), At(x, slotsAlone() ? 0 : 250));
         }
         bg.place(kit::star(mb, 150), "starAnim");
-        // Nothing may reach past the backdrop, or the game's scaling by height would shrink it.
-        if (a.arg("hand") == "yes") bg.place(kit::hintHand(mb), "tapHand", At(0, 60));
+        // The hand points up from below the slots, so it stays small enough to fit under them.
+        if (a.arg("hand") == "yes") bg.place(kit::hintHand(mb), "tapHand", At(0, 60).scale(0.6));
         SymbolId victory = kit::finalCelebration(mb, {1843, 768});
         bg.place(victory, "vicAnim",
                  kit::fitInto(kit::boundsOf(mb.movie(), victory), {-921, -384, 1843, 768}));
 
+        // Nothing may reach past the backdrop, or the game's scaling by height would shrink it.
         quiz::requireWithinBackdrop(mb, bg);
         ClipBuilder root = mb.clip();
         root.place(bg, "bg");

@@ -60,7 +60,8 @@ SymbolId rightMark(MovieBuilder& mb, Size s, bool glow)
     c.place(badge(mb, true), "tick", At(corner.x, corner.y).scale(0.2))
         .key(6, At(corner.x, corner.y).scale(1.2), Ease::BackOut)
         .key(10, At(corner.x, corner.y));
-    c.place(kit::star(mb, 60), "sparkle", At(-s.w / 4, -s.h / 3), 1, 14);
+    // The sparkle sits on the corner facing the tick, clear of the word.
+    c.place(kit::star(mb, 60), "sparkle", At(-s.w / 2 + 16, -s.h / 2 + 12), 1, 14);
     c.stopAt(14);
     c.refuseInput();
     return c;
