@@ -131,11 +131,11 @@ std::string tapAllMovie(int objects)
     return mb.bytes();
 }
 
-XmlElement tapAllGame(int loop)
+XmlElement tapAllGame(int loop, const std::string& type = "EvenOdd")
 {
     XmlElement g{"Game",
                  {{"name", "Test"},
-                  {"TYPE", "EvenOdd"},
+                  {"TYPE", type},
                   {"LOOP", std::to_string(loop)},
                   {"Question", "Tap on all the "},
                   {"bg", "Tune.mp3"}}};
@@ -185,6 +185,17 @@ TEST_F(Headless, TapOnAllTakesEachRightObjectOnceAndEndsWhenItsLastVoiceIsHeard)
     // With one round the final celebration follows at once; no round-end burst plays.
     EXPECT_EQ(asked("SfxWindChime1"), 1);
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Headless, TapOnAllWithAnUnknownTypeLogsItAndEndsTheItem)
+{
+    start("Gen_TOMCA", tapAllMovie(5), tapAllGame(2, "NoSuchKind"));
+    EXPECT_EQ(ends, 0);  // not inside setHome: the shell is still starting us
+    run(0.2);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(std::any_of(e->problems().begin(), e->problems().end(), [](auto& p) {
+        return p.message.find("NoSuchKind") != std::string::npos;
+    }));
 }
 
 // --- Card matching ---
