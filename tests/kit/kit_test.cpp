@@ -148,15 +148,25 @@ TEST(Kit, BarHeightsAreProportionalToValues)
 
 TEST(Kit, FractionsShadeTheRightNumberOfParts)
 {
-    // The shaded colour of pies and bars, and the cheese of a pizza slice.
+    // Each part is a piece of its own: the shaded ones in the shaded colour of pies and bars, or
+    // with the cheese of a pizza slice, and as many parts in all as the whole is cut into.
     const std::pair<std::string, std::string> styles[] = {
         {"pie", "fill=\"#ff8a3d\""}, {"bar", "fill=\"#ff8a3d\""}, {"pizza", "fill=\"#ffd25e\""}};
     const std::pair<int, int> fractions[] = {{0, 4}, {1, 2}, {3, 8}, {5, 6}, {4, 4}, {1, 1}};
     for (const auto& [style, shade] : styles) {
         for (auto [n, d] : fractions) {
             MovieBuilder mb;
-            EXPECT_EQ(count(markupOf(mb, fraction(mb, n, d, style)), shade), n)
-                << style << " " << n << "/" << d;
+            SymbolId f = fraction(mb, n, d, style);
+            int shadedParts = 0, parts = 0;
+            for (auto& t : std::get<movie::Clip>(mb.movie().symbols.at(f).body).tracks) {
+                bool isShaded = t.name == "shaded";
+                if (!isShaded && t.name != "part") continue;
+                ++parts;
+                shadedParts += isShaded;
+                EXPECT_EQ(count(markupOf(mb, t.symbol), shade) > 0, isShaded) << style;
+            }
+            EXPECT_EQ(shadedParts, n) << style << " " << n << "/" << d;
+            EXPECT_EQ(parts, d) << style << " " << n << "/" << d;
         }
     }
     MovieBuilder mb;

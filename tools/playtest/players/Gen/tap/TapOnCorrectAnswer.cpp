@@ -306,6 +306,7 @@ class TapPlayer : public Player
         if (t == "feet") return readHeights(options, std::atoi(key.c_str()));
         if (t == "Inch" || t == "Cm")
             return readLengths(options, std::atoi(key.c_str()), t == "Inch");
+        if (t == "PieFraction" || t == "PizzaFraction") return readFraction(s, options);
         if (t == "Temprature") {
             Clip box = bg_.find("QuestionBox");
             auto degrees = box ? reading::levelOf(box, "level") : std::nullopt;
@@ -315,7 +316,7 @@ class TapPlayer : public Player
         if (t == "AnalogDigital") return readClocks(s, options);
         if (t == "PictoChart") return readPictograph(options, key.starts_with("most"));
         if (t == "BarGraph" || t == "BarGraph2") return readBars(options, std::atoi(key.c_str()));
-        // Flags, famous places, planets, fractions: what the picture shows.
+        // Flags, famous places, planets: what the picture shows.
         return withText(s, options, is(questionPicture(s)));
     }
 
@@ -352,6 +353,37 @@ class TapPlayer : public Player
             double perFoot = (lo->first - hi->first) / (hi->second - lo->second);
             double feet = lo->second + (lo->first - monster.bounds(o).y) / perFoot;
             if (std::abs(feet - wanted) > 0.3) continue;
+            if (found) return std::nullopt;  // two would be right: the child cannot choose
+            found = o;
+        }
+        return found;
+    }
+
+    // Counts the shaded parts of the blue box's whole and all its parts, and finds the option
+    // written as that fraction.
+    std::optional<Clip> readFraction(Screen& s, const std::vector<Clip>& options) const
+    {
+        Clip box = bg_.find("questionBox");
+        if (!box || !s.seen(box)) return std::nullopt;
+        int shaded = 0, parts = 0;
+        std::function<void(const Clip&)> count = [&](const Clip& c) {
+            for (auto& k : c.children()) {
+                if (!k.visible()) continue;
+                if (k.name() == "shaded" || k.name() == "part") {
+                    ++parts;
+                    shaded += k.name() == "shaded";
+                }
+                count(k);
+            }
+        };
+        count(box);
+        if (parts == 0) return std::nullopt;
+        std::optional<Clip> found;
+        for (auto& o : options) {
+            Clip top = descendant(o, "numerator"), bottom = descendant(o, "denominator");
+            if (!top || !bottom || !s.seen(top)) continue;
+            if (top.text() != std::to_string(shaded) || bottom.text() != std::to_string(parts))
+                continue;
             if (found) return std::nullopt;  // two would be right: the child cannot choose
             found = o;
         }
