@@ -193,10 +193,10 @@ TEST_F(Flow, ASongPausesStillAndPlaysOnThenLeadsToTheNextItem)
     app->tap(app->find("pauseBtn"));
     app->run(100);
     EXPECT_EQ(app->engine.frameRate(), 0);
-    Millis kept = app->doc->songPause.lyricsPos;
+    Millis kept = app->doc->songScene.lyricsPos();
     EXPECT_NEAR(kept, 1100, 150);
     app->back();
-    EXPECT_TRUE(app->doc->songPause.paused());
+    EXPECT_TRUE(app->doc->songScene.paused());
     app->run(3000);
     app->tap(app->find("resumeBtn"));
     EXPECT_EQ(app->engine.frameRate(), 24);
@@ -282,7 +282,7 @@ TEST_F(Flow, ADownloadedSongPausesResumesAndLeadsToTheNextItem)
     EXPECT_EQ(app->scene(), "LoadNRRhymes");
     EXPECT_TRUE(fs::exists(app->storage.path / "com.TamselZoradAvarod.download" /
                            "Rozuv2_Song_Purchase" / "Music" / "Rozuv2_Song.mp3"));
-    auto& lyrics = app->doc->launcher.GenAS->_lyricsClass;
+    auto& lyrics = app->doc->songScene.GenAS()->_lyricsClass;
     ASSERT_TRUE(app->runUntil([&] { return lyrics.musicPlaying(); }));
 
     app->run(1500);
@@ -290,7 +290,7 @@ TEST_F(Flow, ADownloadedSongPausesResumesAndLeadsToTheNextItem)
     app->run(100);
     EXPECT_EQ(app->engine.frameRate(), 0);
     EXPECT_FALSE(lyrics.musicPlaying());
-    Millis kept = app->doc->songPause.lyricsPos;
+    Millis kept = app->doc->songScene.lyricsPos();
     EXPECT_NEAR(kept, 1500, 150);
     app->run(4000);
     EXPECT_FALSE(lyrics.musicPlaying());

@@ -479,7 +479,7 @@ void Gen_GR2MatchTheCards::characterSound()
     const std::string& l = *label;
     std::string part = betweenUnderscores(l);
     // The cue names a file: a downloaded movie must not lead it out of its folder.
-    bool plain = plainSoundName(part);
+    bool plain = platform::isPlainFileName(part);
     if (l.find("DS") != std::string::npos) {
         if (plain) cueSound = playSound(soundFolderFile(part + ".mp3"));
     } else if (l == "PS") {
