@@ -101,8 +101,8 @@ SymbolId jump(MovieBuilder& mb, SymbolId clo, const Limbs& l)
                   {6, {.squash = 0.86}},
                   {10, {.lift = 240, .squash = 1.05, .armsUp = 1}},
                   {16, {.lift = 580, .armsUp = 1}},
-                  // Rows stand 400 to 520 above one another: land in between, and the game puts
-                  // him on the brick.
+                  // Rows stand 400 to 540 above one another, by the screen's shape: land in
+                  // between, and the game makes up the rest while he is in the air.
                   {21, {.lift = 470, .squash = 1.02, .armsUp = 0.5}},
                   {23, {.lift = 460, .squash = 0.9}},
                   {24, {.lift = 460}}});
