@@ -196,8 +196,12 @@ SymbolId brick(MovieBuilder& mb)
     // Flat, with its time high on it: on a wide screen the first row hangs close over Mr Clock's
     // head, and his face must not hide the digits.
     Rect face{-90, 0, 180, 46};
-    SymbolId art = picture(mb, lippedBounds(face), lipped(face, 18, pal::woodLight, pal::woodLip),
-                           lippedDefs());
+    // Tight above, where no shadow falls: rows stand apart by their own height, and on a wide
+    // screen a taller row would carry the last one Mr Clock reaches out of view.
+    Rect room = lippedBounds(face);
+    room.y += 12;
+    room.h -= 12;
+    SymbolId art = picture(mb, room, lipped(face, 18, pal::woodLight, pal::woodLip), lippedDefs());
     SymbolId glint = picture(mb, {-12, -12, 24, 24},
                              path(polygon(starPoints(4, {0, 0}, 12, 3.5)), fill(pal::white)));
     ClipBuilder txt = mb.clip();
