@@ -76,7 +76,7 @@ class BlockDrop : public GameBase
     std::vector<std::string> fillOrNot;
     std::vector<bool> fillOrNot1;
     int countMainGame = 0, countMainWordGame = 0, loops = 1;
-    bool isFirstTime = true, dontCome = false, whenIdleCome = false, done = false;
+    bool isFirstTime = true, dontCome = false, whenIdleCome = false;
     bool zoomed = false, polling = true;
     int introFrame = 0;
     Channel introSound;

@@ -392,6 +392,27 @@ TEST_F(Block, LeavingMidDragOrDuringACelebrationLeavesNothingRunning)
     }
 }
 
+TEST_F(Block, TheCaveSetsEveryFourLetterWordHalfACellRightInEveryRound)
+{
+    train = true;
+    start("Gen_SpellingTrain", boardMovie(true, 6),
+          element("Rozuv1_SpellingCave", "SIMPWORD", 2, "frog,duck"));
+    double half = piece(1).localBounds().w / 2, slotHalf = slot(1).width() / 2;
+    for (int round = 1; round <= 2; ++round) {
+        run(1.5);
+        ASSERT_TRUE(slot(2).visible()) << round;
+        for (int k = 1; k <= 6; ++k) {
+            EXPECT_NEAR(piece(k).x(), -300 + 120 * k + half, 0.01) << round;
+            EXPECT_NEAR(slot(k).x(), -300 + 120 * k + slotHalf, 0.01) << round;
+        }
+        for (int k = 2; k <= 5; ++k) {
+            drag(piece(pieceWith(text(slot(k)))), slot(k));
+            run(0.1);
+        }
+        run(3);  // the word's growth, the cheer, the train out and in again
+    }
+}
+
 TEST_F(Block, OneRoundEndsInTheFinalCelebrationAndOneEndEvent)
 {
     start("Gen_ClumsyDino", boardMovie(false, 5), element("T", "ASCDEC", 1));
