@@ -10,6 +10,7 @@
 #include "DragScene.h"
 #include "content/content_class.h"
 #include "games/Gen/drag/BlockPuzzles.h"
+#include "games/Gen/phonics.h"
 #include "games/base/game_base.h"
 #include "kit/kit.h"
 #include "kit/svg.h"
@@ -194,19 +195,9 @@ std::string said(const std::string& name)
         {"skip counting by...", "Skip counting by"},
         {"<", "less than"},
         {">", "more than"},
-        {"=", "equals"},
-        // As the tap quiz says them, since the shared voices are one file each.
-        {"short a", "short a, as in apple"},
-        {"short e", "short e, as in egg"},
-        {"short i", "short i, as in insect"},
-        {"short o", "short o, as in octopus"},
-        {"short u", "short u, as in umbrella"},
-        {"long a", "long a, as in apron"},
-        {"long e", "long e, as in eagle"},
-        {"long i", "long i, as in ice"},
-        {"long o", "long o, as in ocean"},
-        {"long u", "long u, as in uniform"}};
+        {"=", "equals"}};
     if (auto it = phrases.find(name); it != phrases.end()) return it->second;
+    if (std::string p = spokenPhonics(name); !p.empty()) return p;
     return name;
 }
 
