@@ -179,8 +179,8 @@ namespace {
 
 SymbolId wagon(MovieBuilder& mb, double w)
 {
-    std::string art = rect({-w / 2, -46, w, 30}, 8, fill(pal::rgb(0xE5533D))) +
-                      rect({-w / 2, -46, w, 10}, 5, fill(pal::rgb(0xFF7A62))) +
+    std::string art = rect({-w / 2, -wagonDeck, w, 30}, 8, fill(pal::rgb(0xE5533D))) +
+                      rect({-w / 2, -wagonDeck, w, 10}, 5, fill(pal::rgb(0xFF7A62))) +
                       rect({-w / 2 - 10, -22, 14, 8}, 3, fill(pal::ink)) +
                       circle({-w / 2 + 26, -12}, 14, fill(pal::ink)) +
                       circle({-w / 2 + 26, -12}, 6, fill(pal::stone)) +

@@ -17,5 +17,8 @@ build::SymbolId dinoIntro(build::MovieBuilder& mb, int frames, int hop);
 // `wagons` flat wagons spaced `spacing` apart, the first wagon's middle at the origin, wheels on
 // y = 0. It drives in from the left and out to the right.
 build::SymbolId train(build::MovieBuilder& mb, int wagons, double spacing, int entryFrames = 40);
+// How far the wagons' decks stand above the wheels' line, and how much further the train reaches
+// past its last wagon's middle (the engine) than before its first one's, for centring it.
+inline constexpr double wagonDeck = 46, trainEngineLength = 220;
 
 }  // namespace rz::content::drag

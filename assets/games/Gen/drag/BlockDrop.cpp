@@ -55,6 +55,13 @@ bk::Input inputOf(const Activity& a)
     return in;
 }
 
+// The slots a train puzzle can fill: the first one's number and how many.
+std::pair<int, int> wagonsOf(std::string_view type, int slots)
+{
+    if (type == "ASCDEC" || type == "ASCDEC1") return {2, 3};
+    return {1, slots};
+}
+
 struct Board
 {
     const Activity& a;
@@ -62,7 +69,7 @@ struct Board
     bk::Skin skin = skinOf(a);
     bool words = a.game->attr("TYPE") == "rhymingWord";
     int n = slotsOf(a);
-    double cell = words ? 172 : skin == bk::Skin::Train ? 120 : 116;
+    double cell = words ? 172 : skin == bk::Skin::Train ? 112 : 116;
     Size tile = words ? Size{150, 96} : Size{104, 104};
 
     SymbolId field(double size)
@@ -122,11 +129,17 @@ struct Board
             "backdrop");
         double slotY = skin == bk::Skin::Train ? -70 : -140,
                pieceY = skin == bk::Skin::Train ? 250 : 60;
-        double first = -(n - 1) / 2.0 * cell - (skin == bk::Skin::Train ? 60 : 0);
+        double first = -(n - 1) / 2.0 * cell;
         const char* slotWord = skin == bk::Skin::Train ? "block" : "Targetobj";
         const char* pieceWord = skin == bk::Skin::Train ? "cube" : "obj";
         if (skin == bk::Skin::Train) {
-            area.place(drag::train(mb, n, cell), "character", At(first, slotY + 130));
+            // A wagon for every slot the puzzle can fill, each card resting on its own; the
+            // whole train, engine included, stands in the middle.
+            auto [from, wagons] = wagonsOf(a.game->attr("TYPE"), n);
+            double firstWagon = -((wagons - 1) * cell + drag::trainEngineLength) / 2;
+            first = firstWagon - (from - 1) * cell;
+            area.place(drag::train(mb, wagons, cell), "character",
+                       At(firstWagon, slotY + tile.h / 2 + drag::wagonDeck));
         } else {
             area.place(drag::dino(mb), "character", At(0, 378).scale(0.82));
         }
@@ -140,7 +153,8 @@ struct Board
         if (skin == bk::Skin::Dino) {
             ClipBuilder intro = mb.clip();
             // The intro's sounds stop as late as its frame 74, so it lasts longer than that.
-            const int introFrames = 84;
+            constexpr int introFrames = 84;
+            static_assert(introFrames >= 75);
             intro.place(
                 drag::dinoIntro(mb, introFrames, a.id == "Rozuv1_MonsterSkipCounts" ? 30 : 55),
                 "character");
