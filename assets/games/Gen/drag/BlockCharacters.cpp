@@ -65,7 +65,16 @@ DinoParts dinoParts(MovieBuilder& mb)
                     ellipse({30, 36}, 11, 6, fill(pal::rgb(0xFF8FA3)));
         return picture(mb, {-70, -62, 140, 118}, face);
     };
-    for (int m = 0; m < 3; ++m) p.head[m] = head(m);
+    // Every few seconds the eye closes for a moment, whatever the dino is doing.
+    SymbolId lid = picture(
+        mb, {-70, -62, 140, 118},
+        circle({-4, -14}, 18, fill(green)) + path("M-19 -12Q-4 -2 11 -12", stroke(pal::ink, 4)));
+    for (int m = 0; m < 3; ++m) {
+        ClipBuilder h = mb.clip({}, 76);
+        h.place(head(m));
+        h.place(lid, {}, {}, 71, 74);
+        p.head[m] = h;
+    }
     return p;
 }
 
@@ -143,13 +152,13 @@ SymbolId dino(MovieBuilder& mb)
     return c;
 }
 
-SymbolId dinoIntro(MovieBuilder& mb, int frames, int hop)
+SymbolId dinoIntro(MovieBuilder& mb, int frames, int hop, bool windy)
 {
     DinoParts p = dinoParts(mb);
     ClipBuilder c = mb.clip({}, frames);
     // The gust: leaves tumble from left to right across the whole play.
     const char* leaves[] = {"leaf-fluttering-in-wind", "maple-leaf", "fallen-leaf", "herb"};
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < (windy ? 9 : 0); ++i) {
         SymbolId leaf = kit::picture(mb, leaves[i % 4], {-28, -28, 56, 56});
         int start = 1 + (i * 7) % 30, end = std::min(frames, start + 44);
         double y = -300 + (i * 97) % 520;

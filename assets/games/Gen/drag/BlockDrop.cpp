@@ -55,6 +55,13 @@ bk::Input inputOf(const Activity& a)
     return in;
 }
 
+// The dino's intros that blow with the wind; the others walk.
+bool windy(const Activity& a)
+{
+    return a.id == "Rozuv1_ClumsyDinos" || a.id == "Rozuv1_SpellingDinos" ||
+           a.id == "Rozuv1_RhymingFlowers";
+}
+
 // The slots a train puzzle can fill: the first one's number and how many.
 std::pair<int, int> wagonsOf(std::string_view type, int slots)
 {
@@ -155,9 +162,9 @@ struct Board
             // The intro's sounds stop as late as its frame 74, so it lasts longer than that.
             constexpr int introFrames = 84;
             static_assert(introFrames >= 75);
-            intro.place(
-                drag::dinoIntro(mb, introFrames, a.id == "Rozuv1_MonsterSkipCounts" ? 30 : 55),
-                "character");
+            intro.place(drag::dinoIntro(mb, introFrames,
+                                        a.id == "Rozuv1_MonsterSkipCounts" ? 30 : 55, windy(a)),
+                        "character");
             intro.refuseInput();
             area.place(intro, "mainMovieClipAnim");
         }
@@ -254,9 +261,7 @@ std::vector<SoundNeed> sounds(const Activity& a)
           {"CommonSounds/boing/boing hit2.mp3", "boing hit2"},
           {"CommonSounds/whistle/Whistle18.mp3", "Whistle18"}}}};
     if (in.skin == bk::Skin::Dino) {
-        bool windy = a.id == "Rozuv1_ClumsyDinos" || a.id == "Rozuv1_SpellingDinos" ||
-                     a.id == "Rozuv1_RhymingFlowers";
-        for (auto& [file, name] : intro.at(windy ? "wind" : "walk"))
+        for (auto& [file, name] : intro.at(windy(a) ? "wind" : "walk"))
             out.push_back(effect(file, name));
     }
     return out;
