@@ -98,7 +98,7 @@ struct Board
                 {}, {}, 1, 1);
         Rect r{-tile.w / 2, -tile.h / 2, tile.w, tile.h};
         s.place(picture(mb, {r.x - 5, r.y - 5, r.w + 10, r.h + 10},
-                        rect(r, 16, fill(pal::rgb(0xFFFFFF, 120)),
+                        rect(r, 16, fill(pal::rgb(0xFFFFFF, 205)),
                              " stroke=\"#2b2a4c\" stroke-opacity=\"0.45\" stroke-width=\"5\" "
                              "stroke-dasharray=\"12 9\"")),
                 {}, {}, 2, 2);
