@@ -76,8 +76,10 @@ struct Board
     bk::Skin skin = skinOf(a);
     bool words = a.game->attr("TYPE") == "rhymingWord";
     int n = slotsOf(a);
-    double cell = words ? 172 : skin == bk::Skin::Train ? 112 : 116;
-    Size tile = words ? Size{150, 96} : Size{104, 104};
+    // Rows stand well inside the central 4:3 (1024 wide, less the play area's growth), also
+    // when the dino spells eight letters.
+    double cell = words ? 172 : skin == bk::Skin::Train ? 112 : std::min(116.0, 880.0 / n);
+    Size tile = words ? Size{146, 96} : n >= 8 ? Size{96, 96} : Size{104, 104};
 
     SymbolId field(double size)
     {
@@ -153,7 +155,7 @@ struct Board
         SymbolId s = slot(), p = piece();
         for (int k = 1; k <= n; ++k)
             area.place(s, fmt::format("{}{}", slotWord, k), At(first + (k - 1) * cell, slotY));
-        double pieceGap = words ? 160 : 122;
+        double pieceGap = words ? 154 : std::min(122.0, 880.0 / n);
         for (int k = 1; k <= n; ++k)
             area.place(p, fmt::format("{}{}", pieceWord, k),
                        At((k - 1 - (n - 1) / 2.0) * pieceGap, pieceY));
