@@ -592,14 +592,7 @@ void BlockDrop::roundCelebration()
     countMainWordGame = 0;
     if (btnHome) btnHome.hide();
     playEffect(sounds::star);
-    miniconfity.show();
-    miniconfity.gotoAndPlay(1);
-    miniconfity.raise();
-    Clip m = miniconfity;
-    miniconfity.onLastFrame(owner, [this, m] {
-        m.gotoAndStop(1);
-        m.hide();
-        m.clearFrameScript(m.totalFrames());
+    celebrate(miniconfity, [this] {
         if (btnHome) btnHome.show();  // nextLevel
     });
 }
@@ -609,16 +602,24 @@ void BlockDrop::finalCelebration()
     playEffect(sounds::cheer);
     playEffect(burst);
     dontCome = true;
-    finalconfity.show();
-    finalconfity.gotoAndPlay(1);
     if (btnHome) btnHome.hide();
-    finalconfity.raise();
-    Clip f = finalconfity;
-    finalconfity.onLastFrame(owner, [this, f] {
-        f.gotoAndStop(1);
-        f.hide();
-        f.clearFrameScript(f.totalFrames());
-        dispatchEnd();
+    celebrate(finalconfity, [this] { dispatchEnd(); });
+}
+
+// Plays the celebration once on top of everything, then puts it away and goes on.
+void BlockDrop::celebrate(const Clip& c, std::function<void()> then)
+{
+    c.show();
+    c.gotoAndPlay(1);
+    c.raise();
+    c.onLastFrame(owner, [c, then = std::move(then)] {
+        // Clearing the script lets go of this handler, so what it needs is copied first.
+        Clip clip = c;
+        auto next = then;
+        clip.gotoAndStop(1);
+        clip.hide();
+        clip.clearFrameScript(clip.totalFrames());
+        next();
     });
 }
 

@@ -6,6 +6,7 @@
 // before each round and out after it. What differs between the skins is the table in
 // BlockDrop.cpp; the puzzles are BlockPuzzles.h.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,7 @@ class BlockDrop : public GameBase
     // --- Celebrations ---
     void roundCelebration();
     void finalCelebration();
+    void celebrate(const Clip& c, std::function<void()> then);
 
     Clip slot(int k) const;  // by the number in its name, 1 up
     Clip piece(int k) const;
