@@ -222,23 +222,67 @@ SymbolId puff(MovieBuilder& mb)
                        circle({2, 8}, 14, fill(pal::white)));
 }
 
+enum class Mood
+{
+    Smile,
+    Worried,
+    Grin
+};
+
+// The engine's face on the side of its boiler, about the middle of its eyes; it blinks now and
+// then, whatever the train is doing.
+SymbolId engineFace(MovieBuilder& mb, Mood mood)
+{
+    constexpr Color boiler = pal::rgb(0x2EC4B6);
+    std::string face;
+    for (double x : {-15.0, 15.0})
+        face += circle({x, 0}, 11, fill(pal::white)) + circle({x + 2, 1}, 5.5, fill(pal::ink)) +
+                circle({x + 3.5, -1.5}, 2, fill(pal::white));
+    face += ellipse({-27, 14}, 7, 4.5, fill(pal::rgb(0xFF6F91, 120))) +
+            ellipse({27, 14}, 7, 4.5, fill(pal::rgb(0xFF6F91, 120)));
+    if (mood == Mood::Smile) face += path("M-10 16Q0 25 10 16", stroke(pal::ink, 3.5));
+    if (mood == Mood::Worried)
+        face += path("M-9 23Q0 15 9 23", stroke(pal::ink, 3.5)) +
+                path("M-25 -13L-8 -19", stroke(pal::ink, 3)) +
+                path("M25 -13L8 -19", stroke(pal::ink, 3));
+    if (mood == Mood::Grin) face += path("M-12 14Q0 32 12 14Z", fill(pal::rgb(0x5A2140)));
+    Rect box{-36, -24, 72, 56};
+    std::string lids;
+    for (double x : {-15.0, 15.0})
+        lids += circle({x, 0}, 12, fill(boiler)) +
+                path(fmt::format("M{} 1Q{} 7 {} 1", num(x - 10), num(x), num(x + 10)),
+                     stroke(pal::ink, 3));
+    ClipBuilder c = mb.clip({}, 80);
+    c.place(picture(mb, box, face));
+    c.place(picture(mb, box, lids), {}, {}, 75, 78);
+    return c;
+}
+
 }  // namespace
 
 SymbolId train(MovieBuilder& mb, int wagons, double spacing, int entryFrames)
 {
-    // The whole train at rest: wagons from x = 0 to the right, the engine at their head.
-    ClipBuilder body = mb.clip();
-    body.place(mb.shape(build::roundRect({-spacing / 2 - 20, -4, wagons * spacing + 260, 10}, 4,
-                                         pal::woodLip)),
-               "track");
-    for (int i = 0; i < wagons; ++i)
-        body.place(wagon(mb, spacing - 14), fmt::format("wagon{}", i + 1), At(i * spacing, 0));
+    // The whole train at rest: wagons from x = 0 to the right, the engine at their head, wearing
+    // one of its faces.
     double head = (wagons - 1) * spacing + spacing / 2 + 100;
-    body.place(engineArt(mb), "engine", At(head, 0));
+    SymbolId track = mb.shape(
+        build::roundRect({-spacing / 2 - 20, -4, wagons * spacing + 260, 10}, 4, pal::woodLip));
+    SymbolId flatWagon = wagon(mb, spacing - 14), engine = engineArt(mb);
+    auto withFace = [&](Mood mood) {
+        ClipBuilder body = mb.clip();
+        body.place(track, "track");
+        for (int i = 0; i < wagons; ++i)
+            body.place(flatWagon, fmt::format("wagon{}", i + 1), At(i * spacing, 0));
+        body.place(engine, "engine", At(head, 0));
+        body.place(engineFace(mb, mood), "face", At(head + 30, -80));
+        return SymbolId(body);
+    };
+    SymbolId smiling = withFace(Mood::Smile), worried = withFace(Mood::Worried),
+             grinning = withFace(Mood::Grin);
 
     SymbolId smoke = puff(mb);
-    auto state = [&](int frames, bool loops, const std::vector<std::pair<int, At>>& moves,
-                     int puffs) {
+    auto state = [&](SymbolId body, int frames, bool loops,
+                     const std::vector<std::pair<int, At>>& moves, int puffs) {
         ClipBuilder s = mb.clip({}, frames);
         auto t = s.place(body, "train", moves.front().second);
         for (size_t i = 1; i < moves.size(); ++i)
@@ -255,10 +299,11 @@ SymbolId train(MovieBuilder& mb, int wagons, double spacing, int entryFrames)
     };
     ClipBuilder c = mb.clip({}, 5);
     double away = 1900;
-    c.place(state(entryFrames, false, {{1, At(-away, 0)}, {entryFrames, At(0, 0)}}, 4), "char", {},
-            1, 1);
-    c.place(state(48, true, {{1, At(0, 0)}, {24, At(0, -3)}, {48, At(0, 0)}}, 3), "char", {}, 2, 2);
-    c.place(state(24, false,
+    c.place(state(smiling, entryFrames, false, {{1, At(-away, 0)}, {entryFrames, At(0, 0)}}, 4),
+            "char", {}, 1, 1);
+    c.place(state(smiling, 48, true, {{1, At(0, 0)}, {24, At(0, -3)}, {48, At(0, 0)}}, 3), "char",
+            {}, 2, 2);
+    c.place(state(worried, 24, false,
                   {{1, At(0, 0)},
                    {5, At(-10, 0)},
                    {9, At(10, 0)},
@@ -268,11 +313,11 @@ SymbolId train(MovieBuilder& mb, int wagons, double spacing, int entryFrames)
                   2),
             "char", {}, 3, 3);
     c.place(
-        state(30, false,
+        state(grinning, 30, false,
               {{1, At(0, 0)}, {8, At(0, -24)}, {16, At(0, 0)}, {22, At(0, -12)}, {30, At(0, 0)}},
               5),
         "char", {}, 4, 4);
-    c.place(state(40, false, {{1, At(0, 0)}, {40, At(away, 0)}}, 4), "char", {}, 5, 5);
+    c.place(state(smiling, 40, false, {{1, At(0, 0)}, {40, At(away, 0)}}, 4), "char", {}, 5, 5);
     const char* labels[] = {"screen_IN", "idle", "no_no", "happy", "screen_OUT"};
     for (int f = 1; f <= 5; ++f) c.label(f, labels[f - 1]).stopAt(f);
     return c;
