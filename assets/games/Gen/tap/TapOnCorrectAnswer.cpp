@@ -9,6 +9,7 @@
 #include <set>
 
 #include "content/content_class.h"
+#include "games/Gen/phonics.h"
 #include "games/Gen/tap/quiz_art.h"
 #include "games/Gen/tap/rounds.h"
 #include "games/base/game_base.h"
@@ -646,21 +647,11 @@ std::string spoken(const tap::Activity& row, const tap::Data& d, const std::stri
         {"which country does this monument belong to", "Which country is this in?"},
         {"what temperature is shown on the thermometer",
          "What temperature does the thermometer show?"},
-        {"short a", "short a, as in apple"},
-        {"short e", "short e, as in egg"},
-        {"short i", "short i, as in insect"},
-        {"short o", "short o, as in octopus"},
-        {"short u", "short u, as in umbrella"},
-        {"long a", "long a, as in apron"},
-        {"long e", "long e, as in eagle"},
-        {"long i", "long i, as in ice"},
-        {"long o", "long o, as in ocean"},
-        {"long u", "long u, as in uniform"},
         {"centimeters", "centimetres"}};
     if (auto it = phrases.find(name); it != phrases.end()) return it->second;
     std::string words = name;
     if (words.ends_with("(h)")) words.resize(words.size() - 3);
-    if (words.starts_with("-")) return words.substr(1);  // a word family: "-at" is said "at"
+    if (std::string p = spokenPhonics(words); !p.empty()) return p;
     if (row.type == "blends" && words.size() == 2)
         return fmt::format("{}, {}", char(std::toupper(words[0])), char(std::toupper(words[1])));
     if (words.starts_with("which is the ")) return words + "?";
