@@ -292,7 +292,9 @@ class Build : public ArtOutput
         zip_error_init(&err);
         zip_source_t* src = zip_source_buffer_create(nullptr, 0, 0, &err);
         zip_t* z = zip_open_from_source(src, ZIP_TRUNCATE, &err);
-        if (!z) throw std::runtime_error("cannot make a zip archive");
+        if (!z)
+            throw std::runtime_error(
+                fmt::format("cannot make a zip archive: {}", zip_error_strerror(&err)));
         zip_source_keep(src);
         std::vector<std::string> keep;
         keep.reserve(files.size());
