@@ -135,15 +135,16 @@ std::string liberty()
 
 std::string opera()
 {
-    const Color shell = pal::rgb(0xFBFAF6), rib = pal::rgb(0xC9CFD8), base = pal::rgb(0xD9A46C);
+    // White sails on a white card need a firm outline and shaded ribs to read at a glance.
+    const Color shell = pal::rgb(0xF4F6FA), rib = pal::rgb(0x9AA6BA), base = pal::rgb(0xD9A46C);
     auto sail = [&](double x, double w, double h, double lean) {
         std::string d = fmt::format("M{} -26Q{} {} {} {}Q{} {} {} -26Z", num(x),
                                     num(x + lean * 0.3), num(-26 - h * 0.8), num(x + lean),
                                     num(-26 - h), num(x + w * 0.9), num(-26 - h * 0.5), num(x + w));
-        return path(d, fill(shell), " stroke=\"#c9cfd8\" stroke-width=\"1\"") +
+        return path(d, fill(shell), " stroke=\"#6f7d96\" stroke-width=\"1.8\"") +
                path(fmt::format("M{} -26Q{} {} {} {}", num(x + w * 0.4), num(x + w * 0.45),
                                 num(-26 - h * 0.4), num(x + lean * 0.8), num(-26 - h * 0.92)),
-                    stroke(rib, 0.8));
+                    stroke(rib, 1.4));
     };
     return rect({-100, -8, 200, 8}, 0, fill(pal::sea)) + rect({-80, -26, 150, 18}, 2, fill(base)) +
            sail(-70, 34, 40, 6) + sail(-46, 38, 56, 8) + sail(-14, 34, 46, 6) +
