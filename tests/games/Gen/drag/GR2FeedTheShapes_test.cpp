@@ -209,6 +209,26 @@ TEST_F(GR2Feed, EachWrongReactionEndsItsOwnBoardsMonster)
     EXPECT_TRUE(quiet());
 }
 
+TEST_F(GR2Feed, TheMatchStarWaitsHiddenAndPlaysOnTheTargetOfARightDrop)
+{
+    std::vector<std::string> values{"rock", "coin", "leaf", "duck"};
+    start("Gen_GR2FeedTheShapes", boardsMovie(values),
+          element({{"name", "T"}, {"TWOOPT", "true"}, {"BGSOUND", "Tune"}},
+                  {{"OPTION", "sinks#rock,sinks#coin,floats#leaf,floats#duck"}}));
+    std::map<std::string, std::string> home{
+        {"rock", "sinks"}, {"coin", "sinks"}, {"leaf", "floats"}, {"duck", "floats"}};
+    Clip star = at("mainAct.matchAnim1");
+    run(1);
+    EXPECT_FALSE(star.visible());
+    int o = 1;
+    while (boardOf(o, home) != 2) ++o;
+    drag(option(o), board(2));
+    EXPECT_TRUE(star.visible());
+    EXPECT_EQ(star.position(), board(2).position());
+    run(0.5);
+    EXPECT_FALSE(star.visible());
+}
+
 TEST_F(GR2Feed, ALabelThatWouldLeadOutOfTheSoundFolderIsNotVoiced)
 {
     std::vector<std::string> values{"../../up", "coin", "leaf", "duck"};
