@@ -206,9 +206,9 @@ struct Scene
         row(answer({200, 120}, cardPictures ? texts() : std::vector<std::string>{}, ""), "ans", n,
             40, 240);
         Size c = cardPictures ? Size{180, 150} : Size{210, 110};
-        if (cards > 3) c.w = 190;
+        if (cards > 3) c.w = 180;
         row(card(c, cardPictures ? texts() : std::vector<std::string>{}), "optn", cards, 240,
-            cards > 3 ? 210 : 250);
+            cards > 3 ? 200 : 250);
     }
 
     void word()
@@ -350,8 +350,9 @@ struct Scene
     void build()
     {
         bg.place(kit::backdrop(mb, a.arg("backdrop", "meadow")), "backdrop");
-        bg.place(character("egg", "purple"), "mainChar1", At(-455, 370).scale(0.45));
-        bg.place(character("blob", "orange"), "mainChar2", At(455, 370).scale(0.45));
+        // The cheering pair stands in the bottom corners of the central 4:3, clear of the cards.
+        bg.place(character("egg", "purple"), "mainChar1", At(-440, 352).scale(0.4));
+        bg.place(character("blob", "orange"), "mainChar2", At(440, 352).scale(0.4));
         if (d.type == "Text")
             word();
         else if (d.type == "Text1")
