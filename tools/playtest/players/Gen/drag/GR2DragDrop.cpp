@@ -119,6 +119,9 @@ class CardPlayer : public Player
                     if (hash == std::string::npos) continue;
                     std::string frame = e.substr(0, hash), rest = e.substr(hash + 1);
                     pairs_.insert({frame, rest.substr(0, rest.find('#'))});
+                    // A third part is the sound the animal makes, as the child knows.
+                    if (size_t more = rest.find('#'); more != std::string::npos)
+                        makes_[rest.substr(more + 1)] = rest.substr(0, more);
                     words_.insert(rest.substr(0, rest.find('#')));
                     animals.push_back(frame);
                 }
@@ -224,6 +227,18 @@ class CardPlayer : public Player
             }
             return out;
         }
+        if (q.find("sound")) {
+            // Which animal says what the bubble shows; the answered picture takes no card.
+            if (q.find("answer")) return {};
+            std::string shout = q.child("sound").text();
+            for (char& ch : shout) ch = char(std::tolower(uint8_t(ch)));
+            auto it = makes_.find(shout.substr(0, shout.find('!')));
+            if (it == makes_.end()) return {};
+            for (auto& c : cards) {
+                if (faceOf(c) == it->second) out.push_back({c, q.child("txt")});
+            }
+            return out;
+        }
         if (q.find("symbol")) return {};  // answered: the next question is coming
         int l = std::stoi(q.child("left").text()), r = std::stoi(q.child("right").text());
         std::string sign = l > r ? ">" : l < r ? "<" : "=";
@@ -326,6 +341,7 @@ class CardPlayer : public Player
     Clip bg_;
     std::set<std::pair<std::string, std::string>> pairs_;
     std::set<std::string> words_;
+    std::map<std::string, std::string> makes_;  // a sound and the animal that makes it
     std::map<std::string, Facts> facts_;
     std::string lastShown_, what_;
 };
