@@ -573,9 +573,7 @@ std::vector<std::string> check(const Activity& a)
     std::vector<std::string> out = dd::checkData(d, cards, answers, slots, rounds,
                                                  a.arg("places") == "2", g.intAttr("OPTIONS"));
     if (g.attr("bgSnd").empty()) out.push_back("it names no music (bgSnd)");
-    if (auto b = drag::checkBackdrop(a); !b.empty()) out.push_back(b);
-    if (!a.picture.empty() && !kit::hasPicture(a.picture))
-        out.push_back(fmt::format("the thumbnail picture {} does not exist", a.picture));
+    drag::checkLook(a, out);
     auto needs = [&](const std::string& w) {
         if (!drag::hasPictureFor(w)) out.push_back(fmt::format("no picture for {}", w));
     };

@@ -234,9 +234,7 @@ std::vector<std::string> check(const Activity& a)
             if (!drag::hasPictureFor(v)) out.push_back(fmt::format("no picture for {}", v));
         }
     }
-    if (auto b = drag::checkBackdrop(a); !b.empty()) out.push_back(b);
-    if (!a.picture.empty() && !kit::hasPicture(a.picture))
-        out.push_back(fmt::format("the thumbnail picture {} does not exist", a.picture));
+    drag::checkLook(a, out);
     return out;
 }
 
