@@ -117,6 +117,11 @@ TEST(GR2FeedRounds, DataChecks)
     EXPECT_TRUE(
         gf::checkData(element({{"WrongOption", "1"}}, {{"OPTION", "a#1,b#2,c#3,d#4"}}), 4, 3, 1)
             .empty());
+    // Pairs: a value under two keys.
+    EXPECT_FALSE(
+        gf::checkData(element({{"BOTHSAME", "true"}}, {{"OPTION", "a#1,a#2,b#2,b#3,c#4,c#5"}}), 4,
+                      2, 1)
+            .empty());
     // Two-list sorting: an item in both lists.
     EXPECT_FALSE(
         gf::checkData(element({}, {{"OPTION", "A,x,y"}, {"OPTION", "B,y,z"}}), 4, 2, 1).empty());
