@@ -9,6 +9,7 @@
 #include <set>
 
 #include "content/content_class.h"
+#include "games/Gen/tap/quiz_art.h"
 #include "games/Gen/tap/rounds.h"
 #include "games/base/game_base.h"
 #include "kit/fit.h"
@@ -714,10 +715,7 @@ std::vector<std::string> check(const Activity& a)
     out = tap::checkData(*row, d, a.game->intAttr("LOOP"));
     if (a.game->attr("BGMP3").empty()) out.push_back("it names no music (BGMP3)");
     if (a.game->attr("Question").empty()) out.push_back("it has no Question");
-    auto& backdrops = kit::backdropNames();
-    if (std::find(backdrops.begin(), backdrops.end(), a.arg("backdrop", "meadow")) ==
-        backdrops.end())
-        out.push_back(fmt::format("there is no backdrop {}", a.arg("backdrop")));
+    quiz::checkBackdrop(a.arg("backdrop", "meadow"), out);
     if (!a.picture.empty() && !kit::hasPicture(a.picture) && !kit::hasFlag(a.picture))
         out.push_back(fmt::format("the thumbnail picture {} does not exist", a.picture));
     // Every picture the movie will draw must exist, so that no frame shows a word for a picture.
