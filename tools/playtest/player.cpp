@@ -1,6 +1,7 @@
 #include "playtest/player.h"
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 
 namespace rz::play {
@@ -33,6 +34,49 @@ std::string textOf(const Clip& c)
         if (std::string t = textOf(k); !t.empty()) return t;
     }
     return {};
+}
+
+std::vector<std::string> splitAt(std::string_view text, char by)
+{
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (true) {
+        size_t at = text.find(by, start);
+        out.emplace_back(text.substr(start, at - start));
+        if (at == std::string_view::npos) return out;
+        start = at + 1;
+    }
+}
+
+std::vector<XmlElement> gameElements(const Screen& s)
+{
+    std::ifstream in(s.stage().engine().appDir() / "generalgamesData.xml");
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return parseXml(text).children;
+}
+
+std::vector<std::vector<std::string>> listsOf(const XmlElement& game, std::string_view attribute)
+{
+    std::vector<std::vector<std::string>> out;
+    for (auto& c : game.children) {
+        if (c.has(attribute)) out.push_back(splitAt(c.attr(attribute)));
+    }
+    return out;
+}
+
+void Verdict::expect(Screen& s, bool right, std::string what)
+{
+    (right ? s.right() : s.wrong());
+    expect_ = right ? Expect::Right : Expect::Wrong;
+    what_ = std::move(what);
+}
+
+void Verdict::heard(Screen& s, bool rightSound, bool wrongSound)
+{
+    if (!rightSound && !wrongSound) return;
+    if (expect_ == Expect::Right && wrongSound) s.fail("a right move was refused: " + what_);
+    if (expect_ == Expect::Wrong && rightSound) s.fail("a wrong move was taken: " + what_);
+    expect_ = Expect::Nothing;
 }
 
 Screen::Screen(Engine& e, Clip home, bool mistakes, uint64_t seed)

@@ -124,4 +124,32 @@ class PlayerRegistry
 std::string textOf(const Clip& textFieldOrParent);  // the first text field's text, depth first
 std::string fileName(std::string_view path);        // "a/b/c.mp3" -> "c.mp3"
 
+// The parts of a text between the separators, as they stand: "a,b," -> {"a", "b", ""}.
+std::vector<std::string> splitAt(std::string_view text, char by = ',');
+// What a child learns from the activities: the Game elements of the app folder's
+// generalgamesData.xml, and an element's lists, the attribute of each child that has it split at
+// commas.
+std::vector<XmlElement> gameElements(const Screen& s);
+std::vector<std::vector<std::string>> listsOf(const XmlElement& game, std::string_view attribute);
+
+// What a player meant by its last move, held against the sound that answers it: a move meant
+// right that is refused, or meant wrong that is taken, fails the play test.
+class Verdict
+{
+  public:
+    // Reports the move to the screen's bookkeeping and waits for its answer.
+    void expect(Screen& s, bool right, std::string what);
+    // For every sound heard: whether it is the game's right or wrong answer.
+    void heard(Screen& s, bool rightSound, bool wrongSound);
+
+  private:
+    enum class Expect
+    {
+        Nothing,
+        Right,
+        Wrong
+    } expect_ = Expect::Nothing;
+    std::string what_;
+};
+
 }  // namespace rz::play

@@ -82,6 +82,13 @@ std::string checkBackdrop(const Activity& a)
     return {};
 }
 
+void checkLook(const Activity& a, std::vector<std::string>& problems)
+{
+    if (auto b = checkBackdrop(a); !b.empty()) problems.push_back(b);
+    if (!a.picture.empty() && !kit::hasPicture(a.picture))
+        problems.push_back(fmt::format("the thumbnail picture {} does not exist", a.picture));
+}
+
 }  // namespace rz::content::drag
 
 namespace rz::content::drag {

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/content_class.h"
 #include "kit/kit.h"
@@ -33,6 +34,8 @@ build::SymbolId panel(build::MovieBuilder& mb, kit::Size size, Color face = kit:
                       Color lip = kit::palette::paperLip, double radius = 22);
 // A name the kit's backdrops know, or the reason it is wrong.
 std::string checkBackdrop(const Activity& a);
+// Adds what is wrong with the activity's backdrop and thumbnail picture.
+void checkLook(const Activity& a, std::vector<std::string>& problems);
 
 }  // namespace rz::content::drag
 

@@ -256,9 +256,7 @@ std::vector<std::string> check(const Activity& a)
     feed::Lists lists = listsOf(a);
     std::vector<std::string> out = feed::checkData(*row, lists);
     if (a.game->intAttr("LOOP") < 0) out.push_back("LOOP cannot be negative");
-    if (auto b = drag::checkBackdrop(a); !b.empty()) out.push_back(b);
-    if (!a.picture.empty() && !kit::hasPicture(a.picture))
-        out.push_back(fmt::format("the thumbnail picture {} does not exist", a.picture));
+    drag::checkLook(a, out);
     if (row->pictures) {
         for (auto& item : itemsOf(lists)) {
             if (!isShape(item) && !drag::hasPictureFor(item))

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "DragScene.h"
@@ -62,6 +63,37 @@ std::pair<std::string, std::string> comparisonOf(const Activity& a, int v)
     return {p.substr(0, blank), p.substr(blank + 1)};
 }
 
+// The sound each answer of a "who says it" picture makes: the third part of its entry
+// ("1#cow#moo"), which the game itself never reads. Empty when the activity is of another kind.
+std::map<std::string, std::string> soundsOf(const XmlElement& game)
+{
+    std::map<std::string, std::string> out;
+    auto options = game.childrenNamed("OPTION");
+    if (options.empty()) return out;
+    for (auto& set : games::splitList(options[0]->attr("ARR"))) {
+        size_t first = set.find('#'), second = set.find('#', first + 1);
+        if (first == std::string::npos || second == std::string::npos) continue;
+        out[set.substr(first + 1, second - first - 1)] = set.substr(second + 1);
+    }
+    return out;
+}
+
+// What is said when a "who says it" question is answered.
+std::string saysLine(const std::string& who, const std::string& sound)
+{
+    return fmt::format("the {} says {}", who, sound);
+}
+
+// The spoken part of a question voice whose name carries the game's markers: the text before
+// `marker`, without the blank.
+std::string spokenBefore(const std::string& question, char marker)
+{
+    std::string s = question.substr(0, question.find(marker));
+    s.erase(std::remove(s.begin(), s.end(), '_'), s.end());
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
 std::string verbOf(std::string_view symbol)
 {
     return symbol == ">" ? "is more than" : symbol == "<" ? "is less than" : "is the same as";
@@ -114,6 +146,26 @@ struct Scene
         c.place(kit::card(mb, s), "face");
         c.place(inner, "_inner");
         c.stopAt(1).stopAt(2);
+        return c;
+    }
+
+    // A card that shows a picture above its word: two plain frames, then a frame per picture
+    // named by its word, as the letter games' cards are told apart by their frames.
+    SymbolId captionedCard(Size s, const std::vector<std::string>& pictures)
+    {
+        ClipBuilder c = mb.clip({}, 2 + int(pictures.size()));
+        c.place(kit::card(mb, s), "face");
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            int f = int(i) + 3;
+            c.place(picture(pictures[i], {-s.w / 2 + 20, -s.h / 2 + 12, s.w - 40, s.h - 66}),
+                    "picture", {}, f, f);
+            c.label(f, pictures[i]);
+        }
+        ClipBuilder inner = mb.clip();
+        inner.place(drag::textField(mb, 34, {-s.w / 2 + 8, s.h / 2 - 54, s.w - 16, 46}), "txt");
+        inner.place(drag::textField(mb, 32, {-60, -20, 120, 40}), "questxt", At().fade(0));
+        c.place(inner, "_inner");
+        for (int f = 1; f <= c.frameCount(); ++f) c.stopAt(f);
         return c;
     }
 
@@ -206,9 +258,9 @@ struct Scene
         row(answer({200, 120}, cardPictures ? texts() : std::vector<std::string>{}, ""), "ans", n,
             40, 240);
         Size c = cardPictures ? Size{180, 150} : Size{210, 110};
-        if (cards > 3) c.w = 190;
+        if (cards > 3) c.w = 180;
         row(card(c, cardPictures ? texts() : std::vector<std::string>{}), "optn", cards, 240,
-            cards > 3 ? 210 : 250);
+            cards > 3 ? 200 : 250);
     }
 
     void word()
@@ -224,6 +276,7 @@ struct Scene
     {
         bool pair = a.arg("places") == "2";
         auto entries = entriesOf(d);
+        if (auto sounds = soundsOf(*a.game); !sounds.empty()) return whoSaysIt(entries, sounds);
         int count = 0;
         for (auto& e : entries) count = std::max(count, std::atoi(e.frame.c_str()));
         ClipBuilder q = mb.clip({}, pair ? count : 2 * count);
@@ -278,6 +331,59 @@ struct Scene
                     At().fade(0));
         bg.place(q, "clipQues", At(0, -80));
         row(card({150, 130}, {}, 60), "optn", cardsOf(a), 230, 200);
+        bg.place(kit::hintHand(mb), "hand1", At(0, 230));
+    }
+
+    // A speech bubble with an animal's sound, and a place for the card of the animal that makes
+    // it; the answered frame shows the animal there. The question's words and its voice wait in
+    // "question" and "qsound" for the game to read.
+    void whoSaysIt(const std::vector<dd::Entry>& entries,
+                   const std::map<std::string, std::string>& sounds)
+    {
+        int count = 0;
+        for (auto& e : entries) count = std::max(count, std::atoi(e.frame.c_str()));
+        ClipBuilder q = mb.clip({}, 2 * count);
+        q.place(kit::signBoard(mb, {560, 220}), "sign");
+        using namespace kit::svg;
+        SymbolId bubble = kit::svg::picture(
+            mb, {-150, -80, 300, 180},
+            rect({-140, -70, 280, 130}, 60, fill(pal::white),
+                 " stroke=\"#2b2a4c\" stroke-width=\"5\"") +
+                path("M-60 58L-90 100L-20 60Z", fill(pal::white),
+                     " stroke=\"#2b2a4c\" stroke-width=\"5\" stroke-linejoin=\"round\""));
+        for (auto& e : entries) {
+            int v = std::atoi(e.frame.c_str());
+            std::string sound = sounds.at(e.text);
+            std::string shout = sound;
+            if (!shout.empty()) shout[0] = char(std::toupper(uint8_t(shout[0])));
+            for (int f : {2 * v - 1, 2 * v}) {
+                q.place(bubble, "bubble", At(-120, -10), f, f);
+                q.place(kit::label(mb, shout + "!", 52, pal::ink, movie::Align::Centre,
+                                   {-130, -44, 260, 80}, pal::white),
+                        "sound", At(-120, -20), f, f);
+            }
+            q.place(dashed({170, 170}), {}, At(160, 0), 2 * v - 1, 2 * v - 1);
+            q.place(kit::label(mb, "?", 80, pal::ink, movie::Align::Centre, {-40, -50, 80, 100},
+                               pal::paper),
+                    "mark", At(160, 0), 2 * v - 1, 2 * v - 1);
+            auto hidden = [&](const std::string& text, std::string_view name) {
+                q.place(
+                    kit::label(mb, text, 34, pal::ink, movie::Align::Centre, {-100, -20, 200, 40}),
+                    name, At().fade(0), 2 * v - 1, 2 * v - 1);
+            };
+            hidden(sound + "?", "question");
+            hidden(sound, "qsound");
+            q.place(picture(e.text, {-80, -80, 160, 160}), "answer", At(160, 0), 2 * v, 2 * v);
+            q.label(2 * v - 1, fmt::format("question {}", v)).stopAt(2 * v - 1);
+            q.label(2 * v, saysLine(e.text, sound)).stopAt(2 * v);
+        }
+        q.place(mb.shape(build::roundRect({-90, -90, 180, 180}, 0, pal::white)), "txt",
+                At(160, 0).fade(0));
+        bg.place(q, "clipQues", At(0, -80));
+        // The wrong list's animals are dealt as cards too.
+        std::vector<std::string> animals = texts();
+        animals.insert(animals.end(), d.wrong.begin(), d.wrong.end());
+        row(captionedCard({170, 190}, unique(animals)), "optn", cardsOf(a), 230, 210);
         bg.place(kit::hintHand(mb), "hand1", At(0, 230));
     }
 
@@ -350,8 +456,9 @@ struct Scene
     void build()
     {
         bg.place(kit::backdrop(mb, a.arg("backdrop", "meadow")), "backdrop");
-        bg.place(character("egg", "purple"), "mainChar1", At(-455, 370).scale(0.45));
-        bg.place(character("blob", "orange"), "mainChar2", At(455, 370).scale(0.45));
+        // The cheering pair stands in the bottom corners of the central 4:3, clear of the cards.
+        bg.place(character("egg", "purple"), "mainChar1", At(-440, 352).scale(0.4));
+        bg.place(character("blob", "orange"), "mainChar2", At(440, 352).scale(0.4));
         if (d.type == "Text")
             word();
         else if (d.type == "Text1")
@@ -396,13 +503,23 @@ std::vector<SoundNeed> sounds(const Activity& a)
         out.push_back(pryl(name, std::move(text)));
     };
     std::string play = g.attr("PLAY"), q = g.attr("QUESTION");
+    auto entries = entriesOf(d);
+    auto say = [&](const std::string& w) { said(games::lowerCase(w), w); };
+    auto sounds = soundsOf(g);
     if (play == "1") {
         said(games::lowerCase(g.attr("instructionsnd")), g.attr("instructionsnd"));
+    } else if (play == "2") {
+        // The question up to its blank, then the round's first word, then what to do with it.
+        said(games::lowerCase(q), spokenBefore(q, '1'));
+        for (auto& e : entries)
+            say(d.type == "Text" || d.type == "Text1" ? e.frame.substr(0, 1) : e.frame);
+        if (std::string next = g.attr("nextInstruction"); !next.empty() && next != "no") say(next);
+    } else if (play == "3") {
+        said(games::lowerCase(q), spokenBefore(q, '_'));
+        for (auto& [who, sound] : sounds) said(sound, sound + "!");
     } else {
         for (auto& s : d.sets) said(games::lowerCase(q + s.header), q + s.header);
     }
-    auto entries = entriesOf(d);
-    auto say = [&](const std::string& w) { said(games::lowerCase(w), w); };
     if (d.subtype == "CSTWO" || a.id == "Rozuv2_SightWordSorter") {
         for (auto& e : entries) say(e.frame);
     }
@@ -417,7 +534,9 @@ std::vector<SoundNeed> sounds(const Activity& a)
                 say(fmt::format("{}", fmt::join(shown, " ")));
             }
         }
-        if (!pair) {
+        if (!sounds.empty()) {
+            for (auto& [who, sound] : sounds) say(saysLine(who, sound));
+        } else if (!pair) {
             for (auto& e : entries) {
                 auto [l, r] = comparisonOf(a, std::atoi(e.frame.c_str()));
                 say(fmt::format("{} {} {}", l, verbOf(e.text), r));
@@ -454,9 +573,7 @@ std::vector<std::string> check(const Activity& a)
     std::vector<std::string> out = dd::checkData(d, cards, answers, slots, rounds,
                                                  a.arg("places") == "2", g.intAttr("OPTIONS"));
     if (g.attr("bgSnd").empty()) out.push_back("it names no music (bgSnd)");
-    if (auto b = drag::checkBackdrop(a); !b.empty()) out.push_back(b);
-    if (!a.picture.empty() && !kit::hasPicture(a.picture))
-        out.push_back(fmt::format("the thumbnail picture {} does not exist", a.picture));
+    drag::checkLook(a, out);
     auto needs = [&](const std::string& w) {
         if (!drag::hasPictureFor(w)) out.push_back(fmt::format("no picture for {}", w));
     };
@@ -464,7 +581,20 @@ std::vector<std::string> check(const Activity& a)
         if (d.type == "FRAMES" || d.type == "MultiAns") needs(e.frame);
         if (d.type == "IMAGESET" || d.type == "GRID") needs(e.text);
     }
-    if (d.type == "Text1" && a.arg("places") != "2") {
+    auto sounds = soundsOf(g);
+    for (auto& e : entriesOf(d)) {
+        if (sounds.empty()) break;
+        if (!sounds.count(e.text)) out.push_back(fmt::format("{} makes no sound", e.text));
+        needs(e.text);
+    }
+    for (auto& w : d.wrong) {
+        if (!sounds.empty()) needs(w);
+    }
+    if (!sounds.empty() && g.attr("PLAY") != "3")
+        out.push_back("a question of sounds reads them with PLAY 3");
+    if (g.attr("PLAY") == "3" && (d.type != "Text1" || sounds.empty()))
+        out.push_back("PLAY 3 reads its question from a picture of sounds");
+    if (d.type == "Text1" && a.arg("places") != "2" && sounds.empty()) {
         auto pairs = games::splitList(a.arg("numbers"));
         for (auto& e : entriesOf(d)) {
             size_t v = size_t(std::atoi(e.frame.c_str()));

@@ -120,7 +120,8 @@ struct Scene
         static const std::pair<const char*, const char*> looks[] = {
             {"egg", "purple"}, {"square", "orange"}, {"tall", "green"}};
         auto [shape, colour] = looks[i % std::size(looks)];
-        Size s{300, 100};
+        // Two boxes leave room for a wider sign, so that a key of a few words keeps its size.
+        Size s{boxesOf(a) >= 3 ? 300.0 : 380.0, 100};
         ClipBuilder b = mb.clip();
         b.place(monster(shape, colour), "monster", At(0, 30).scale(0.78));
         b.place(drag::panel(mb, s, pal::paper, pal::paperLip, 20), {}, At(0, 70));
@@ -148,8 +149,9 @@ struct Scene
         if (setup.keysOnBoards) {
             play(board(), "board1", At(-185, 110));
             play(board(), "board2", At(185, 110));
-            play(monster("egg", "pink"), "monster1", At(-425, 360).scale(0.62));
-            play(monster("pear", "teal"), "monster2", At(425, 360).scale(0.62));
+            // In the bottom corners of the central 4:3, whole at every screen shape.
+            play(monster("egg", "pink"), "monster1", At(-405, 352).scale(0.55));
+            play(monster("pear", "teal"), "monster2", At(405, 352).scale(0.55));
         } else {
             int boxes = boxesOf(a);
             double gap = boxes >= 3 ? 330 : 440;
@@ -232,9 +234,7 @@ std::vector<std::string> check(const Activity& a)
             if (!drag::hasPictureFor(v)) out.push_back(fmt::format("no picture for {}", v));
         }
     }
-    if (auto b = drag::checkBackdrop(a); !b.empty()) out.push_back(b);
-    if (!a.picture.empty() && !kit::hasPicture(a.picture))
-        out.push_back(fmt::format("the thumbnail picture {} does not exist", a.picture));
+    drag::checkLook(a, out);
     return out;
 }
 

@@ -32,6 +32,9 @@ void Gen_GR2FeedTheShapes::setGame()
 {
     ifWrong = myXML.intAttr("WrongOption");
     pool = gr2feed::poolOf(myXML);
+    // The game frame first: the two animations may live on it alone, and would otherwise play
+    // unseen by the game in the middle of the scene.
+    mainAct.gotoAndStop(2);
     vicAnim = mainAct.find("vicAnim");
     matchAnim1 = mainAct.find("matchAnim1");
     for (auto& c : {vicAnim, matchAnim1}) {
@@ -39,7 +42,6 @@ void Gen_GR2FeedTheShapes::setGame()
         c.hide();
         c.gotoAndStop(1);
     }
-    mainAct.gotoAndStop(2);
     question = mainAct.child("question");
     questionY = question.y();
     question.child("txt").setText(myXML.attr("QUESTION"));

@@ -278,6 +278,14 @@ std::vector<std::string> checkData(const XmlElement& game, int options, int targ
     }
     if (options != 4 || targets != 2)
         out.push_back("the pair draws need four options and two targets");
+    // A value under two keys would be right on either target, though the game takes only one.
+    std::map<std::string, std::string> keyOfValue;
+    for (auto& e : list) {
+        auto [it, fresh] = keyOfValue.emplace(valueOf(e), keyOf(e));
+        if (!fresh && it->second != keyOf(e))
+            out.push_back(
+                fmt::format("{} stands under {} and {}", valueOf(e), it->second, keyOf(e)));
+    }
     // Groups of members with their entry counts: one group of keys, or comparisons by reference.
     std::map<std::string, std::map<std::string, int>> groups;
     for (auto& e : list) {

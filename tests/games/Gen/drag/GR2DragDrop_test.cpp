@@ -101,5 +101,49 @@ TEST_F(Cards, AWrongCardShakesHeadsAndComesBackWithoutCounting)
     EXPECT_TRUE(said);
 }
 
+// A question in parts: the header shows the round's first value in the blank, and the voices
+// say the question, then that value, then what to do unless the element says "no".
+struct InParts : Cards
+{
+    void ask(const std::string& next)
+    {
+        auto g = test::element({{"name", "T"},
+                                {"TYPE", "Text1"},
+                                {"SUBTYPE", "Comparing"},
+                                {"LOOP", "1"},
+                                {"PLAY", "2"},
+                                {"nextInstruction", next},
+                                {"bgSnd", "Tune"},
+                                {"QUESTION", "Find picture _ now1 more"}},
+                               {{"OPTION", ",1#>"}, {"OPTION", "<,>,="}});
+        start("Gen_GR2DragDrop", pictureMovie("seven is more than three"), g);
+        run(6);
+    }
+    std::vector<std::string> voices() const
+    {
+        std::vector<std::string> said;
+        for (auto& f : heard()) {
+            if (f.ends_with("_Pryl.mp3")) said.push_back(f.substr(f.rfind('/') + 1));
+        }
+        return said;
+    }
+};
+
+TEST_F(InParts, WithWhatToDoNext)
+{
+    ask("Drag it here");
+    EXPECT_EQ(at("bg.question.txt").text(), "Find picture 1 now");
+    EXPECT_EQ(voices(), (std::vector<std::string>{"find picture _ now1 more_Pryl.mp3", "1_Pryl.mp3",
+                                                  "drag it here_Pryl.mp3"}));
+}
+
+TEST_F(InParts, WithNothingNext)
+{
+    ask("no");
+    EXPECT_EQ(at("bg.question.txt").text(), "Find picture 1");
+    EXPECT_EQ(voices(),
+              (std::vector<std::string>{"find picture _ now1 more_Pryl.mp3", "1_Pryl.mp3"}));
+}
+
 }  // namespace
 }  // namespace rz

@@ -117,6 +117,11 @@ TEST(GR2FeedRounds, DataChecks)
     EXPECT_TRUE(
         gf::checkData(element({{"WrongOption", "1"}}, {{"OPTION", "a#1,b#2,c#3,d#4"}}), 4, 3, 1)
             .empty());
+    // Pairs: a value under two keys.
+    EXPECT_FALSE(
+        gf::checkData(element({{"BOTHSAME", "true"}}, {{"OPTION", "a#1,a#2,b#2,b#3,c#4,c#5"}}), 4,
+                      2, 1)
+            .empty());
     // Two-list sorting: an item in both lists.
     EXPECT_FALSE(
         gf::checkData(element({}, {{"OPTION", "A,x,y"}, {"OPTION", "B,y,z"}}), 4, 2, 1).empty());
@@ -207,6 +212,26 @@ TEST_F(GR2Feed, EachWrongReactionEndsItsOwnBoardsMonster)
     run(1.5);
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(quiet());
+}
+
+TEST_F(GR2Feed, TheMatchStarWaitsHiddenAndPlaysOnTheTargetOfARightDrop)
+{
+    std::vector<std::string> values{"rock", "coin", "leaf", "duck"};
+    start("Gen_GR2FeedTheShapes", boardsMovie(values),
+          element({{"name", "T"}, {"TWOOPT", "true"}, {"BGSOUND", "Tune"}},
+                  {{"OPTION", "sinks#rock,sinks#coin,floats#leaf,floats#duck"}}));
+    std::map<std::string, std::string> home{
+        {"rock", "sinks"}, {"coin", "sinks"}, {"leaf", "floats"}, {"duck", "floats"}};
+    Clip star = at("mainAct.matchAnim1");
+    run(1);
+    EXPECT_FALSE(star.visible());
+    int o = 1;
+    while (boardOf(o, home) != 2) ++o;
+    drag(option(o), board(2));
+    EXPECT_TRUE(star.visible());
+    EXPECT_EQ(star.position(), board(2).position());
+    run(0.5);
+    EXPECT_FALSE(star.visible());
 }
 
 TEST_F(GR2Feed, ALabelThatWouldLeadOutOfTheSoundFolderIsNotVoiced)

@@ -5,25 +5,12 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <algorithm>
-#include <fstream>
 #include <optional>
 
 #include "playtest/player.h"
 
 namespace rz::play {
 namespace {
-
-std::vector<std::string> split(const std::string& s)
-{
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t comma = s.find(',', start);
-        out.push_back(s.substr(start, comma - start));
-        if (comma == std::string::npos) return out;
-        start = comma + 1;
-    }
-}
 
 bool numeric(const std::string& s)
 {
@@ -35,8 +22,14 @@ class FeedPlayer : public Player
   public:
     void frame(Screen& s) override
     {
-        if (!learnt_) learn(s);
-        for (auto& h : s.newlyHeard()) hear(s, h);
+        if (!learnt_) {
+            learnt_ = true;
+            for (auto& g : gameElements(s)) {
+                for (auto& l : listsOf(g, "OPTIONS")) lists_.push_back(l);
+            }
+        }
+        for (auto& h : s.newlyHeard())
+            verdict_.heard(s, h == "2_RightAnswerSound.mp3", h == "7_WrongAnswerSound.mp3");
         for (auto* name : {"miniconfity", "victoryAnimation"}) {
             Clip c = s.findDeep(name);
             if (c && s.seen(c)) return;
@@ -80,32 +73,14 @@ class FeedPlayer : public Player
         if (!home)
             return s.fail(fmt::format("{} fits neither {} nor {}", text, labels[0], labels[1]));
         int target = *home;
-        if (s.mistakes() && !wrongTried_) {
-            wrongTried_ = true;
-            target = 1 - target;
-            expect_ = Expect::Wrong;
-            s.wrong();
-        } else {
-            expect_ = Expect::Right;
-            s.right();
-        }
+        bool right = !s.mistakes() || wrongTried_;
+        wrongTried_ = true;
+        if (!right) target = 1 - target;
+        verdict_.expect(s, right, fmt::format("{} onto {}", text, labels[target]));
         s.drag(item, eaters[size_t(target)].child("hitobject").bounds(Clip()).centre());
-        what_ = fmt::format("{} onto {}", text, labels[target]);
     }
 
   private:
-    void learn(Screen& s)
-    {
-        learnt_ = true;
-        std::ifstream in(s.stage().engine().appDir() / "generalgamesData.xml");
-        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        for (auto& g : parseXml(text).children) {
-            for (auto& c : g.children) {
-                if (c.has("OPTIONS")) lists_.push_back(split(c.attr("OPTIONS")));
-            }
-        }
-    }
-
     // What a child knows: numbers by counting, categories by the lists that teach them.
     bool belongs(const std::string& item, const std::string& label) const
     {
@@ -124,24 +99,10 @@ class FeedPlayer : public Player
         return false;
     }
 
-    void hear(Screen& s, const std::string& name)
-    {
-        bool right = name == "2_RightAnswerSound.mp3", wrong = name == "7_WrongAnswerSound.mp3";
-        if (!right && !wrong) return;
-        if (expect_ == Expect::Right && wrong) s.fail("refused a right item: " + what_);
-        if (expect_ == Expect::Wrong && right) s.fail("ate a wrong item: " + what_);
-        expect_ = Expect::Nothing;
-    }
-
-    enum class Expect
-    {
-        Nothing,
-        Right,
-        Wrong
-    } expect_ = Expect::Nothing;
     bool learnt_ = false, wrongTried_ = false;
     std::vector<std::vector<std::string>> lists_;
-    std::string lastShown_, what_;
+    std::string lastShown_;
+    Verdict verdict_;
 };
 
 }  // namespace

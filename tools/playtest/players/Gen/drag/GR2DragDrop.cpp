@@ -16,18 +16,6 @@
 namespace rz::play {
 namespace {
 
-std::vector<std::string> split(const std::string& s, char by = ',')
-{
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t at = s.find(by, start);
-        out.push_back(s.substr(start, at - start));
-        if (at == std::string::npos) return out;
-        start = at + 1;
-    }
-}
-
 std::string innerText(const Clip& c)
 {
     Clip inner = c.find("_inner");
@@ -55,7 +43,8 @@ class CardPlayer : public Player
     void frame(Screen& s) override
     {
         if (!learnt_) learn(s);
-        for (auto& h : s.newlyHeard()) hear(s, h);
+        for (auto& h : s.newlyHeard())
+            verdict_.heard(s, h == "4_RightAnswerSound.mp3", h == "7_WrongAnswerSound.mp3");
         bg_ = s.findDeep("bg");
         if (!bg_) return;
         for (auto& c : bg_.childrenNamedLike("mainChar")) {
@@ -91,9 +80,7 @@ class CardPlayer : public Player
                 right = false;
             }
         }
-        (right ? s.right() : s.wrong());
-        expect_ = right ? Expect::Right : Expect::Wrong;
-        what_ = faceOf(m.card) + " onto " + m.onto.name();
+        verdict_.expect(s, right, faceOf(m.card) + " onto " + m.onto.name());
         s.drag(m.card, m.onto.bounds(Clip()).centre());
         s.wait(3);
     }
@@ -113,12 +100,15 @@ class CardPlayer : public Player
             auto options = g.childrenNamed("OPTION");
             if (options.empty()) continue;
             std::vector<std::string> animals;
-            for (auto& set : split(options[0]->attr("ARR"), '$')) {
-                for (auto& e : split(set)) {
+            for (auto& set : splitAt(options[0]->attr("ARR"), '$')) {
+                for (auto& e : splitAt(set)) {
                     size_t hash = e.find('#');
                     if (hash == std::string::npos) continue;
                     std::string frame = e.substr(0, hash), rest = e.substr(hash + 1);
                     pairs_.insert({frame, rest.substr(0, rest.find('#'))});
+                    // A third part is the sound the animal makes, as the child knows.
+                    if (size_t more = rest.find('#'); more != std::string::npos)
+                        makes_[rest.substr(more + 1)] = rest.substr(0, more);
                     words_.insert(rest.substr(0, rest.find('#')));
                     animals.push_back(frame);
                 }
@@ -127,7 +117,7 @@ class CardPlayer : public Player
                 for (size_t i = 0; i < animals.size(); ++i) {
                     Facts& f = facts_[animals[i]];
                     for (size_t j = 0; j < 2; ++j)
-                        f.lists[j].push_back(split(options[j + 1]->attr("ARR")).at(i + 1));
+                        f.lists[j].push_back(splitAt(options[j + 1]->attr("ARR")).at(i + 1));
                 }
             }
         }
@@ -224,6 +214,18 @@ class CardPlayer : public Player
             }
             return out;
         }
+        if (q.find("sound")) {
+            // Which animal says what the bubble shows; the answered picture takes no card.
+            if (q.find("answer")) return {};
+            std::string shout = q.child("sound").text();
+            for (char& ch : shout) ch = char(std::tolower(uint8_t(ch)));
+            auto it = makes_.find(shout.substr(0, shout.find('!')));
+            if (it == makes_.end()) return {};
+            for (auto& c : cards) {
+                if (faceOf(c) == it->second) out.push_back({c, q.child("txt")});
+            }
+            return out;
+        }
         if (q.find("symbol")) return {};  // answered: the next question is coming
         int l = std::stoi(q.child("left").text()), r = std::stoi(q.child("right").text());
         std::string sign = l > r ? ">" : l < r ? "<" : "=";
@@ -307,27 +309,14 @@ class CardPlayer : public Player
         return out;
     }
 
-    void hear(Screen& s, const std::string& name)
-    {
-        bool right = name == "4_RightAnswerSound.mp3", wrong = name == "7_WrongAnswerSound.mp3";
-        if (!right && !wrong) return;
-        if (expect_ == Expect::Right && wrong) s.fail("refused a right card: " + what_);
-        if (expect_ == Expect::Wrong && right) s.fail("took a wrong card: " + what_);
-        expect_ = Expect::Nothing;
-    }
-
-    enum class Expect
-    {
-        Nothing,
-        Right,
-        Wrong
-    } expect_ = Expect::Nothing;
     bool learnt_ = false, wrongTried_ = false;
     Clip bg_;
     std::set<std::pair<std::string, std::string>> pairs_;
     std::set<std::string> words_;
+    std::map<std::string, std::string> makes_;  // a sound and the animal that makes it
     std::map<std::string, Facts> facts_;
-    std::string lastShown_, what_;
+    std::string lastShown_;
+    Verdict verdict_;
 };
 
 }  // namespace

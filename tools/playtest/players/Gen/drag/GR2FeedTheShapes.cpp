@@ -5,25 +5,12 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <algorithm>
-#include <fstream>
 #include <set>
 
 #include "playtest/player.h"
 
 namespace rz::play {
 namespace {
-
-std::vector<std::string> split(const std::string& s)
-{
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t comma = s.find(',', start);
-        out.push_back(s.substr(start, comma - start));
-        if (comma == std::string::npos) return out;
-        start = comma + 1;
-    }
-}
 
 std::string innerText(const Clip& c)
 {
@@ -38,7 +25,7 @@ class GR2FeedPlayer : public Player
     void frame(Screen& s) override
     {
         if (!learnt_) learn(s);
-        for (auto& h : s.newlyHeard()) hear(s, h);
+        for (auto& h : s.newlyHeard()) verdict_.heard(s, h == "4_RightAnswerSound.mp3", oops(h));
         Clip area = s.findDeep("mainAct");
         if (!area || area.currentFrame() != 2) return;
         std::vector<Clip> targets, options;
@@ -70,16 +57,10 @@ class GR2FeedPlayer : public Player
             }
             if (!home) continue;  // it belongs nowhere this round
             size_t to = *home;
-            if (s.mistakes() && !wrongTried_ && targets.size() > 1) {
-                wrongTried_ = true;
-                to = (to + 1) % targets.size();
-                expect_ = Expect::Wrong;
-                s.wrong();
-            } else {
-                expect_ = Expect::Right;
-                s.right();
-            }
-            what_ = innerText(o) + " onto " + innerText(targets[to]);
+            bool right = !s.mistakes() || wrongTried_ || targets.size() < 2;
+            wrongTried_ = true;
+            if (!right) to = (to + 1) % targets.size();
+            verdict_.expect(s, right, innerText(o) + " onto " + innerText(targets[to]));
             s.drag(o, targets[to].bounds(Clip()).centre());
             s.wait(2);
             return;
@@ -87,18 +68,6 @@ class GR2FeedPlayer : public Player
     }
 
   private:
-    void learn(Screen& s)
-    {
-        learnt_ = true;
-        std::ifstream in(s.stage().engine().appDir() / "generalgamesData.xml");
-        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        for (auto& g : parseXml(text).children) {
-            for (auto& c : g.children) {
-                if (c.has("ARR")) lists_.push_back(split(c.attr("ARR")));
-            }
-        }
-    }
-
     // Whether an option goes onto a target: a category and its member, or two halves of an
     // entry; a word with a blank takes the letter that fills it.
     bool belongs(const std::string& face, const std::string& key) const
@@ -113,28 +82,33 @@ class GR2FeedPlayer : public Player
         return false;
     }
 
-    void hear(Screen& s, const std::string& name)
+    // The lists of the activity whose question the screen shows, as a child knows what the
+    // game in front of it is about.
+    void learn(Screen& s)
     {
-        static const std::set<std::string> oops = {
+        Clip question = s.findDeep("question");
+        std::string asked = question ? textOf(question) : std::string();
+        if (asked.empty()) return;
+        learnt_ = true;
+        for (auto& g : gameElements(s)) {
+            if (g.attr("QUESTION") == asked) lists_ = listsOf(g, "ARR");
+        }
+        if (lists_.empty()) s.fail("no activity asks " + asked);
+    }
+
+    static bool oops(const std::string& name)
+    {
+        static const std::set<std::string> phrases = {
             "good try!_Pryl.mp3",     "have another go!_Pryl.mp3", "look carefully!_Pryl.mp3",
             "oops!_Pryl.mp3",         "try again!_Pryl.mp3",       "uh oh!_Pryl.mp3",
             "you can do it!_Pryl.mp3"};
-        bool right = name == "4_RightAnswerSound.mp3", wrong = oops.count(name) > 0;
-        if (!right && !wrong) return;
-        if (expect_ == Expect::Right && wrong) s.fail("refused a right option: " + what_);
-        if (expect_ == Expect::Wrong && right) s.fail("took a wrong option: " + what_);
-        expect_ = Expect::Nothing;
+        return phrases.count(name) > 0;
     }
 
-    enum class Expect
-    {
-        Nothing,
-        Right,
-        Wrong
-    } expect_ = Expect::Nothing;
     bool learnt_ = false, wrongTried_ = false;
     std::vector<std::vector<std::string>> lists_;
-    std::string lastShown_, what_;
+    std::string lastShown_;
+    Verdict verdict_;
 };
 
 }  // namespace
