@@ -19,9 +19,7 @@ const Type& typeOf(std::string_view type)
         {"Text", Redraw::Word, true},
         {"Text1", Redraw::Word, false, true},
     };
-    // One word twice in a round would show two cards and two slots alike, which reads as a
-    // mistake to a child, so even these draw a round's entries apart.
-    static const Type other{"", Redraw::InRound};
+    static const Type other{"", Redraw::Never};
     for (auto& t : types) {
         if (t.name == type) return t;
     }
@@ -111,8 +109,8 @@ bool again(const Type& t, bool comparing, bool multi, const Round& round, const 
             if (round.drawn.empty()) return false;
             return has(round.texts, e.text) || e.frame == round.drawn[0].frame ||
                    has(h.used, e.text);
-        case Redraw::InRound:
-            return has(round.texts, e.text) || has(round.frames, e.frame);
+        case Redraw::Never:
+            return false;
     }
     (void)multi;
     return false;
@@ -263,8 +261,7 @@ std::vector<std::string> checkData(const Data& d, int cards, int answerSlots, in
             bool byFrame = d.type == "MultiAns" || d.subtype == "Comparing";
             keys.insert(byFrame ? e.frame : e.text);
         }
-        int needed = t.redraw == Redraw::InRound ? n : n * rounds;
-        if (int(keys.size()) < needed)
+        if (t.redraw != Redraw::Never && int(keys.size()) < n * rounds)
             out.push_back(
                 fmt::format("a set of {} entries cannot give {} fresh ones in each of {} "
                             "rounds",

@@ -29,7 +29,7 @@ enum class Redraw
     Word,       // its text is new to the round and the game
     Frame,      // its frame is new to the game
     FirstFree,  // as Fresh from the second draw on, its frame not the first's
-    InRound,    // its text or frame is already in the round; a later round may take it again
+    Never,
 };
 
 struct Type
@@ -39,7 +39,7 @@ struct Type
     bool blanks = false;      // "Text": the word's letters with some left out
     bool onePicture = false;  // "Text1"
 };
-// "TEXTSET", "IMAGESET" and any other value play as "Repeat", drawing afresh in every round.
+// "TEXTSET", "IMAGESET" and any other value play as "Repeat" with no draw rule.
 const Type& typeOf(std::string_view type);
 
 struct Entry

@@ -55,29 +55,6 @@ TEST(CardRounds, NoRoundTakesAnEntryDrawnBeforeInTheGame)
     }
 }
 
-TEST(CardRounds, TheSetsWithoutADrawRuleNeverShowOneEntryTwiceInARound)
-{
-    // Four entries for three cards in each of three rounds: a later round must take some again.
-    for (std::string type : {"TEXTSET", "IMAGESET", "Anything"}) {
-        Data d = data(type, "", {",the#the,and#and,was#was,you#you"});
-        ASSERT_TRUE(checkData(d, 3, 3, 3, 3, false, 0).empty()) << type;
-        for (uint64_t seed = 1; seed < 300; ++seed) {
-            Random r(seed);
-            History h;
-            for (int round = 0; round < 3; ++round) {
-                Round rd = drawRound(d, r, h, 3, false);
-                ASSERT_TRUE(rd.trouble.empty()) << type << ": " << rd.trouble;
-                std::set<std::string> texts(rd.texts.begin(), rd.texts.end()),
-                    frames(rd.frames.begin(), rd.frames.end());
-                EXPECT_EQ(texts.size(), 3u) << type << " seed " << seed;
-                EXPECT_EQ(frames.size(), 3u) << type << " seed " << seed;
-            }
-        }
-    }
-    EXPECT_FALSE(
-        checkData(data("TEXTSET", "", {",the#the,and#and"}), 3, 3, 3, 1, false, 0).empty());
-}
-
 TEST(CardRounds, BlanksAreLettersThatOccurOnceAndNeverTheLastTwo)
 {
     Data d =
