@@ -402,6 +402,30 @@ TEST_P(PromoScreens, TheSidePanelOpensItsLinksWithoutAGate)
     EXPECT_EQ(app->activity(), "HomeScreen");
     ASSERT_EQ(app->device.opened.size(), 1u);
 
+    // The last icon shows our page over the whole screen. A link in it into the store opens the
+    // app store's page of its app and leaves the page up; its back link closes it.
+    const Clip pageIcon = apps.back().icon;
+    ASSERT_EQ(apps.back().data.type, "html");
+    for (int i = 0; i < 4 && !app->onScreen(pageIcon); ++i) {
+        app->drag({app->engine.width() - 100, 650}, {0, -300}, 300);
+        app->run(1500);
+    }
+    app->tap(pageIcon);
+    ASSERT_TRUE(app->doc->sidePanel->pageShown());
+    app->keep("side-panel-page");
+    platform::PageView* page = app->services->lastPage;
+    ASSERT_TRUE(page);
+    // Down the page, tapping each line once: a link's line is left once it has opened.
+    for (int y = 0; y < 768 && app->doc->sidePanel->pageShown(); y += 6) {
+        const size_t before = app->device.opened.size();
+        for (int x = 40; x < 240 && app->device.opened.size() == before; x += 40) page->tap(x, y);
+        if (app->device.opened.size() != before) y += 24;
+    }
+    ASSERT_GE(app->device.opened.size(), 2u);
+    EXPECT_EQ(app->device.opened[1], "amzn://apps/android?asin=B0TAMSEL01");
+    EXPECT_EQ(app->device.opened.back(), "amzn://apps/android?asin=B0TAMSEL05");
+    EXPECT_FALSE(app->doc->sidePanel->pageShown()) << "the back link below the list";
+    EXPECT_EQ(app->activity(), "HomeScreen");
     app->tapAt({700, 700});
     ASSERT_TRUE(app->runUntil([&] { return app->doc->category.shown(); }));
     EXPECT_FALSE(
