@@ -15,7 +15,7 @@ struct App
     const char* movie;  // the promotion movie's name in "MoreAppFlas/"
     const char* title;
     unsigned sky, ground, accent;
-    const char* emblem;  // SVG elements on a 200 x 200 field
+    const char* emblem;    // SVG elements on a 200 x 200 field
     const char* backdrop;  // the kit's setting its movie plays in
     const char* monster;   // the app's own character: shape and colour
     const char* colour;

@@ -3,9 +3,9 @@
 
 #include "harness.h"
 #include "platform/ads.h"
-#include "promo/services.h"
 #include "promo/ads.h"
 #include "promo/remote_config.h"
+#include "promo/services.h"
 
 namespace {
 
