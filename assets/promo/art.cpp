@@ -152,13 +152,13 @@ std::string promoMovie(const App& a)
         const double x = i % 2 ? 210 : -210, y = i < 2 ? -230 : 20;
         scene.place(kit::star(mb, 90), fmt::format("star{}", i + 1), At(x, y), 16 + 3 * i);
     }
-    scene.place(kit::monsterAct(mb, "egg", "purple", "idle"), "friend", At(-400, 330).scale(0.85));
+    scene.place(kit::monsterAct(mb, "egg", "purple", "idle"), "friend", At(-370, 330).scale(0.8));
     scene.place(kit::monsterAct(mb, a.monster, a.colour, "idle"), "character",
-                At(400, 330).scale(0.85), 1, 35);
+                At(370, 330).scale(0.8), 1, 35);
     scene.place(kit::monsterAct(mb, a.monster, a.colour, "cheer"), "characterCheer",
-                At(400, 330).scale(0.85), 36);
+                At(370, 330).scale(0.8), 36);
     const At title(0, 240);
-    scene.place(titlePlate(mb, a, {-300, -60, 600, 120}, 64), "title", At(title).scale(0.6).fade(0))
+    scene.place(titlePlate(mb, a, {-270, -60, 540, 120}, 64), "title", At(title).scale(0.6).fade(0))
         .key(22, At(title).scale(0.6).fade(0))
         .key(34, title, build::Ease::BackOut);
     scene.stopAt(frames);
