@@ -201,16 +201,25 @@ std::string adSvg(bool banner)
   <text x="110" y="54" font-family="Andika" font-size="28" fill="#2B2A4C">For grown-ups: a sunny picnic blanket for the whole family</text>
 </svg>)";
     }
-    return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1024 768">
-  <rect width="1024" height="768" fill="#EAF6FF"/>
-  <circle cx="890" cy="440" r="64" fill="#FFD45C"/>
-  <ellipse cx="512" cy="760" rx="760" ry="220" fill="#9BD77F"/>
-  <rect x="262" y="420" width="500" height="170" rx="24" fill="#E94F64"/>
-  <path d="M262 470 H762 M262 530 H762 M380 420 V590 M512 420 V590 M644 420 V590" stroke="#FFFDF6" stroke-width="14" opacity="0.8"/>
-  <rect x="112" y="90" width="800" height="250" rx="36" fill="#FFFDF6"/>
-  <text x="512" y="160" font-family="Andika" font-size="34" text-anchor="middle" fill="#5A5A7A">Advertisement · for grown-ups</text>
-  <text x="512" y="230" font-family="Andika" font-size="56" font-weight="bold" text-anchor="middle" fill="#2B2A4C">Sunny Picnic Blankets</text>
-  <text x="512" y="295" font-family="Andika" font-size="34" text-anchor="middle" fill="#2B2A4C">Soft, washable, big enough for everyone.</text>
+    // As wide as the widest screen and cut to the screen's shape; what it says stays inside the
+    // middle 4:3.
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1843 768" preserveAspectRatio="xMidYMid slice">
+  <rect width="1843" height="768" fill="#EAF6FF"/>
+  <ellipse cx="560" cy="130" rx="90" ry="30" fill="#FFFFFF"/>
+  <ellipse cx="1500" cy="110" rx="110" ry="34" fill="#FFFFFF"/>
+  <ellipse cx="500" cy="640" rx="700" ry="200" fill="#C4E8A8"/>
+  <ellipse cx="1400" cy="650" rx="700" ry="210" fill="#C4E8A8"/>
+  <rect x="536" y="400" width="28" height="130" rx="10" fill="#8A5A3B"/>
+  <circle cx="550" cy="390" r="70" fill="#5DB043"/>
+  <rect x="1276" y="400" width="28" height="130" rx="10" fill="#8A5A3B"/>
+  <circle cx="1290" cy="390" r="70" fill="#4FAE4E"/>
+  <ellipse cx="921" cy="790" rx="1150" ry="250" fill="#9BD77F"/>
+  <rect x="672" y="420" width="500" height="170" rx="24" fill="#E94F64"/>
+  <path d="M672 470 H1172 M672 530 H1172 M790 420 V590 M922 420 V590 M1054 420 V590" stroke="#FFFDF6" stroke-width="14" opacity="0.8"/>
+  <rect x="522" y="90" width="800" height="250" rx="36" fill="#FFFDF6"/>
+  <text x="922" y="160" font-family="Andika" font-size="34" text-anchor="middle" fill="#5A5A7A">Advertisement · for grown-ups</text>
+  <text x="922" y="230" font-family="Andika" font-size="56" font-weight="bold" text-anchor="middle" fill="#2B2A4C">Sunny Picnic Blankets</text>
+  <text x="922" y="295" font-family="Andika" font-size="34" text-anchor="middle" fill="#2B2A4C">Soft, washable, big enough for everyone.</text>
 </svg>)";
 }
 
