@@ -17,87 +17,15 @@ using namespace svg;
 using namespace scenery;
 namespace pal = palette;
 using build::At;
-using Motion = std::function<At(double)>;
 
 constexpr Rect full{-921.5, -384, 1843, 768};
 constexpr double L = -921.5, R = 921.5, Bottom = 384;
 
-double wave(double t, int cycles, double phase = 0)
-{
-    return std::sin(2 * M_PI * (t * cycles + phase));
-}
-
-// Back and forth along x, `cycles` times a loop.
-Motion drift(Point p, double dx, double phase, int cycles = 1)
-{
-    return [=](double t) { return At(p.x + dx * wave(t, cycles, phase), p.y); };
-}
-// Rocking about the base point.
-Motion sway(Point p, double degrees, double phase, int cycles = 4)
-{
-    return [=](double t) { return At(p.x, p.y).rotate(degrees * wave(t, cycles, phase)); };
-}
-Motion bob(Point p, double dy, double phase, int cycles = 2)
-{
-    return [=](double t) { return At(p.x, p.y + dy * wave(t, cycles, phase)); };
-}
-Motion glow(Point p, double phase, int cycles = 3)
-{
-    return [=](double t) {
-        double w = 0.5 + 0.5 * wave(t, cycles, phase);
-        return At(p.x, p.y).scale(0.7 + 0.3 * w).fade(0.35 + 0.65 * w);
-    };
-}
-// From `a` to `b` once a loop, fading in and out, invisible while it jumps back.
-Motion travel(Point a, Point b, double phase, int cycles = 1)
-{
-    return [=](double t) {
-        double u = std::fmod(t * cycles + phase, 1.0);
-        double alpha = std::clamp(std::min(u - 0.04, 0.94 - u) / 0.1, 0.0, 1.0);
-        return At(a.x + (b.x - a.x) * u, a.y + (b.y - a.y) * u).fade(alpha);
-    };
-}
-
-// A backdrop is painted back to front; still layers between moving things become one picture.
-class Scene
+// A backdrop is painted back to front over one loop.
+class Scene : public LayeredScene
 {
   public:
-    explicit Scene(MovieBuilder& mb) : mb_(mb), clip_(mb.clip({}, backdropFrames)) {}
-
-    Scene& sky(Color top, Color low)
-    {
-        return paint(rect(full, 0, fill("sky")), linear("sky", {{0, top}, {1, low}}));
-    }
-    Scene& paint(std::string_view markup, std::string_view defs = {})
-    {
-        body_ += markup;
-        defs_ += defs;
-        return *this;
-    }
-    // Something small that moves, drawn around its own origin within `extent`.
-    Scene& moving(std::string_view markup, Rect extent, const Motion& motion, int step = 6)
-    {
-        flush();
-        loopKeys(clip_, svg::picture(mb_, extent, markup), backdropFrames, motion, step);
-        return *this;
-    }
-    SymbolId done()
-    {
-        flush();
-        return clip_;
-    }
-
-  private:
-    void flush()
-    {
-        if (body_.empty()) return;
-        clip_.place(svg::picture(mb_, full, body_, defs_));
-        body_.clear();
-        defs_.clear();
-    }
-    MovieBuilder& mb_;
-    build::ClipBuilder clip_;
-    std::string body_, defs_;
+    explicit Scene(MovieBuilder& mb) : LayeredScene(mb, full, backdropFrames) {}
 };
 
 void clouds(Scene& s, std::initializer_list<Point> at)

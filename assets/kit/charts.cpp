@@ -123,9 +123,10 @@ SymbolId fraction(MovieBuilder& mb, int shaded, int parts, std::string_view styl
 {
     if (parts < 1 || parts > 24 || shaded < 0 || shaded > parts)
         throw std::invalid_argument(fmt::format("no fraction {} of {}", shaded, parts));
+    if (style != "pie" && style != "pizza" && style != "bar")
+        throw std::invalid_argument(fmt::format("no fraction style \"{}\"", style));
     const double r = size / 2;
     const Color edge = pal::ink;
-    std::string art;
     auto sector = [&](int i, double radius) {
         if (parts == 1)
             return fmt::format("M{0} 0A{0} {0} 0 1 1 -{0} 0A{0} {0} 0 1 1 {0} 0Z", num(radius));
@@ -137,37 +138,55 @@ SymbolId fraction(MovieBuilder& mb, int shaded, int parts, std::string_view styl
     };
     const std::string outline =
         " stroke=\"" + hex(edge) + "\" stroke-width=\"4\" stroke-linejoin=\"round\"";
-    if (style == "pie") {
-        art += circle({0, 6}, r, fill(pal::shadow));
-        for (int i = 0; i < parts; ++i)
-            art += path(sector(i, r - 2), fill(i < shaded ? pal::orange : pal::paper), outline);
-    } else if (style == "pizza") {
-        art += circle({0, 6}, r, fill(pal::shadow)) + circle({0, 0}, r, fill(pal::rgb(0xE9EEF5))) +
-               circle({0, 0}, r * 0.9, fill(pal::rgb(0xF7F9FC)),
-                      " stroke=\"#d5dde8\" stroke-width=\"3\"");
-        // Eaten slices leave a dashed outline on the plate; the slices left lie over them.
-        for (int i = shaded; i < parts; ++i)
-            art += path(sector(i, r * 0.86), fill(pal::rgb(0xFFFFFF, 0)),
-                        " stroke=\"#c9d3e0\" stroke-width=\"3\" stroke-dasharray=\"8 8\"");
-        for (int i = 0; i < shaded; ++i) {
-            art += path(sector(i, r * 0.86), fill(pal::rgb(0xE0A458)),
-                        " stroke=\"#b9773a\" stroke-width=\"3\"");
-            art += path(sector(i, r * 0.74), fill(pal::rgb(0xFFD25E)));
-            double mid = 2 * M_PI * (i + 0.5) / parts - M_PI / 2;
-            art += circle({r * 0.45 * std::cos(mid), r * 0.45 * std::sin(mid)},
-                          r * std::min(0.1, 0.6 / parts + 0.02), fill(pal::rgb(0xD9473D)));
-        }
-    } else if (style == "bar") {
+    // Every part is a piece of its own, "shaded" or a plain "part", in the order they are drawn,
+    // so that the parts can be counted as a child counts them.
+    build::ClipBuilder c = mb.clip();
+    auto piece = [&](Rect box, const std::string& art, bool isShaded) {
+        c.place(picture(mb, box, art), isShaded ? "shaded" : "part");
+    };
+    if (style == "bar") {
         const double w = size * 1.4, h = size * 0.4, cell = w / parts;
-        art += rect({-w / 2, -h / 2 + 6, w, h}, 8, fill(pal::shadow));
-        for (int i = 0; i < parts; ++i)
-            art += rect({-w / 2 + cell * i, -h / 2, cell, h}, 0,
-                        fill(i < shaded ? pal::orange : pal::paper), outline);
-        return picture(mb, {-w / 2 - 6, -h / 2 - 6, w + 12, h + 18}, art);
-    } else {
-        throw std::invalid_argument(fmt::format("no fraction style \"{}\"", style));
+        c.place(picture(mb, {-w / 2 - 6, -h / 2 - 6, w + 12, h + 18},
+                        rect({-w / 2, -h / 2 + 6, w, h}, 8, fill(pal::shadow))));
+        for (int i = 0; i < parts; ++i) {
+            Rect cellBox{-w / 2 + cell * i, -h / 2, cell, h};
+            piece({cellBox.x - 3, cellBox.y - 3, cellBox.w + 6, cellBox.h + 6},
+                  rect(cellBox, 0, fill(i < shaded ? pal::orange : pal::paper), outline),
+                  i < shaded);
+        }
+        return c;
     }
-    return picture(mb, {-r - 4, -r - 4, size + 8, size + 14}, art);
+    Rect whole{-r - 4, -r - 4, size + 8, size + 14};
+    if (style == "pie") {
+        c.place(picture(mb, whole, circle({0, 6}, r, fill(pal::shadow))));
+        for (int i = 0; i < parts; ++i)
+            piece(whole,
+                  path(sector(i, r - 2), fill(i < shaded ? pal::orange : pal::paper), outline),
+                  i < shaded);
+        return c;
+    }
+    c.place(picture(mb, whole,
+                    circle({0, 6}, r, fill(pal::shadow)) +
+                        circle({0, 0}, r, fill(pal::rgb(0xE9EEF5))) +
+                        circle({0, 0}, r * 0.9, fill(pal::rgb(0xF7F9FC)),
+                               " stroke=\"#d5dde8\" stroke-width=\"3\"")));
+    // Eaten slices leave a dashed outline on the plate; the slices left lie over them.
+    for (int i = shaded; i < parts; ++i)
+        piece(whole,
+              path(sector(i, r * 0.86), fill(pal::rgb(0xFFFFFF, 0)),
+                   " stroke=\"#c9d3e0\" stroke-width=\"3\" stroke-dasharray=\"8 8\""),
+              false);
+    for (int i = 0; i < shaded; ++i) {
+        double mid = 2 * M_PI * (i + 0.5) / parts - M_PI / 2;
+        piece(whole,
+              path(sector(i, r * 0.86), fill(pal::rgb(0xE0A458)),
+                   " stroke=\"#b9773a\" stroke-width=\"3\"") +
+                  path(sector(i, r * 0.74), fill(pal::rgb(0xFFD25E))) +
+                  circle({r * 0.45 * std::cos(mid), r * 0.45 * std::sin(mid)},
+                         r * std::min(0.1, 0.6 / parts + 0.02), fill(pal::rgb(0xD9473D))),
+              true);
+    }
+    return c;
 }
 
 }  // namespace rz::kit

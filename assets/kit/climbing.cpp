@@ -131,7 +131,8 @@ SymbolId climbingWorld(MovieBuilder& mb, int part)
                         bandDefs(bands[shade], bands[std::min(shade + 1, 6)])));
     }
     SymbolId flyer = bird(mb, part == 0 ? pal::rgb(0x5B7BD8) : pal::rgb(0xE86A8F));
-    const Point birds[] = {{230, -560}, {720, -900}, {420, -1500}, {800, -2200}};
+    // The lowest stays in sight at every screen width, neither half above the top edge.
+    const Point birds[] = {{740, -390}, {720, -900}, {420, -1500}, {800, -2200}};
     int n = 0;
     for (Point p : birds) c.place(flyer, fmt::format("bird{}", ++n), At(p.x, p.y));
     if (part == 0) c.place(owl(mb), "owl1", At(250, -330));

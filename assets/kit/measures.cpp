@@ -114,25 +114,33 @@ SymbolId ruler(MovieBuilder& mb, double cm, double u)
         throw std::invalid_argument(fmt::format("no ruler of {} cm", cm));
     const double pad = 24, tail = 110, height = 150, inch = 2.54 * u;
     Rect body{-pad, 0, cm * u + pad + tail, height};
-    std::string art = lipped(body, 12, pal::rgb(0xFFD76A), pal::rgb(0xE3AE3C), 6);
+    const Color wood = pal::rgb(0xFFD76A);
+    std::string art = lipped(body, 12, wood, pal::rgb(0xE3AE3C), 6);
     const double numberSize = 32;
+    // The numbers are text of their own, centred on their marks, so that a length can be read.
+    std::vector<std::pair<std::string, Rect>> numbers;
+    auto number = [&](int n, double x, double middle) {
+        numbers.push_back({std::to_string(n), {x - 22, middle - 21, 44, 42}});
+    };
     for (int mm = 0; mm <= int(std::round(cm * 10)); ++mm) {
         double x = mm * u / 10, len = mm % 10 == 0 ? 34 : mm % 5 == 0 ? 24 : 14;
         art += line({x, 0}, {x, len}, pal::ink, mm % 10 == 0 ? 3 : 2);
         int n = mm / 10;
-        if (mm % 10 == 0 && (u >= 40 || n % 2 == 0))
-            art += text({x, len + numberSize}, std::to_string(n), numberSize, pal::ink);
+        if (mm % 10 == 0 && (u >= 40 || n % 2 == 0)) number(n, x, len + numberSize * 0.62);
     }
     const int eighths = int(std::floor(cm * u / inch * 8 + 1e-6));
     for (int e = 0; e <= eighths; ++e) {
         double x = e * inch / 8, len = e % 8 == 0 ? 34 : e % 4 == 0 ? 26 : e % 2 == 0 ? 18 : 11;
         art += line({x, height}, {x, height - len}, pal::ink, e % 8 == 0 ? 3 : 2);
-        if (e % 8 == 0)
-            art += text({x, height - len - 8}, std::to_string(e / 8), numberSize, pal::ink);
+        if (e % 8 == 0) number(e / 8, x, height - len - 8 - numberSize * 0.38);
     }
     art += text({cm * u + tail - 10, 68}, "cm", numberSize, pal::ink, "end") +
            text({cm * u + tail - 10, height - 44}, "in", numberSize, pal::ink, "end");
-    return picture(mb, lippedBounds(body, 6), art, lippedDefs());
+    build::ClipBuilder c = mb.clip();
+    c.place(picture(mb, lippedBounds(body, 6), art, lippedDefs()));
+    for (auto& [n, box] : numbers)
+        c.place(label(mb, n, numberSize, pal::ink, movie::Align::Centre, box, wood), "mark");
+    return c;
 }
 
 SymbolId thermometer(MovieBuilder& mb, double degrees, double low, double high, double height)
@@ -148,17 +156,26 @@ SymbolId thermometer(MovieBuilder& mb, double degrees, double low, double high, 
                 fill(pal::rgb(0xDCE6F2))) +
            circle({0, 0}, bulb + 8, fill(pal::rgb(0xDCE6F2)));
     art += circle({0, 0}, bulb, fill(pal::wrong));
-    art += rect({-tube / 2 + 4, yOf(degrees), tube - 8, -yOf(degrees)}, 0, fill(pal::wrong));
+    std::vector<std::pair<int, double>> numbers;
     for (double v = std::ceil(low); v <= high + 1e-9; v += 1) {
         int iv = int(std::lround(v));
         double y = yOf(v), len = iv % 10 == 0 ? 26 : iv % 5 == 0 ? 18 : 10;
         art += line({tube / 2 + 12, y}, {tube / 2 + 12 + len, y}, pal::ink, iv % 10 == 0 ? 3.5 : 2);
-        if (iv % 10 == 0)
-            art += text({tube / 2 + 46, y + 11}, std::to_string(iv), 32, pal::ink, "start");
+        if (iv % 10 == 0) numbers.push_back({iv, y});
     }
     art += text({-62, top + 30}, "°C", 32, pal::ink);
-    art += ellipse({-12, -14}, 10, 14, fill(pal::rgb(0xFFFFFF, 120)));
-    return picture(mb, lippedBounds(board), art, lippedDefs());
+    // The red column and the numbers are pieces of their own: the level reads against them.
+    Rect column{-tube / 2 + 4, yOf(degrees), tube - 8, -yOf(degrees)};
+    build::ClipBuilder c = mb.clip();
+    c.place(picture(mb, lippedBounds(board), art, lippedDefs()));
+    c.place(picture(mb, column, rect(column, 0, fill(pal::wrong))), "level");
+    c.place(picture(mb, {-24, -28, 24, 30},
+                    ellipse({-12, -14}, 10, 14, fill(pal::rgb(0xFFFFFF, 120)))));
+    for (auto& [n, y] : numbers)
+        c.place(label(mb, std::to_string(n), 32, pal::ink, movie::Align::Left,
+                      {tube / 2 + 46, y - 21, 64, 42}),
+                "mark");
+    return c;
 }
 
 }  // namespace rz::kit

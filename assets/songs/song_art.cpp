@@ -22,51 +22,11 @@ namespace pal = kit::palette;
 constexpr double L = -576, R = 576, Top = -384, Bottom = 384;
 constexpr int loopFrames = 240;
 
-double wave(double t, int cycles, double phase = 0)
-{
-    return std::sin(2 * M_PI * (t * cycles + phase));
-}
-
-// Painted back to front; still layers between moving things become one picture.
-class Painter
+// Painted back to front over one loop.
+class Painter : public kit::LayeredScene
 {
   public:
-    explicit Painter(MovieBuilder& mb) : mb_(mb), clip_(mb.clip({}, loopFrames)) {}
-
-    Painter& sky(Color top, Color low)
-    {
-        return paint(rect(sceneRect, 0, fill("sky")), linear("sky", {{0, top}, {1, low}}));
-    }
-    Painter& paint(std::string_view markup, std::string_view defs = {})
-    {
-        body_ += markup;
-        defs_ += defs;
-        return *this;
-    }
-    Painter& moving(std::string_view markup, Rect extent, const std::function<At(double)>& motion,
-                    int step = 6)
-    {
-        flush();
-        kit::loopKeys(clip_, picture(mb_, extent, markup), loopFrames, motion, step);
-        return *this;
-    }
-    SymbolId done()
-    {
-        flush();
-        return clip_;
-    }
-
-  private:
-    void flush()
-    {
-        if (body_.empty()) return;
-        clip_.place(picture(mb_, sceneRect, body_, defs_));
-        body_.clear();
-        defs_.clear();
-    }
-    MovieBuilder& mb_;
-    ClipBuilder clip_;
-    std::string body_, defs_;
+    explicit Painter(MovieBuilder& mb) : LayeredScene(mb, sceneRect, loopFrames) {}
 };
 
 void drifting(Painter& p, std::initializer_list<Point> at, double width)
@@ -74,7 +34,7 @@ void drifting(Painter& p, std::initializer_list<Point> at, double width)
     double phase = 0;
     for (Point c : at) {
         p.moving(cloud({0, 0}, width), {-width / 2, -width * 0.46, width, width * 0.5},
-                 [=](double t) { return At(c.x + 30 * wave(t, 1, phase), c.y); });
+                 kit::drift(c, 30, phase));
         phase += 0.37;
     }
 }
@@ -83,8 +43,7 @@ void swaying(Painter& p, Color c, std::initializer_list<Point> at)
 {
     double phase = 0;
     for (Point b : at) {
-        p.moving(tuft({0, 0}, 34, c), {-22, -36, 44, 38},
-                 [=](double t) { return At(b.x, b.y).rotate(6 * wave(t, 4, phase)); });
+        p.moving(tuft({0, 0}, 34, c), {-22, -36, 44, 38}, kit::sway(b, 6, phase));
         phase += 0.29;
     }
 }
@@ -130,7 +89,8 @@ SymbolId pond(MovieBuilder& mb)
     for (double x : {-300.0, 60.0, 380.0}) {
         p.moving(ellipse({0, 0}, 46, 9, fill(pal::rgb(0xFFFFFF, 110))), {-48, -10, 96, 20},
                  [=](double t) {
-                     return At(x + 20 * wave(t, 2, x * 0.001), 200).fade(0.6 + 0.4 * wave(t, 3));
+                     return At(x + 20 * kit::wave(t, 2, x * 0.001), 200)
+                         .fade(0.6 + 0.4 * kit::wave(t, 3));
                  });
     }
     p.paint(flowers(5, 12, 330, 375));
@@ -218,7 +178,7 @@ SymbolId harbour(MovieBuilder& mb)
     for (double x : {-380.0, 120.0, 470.0}) {
         p.moving(path("M-40 0q20 -10 40 0t40 0", stroke(pal::rgb(0xFFFFFF, 150), 5)),
                  {-44, -10, 88, 14},
-                 [=](double t) { return At(x + 24 * wave(t, 2, x * 0.002), 40); });
+                 [=](double t) { return At(x + 24 * kit::wave(t, 2, x * 0.002), 40); });
     }
     p.paint(path(ridge(L, R, 150, Bottom, 10, 1.4, 0.3), fill(pal::sand)) +
             path(ridge(L, R, 250, Bottom, 8, 1.1, 0.6), fill(pal::rgb(0xE9C77E))));
@@ -238,10 +198,7 @@ SymbolId space(MovieBuilder& mb)
     p.paint(dots, radial("haze", {{0, pal::rgb(0xB388FF, 70)}, {1, pal::rgb(0xB388FF, 0)}}));
     double phase = 0;
     for (Point c : {Point{-480, -200}, {-150, -300}, {200, -260}, {480, 40}, {-420, 200}}) {
-        p.moving(twinkle({0, 0}, 14, pal::sunHalo), {-15, -15, 30, 30}, [=](double t) {
-            double w = 0.5 + 0.5 * wave(t, 3, phase);
-            return At(c.x, c.y).scale(0.7 + 0.3 * w).fade(0.35 + 0.65 * w);
-        });
+        p.moving(twinkle({0, 0}, 14, pal::sunHalo), {-15, -15, 30, 30}, kit::glow(c, phase));
         phase += 0.23;
     }
     return p.done();

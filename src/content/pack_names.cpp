@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace rz::content {
 
 namespace fs = std::filesystem;
@@ -112,11 +114,7 @@ bool isOrdinaryPack(std::string_view name)
 
 bool plainStep(std::string_view step)
 {
-    if (step.empty() || step == "." || step == ".." || step.front() == '.') return false;
-    for (unsigned char c : step) {
-        if (c < 0x20 || c == 0x7f || c == '/' || c == '\\') return false;
-    }
-    return true;
+    return platform::isPlainFileName(step) && step.front() != '.';
 }
 
 std::optional<fs::path> packFolder(const fs::path& root, std::string_view name)

@@ -65,21 +65,10 @@ bool DataFiles::processgameXML(std::string_view text)
 bool DataFiles::onRhmyeDataCompletee(std::string_view text)
 {
     songs.clear();
-    XmlElement root;
     try {
-        root = parseXml(text);
+        songs = songs::readRhymeData(text);
     } catch (const XmlError&) {
         return false;
-    }
-    auto swfs = root.childrenNamed("SWF");
-    auto lyrics = root.childrenNamed("LYRICS");
-    for (size_t k = 0; k < swfs.size(); ++k) {
-        SongRecord r;
-        r.swfName = swfs[k]->attr("NAME");
-        r.lyricsData = k < lyrics.size() ? lyrics[k]->text : "";
-        r.numArr = swfs[k]->intAttr("NUMTIMES");
-        r.typeArr = swfs[k]->attr("TYPE");
-        songs.push_back(std::move(r));
     }
     return true;
 }
@@ -104,12 +93,9 @@ const XmlElement* DataFiles::gameElement(std::string_view contentId) const
     return &gamesXML->children[size_t(k)];
 }
 
-const SongRecord* DataFiles::song(std::string_view songId) const
+const songs::SongRecord* DataFiles::song(std::string_view songId) const
 {
-    for (auto& s : songs) {
-        if (s.swfName == songId) return &s;
-    }
-    return nullptr;
+    return songs::findSong(this->songs, songId);
 }
 
 // The first entry of that name; a size that is not a number gives none, and no space check.

@@ -11,20 +11,13 @@
 #include <vector>
 
 #include "engine/xml.h"
+#include "songs/rhyme_data.h"
 
 namespace rz {
 class Engine;
 }
 
 namespace rz::shell {
-
-struct SongRecord
-{
-    std::string swfName;  // NAME: the song id and its movie's name
-    std::string lyricsData;
-    int numArr = 0;  // NUMTIMES as a whole number; 0 when it is none
-    std::string typeArr;
-};
 
 struct PackRecord
 {
@@ -50,12 +43,12 @@ class DataFiles
 
     // The Game element whose name is the content id (the first one), or nullptr.
     const XmlElement* gameElement(std::string_view contentId) const;
-    const SongRecord* song(std::string_view songId) const;
+    const songs::SongRecord* song(std::string_view songId) const;
     std::optional<uint64_t> packSize(std::string_view pack) const;
 
     std::optional<XmlElement> gamesXML;
     std::vector<std::string> gameNameArr;
-    std::vector<SongRecord> songs;
+    std::vector<songs::SongRecord> songs;
     std::vector<PackRecord> packs;
 };
 

@@ -234,7 +234,7 @@ void ItemLauncher::abandon(const std::string& why)
     doc_.engine.report(Problem::Kind::Other, why);
     owner_.cancelAll();
     unloadCurrentSWF();
-    endSong();
+    doc_.songScene.close();
     playdirectly = false;
     doc_.backToTopicScreen(why);
 }
@@ -247,54 +247,11 @@ void ItemLauncher::launchSong()
     owner_.cancelAll();
     int item = findItem();
     if (item < 0) return abandon("no song to start");
+    doc_.songScene.setRecords(doc_.data.songs);
     // A song that cannot start has led back to the topic screen, which asks for nothing more.
-    if (!loadGenSWFFile(item)) return;
+    if (!doc_.songScene.loadGenSWFFile(gameclicked))
+        return abandon(fmt::format("the song {} is not in storage", gameclicked));
     prefetch(item);
-}
-
-bool ItemLauncher::loadGenSWFFile(int)
-{
-    fs::path folder = doc_.storageRoot() / (gameclicked + "_Purchase");
-    fs::path file = folder / "SWF" / (gameclicked + ".movie");
-    std::error_code ec;
-    if (!content::plainStep(gameclicked + "_Purchase") || !fs::is_regular_file(file, ec)) {
-        abandon(fmt::format("the song {} is not in storage", gameclicked));
-        return false;
-    }
-    doc_.engine.loadMovie(owner_, file, [this](MovieResult r) { NRLoaded(std::move(r)); });
-    return true;
-}
-
-void ItemLauncher::NRLoaded(MovieResult r)
-{
-    if (!r.movie) return abandon(fmt::format("the song movie {} cannot be loaded", gameclicked));
-    loader = r.movie;
-    Clip root = loader.root();
-    doc_.engine.stage().addChild(root);
-    root.gotoAndStop(1);
-    GenAS = std::make_unique<songs::GeneralDocClass>(doc_.engine);
-    const SongRecord* s = doc_.data.song(gameclicked);
-    if (!s) {
-        // Without its lines and times the song cannot run: it ends, and the next item follows.
-        doc_.engine.report(Problem::Kind::Other,
-                           fmt::format("no record for the song {}", gameclicked));
-        doc_.loop.gotoRhymeComplete();
-        return;
-    }
-    // Under the storage root, without its extension: the lyrics part adds both.
-    std::string music = gameclicked + "_Purchase/Music/" + gameclicked;
-    GenAS->_lyricsClass.addLyrics(music, s->lyricsData, s->numArr, s->typeArr);
-    GenAS->loadRhyme(root);
-
-    const double H = doc_._height;
-    songHomeBtn = doc_.library("btnHome");
-    songHomeBtn.setName("songHomeBtn");
-    doc_.engine.stage().addChild(songHomeBtn);
-    doc_.scalingheight(songHomeBtn, 0.12);
-    doc_.placing(songHomeBtn, 0.02 * H, 0.02 * H);
-    songHomeBtn.onTap(owner_, [this] { unloadNR(); });
-    doc_.songPause.addPauseButton();
-    raiseAlerts();
 }
 
 // The prefetch asks as the item's movie starts loading; an alert or panel it put up stays over
@@ -305,32 +262,11 @@ void ItemLauncher::raiseAlerts()
     doc_.spaceAlert->raise();
 }
 
-void ItemLauncher::removeHomeButton()
-{
-    if (songHomeBtn) songHomeBtn.removeFromParent();
-    songHomeBtn = Clip();
-}
-
-void ItemLauncher::endSong()
-{
-    removeHomeButton();
-    doc_.songPause.removePauseButton();
-    doc_.songPause.endPause();
-    if (GenAS) {
-        GenAS->removeAllStuff();
-        std::shared_ptr<songs::GeneralDocClass> dying(std::move(GenAS));
-        doc_.engine.later([dying] {});
-    }
-    if (loader) loader.unload();
-    loader = Movie();
-}
-
-void ItemLauncher::unloadNR()
+void ItemLauncher::songLeft()
 {
     doc_._downloadContent->abandonDownload();
     playdirectly = false;
     owner_.cancelAll();
-    endSong();
     doc_.gotoScene(scene::ReloadMainBtns);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // Starting one item of the open topic: a game (a class of the generic-game package driving a
-// loaded movie) or a song (a movie handed to the song player); asking for the following item's
+// loaded movie) or a song (handed to the song scene); asking for the following item's
 // pack in the background; the way back from an item; and the ends of downloads.
 
 #include <functional>
@@ -11,7 +11,6 @@
 #include "engine/engine.h"
 #include "games/base/game.h"
 #include "shell/catalogue.h"
-#include "songs/general_doc.h"
 
 namespace rz::shell {
 
@@ -51,13 +50,13 @@ class ItemLauncher
     // The way back from a game: its home button and the back key.
     void backFromGames();
     void unloadCurrentSWF();
-    // The way back from a song.
-    void unloadNR();
-    void removeHomeButton();
-    void endSong();  // the song's own end, before the transition
+    // The song scene has closed because the child left it.
+    void songLeft();
+    // A song could not start: logged, and back to the topic screen.
+    void abandon(const std::string& why);
+    void raiseAlerts();
 
     bool gameHomeShown() const { return gameHomeBtn && gameHomeBtn.onStage(); }
-    bool songHomeShown() const { return songHomeBtn && songHomeBtn.onStage(); }
     int currentItem() const;  // the item at _songPos, or -1
 
     int _songPos = 0;
@@ -70,18 +69,12 @@ class ItemLauncher
     std::unique_ptr<games::Game> gameCls;
     Clip gameHomeBtn;
     Movie loader;
-    std::unique_ptr<songs::GeneralDocClass> GenAS;
-    Clip songHomeBtn;
 
   private:
     int findItem();  // the item to start, from the direct start or the current position
     void GameLoaded(MovieResult r, const games::GameClass& cls, int item);
-    bool loadGenSWFFile(int item);  // false when the song cannot start
-    void NRLoaded(MovieResult r);
     void prefetch(int item);
     void startDownload(const std::string& entry, bool showPanel);
-    void abandon(const std::string& why);
-    void raiseAlerts();
 
     MainDoc& doc_;
     Owner owner_;                 // the running item's loads and buttons

@@ -29,7 +29,19 @@ MainDoc::MainDoc(Engine& e, Host h)
       loop(*this),
       gate(*this),
       settings(*this),
-      songPause(*this)
+      songScene(e, songs::SongScene::Hooks{
+                       .addCover =
+                           [this] {
+                               covers.addCover();
+                               return covers.dialogCover;
+                           },
+                       .removeCover = [this] { covers.removeCover(); },
+                       .inSongScene = [this] { return currentScene() == scene::LoadNRRhymes; },
+                       .started = [this] { launcher.raiseAlerts(); },
+                       .failed = [this](const std::string& why) { launcher.abandon(why); },
+                       .ended = [this] { loop.gotoRhymeComplete(); },
+                       .left = [this] { launcher.songLeft(); },
+                   })
 {
     MainDoc::platform = host.device.platformName();
     current_activity = previous_activity = "_";
@@ -143,7 +155,6 @@ void MainDoc::subscribeEvents()
     engine.on("retryDownload", owner_, [this] { launcher.retryDown(); });
     engine.on("contentDownloadedForOther", owner_, [this] { launcher.gotoRefreshFrame(); });
     engine.on(games::contentOver, owner_, [this] { loop.gotoNextGameFrame(); });
-    engine.on(songs::rhymeCompleted, owner_, [this] { loop.gotoRhymeComplete(); });
     engine.on("againTryDownload", owner_, [this] { launcher.fn_downloadCancelled(); });
 }
 
@@ -271,7 +282,7 @@ void AndroidHandler::onBack()
         return;
     }
     if (d.currentScene() == scene::LoadNRRhymes) {
-        if (d.launcher.songHomeShown() && !d.songPause.paused()) d.launcher.unloadNR();
+        d.songScene.backKey();
         return;
     }
     const std::string& a = MainDoc::current_activity;

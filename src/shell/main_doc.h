@@ -27,8 +27,8 @@
 #include "shell/next_item_loop.h"
 #include "shell/parental_gate.h"
 #include "shell/settings_screen.h"
-#include "shell/song_pause.h"
 #include "shell/topic_screen.h"
+#include "songs/song_scene.h"
 
 namespace rz::shell {
 
@@ -123,7 +123,8 @@ class MainDoc
     NextItemLoop loop;
     ParentalGate gate;
     SettingsScreen settings;
-    SongPause songPause;
+    // Songs: their movie, buttons, pause and end.
+    songs::SongScene songScene;
 
     // A load that failed or found nothing to show ends here: logged, and the child is taken back
     // to where there is something to touch.

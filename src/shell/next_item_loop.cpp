@@ -14,7 +14,6 @@ void NextItemLoop::gotoNextGameFrame()
 
 void NextItemLoop::gotoRhymeComplete()
 {
-    doc_.launcher.endSong();
     doc_.gotoScene(scene::LoadGames, 2);
 }
 

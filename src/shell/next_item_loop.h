@@ -19,7 +19,7 @@ class NextItemLoop
     explicit NextItemLoop(MainDoc& doc) : doc_(doc) {}
 
     void gotoNextGameFrame();  // "individualContentOver"
-    void gotoRhymeComplete();  // "RhymeCompleted"
+    void gotoRhymeComplete();  // the song scene has closed at the song's end
     void transition();         // frame 2 of "LoadGames"
     void relay();              // "ReloadMainBtns"
     // The back key during a transition: it stops, and the item is left.

@@ -23,6 +23,8 @@ constexpr Color blueLip = Color::rgb(0x1B4A99);
 constexpr double lineHeight = 0.08;  // of H, the whole bar
 constexpr double textSize = 48;      // the layers are scaled, so this only sets the detail
 constexpr double padX = 28, padY = 6, lip = 5;
+// Clear space under the lip: the layer's bottom is on the screen's edge, the bar stands above it.
+constexpr double clearance = 10;
 
 bool blank(std::string_view s)
 {
@@ -248,6 +250,7 @@ void GeneralLyricsDocClass::drawLine(Clip layer, Clip text, std::string_view lin
     double w = text.textWidth(), h = text.textHeight();
     double r = (h + 2 * padY) / 2;
     text.moveTo({padX, padY});
+    layer.drawRect({0, 0, w + 2 * padX, h + 2 * padY + lip + clearance}, Color::rgb(0, 0));
     layer.drawRect({0, lip, w + 2 * padX, h + 2 * padY}, lipColour, {}, 1, r);
     layer.drawRect({0, 0, w + 2 * padX, h + 2 * padY}, bar, {}, 1, r);
 }

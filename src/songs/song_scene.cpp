@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "platform/files.h"
+
 namespace rz::songs {
 
 namespace {
@@ -39,25 +41,28 @@ SongScene::SongScene(Engine& engine, Hooks hooks) : engine_(engine), hooks_(std:
 
 SongScene::~SongScene()
 {
-    if (running_) finish();
+    close();
 }
 
-void SongScene::loadGenSWFFile(const std::string& songId)
+bool SongScene::loadGenSWFFile(const std::string& songId)
 {
     namespace fs = std::filesystem;
-    fs::path root = engine_.storageDir() / std::string(storageRoot);
+    close();
+    std::string pack = songId + "_Purchase", name = songId + ".movie";
+    if (!platform::isPlainFileName(pack) || !platform::isPlainFileName(name)) return false;
+    fs::path file = engine_.storageDir() / std::string(storageRoot) / pack / "SWF" / name;
     std::error_code ec;
-    if (!fs::is_directory(root, ec)) return;
+    if (!fs::is_regular_file(file, ec)) return false;
     songId_ = songId;
-    fs::path file = root / (songId + "_Purchase") / "SWF" / (songId + ".movie");
     engine_.loadMovie(owner_, file, [this, file](MovieResult r) {
-        if (!r.error.empty()) {
-            engine_.report(Problem::Kind::BadFile,
-                           fmt::format("song movie {}: {}", file.string(), r.error));
-            return;
+        if (!r.movie) {
+            std::string why = fmt::format("song movie {}: {}", file.string(), r.error);
+            if (hooks_.failed) return hooks_.failed(why);
+            return engine_.report(Problem::Kind::BadFile, why);
         }
         NRLoaded(r.movie);
     });
+    return true;
 }
 
 void SongScene::NRLoaded(Movie movie)
@@ -81,9 +86,10 @@ void SongScene::NRLoaded(Movie movie)
     genAS_->loadRhyme(root);
     addNRHomeButton();
     addPauseButton();
+    if (hooks_.started) hooks_.started();
 }
 
-Clip SongScene::makeButton(std::string_view libraryName, double height)
+Clip SongScene::makeButton(std::string_view libraryName, std::string_view name, double height)
 {
     Clip b;
     if (engine_.libraryHas(libraryName)) {
@@ -92,7 +98,7 @@ Clip SongScene::makeButton(std::string_view libraryName, double height)
         b = engine_.createClip(libraryName);
         drawFallback(b, libraryName);
     }
-    b.setName(libraryName);
+    b.setName(name);
     engine_.stage().addChild(b);
     double h = b.height();
     if (h > 0) b.setScale(b.scaleY() * height / h);
@@ -110,7 +116,7 @@ void SongScene::addNRHomeButton()
 {
     if (homebtn_) return;
     double H = engine_.height();
-    homebtn_ = makeButton("btnHome", 0.12 * H);
+    homebtn_ = makeButton("btnHome", "songHomeBtn", 0.12 * H);
     placeTopLeft(homebtn_, {0.02 * H, 0.02 * H});
     homebtn_.onTap(owner_, [this] { unloadNR(); });
 }
@@ -127,7 +133,7 @@ void SongScene::addPauseButton()
 {
     if (pauseBtn_) return;
     double H = engine_.height();
-    pauseBtn_ = makeButton("btnPause", 0.12 * H);
+    pauseBtn_ = makeButton("btnPause", "pauseBtn", 0.12 * H);
     placeTopLeft(pauseBtn_, {engine_.width() - pauseBtn_.width() - 0.02 * H, 0.02 * H});
     pauseBtn_.onTap(owner_, [this] { pauseSong(); });
 }
@@ -164,7 +170,7 @@ void SongScene::addResumeButton()
     }
     cover_.onTap(
         owner_, [this] { resumeSongs(); }, "resume");
-    resumeBtn_ = makeButton("btnResume", 0.2 * H);
+    resumeBtn_ = makeButton("btnResume", "resumeBtn", 0.2 * H);
     Rect r = resumeBtn_.bounds(engine_.stage());
     resumeBtn_.moveTo(
         {resumeBtn_.x() + W / 2 - (r.x + r.w / 2), resumeBtn_.y() + H / 2 - (r.y + r.h / 2)});
@@ -235,8 +241,12 @@ void SongScene::_SoundCompleted()
     gotoRhymeComplete();
 }
 
-void SongScene::finish()
+void SongScene::close()
 {
+    if (!running_ && !movie_ && !genAS_) {
+        owner_.cancelAll();  // a load still on its way
+        return;
+    }
     running_ = false;
     removeHomeButton();
     removePauseButton();
@@ -258,14 +268,14 @@ void SongScene::finish()
 void SongScene::gotoRhymeComplete()
 {
     if (!running_) return;
-    finish();
+    close();
     if (hooks_.ended) hooks_.ended();
 }
 
 void SongScene::unloadNR()
 {
     if (!running_) return;
-    finish();
+    close();
     if (hooks_.left) hooks_.left();
 }
 

@@ -1,19 +1,18 @@
 #pragma once
 
-// The song scene as the shell runs it: it loads a song's movie from the song's pack, makes a new
-// song player for it with the song's record, puts up the home and pause buttons, pauses and
-// resumes, and ends the song by itself or when the child leaves.
+// The song scene: it loads a song's movie from the song's pack, makes a new song player for it
+// with the song's record, puts up the home and pause buttons, pauses and resumes, and ends the
+// song by itself or when the child leaves.
 //
-// The play test and the song tests run songs through it, the way the shell's own song scene
-// (the item launcher and the song pause) runs them; a change to one belongs in the other too.
-// A user keeps one for the whole run and forwards to it:
+// The shell, the play test and the song tests all run songs through it. A user keeps one for the
+// whole run and forwards to it:
 //
 //     songs.setRecords(songs::readRhymeData(text));   // once "RhymeData.xml" has loaded
 //     songs.loadGenSWFFile(songId);                   // the song scene's frame script
 //     songs.backKey();                                // the back key in the song scene
 //
-// and learns of the song's end through its hooks. Everything here answers to the scene's owner,
-// so that leaving a song leaves nothing of it running.
+// and learns of the song's start and end through its hooks. Everything here answers to the
+// scene's owner, so that leaving a song leaves nothing of it running.
 
 #include <functional>
 #include <memory>
@@ -36,6 +35,10 @@ class SongScene
         std::function<void()> removeCover;
         // Whether the timeline still stands in the song scene.
         std::function<bool()> inSongScene;
+        // The song's movie is on the display with its buttons.
+        std::function<void()> started;
+        // The song's movie could not be read: nothing of the song is shown.
+        std::function<void(const std::string& why)> failed;
         // The song played to its end: the shell plays the transition and starts the next item.
         std::function<void()> ended;
         // The child left with the home button: the shell drops the quiet download, clears the
@@ -52,9 +55,9 @@ class SongScene
     const std::vector<SongRecord>& records() const { return records_; }
 
     // Reads the song's movie from its pack folder under the storage root and starts the song
-    // once it has loaded. Nothing happens when the storage root does not exist, and a movie that
-    // cannot be read leaves the scene as it is.
-    void loadGenSWFFile(const std::string& songId);
+    // once it has loaded. False, with nothing started, when the song's movie is not in storage; a
+    // movie that cannot be read goes to the `failed` hook.
+    bool loadGenSWFFile(const std::string& songId);
 
     void pauseSong();
     void resumeSongs();
@@ -63,6 +66,9 @@ class SongScene
     // The device back key in the song scene: leaves like the home button, unless paused or no
     // home button is shown. True when it acted.
     bool backKey();
+    // Ends the song where it stands and tells nobody: the way out when the shell abandons it.
+    void close();
+    bool running() const { return running_; }
 
     GeneralDocClass* GenAS() const { return genAS_.get(); }
     Clip rhymeClip() const { return movie_ ? movie_.root() : Clip(); }
@@ -83,8 +89,7 @@ class SongScene
     void generalPause();
     void resumeGeneralSongs();
     void _SoundCompleted();
-    void finish();
-    Clip makeButton(std::string_view libraryName, double height);
+    Clip makeButton(std::string_view libraryName, std::string_view name, double height);
 
     Engine& engine_;
     Hooks hooks_;

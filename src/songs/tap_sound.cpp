@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/files.h"
 #include "songs/words.h"
 
 namespace rz::songs {
@@ -20,16 +21,6 @@ std::vector<std::string_view> pieces(std::string_view label)
     }
 }
 
-// One path step that stays where it is put.
-bool plainFileName(std::string_view name)
-{
-    if (name.empty() || name == "." || name == "..") return false;
-    for (char c : name) {
-        if (c == '/' || c == '\\' || c == '\0') return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::optional<std::string> cueFile(std::string_view label)
@@ -38,7 +29,7 @@ std::optional<std::string> cueFile(std::string_view label)
     if (p.size() < 3) return std::nullopt;
     double number = readNumber(p[1]);
     if (!(number >= 1 && number <= 20) || number != std::floor(number)) return std::nullopt;
-    if (!plainFileName(p[2])) return std::nullopt;
+    if (!platform::isPlainFileName(p[2])) return std::nullopt;
     return "CommonSounds/" + std::string(soundFolderName[int(number) - 1]) + "/" +
            std::string(p[2]) + ".mp3";
 }

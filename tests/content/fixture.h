@@ -20,6 +20,7 @@
 #include "content/download_data.h"
 #include "engine/engine.h"
 #include "platform/device.h"
+#include "zip_maker.h"
 
 namespace httplib {
 class Server;
@@ -40,35 +41,6 @@ void writeFile(const fs::path& p, std::string_view bytes);
 std::string readAll(const fs::path& p);
 // Every regular file and link under `dir`, relative, sorted.
 std::vector<std::string> listTree(const fs::path& dir);
-
-// A zip archive made entry by entry.
-class ZipMaker
-{
-  public:
-    ZipMaker& file(std::string name, std::string bytes, bool deflate = true);
-    ZipMaker& folder(std::string name);
-    ZipMaker& link(std::string name, std::string target);
-    std::string bytes() const;
-
-  private:
-    struct Entry
-    {
-        std::string name, bytes;
-        enum class Kind
-        {
-            File,
-            Folder,
-            Link
-        } kind;
-        bool deflate;
-    };
-    std::vector<Entry> entries_;
-};
-
-// Rewrites, in both the local header and the central directory, the declared size or the CRC of
-// the entry of that name: an archive that lies about what it holds.
-std::string forgeSize(std::string zip, std::string_view entry, std::uint32_t size);
-std::string forgeCrc(std::string zip, std::string_view entry, std::uint32_t crc);
 
 // A small movie that plays: a clip of `frames` frames at its root.
 std::string movieBytes(int frames = 4);

@@ -1,6 +1,5 @@
 #include <filesystem>
 #include <functional>
-#include <regex>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -149,15 +148,25 @@ TEST(Kit, BarHeightsAreProportionalToValues)
 
 TEST(Kit, FractionsShadeTheRightNumberOfParts)
 {
-    // The shaded colour of pies and bars, and the cheese of a pizza slice.
+    // Each part is a piece of its own: the shaded ones in the shaded colour of pies and bars, or
+    // with the cheese of a pizza slice, and as many parts in all as the whole is cut into.
     const std::pair<std::string, std::string> styles[] = {
         {"pie", "fill=\"#ff8a3d\""}, {"bar", "fill=\"#ff8a3d\""}, {"pizza", "fill=\"#ffd25e\""}};
     const std::pair<int, int> fractions[] = {{0, 4}, {1, 2}, {3, 8}, {5, 6}, {4, 4}, {1, 1}};
     for (const auto& [style, shade] : styles) {
         for (auto [n, d] : fractions) {
             MovieBuilder mb;
-            EXPECT_EQ(count(markupOf(mb, fraction(mb, n, d, style)), shade), n)
-                << style << " " << n << "/" << d;
+            SymbolId f = fraction(mb, n, d, style);
+            int shadedParts = 0, parts = 0;
+            for (auto& t : std::get<movie::Clip>(mb.movie().symbols.at(f).body).tracks) {
+                bool isShaded = t.name == "shaded";
+                if (!isShaded && t.name != "part") continue;
+                ++parts;
+                shadedParts += isShaded;
+                EXPECT_EQ(count(markupOf(mb, t.symbol), shade) > 0, isShaded) << style;
+            }
+            EXPECT_EQ(shadedParts, n) << style << " " << n << "/" << d;
+            EXPECT_EQ(parts, d) << style << " " << n << "/" << d;
         }
     }
     MovieBuilder mb;
@@ -248,14 +257,16 @@ TEST(Kit, WhatAChildTouchesIsBigEnoughAndTextIsReadable)
 
 TEST(Kit, RulerScalesAreTrueToEachOther)
 {
-    // The 1 of the centimetres stands at one centimetre, the 1 of the inches at 2.54.
+    // The 1 of the centimetres stands at one centimetre, the 1 of the inches at 2.54: each
+    // number is a text of its own, centred on its mark, so that a length can be read off it.
     MovieBuilder mb;
-    const std::string& svg = markupOf(mb, ruler(mb, 10, 40));
-    std::regex one(R"re(<text x="([0-9.]+)" y="[0-9.]+"[^>]*>1</text>)re");
+    SymbolId r = ruler(mb, 10, 40);
+    const auto& clip = std::get<movie::Clip>(mb.movie().symbols.at(r).body);
     std::vector<double> xs;
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), one); it != std::sregex_iterator();
-         ++it)
-        xs.push_back(std::stod((*it)[1]));
+    for (auto& t : clip.tracks) {
+        auto* text = std::get_if<movie::Text>(&mb.movie().symbols.at(t.symbol).body);
+        if (text && text->text == "1") xs.push_back(t.keys.at(0).x + text->box.x + text->box.w / 2);
+    }
     ASSERT_EQ(xs.size(), 2u);
     EXPECT_DOUBLE_EQ(xs[0], 40);
     EXPECT_NEAR(xs[1], 2.54 * 40, 0.01);

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <zip.h>
 
 #include <cstring>
 #include <functional>
@@ -8,49 +6,17 @@
 
 #include "platform/zip.h"
 #include "temp_dir.h"
+#include "zip_maker.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace rz::platform;
+using rz::test::forgeSize;
 using rz::test::slurp;
 using rz::test::TempDir;
 using rz::test::writeFile;
-
-struct Item
-{
-    std::string name;
-    std::string data;
-    enum Kind
-    {
-        Deflated,
-        Stored,
-        Link,
-        Folder
-    } kind = Deflated;
-};
-
-void makeZip(const fs::path& file, const std::vector<Item>& items)
-{
-    int err = 0;
-    zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-    ASSERT_NE(z, nullptr);
-    for (const Item& it : items) {
-        if (it.kind == Item::Folder) {
-            ASSERT_GE(zip_dir_add(z, it.name.c_str(), ZIP_FL_ENC_UTF_8), 0);
-            continue;
-        }
-        zip_source_t* src = zip_source_buffer(z, it.data.data(), it.data.size(), 0);
-        zip_int64_t i = zip_file_add(z, it.name.c_str(), src, ZIP_FL_ENC_UTF_8);
-        ASSERT_GE(i, 0);
-        if (it.kind == Item::Stored) zip_set_file_compression(z, zip_uint64_t(i), ZIP_CM_STORE, 0);
-        if (it.kind == Item::Link) {
-            zip_file_set_external_attributes(z, zip_uint64_t(i), 0, ZIP_OPSYS_UNIX,
-                                             zip_uint32_t(S_IFLNK | 0777) << 16);
-        }
-    }
-    ASSERT_EQ(zip_close(z), 0);
-}
+using rz::test::ZipMaker;
 
 const std::string song = "songs/what equals to...._Tovian!'°.mp3";
 
@@ -64,10 +30,12 @@ std::map<std::string, ZipEntry> byName(const ZipReader& zip)
 TEST(ZipReader, ListsEntriesWithTheirKinds)
 {
     TempDir dir;
-    makeZip(dir / "pack.zip", {{song, std::string(50000, 'a')},
-                               {"check.txt", "123456789", Item::Stored},
-                               {"songs/", "", Item::Folder},
-                               {"songs/link", "../../etc/passwd", Item::Link}});
+    ZipMaker()
+        .file(song, std::string(50000, 'a'))
+        .file("check.txt", "123456789", false)
+        .folder("songs/")
+        .link("songs/link", "../../etc/passwd")
+        .write(dir / "pack.zip");
     auto zip = ZipReader::open(dir / "pack.zip");
     ASSERT_NE(zip, nullptr);
     auto entries = byName(*zip);
@@ -89,8 +57,11 @@ TEST(ZipReader, ExtractsFilesAndRefusesTheRest)
     TempDir dir;
     std::string data;
     for (unsigned i = 0; i < 300000; ++i) data += char('a' + i * i % 26);
-    makeZip(dir / "pack.zip",
-            {{song, data}, {"songs/", "", Item::Folder}, {"songs/link", "target", Item::Link}});
+    ZipMaker()
+        .file(song, data)
+        .folder("songs/")
+        .link("songs/link", "target")
+        .write(dir / "pack.zip");
     auto zip = ZipReader::open(dir / "pack.zip");
     ASSERT_NE(zip, nullptr);
     auto entries = byName(*zip);
@@ -105,48 +76,28 @@ TEST(ZipReader, ExtractsFilesAndRefusesTheRest)
     EXPECT_FALSE(fs::exists(dir / "capped"));
 }
 
-void patch32(std::string& bytes, size_t at, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i) bytes[at + size_t(i)] = char(v >> (8 * i));
-}
-
-// Sets the declared uncompressed size of the only entry, in its local and its central header.
-void declareSize(std::string& bytes, uint32_t size)
-{
-    ASSERT_EQ(bytes.compare(0, 4, "PK\3\4"), 0);
-    patch32(bytes, 22, size);
-    size_t central = bytes.find("PK\1\2");
-    ASSERT_NE(central, std::string::npos);
-    patch32(bytes, central + 24, size);
-}
-
 TEST(ZipReader, DamagedEntriesNeverBecomeFiles)
 {
     const std::string text = "seven little frogs sat on a log";
     struct Case
     {
         const char* what;
-        Item item;
+        std::string name, data;
+        bool deflate;
         std::function<void(std::string&)> damage;
         ExtractResult expected;
     };
     const Case cases[] = {
-        {"a changed byte",
-         {"t.txt", text, Item::Stored},
-         [&](std::string& z) { z[z.find("frogs")] = 'F'; },
+        {"a changed byte", "t.txt", text, false, [&](std::string& z) { z[z.find("frogs")] = 'F'; },
          ExtractResult::BadCrc},
-        {"inflates beyond its declared size",
-         {"big.bin", std::string(100000, '\0')},
-         [](std::string& z) { declareSize(z, 1000); },
-         ExtractResult::TooLarge},
-        {"ends before its declared size",
-         {"big.bin", std::string(100000, '\0')},
-         [](std::string& z) { declareSize(z, 200000); },
-         ExtractResult::BadSize},
+        {"inflates beyond its declared size", "big.bin", std::string(100000, '\0'), true,
+         [](std::string& z) { z = forgeSize(z, "big.bin", 1000); }, ExtractResult::TooLarge},
+        {"ends before its declared size", "big.bin", std::string(100000, '\0'), true,
+         [](std::string& z) { z = forgeSize(z, "big.bin", 200000); }, ExtractResult::BadSize},
     };
     for (const auto& c : cases) {
         TempDir dir;
-        makeZip(dir / "pack.zip", {c.item});
+        ZipMaker().file(c.name, c.data, c.deflate).write(dir / "pack.zip");
         std::string bytes = slurp(dir / "pack.zip");
         c.damage(bytes);
         writeFile(dir / "pack.zip", bytes);

@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <chrono>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "driver.h"
 #include "fixture.h"
 #include "site_server.h"
+#include "zip_maker.h"
 
 using namespace rz;
 using namespace rz::test;
@@ -31,30 +31,6 @@ void writeBytes(const fs::path& p, const std::string& bytes)
 {
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << bytes;
-}
-
-std::string zipOf(const std::map<std::string, std::string>& files)
-{
-    zip_error_t err;
-    zip_error_init(&err);
-    zip_source_t* src = zip_source_buffer_create(nullptr, 0, 0, &err);
-    zip_t* z = zip_open_from_source(src, ZIP_TRUNCATE, &err);
-    if (!z) throw std::runtime_error("cannot make a zip");
-    zip_source_keep(src);
-    for (const auto& [name, bytes] : files) {
-        zip_source_t* data = zip_source_buffer(z, bytes.data(), bytes.size(), 0);
-        if (zip_file_add(z, name.c_str(), data, ZIP_FL_ENC_UTF_8) < 0)
-            throw std::runtime_error("cannot add " + name);
-    }
-    if (zip_close(z) != 0) throw std::runtime_error("cannot write a zip");
-    zip_source_open(src);
-    zip_source_seek(src, 0, SEEK_END);
-    std::string out(size_t(zip_source_tell(src)), '\0');
-    zip_source_seek(src, 0, SEEK_SET);
-    zip_source_read(src, out.data(), out.size());
-    zip_source_close(src);
-    zip_source_free(src);
-    return out;
 }
 
 struct PackDownloads : ::testing::Test
@@ -82,7 +58,7 @@ struct PackDownloads : ::testing::Test
         std::string movie = readBytes(appDir.path / "freegames/Rozuv2_A.movie");
         for (auto [pack, id] : {std::pair{B, "Rozuv2_B"}, std::pair{C, "Rozuv2_C"}}) {
             writeBytes(siteDir.path / "TamselZoradAvarod" / (pack + ".zip"),
-                       zipOf({{pack + "/SWF/" + id + ".movie", movie}}));
+                       ZipMaker().file(pack + "/SWF/" + id + ".movie", movie).bytes());
         }
         fs::create_directories(siteDir.path / "bucket");
         server = std::make_unique<site::SiteServer>(siteDir.path, "127.0.0.1");

@@ -3,7 +3,6 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <zip.h>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -14,6 +13,7 @@
 #include "promo/promo.h"
 #include "site_server.h"
 #include "songs/lyrics_doc.h"
+#include "zip_maker.h"
 
 using namespace rz;
 using namespace rz::test;
@@ -193,10 +193,10 @@ TEST_F(Flow, ASongPausesStillAndPlaysOnThenLeadsToTheNextItem)
     app->tap(app->find("pauseBtn"));
     app->run(100);
     EXPECT_EQ(app->engine.frameRate(), 0);
-    Millis kept = app->doc->songPause.lyricsPos;
+    Millis kept = app->doc->songScene.lyricsPos();
     EXPECT_NEAR(kept, 1100, 150);
     app->back();
-    EXPECT_TRUE(app->doc->songPause.paused());
+    EXPECT_TRUE(app->doc->songScene.paused());
     app->run(3000);
     app->tap(app->find("resumeBtn"));
     EXPECT_EQ(app->engine.frameRate(), 24);
@@ -205,21 +205,6 @@ TEST_F(Flow, ASongPausesStillAndPlaysOnThenLeadsToTheNextItem)
     ASSERT_TRUE(app->runUntil([&] { return app->doc->launcher.gameHomeShown(); }, 12000));
     EXPECT_EQ(app->doc->launcher.gameclicked, "Rozuv2_A");
     EXPECT_FALSE(app->find("pauseBtn"));
-}
-
-// Every file under `dir`, zipped with its path relative to `dir`.
-void zipTree(const fs::path& dir, const fs::path& out)
-{
-    int err = 0;
-    zip_t* z = zip_open(out.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-    ASSERT_TRUE(z);
-    for (auto& e : fs::recursive_directory_iterator(dir)) {
-        if (!e.is_regular_file()) continue;
-        std::string name = fs::relative(e.path(), dir).generic_string();
-        zip_source_t* src = zip_source_file(z, e.path().c_str(), 0, -1);
-        ASSERT_GE(zip_file_add(z, name.c_str(), src, ZIP_FL_ENC_UTF_8), 0) << name;
-    }
-    ASSERT_EQ(zip_close(z), 0);
 }
 
 // The content server on loopback, serving a site folder, on a thread of its own.
@@ -256,8 +241,9 @@ TEST_F(Flow, ADownloadedSongPausesResumesAndLeadsToTheNextItem)
     TempDir siteDir, staging;
     writeSongPack(staging.path, "Rozuv2_Song");
     fs::create_directories(siteDir.path / "TamselZoradAvarod");
-    zipTree(staging.path / "com.TamselZoradAvarod.download",
-            siteDir.path / "TamselZoradAvarod" / "Rozuv2_Song_Purchase.zip");
+    ZipMaker()
+        .tree(staging.path / "com.TamselZoradAvarod.download")
+        .write(siteDir.path / "TamselZoradAvarod" / "Rozuv2_Song_Purchase.zip");
     LocalSite site(siteDir.path);
 
     FixtureItem song{"Rozuv2_Song"};
@@ -282,7 +268,7 @@ TEST_F(Flow, ADownloadedSongPausesResumesAndLeadsToTheNextItem)
     EXPECT_EQ(app->scene(), "LoadNRRhymes");
     EXPECT_TRUE(fs::exists(app->storage.path / "com.TamselZoradAvarod.download" /
                            "Rozuv2_Song_Purchase" / "Music" / "Rozuv2_Song.mp3"));
-    auto& lyrics = app->doc->launcher.GenAS->_lyricsClass;
+    auto& lyrics = app->doc->songScene.GenAS()->_lyricsClass;
     ASSERT_TRUE(app->runUntil([&] { return lyrics.musicPlaying(); }));
 
     app->run(1500);
@@ -290,7 +276,7 @@ TEST_F(Flow, ADownloadedSongPausesResumesAndLeadsToTheNextItem)
     app->run(100);
     EXPECT_EQ(app->engine.frameRate(), 0);
     EXPECT_FALSE(lyrics.musicPlaying());
-    Millis kept = app->doc->songPause.lyricsPos;
+    Millis kept = app->doc->songScene.lyricsPos();
     EXPECT_NEAR(kept, 1500, 150);
     app->run(4000);
     EXPECT_FALSE(lyrics.musicPlaying());

@@ -80,9 +80,9 @@ TEST(DataFiles, IndexRecordsByNameAndTheFirstOneWins)
     EXPECT_TRUE(d.onRhmyeDataCompletee(
         R"(<RHYMEDATA><SWF NAME="s1" NUMTIMES="1" TYPE="t"/><SWF NAME="s2" NUMTIMES="x"/>
            <LYRICS>one</LYRICS><LYRICS>two</LYRICS></RHYMEDATA>)"));
-    EXPECT_EQ(d.song("s2")->lyricsData, "two");
-    EXPECT_EQ(d.song("s1")->numArr, 1);
-    EXPECT_EQ(d.song("s2")->numArr, 0);
+    EXPECT_EQ(d.song("s2")->lyrics, "two");
+    EXPECT_EQ(d.song("s1")->numTimes, 1);
+    EXPECT_EQ(d.song("s2")->numTimes, 0);
     EXPECT_TRUE(d.onfilemanCompletee(
         R"(<filemanager><fileman fileName="p" size="8556544"/></filemanager>)"));
     EXPECT_EQ(d.packSize("p"), 8556544u);

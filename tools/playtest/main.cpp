@@ -50,15 +50,27 @@ const ActivityInfo* findActivity(const std::vector<ActivityInfo>& all, const std
     return nullptr;
 }
 
-// Saves what the screen shows now at 1024 units per 1024 pixels' height of 768.
+// What the screen shows now, at one pixel per stage unit.
+struct Picture
+{
+    int w = 0, h = 0;
+    std::vector<uint8_t> pixels;
+    Surface surface() { return {pixels.data(), w, h, w * 4}; }
+};
+
+Picture picture(Engine& e)
+{
+    Picture p{int(std::lround(e.width())), int(std::lround(e.height())), {}};
+    p.pixels.resize(size_t(p.w) * size_t(p.h) * 4);
+    static Renderer r;  // one for the run, so pictures are decoded once
+    r.draw(e, p.surface(), 1.0, {0, 0});
+    return p;
+}
+
 void shot(Engine& e, const fs::path& file)
 {
-    int h = 768, w = int(std::lround(e.width()));
-    std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4);
-    Surface s{pixels.data(), w, h, w * 4};
-    static Renderer r;  // one for the run, so pictures are decoded once
-    r.draw(e, s, 1.0, {0, 0});
-    writePng(s, file);
+    Picture p = picture(e);
+    writePng(p.surface(), file);
 }
 
 struct Result
@@ -117,6 +129,7 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
         int shotsTaken = 0, lastRight = 0, lastWrong = 0;
         bool wrongShot = false, rightShot = false;
         std::optional<uint64_t> wrongAt, rightAt;
+        Picture lastScene;
         if (!shots.empty()) fs::create_directories(shots);
         const uint64_t limit = 24 * 60 * 20;  // twenty minutes of play
         const Millis timeLimit = 20 * 60 * 1000.0;
@@ -154,10 +167,13 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
                 lastRight = screen.rights();
                 lastWrong = screen.wrongs();
                 for (auto& name : screen.takeShots()) shot(e, shots / (a.id + "-" + name + ".png"));
+                // The game is gone once it has ended, so its last scene is the one kept here.
+                if (e.frameCount() % 12 == 0 && s.endEvents() == 0) lastScene = picture(e);
             }
             if (!screen.failures().empty()) break;
         }
-        if (!shots.empty() && s.endEvents() > 0) shot(e, shots / (a.id + "-end.png"));
+        if (!shots.empty() && s.endEvents() > 0 && !lastScene.pixels.empty())
+            writePng(lastScene.surface(), shots / (a.id + "-end.png"));
         r.frames = e.frameCount();
         r.right = screen.rights();
         r.wrong = screen.wrongs();

@@ -1,5 +1,7 @@
 #include "games/math/scenes.h"
 
+#include <fmt/format.h>
+
 #include "kit/kit.h"
 #include "kit/scenery.h"
 #include "kit/svg.h"
@@ -69,6 +71,18 @@ SymbolId bushLayer(MovieBuilder& mb)
     }
     c.stopAt(20).refuseInput();
     return c;
+}
+
+void placeEquationFields(MovieBuilder& mb, ClipBuilder& board, double size, double step, double y)
+{
+    const double w = 1.55 * size, h = 1.15 * size;
+    for (int i = 0; i < 5; ++i) {
+        ClipBuilder field = mb.clip();
+        field.place(
+            kit::label(mb, "", size, pal::ink, movie::Align::Centre, {-w / 2, -h / 2, w, h}),
+            "txt");
+        board.place(field, fmt::format("fields{}", i + 1), At((i - 2) * step, y));
+    }
 }
 
 }  // namespace rz::art

@@ -19,6 +19,10 @@ build::SymbolId celebrationWith(build::MovieBuilder& mb, std::string_view prize)
 build::SymbolId backdropFrame(build::MovieBuilder& mb);
 // The grass along the bottom that the cannons stand on, on a backdrop frame.
 build::SymbolId groundLayer(build::MovieBuilder& mb);
+// The five fields "fields1" to "fields5" of an equation board, each a clip with its text field
+// "txt" of `size`, their middles `step` apart around x 0 at height `y`.
+void placeEquationFields(build::MovieBuilder& mb, build::ClipBuilder& board, double size,
+                         double step, double y);
 // Bushes at the sides that shake from frame 2 to frame 20 and rest on frame 1.
 build::SymbolId bushLayer(build::MovieBuilder& mb);
 

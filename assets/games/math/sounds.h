@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/content_class.h"
 
@@ -36,5 +37,16 @@ inline content::SoundNeed sharedEffect(std::string_view appPath, std::string_vie
 
 // The instruction of the equation games and their music.
 inline constexpr std::string_view completeTheEquation = "Complete the equation_Tovian.mp3";
+
+// The music, the effects and the instruction of the two cannon games.
+inline std::vector<content::SoundNeed> cannonGameSounds()
+{
+    return {music("Bg25.mp3", "Toy Parade"),
+            effect("wrongcannon.mp3", "wrongcannon"),
+            effect("cannonpop.mp3", "cannonpop"),
+            effect("cannonshot.mp3", "cannonshot"),
+            effect("stareffect.mp3", "stareffect"),
+            voice(completeTheEquation, "Complete the equation!")};
+}
 
 }  // namespace rz::art

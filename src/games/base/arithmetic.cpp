@@ -96,6 +96,37 @@ std::optional<Equation> subtractionWithDifference(Random& r, int d, int largest)
     return pairs.front();
 }
 
+EquationProblem sumWithin20WithOptions(Random& r, const EquationProblem& previous, int firstFrom,
+                                       int firstShort, bool newAnswer)
+{
+    int sum = drawUntil<int>([&] { return randomRange(r, 8, 20); },
+                             [&](int s) { return !newAnswer || s != previous.answer(); });
+    int a = randomRange(r, firstFrom, sum - firstShort);
+    return {{a, Op::Plus, sum - a}, optionsAround(r, sum, 8, 20, previous.options.slot)};
+}
+
+EquationProblem twoDigitSumWithOptions(Random& r, const EquationProblem& previous, TensDraw tens,
+                                       bool newAnswer)
+{
+    Equation e = drawUntil<Equation>(
+        [&] { return twoDigitSumWithoutCarry(r, tens); },
+        [&](const Equation& x) { return !newAnswer || x.value() != previous.answer(); });
+    return {e, optionsAround(r, e.value(), 20, 99, previous.options.slot)};
+}
+
+EquationProblem differenceTo19WithOptions(Random& r, const EquationProblem& previous, int othersTo,
+                                          bool newAnswer)
+{
+    Equation e = drawUntil<Equation>(
+        [&] {
+            int d = randomRange(r, 10, 19);
+            int m = randomRange(r, d + 1, 20);
+            return Equation{m, Op::Minus, m - d};
+        },
+        [&](const Equation& x) { return !newAnswer || x.value() != previous.answer(); });
+    return {e, optionsAround(r, e.value(), 10, othersTo, previous.options.slot)};
+}
+
 // --- Voices ---
 
 std::string numberVoiceName(int n)
@@ -106,6 +137,14 @@ std::string numberVoiceName(int n)
 std::string_view operatorVoiceName(Op op)
 {
     return op == Op::Plus ? "plus_Tovian.mp3" : "minus_Tovian.mp3";
+}
+
+void writeBoard(const Clip& board, const Equation& e, std::string_view last)
+{
+    const std::string items[] = {std::to_string(e.a), std::string(sign(e.op)), std::to_string(e.b),
+                                 "=", std::string(last)};
+    for (int i = 0; i < 5; ++i)
+        board.at("fields" + std::to_string(i + 1) + ".txt").setText(items[size_t(i)]);
 }
 
 Point homePlace(HomePlace p, double width, double height)
@@ -228,6 +267,17 @@ void ArithmeticGame::stopReading()
 {
     reading_.stop();
     beat_.stop();
+}
+
+void ArithmeticGame::readBoard(const Clip& board, const Equation& e, std::function<void()> done)
+{
+    auto voices = equationVoices(e);
+    std::vector<ReadStep> steps;
+    for (int i = 0; i < 5; ++i) {
+        Clip field = board.child("fields" + std::to_string(i + 1));
+        steps.push_back({voices[size_t(i)], [this, field] { pulse(field, 1.2, 0.2); }});
+    }
+    readInTurn(std::move(steps), std::move(done));
 }
 
 void ArithmeticGame::pulse(const Clip& c, double factor, double seconds, std::function<void()> done)

@@ -82,6 +82,19 @@ Equation twoDigitSumWithoutCarry(Random& r, TensDraw tens);
 // no column borrowing; every such pair equally likely. Empty when d > largest - 10.
 std::optional<Equation> subtractionWithDifference(Random& r, int d, int largest);
 
+// The problems of the three-option games, each with its options in their slots. With
+// `newAnswer` the answer is never the previous problem's.
+// A sum of 8 to 20 whose first addend runs from `firstFrom` to the sum less `firstShort`; the
+// others of 8 to 20.
+EquationProblem sumWithin20WithOptions(Random& r, const EquationProblem& previous, int firstFrom,
+                                       int firstShort, bool newAnswer);
+// A two-digit sum without carry; the others of 20 to 99.
+EquationProblem twoDigitSumWithOptions(Random& r, const EquationProblem& previous, TensDraw tens,
+                                       bool newAnswer);
+// A difference of 10 to 19 with a minuend up to 20; the others of 10 to `othersTo`.
+EquationProblem differenceTo19WithOptions(Random& r, const EquationProblem& previous, int othersTo,
+                                          bool newAnswer);
+
 // --- Voices ---
 
 std::string numberVoiceName(int n);  // "57_Tovian.mp3"
@@ -96,6 +109,9 @@ inline const std::vector<std::string> arithmeticPraise = {
     "Perfect!_Tovian",  "that's awesome_Tovian", "wonderful_Tovian",  "You're right!_Tovian"};
 
 // --- The game ---
+
+// The board's fields "fields1" to "fields5": a, the sign, b, "=" and `last`.
+void writeBoard(const Clip& board, const Equation& e, std::string_view last);
 
 enum class HomePlace
 {
@@ -157,6 +173,9 @@ class ArithmeticGame : public GameBase
     // last.
     void readOnBeat(std::vector<ReadStep> steps, Millis beat, std::function<void()> done);
     void stopReading();
+    // The board's fields "fields1" to "fields5" read aloud in turn, each pulsing as its voice
+    // starts; `done` after the last voice.
+    void readBoard(const Clip& board, const Equation& e, std::function<void()> done);
     // Scales the clip up by `factor` over `seconds`, then back; `done` when it is back.
     void pulse(const Clip& c, double factor, double seconds, std::function<void()> done = {});
 

@@ -123,13 +123,6 @@ std::string voiceFile(std::string_view phrase, std::string_view ending)
     return std::string(phrase) + std::string(ending);
 }
 
-bool plainSoundName(std::string_view name)
-{
-    if (name.empty() || name == "." || name == "..") return false;
-    return std::none_of(name.begin(), name.end(),
-                        [](char c) { return c == '/' || c == '\\' || uint8_t(c) < 0x20; });
-}
-
 std::pair<std::string, std::string> timeVoices(std::string_view time)
 {
     size_t colon = time.find(':');

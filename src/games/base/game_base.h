@@ -12,6 +12,7 @@
 
 #include "engine/engine.h"
 #include "games/base/game.h"
+#include "platform/files.h"
 
 namespace rz::games {
 
@@ -88,9 +89,6 @@ std::string lowerCase(std::string_view s);
 inline constexpr std::string_view tovian = "_Tovian.mp3";
 inline constexpr std::string_view pryl = "_Pryl.mp3";
 std::string voiceFile(std::string_view phrase, std::string_view ending = tovian);
-// Whether a name read from a movie (a frame label, a text) may become a file name in a sound
-// folder: a downloaded movie must not lead a voice out of its folder.
-bool plainSoundName(std::string_view name);
 
 // A time written "h:mm" with the minutes 00, 15, 30 or 45, read aloud in two shared voices:
 // "3:00" -> {"3", "o'clock"}, "3:15" -> {"quarter past", "3"}, "12:45" -> {"quarter to", "1"}.
@@ -171,7 +169,7 @@ class GameBase : public Game
     // which counts as a voice that has ended.
     std::filesystem::path voiceFromMovie(std::string_view phrase) const
     {
-        return plainSoundName(phrase) ? voiceInFolder(phrase) : std::filesystem::path();
+        return platform::isPlainFileName(phrase) ? voiceInFolder(phrase) : std::filesystem::path();
     }
     std::filesystem::path sharedVoiceOf(std::string_view phrase) const
     {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "games/base/arithmetic.h"
 #include "tests/games/math/game_run.h"
 
@@ -27,6 +29,26 @@ bool tapRightBrick(GameRun& g)
         }
     }
     return false;
+}
+
+// A 3:2 screen still takes the narrow spacing: the first platform 1.3 of the character's height
+// above the bottom, the next 1.1 of it above the one landed on; anything wider takes 1.15 and 0.9.
+TEST(BrickJump, ThePlatformsSpreadByTheScreenShape)
+{
+    const double H = Engine::H;
+    for (auto [width, first, between] : {std::tuple{1.5 * H, 1.3, 1.1}, {1.5 * H + 1, 1.15, 0.9}}) {
+        SCOPED_TRACE(width);
+        GameRun g("DererivIzi_add_20NX", {.width = width});
+        Clip player = g.root().child("player"), first11 = g.root().child("level11");
+        const double ph = player.height();
+        EXPECT_NEAR(first11.y(), H - first * ph, 0.01);
+        g.run(200);
+        ASSERT_TRUE(tapRightBrick(g));
+        Clip next = g.root().child("level12");
+        ASSERT_TRUE(g.runUntil([&] { return next.visible(); }));
+        // Both platforms slide down together after the landing, so their distance holds.
+        EXPECT_NEAR(first11.y() - next.y(), first11.height() + between * ph, 0.01);
+    }
 }
 
 // Leaving while something slides must stop it where it is: the world's slide after a landing and
@@ -78,6 +100,7 @@ TEST(BrickJump, FiveRightTapsEndTheGameWithOrWithoutSound)
             }
             ASSERT_TRUE(g.runUntil([&] { return g.ends() > 0; }));
             EXPECT_EQ(g.ends(), 1);
+            EXPECT_FALSE(g.home().visible());
             EXPECT_TRUE(g.quiet());
         }
     }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "games/base/arithmetic.h"
+#include "games/math/shoot/ShootTheBubbles.h"
 #include "tests/games/math/game_run.h"
 
 namespace rz::games::math {
@@ -97,8 +98,32 @@ TEST(Shooting, ThreeRightAnswersEndTheGameWithOrWithoutSound)
                 GameRun g(cls, {.silent = silent});
                 ASSERT_TRUE(playToTheEnd(g, f.rightOption));
                 EXPECT_EQ(g.ends(), 1);
+                EXPECT_FALSE(g.home().visible());
                 EXPECT_TRUE(g.quiet());
             }
+        }
+    }
+}
+
+// The celebration after a problem has its class's height: 0.09 H in the first cannon game, 0.07 H
+// in every other.
+TEST(Shooting, TheSmallCelebrationHasItsClassSize)
+{
+    for (const Family& f : families) {
+        for (const std::string& cls : f.classes) {
+            SCOPED_TRACE(cls);
+            GameRun g(cls);
+            Clip small = g.root().child("victoryAnimation");
+            int frames = 0;
+            ASSERT_TRUE(g.runUntil([&] {
+                if (++frames % 6 == 0) {
+                    if (Clip c = f.rightOption(g)) g.tap(c);
+                }
+                // The movie holds it out of sight until the game brings it to the middle.
+                return small.visible() && small.x() > 0;
+            }));
+            double want = cls == "RivorAdadi_add_20NX" ? 0.09 : 0.07;
+            EXPECT_NEAR(small.height(), want * Engine::H, 0.5);
         }
     }
 }
@@ -156,6 +181,20 @@ TEST(ShootTheBubbles, EveryArcTouchesTheAimedBubbleOnEveryScreen)
             EXPECT_EQ(popped, std::set<std::string>{aimed});
         }
     }
+}
+
+// The bottom bubble's arc is flatter only on screens wider than 3:2; the others never change.
+TEST(ShootTheBubbles, TheLaunchAngleFollowsTheBubbleAndTheScreen)
+{
+    const double H = Engine::H;
+    struct Case
+    {
+        int bubble;
+        double width, radians;
+    } cases[] = {{1, 1024, -0.68},    {1, 1792, -0.68},       {3, 1024, -0.48}, {3, 1792, -0.48},
+                 {2, 1.5 * H, -0.18}, {2, 1.5 * H + 1, -0.3}, {2, 1024, -0.18}};
+    for (auto& c : cases)
+        EXPECT_EQ(launchAngle(c.bubble, c.width, H), c.radians) << c.bubble << " at " << c.width;
 }
 
 // Leaving during a flight or the transition between problems: the bubbles take no more taps and

@@ -23,13 +23,15 @@ constexpr Color balloonColours[BalloonPopping::balloonCount] = {
 SymbolId clockFace(MovieBuilder& mb)
 {
     ClipBuilder c = mb.clip();
-    c.place(picture(mb, {-290, -300, 580, 600},
-                    circle({-150, -230}, 60, fill(pal::coral)) +
-                        circle({150, -230}, 60, fill(pal::coral)) +
-                        rect({-30, -300, 60, 40}, 16, fill(pal::ink)) +
+    c.place(picture(mb, {-290, -290, 580, 580},
+                    circle({-150, -226}, 60, fill(pal::coral)) +
+                        circle({150, -226}, 60, fill(pal::coral)) +
+                        rect({-30, -288, 60, 36}, 16, fill(pal::ink)) +
                         rect({-150, 240, 40, 50}, 14, fill(pal::ink)) +
                         rect({110, 240, 40, 50}, 14, fill(pal::ink))));
-    c.place(dial(mb, dialR, {.rim = pal::blue, .numberSize = 80}));
+    // Shrunk into the corner the clock is still read for a whole round: large numbers, set out
+    // far enough that 11, 12 and 1 stand apart.
+    c.place(dial(mb, dialR, {.rim = pal::blue, .numberSize = 78, .numberRing = 0.775}));
     c.place(handFrames(mb, minuteHandShape(mb, dialR), {0}), "minutehand");
     c.place(handFrames(mb, hourHandShape(mb, dialR), std::vector<double>(12, 0)), "hourhand");
     c.place(capShape(mb, dialR));
@@ -63,8 +65,9 @@ SymbolId balloon(MovieBuilder& mb, Color colour)
     SymbolId whole = picture(mb, {-150, -170, 300, 450}, string + body);
     SymbolId tail = picture(mb, {-30, 150, 60, 130}, string);
     ClipBuilder bub1 = mb.clip();
-    bub1.place(picture(mb, {-112, -44, 224, 88}, rect({-108, -40, 216, 80}, 36, fill(pal::paper))));
-    bub1.place(field(mb, "", 46, pal::ink, {-110, -36, 220, 72}), "n").refuseInput();
+    bub1.place(
+        picture(mb, {-126, -50, 252, 100}, rect({-122, -46, 244, 92}, 40, fill(pal::paper))));
+    bub1.place(field(mb, "", 54, pal::ink, {-120, -42, 240, 84}), "n").refuseInput();
     ClipBuilder bub = mb.clip();
     bub.place(bub1, "bub1", At(0, -10));
     bub.refuseInput();

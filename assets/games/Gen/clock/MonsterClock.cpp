@@ -233,7 +233,7 @@ SymbolId fruit(MovieBuilder& mb)
 {
     ClipBuilder kinds = mb.clip({}, 10);
     for (int k = 0; k < 10; ++k)
-        kinds.place(kit::picture(mb, fruits[k], {-55, -55, 110, 110}), {}, At(), k + 1, k + 1);
+        kinds.place(kit::picture(mb, fruits[k], {-65, -65, 130, 130}), {}, At(), k + 1, k + 1);
     for (int k = 1; k <= 10; ++k) kinds.stopAt(k);
     ClipBuilder drop = mb.clip({}, 14);
     drop.place(kinds, "b", At(0, -500))
@@ -246,8 +246,8 @@ SymbolId fruit(MovieBuilder& mb)
         .key(36, At(), Ease::SineInOut);
     ClipBuilder f = mb.clip({}, 2);
     // The fruit's room: code sizes it to half the screen's height, and the fruit sits in its
-    // middle.
-    f.place(room(mb, {-60, -250, 120, 500}), {}, At()).refuseInput();
+    // middle, large enough to pick up and narrow enough that three stand side by side at 4:3.
+    f.place(room(mb, {-70, -250, 140, 500}), {}, At()).refuseInput();
     f.place(drop, "a", At(), 1, 1);
     f.place(rest, "a", At(), 2, 2);
     f.stopAt(1).stopAt(2);

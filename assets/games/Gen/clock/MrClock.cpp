@@ -101,8 +101,8 @@ SymbolId jump(MovieBuilder& mb, SymbolId clo, const Limbs& l)
                   {6, {.squash = 0.86}},
                   {10, {.lift = 240, .squash = 1.05, .armsUp = 1}},
                   {16, {.lift = 580, .armsUp = 1}},
-                  // Rows stand 400 to 520 above one another: land in between, and the game puts
-                  // him on the brick.
+                  // Rows stand 400 to 540 above one another, by the screen's shape: land in
+                  // between, and the game makes up the rest while he is in the air.
                   {21, {.lift = 470, .squash = 1.02, .armsUp = 0.5}},
                   {23, {.lift = 460, .squash = 0.9}},
                   {24, {.lift = 460}}});
@@ -196,8 +196,12 @@ SymbolId brick(MovieBuilder& mb)
     // Flat, with its time high on it: on a wide screen the first row hangs close over Mr Clock's
     // head, and his face must not hide the digits.
     Rect face{-90, 0, 180, 46};
-    SymbolId art = picture(mb, lippedBounds(face), lipped(face, 18, pal::woodLight, pal::woodLip),
-                           lippedDefs());
+    // Tight above, where no shadow falls: rows stand apart by their own height, and on a wide
+    // screen a taller row would carry the last one Mr Clock reaches out of view.
+    Rect room = lippedBounds(face);
+    room.y += 12;
+    room.h -= 12;
+    SymbolId art = picture(mb, room, lipped(face, 18, pal::woodLight, pal::woodLip), lippedDefs());
     SymbolId glint = picture(mb, {-12, -12, 24, 24},
                              path(polygon(starPoints(4, {0, 0}, 12, 3.5)), fill(pal::white)));
     ClipBuilder txt = mb.clip();

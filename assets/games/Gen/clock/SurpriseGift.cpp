@@ -172,9 +172,9 @@ SymbolId gift(MovieBuilder& mb)
     }
     ClipBuilder g = mb.clip({}, 36);
     g.place(all, "gift1", At().scale(0.4))
-        .key(10, At(0, -130).scale(1.5), Ease::BackOut)
-        .key(30, At(0, -130).scale(1.5))
-        .key(36, At(0, -150).scale(1.4));
+        .key(10, At(0, -110).scale(1.2), Ease::BackOut)
+        .key(30, At(0, -110).scale(1.2))
+        .key(36, At(0, -125).scale(1.15));
     return g;
 }
 

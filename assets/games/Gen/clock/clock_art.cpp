@@ -49,7 +49,7 @@ SymbolId dial(MovieBuilder& mb, double r, DialLook look)
                      hour ? pal::ink : svg::lighter(pal::ink, 0.45), hour ? r * 0.035 : r * 0.016);
     }
     double size = look.numberSize > 0 ? look.numberSize : r * 0.3;
-    double ring = r * 0.9 - size * 0.56;
+    double ring = look.numberRing > 0 ? r * look.numberRing : r * 0.9 - size * 0.56;
     for (int h = 1; h <= 12; ++h) {
         double a = h * 30 * M_PI / 180;
         // Text sits on its baseline; lift it by a third of its size to centre the digits.

@@ -28,6 +28,8 @@ struct DialLook
     Color rim = pal::blue;
     Color face = pal::paper;
     double numberSize = 0;  // 0: a size that fits the dial
+    double numberRing =
+        0;  // where the numbers' centres lie, a share of r; 0: just inside the ticks
 };
 
 // A dial of radius r centred on the origin: rim, minute ticks, the numbers 1 to 12 where they

@@ -65,7 +65,16 @@ DinoParts dinoParts(MovieBuilder& mb)
                     ellipse({30, 36}, 11, 6, fill(pal::rgb(0xFF8FA3)));
         return picture(mb, {-70, -62, 140, 118}, face);
     };
-    for (int m = 0; m < 3; ++m) p.head[m] = head(m);
+    // Every few seconds the eye closes for a moment, whatever the dino is doing.
+    SymbolId lid = picture(
+        mb, {-70, -62, 140, 118},
+        circle({-4, -14}, 18, fill(green)) + path("M-19 -12Q-4 -2 11 -12", stroke(pal::ink, 4)));
+    for (int m = 0; m < 3; ++m) {
+        ClipBuilder h = mb.clip({}, 76);
+        h.place(head(m));
+        h.place(lid, {}, {}, 71, 74);
+        p.head[m] = h;
+    }
     return p;
 }
 
@@ -143,13 +152,13 @@ SymbolId dino(MovieBuilder& mb)
     return c;
 }
 
-SymbolId dinoIntro(MovieBuilder& mb, int frames, int hop)
+SymbolId dinoIntro(MovieBuilder& mb, int frames, int hop, bool windy)
 {
     DinoParts p = dinoParts(mb);
     ClipBuilder c = mb.clip({}, frames);
     // The gust: leaves tumble from left to right across the whole play.
     const char* leaves[] = {"leaf-fluttering-in-wind", "maple-leaf", "fallen-leaf", "herb"};
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < (windy ? 9 : 0); ++i) {
         SymbolId leaf = kit::picture(mb, leaves[i % 4], {-28, -28, 56, 56});
         int start = 1 + (i * 7) % 30, end = std::min(frames, start + 44);
         double y = -300 + (i * 97) % 520;
@@ -179,8 +188,8 @@ namespace {
 
 SymbolId wagon(MovieBuilder& mb, double w)
 {
-    std::string art = rect({-w / 2, -46, w, 30}, 8, fill(pal::rgb(0xE5533D))) +
-                      rect({-w / 2, -46, w, 10}, 5, fill(pal::rgb(0xFF7A62))) +
+    std::string art = rect({-w / 2, -wagonDeck, w, 30}, 8, fill(pal::rgb(0xE5533D))) +
+                      rect({-w / 2, -wagonDeck, w, 10}, 5, fill(pal::rgb(0xFF7A62))) +
                       rect({-w / 2 - 10, -22, 14, 8}, 3, fill(pal::ink)) +
                       circle({-w / 2 + 26, -12}, 14, fill(pal::ink)) +
                       circle({-w / 2 + 26, -12}, 6, fill(pal::stone)) +
@@ -213,23 +222,67 @@ SymbolId puff(MovieBuilder& mb)
                        circle({2, 8}, 14, fill(pal::white)));
 }
 
+enum class Mood
+{
+    Smile,
+    Worried,
+    Grin
+};
+
+// The engine's face on the side of its boiler, about the middle of its eyes; it blinks now and
+// then, whatever the train is doing.
+SymbolId engineFace(MovieBuilder& mb, Mood mood)
+{
+    constexpr Color boiler = pal::rgb(0x2EC4B6);
+    std::string face;
+    for (double x : {-15.0, 15.0})
+        face += circle({x, 0}, 11, fill(pal::white)) + circle({x + 2, 1}, 5.5, fill(pal::ink)) +
+                circle({x + 3.5, -1.5}, 2, fill(pal::white));
+    face += ellipse({-27, 14}, 7, 4.5, fill(pal::rgb(0xFF6F91, 120))) +
+            ellipse({27, 14}, 7, 4.5, fill(pal::rgb(0xFF6F91, 120)));
+    if (mood == Mood::Smile) face += path("M-10 16Q0 25 10 16", stroke(pal::ink, 3.5));
+    if (mood == Mood::Worried)
+        face += path("M-9 23Q0 15 9 23", stroke(pal::ink, 3.5)) +
+                path("M-25 -13L-8 -19", stroke(pal::ink, 3)) +
+                path("M25 -13L8 -19", stroke(pal::ink, 3));
+    if (mood == Mood::Grin) face += path("M-12 14Q0 32 12 14Z", fill(pal::rgb(0x5A2140)));
+    Rect box{-36, -24, 72, 56};
+    std::string lids;
+    for (double x : {-15.0, 15.0})
+        lids += circle({x, 0}, 12, fill(boiler)) +
+                path(fmt::format("M{} 1Q{} 7 {} 1", num(x - 10), num(x), num(x + 10)),
+                     stroke(pal::ink, 3));
+    ClipBuilder c = mb.clip({}, 80);
+    c.place(picture(mb, box, face));
+    c.place(picture(mb, box, lids), {}, {}, 75, 78);
+    return c;
+}
+
 }  // namespace
 
 SymbolId train(MovieBuilder& mb, int wagons, double spacing, int entryFrames)
 {
-    // The whole train at rest: wagons from x = 0 to the right, the engine at their head.
-    ClipBuilder body = mb.clip();
-    body.place(mb.shape(build::roundRect({-spacing / 2 - 20, -4, wagons * spacing + 260, 10}, 4,
-                                         pal::woodLip)),
-               "track");
-    for (int i = 0; i < wagons; ++i)
-        body.place(wagon(mb, spacing - 14), fmt::format("wagon{}", i + 1), At(i * spacing, 0));
+    // The whole train at rest: wagons from x = 0 to the right, the engine at their head, wearing
+    // one of its faces.
     double head = (wagons - 1) * spacing + spacing / 2 + 100;
-    body.place(engineArt(mb), "engine", At(head, 0));
+    SymbolId track = mb.shape(
+        build::roundRect({-spacing / 2 - 20, -4, wagons * spacing + 260, 10}, 4, pal::woodLip));
+    SymbolId flatWagon = wagon(mb, spacing - 14), engine = engineArt(mb);
+    auto withFace = [&](Mood mood) {
+        ClipBuilder body = mb.clip();
+        body.place(track, "track");
+        for (int i = 0; i < wagons; ++i)
+            body.place(flatWagon, fmt::format("wagon{}", i + 1), At(i * spacing, 0));
+        body.place(engine, "engine", At(head, 0));
+        body.place(engineFace(mb, mood), "face", At(head + 30, -80));
+        return SymbolId(body);
+    };
+    SymbolId smiling = withFace(Mood::Smile), worried = withFace(Mood::Worried),
+             grinning = withFace(Mood::Grin);
 
     SymbolId smoke = puff(mb);
-    auto state = [&](int frames, bool loops, const std::vector<std::pair<int, At>>& moves,
-                     int puffs) {
+    auto state = [&](SymbolId body, int frames, bool loops,
+                     const std::vector<std::pair<int, At>>& moves, int puffs) {
         ClipBuilder s = mb.clip({}, frames);
         auto t = s.place(body, "train", moves.front().second);
         for (size_t i = 1; i < moves.size(); ++i)
@@ -246,10 +299,11 @@ SymbolId train(MovieBuilder& mb, int wagons, double spacing, int entryFrames)
     };
     ClipBuilder c = mb.clip({}, 5);
     double away = 1900;
-    c.place(state(entryFrames, false, {{1, At(-away, 0)}, {entryFrames, At(0, 0)}}, 4), "char", {},
-            1, 1);
-    c.place(state(48, true, {{1, At(0, 0)}, {24, At(0, -3)}, {48, At(0, 0)}}, 3), "char", {}, 2, 2);
-    c.place(state(24, false,
+    c.place(state(smiling, entryFrames, false, {{1, At(-away, 0)}, {entryFrames, At(0, 0)}}, 4),
+            "char", {}, 1, 1);
+    c.place(state(smiling, 48, true, {{1, At(0, 0)}, {24, At(0, -3)}, {48, At(0, 0)}}, 3), "char",
+            {}, 2, 2);
+    c.place(state(worried, 24, false,
                   {{1, At(0, 0)},
                    {5, At(-10, 0)},
                    {9, At(10, 0)},
@@ -259,11 +313,11 @@ SymbolId train(MovieBuilder& mb, int wagons, double spacing, int entryFrames)
                   2),
             "char", {}, 3, 3);
     c.place(
-        state(30, false,
+        state(grinning, 30, false,
               {{1, At(0, 0)}, {8, At(0, -24)}, {16, At(0, 0)}, {22, At(0, -12)}, {30, At(0, 0)}},
               5),
         "char", {}, 4, 4);
-    c.place(state(40, false, {{1, At(0, 0)}, {40, At(away, 0)}}, 4), "char", {}, 5, 5);
+    c.place(state(smiling, 40, false, {{1, At(0, 0)}, {40, At(away, 0)}}, 4), "char", {}, 5, 5);
     const char* labels[] = {"screen_IN", "idle", "no_no", "happy", "screen_OUT"};
     for (int f = 1; f <= 5; ++f) c.label(f, labels[f - 1]).stopAt(f);
     return c;

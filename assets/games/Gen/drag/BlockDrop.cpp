@@ -10,6 +10,7 @@
 #include "DragScene.h"
 #include "content/content_class.h"
 #include "games/Gen/drag/BlockPuzzles.h"
+#include "games/Gen/phonics.h"
 #include "games/base/game_base.h"
 #include "kit/kit.h"
 #include "kit/svg.h"
@@ -54,6 +55,20 @@ bk::Input inputOf(const Activity& a)
     return in;
 }
 
+// The dino's intros that blow with the wind; the others walk.
+bool windy(const Activity& a)
+{
+    return a.id == "Rozuv1_ClumsyDinos" || a.id == "Rozuv1_SpellingDinos" ||
+           a.id == "Rozuv1_RhymingFlowers";
+}
+
+// The slots a train puzzle can fill: the first one's number and how many.
+std::pair<int, int> wagonsOf(std::string_view type, int slots)
+{
+    if (type == "ASCDEC" || type == "ASCDEC1") return {2, 3};
+    return {1, slots};
+}
+
 struct Board
 {
     const Activity& a;
@@ -61,8 +76,10 @@ struct Board
     bk::Skin skin = skinOf(a);
     bool words = a.game->attr("TYPE") == "rhymingWord";
     int n = slotsOf(a);
-    double cell = words ? 172 : skin == bk::Skin::Train ? 120 : 116;
-    Size tile = words ? Size{150, 96} : Size{104, 104};
+    // Rows stand well inside the central 4:3 (1024 wide, less the play area's growth), also
+    // when the dino spells eight letters.
+    double cell = words ? 172 : skin == bk::Skin::Train ? 112 : std::min(116.0, 880.0 / n);
+    Size tile = words ? Size{146, 96} : n >= 8 ? Size{96, 96} : Size{104, 104};
 
     SymbolId field(double size)
     {
@@ -83,7 +100,7 @@ struct Board
                 {}, {}, 1, 1);
         Rect r{-tile.w / 2, -tile.h / 2, tile.w, tile.h};
         s.place(picture(mb, {r.x - 5, r.y - 5, r.w + 10, r.h + 10},
-                        rect(r, 16, fill(pal::rgb(0xFFFFFF, 120)),
+                        rect(r, 16, fill(pal::rgb(0xFFFFFF, 205)),
                              " stroke=\"#2b2a4c\" stroke-opacity=\"0.45\" stroke-width=\"5\" "
                              "stroke-dasharray=\"12 9\"")),
                 {}, {}, 2, 2);
@@ -121,28 +138,35 @@ struct Board
             "backdrop");
         double slotY = skin == bk::Skin::Train ? -70 : -140,
                pieceY = skin == bk::Skin::Train ? 250 : 60;
-        double first = -(n - 1) / 2.0 * cell - (skin == bk::Skin::Train ? 60 : 0);
+        double first = -(n - 1) / 2.0 * cell;
         const char* slotWord = skin == bk::Skin::Train ? "block" : "Targetobj";
         const char* pieceWord = skin == bk::Skin::Train ? "cube" : "obj";
         if (skin == bk::Skin::Train) {
-            area.place(drag::train(mb, n, cell), "character", At(first, slotY + 130));
+            // A wagon for every slot the puzzle can fill, each card resting on its own; the
+            // whole train, engine included, stands in the middle.
+            auto [from, wagons] = wagonsOf(a.game->attr("TYPE"), n);
+            double firstWagon = -((wagons - 1) * cell + drag::trainEngineLength) / 2;
+            first = firstWagon - (from - 1) * cell;
+            area.place(drag::train(mb, wagons, cell), "character",
+                       At(firstWagon, slotY + tile.h / 2 + drag::wagonDeck));
         } else {
             area.place(drag::dino(mb), "character", At(0, 378).scale(0.82));
         }
         SymbolId s = slot(), p = piece();
         for (int k = 1; k <= n; ++k)
             area.place(s, fmt::format("{}{}", slotWord, k), At(first + (k - 1) * cell, slotY));
-        double pieceGap = words ? 160 : 122;
+        double pieceGap = words ? 154 : std::min(122.0, 880.0 / n);
         for (int k = 1; k <= n; ++k)
             area.place(p, fmt::format("{}{}", pieceWord, k),
                        At((k - 1 - (n - 1) / 2.0) * pieceGap, pieceY));
         if (skin == bk::Skin::Dino) {
             ClipBuilder intro = mb.clip();
             // The intro's sounds stop as late as its frame 74, so it lasts longer than that.
-            const int introFrames = 84;
-            intro.place(
-                drag::dinoIntro(mb, introFrames, a.id == "Rozuv1_MonsterSkipCounts" ? 30 : 55),
-                "character");
+            constexpr int introFrames = 84;
+            static_assert(introFrames >= 75);
+            intro.place(drag::dinoIntro(mb, introFrames,
+                                        a.id == "Rozuv1_MonsterSkipCounts" ? 30 : 55, windy(a)),
+                        "character");
             intro.refuseInput();
             area.place(intro, "mainMovieClipAnim");
         }
@@ -194,19 +218,9 @@ std::string said(const std::string& name)
         {"skip counting by...", "Skip counting by"},
         {"<", "less than"},
         {">", "more than"},
-        {"=", "equals"},
-        // As the tap quiz says them, since the shared voices are one file each.
-        {"short a", "short a, as in apple"},
-        {"short e", "short e, as in egg"},
-        {"short i", "short i, as in insect"},
-        {"short o", "short o, as in octopus"},
-        {"short u", "short u, as in umbrella"},
-        {"long a", "long a, as in apron"},
-        {"long e", "long e, as in eagle"},
-        {"long i", "long i, as in ice"},
-        {"long o", "long o, as in ocean"},
-        {"long u", "long u, as in uniform"}};
+        {"=", "equals"}};
     if (auto it = phrases.find(name); it != phrases.end()) return it->second;
+    if (std::string p = spokenPhonics(name); !p.empty()) return p;
     return name;
 }
 
@@ -249,9 +263,7 @@ std::vector<SoundNeed> sounds(const Activity& a)
           {"CommonSounds/boing/boing hit2.mp3", "boing hit2"},
           {"CommonSounds/whistle/Whistle18.mp3", "Whistle18"}}}};
     if (in.skin == bk::Skin::Dino) {
-        bool windy = a.id == "Rozuv1_ClumsyDinos" || a.id == "Rozuv1_SpellingDinos" ||
-                     a.id == "Rozuv1_RhymingFlowers";
-        for (auto& [file, name] : intro.at(windy ? "wind" : "walk"))
+        for (auto& [file, name] : intro.at(windy(a) ? "wind" : "walk"))
             out.push_back(effect(file, name));
     }
     return out;

@@ -11,6 +11,7 @@
 #include "games/Gen/tap/GR2MatchTheCards.h"
 #include "games/Gen/tap/quiz_art.h"
 #include "games/base/game_base.h"
+#include "games/base/text_parts.h"
 #include "kit/fit.h"
 #include "kit/kit.h"
 #include "kit/svg.h"
@@ -26,18 +27,7 @@ using build::MovieBuilder;
 using build::SymbolId;
 using kit::Size;
 
-std::vector<std::string> split(std::string_view s, char by)
-{
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t at = s.find(by, start);
-        out.emplace_back(s.substr(start, at - start));
-        if (at == std::string_view::npos) break;
-        start = at + 1;
-    }
-    return out;
-}
+using games::splitAt;
 
 // The character's cues: its dance starts with the transition sound, cheers in the game's voice
 // and ends on a shared whistle.
@@ -49,7 +39,7 @@ std::vector<std::string> numberLabels(const Activity& a)
 {
     std::vector<std::string> out;
     bool clocks = a.arg("pictures") == "clock";
-    for (auto& v : split(a.arg("values"), ',')) out.push_back(v + (clocks ? "_c" : "_t"));
+    for (auto& v : splitAt(a.arg("values"), ',')) out.push_back(v + (clocks ? "_c" : "_t"));
     return out;
 }
 
@@ -82,13 +72,12 @@ struct Scene
         return {w, std::min(215.0, w * 1.05)};
     }
 
-    // A jug holding `litres` of water, marked every litre up to ten, numbered every two.
+    // A jug holding `litres` of water, marked every litre up to ten, numbered every two. The water
+    // and the numbers are pieces of their own, so that the level can be read against the marks.
     SymbolId jug(int litres)
     {
         using namespace kit::svg;
         const double bottom = 150, perLitre = 26, top = bottom - 10 * perLitre;
-        std::string water = rect({-70, bottom - litres * perLitre, 140, litres * perLitre}, 6,
-                                 fill(pal::rgb(0x3FB1E3, 210)));
         std::string glass =
             path(fmt::format("M-78 {0}L-78 {1}Q-78 {2} -64 {2}L64 {2}Q78 {2} 78 {1}L78 {0}",
                              num(top - 12), num(bottom - 6), num(bottom + 8)),
@@ -100,32 +89,45 @@ struct Scene
         for (int l = 1; l <= 10; ++l) {
             double y = bottom - l * perLitre;
             marks += line({-78, y}, {l % 2 == 0 ? -46.0 : -58.0, y}, pal::ink, 4);
-            if (l % 2 == 0) marks += text({-10, y + 13}, std::to_string(l), 38, pal::ink, "middle");
         }
-        return picture(
+        Rect water{-70, bottom - litres * perLitre, 140, litres * perLitre};
+        ClipBuilder c = mb.clip();
+        c.place(picture(
             mb, {-90, top - 20, 220, bottom - top + 36},
-            rect({-78, top - 12, 156, bottom - top + 20}, 10, fill(pal::rgb(0xFFFFFF, 150))) +
-                water + marks + glass);
+            rect({-78, top - 12, 156, bottom - top + 20}, 10, fill(pal::rgb(0xFFFFFF, 150)))));
+        c.place(picture(mb, water, rect(water, 6, fill(pal::rgb(0x3FB1E3, 210)))), "water");
+        c.place(picture(mb, {-90, top - 20, 220, bottom - top + 36}, marks + glass));
+        for (int l = 2; l <= 10; l += 2) {
+            double y = bottom - l * perLitre;
+            c.place(quiz::text(mb, std::to_string(l), 50, {-44, y - 30, 84, 60}), "mark");
+        }
+        return c;
     }
 
     // A thermometer drawn to be read on a card: 0 to 40 °C, a tick every 5, big numbers every 10.
+    // The red column and the numbers are pieces of their own, so that it reads like a chart.
     SymbolId cardThermometer(int degrees)
     {
         using namespace kit::svg;
-        const double bulbY = 200, zeroY = 150, perDegree = 8, top = zeroY - 40 * perDegree;
+        const double bulbY = 200, zeroY = 150, perDegree = 6, top = zeroY - 40 * perDegree;
         std::string art = rect({-26, top - 24, 52, bulbY - top + 24}, 26, fill(pal::white)) +
                           rect({-26, top - 24, 52, bulbY - top + 24}, 26, stroke(pal::ink, 5)) +
                           circle({0, bulbY}, 44, fill(pal::white)) +
                           circle({0, bulbY}, 44, stroke(pal::ink, 5)) +
-                          circle({0, bulbY}, 34, fill(pal::coral)) +
-                          rect({-12, zeroY - degrees * perDegree, 24, degrees * perDegree + 40}, 0,
-                               fill(pal::coral));
+                          circle({0, bulbY}, 34, fill(pal::coral));
         for (int d = 0; d <= 40; d += 5) {
             double y = zeroY - d * perDegree;
             art += line({30, y}, {d % 10 == 0 ? 70.0 : 54.0, y}, pal::ink, 5);
-            if (d % 10 == 0) art += text({82, y + 20}, std::to_string(d), 56, pal::ink, "start");
         }
-        return picture(mb, {-60, top - 30, 230, bulbY - top + 80}, art);
+        Rect column{-12, zeroY - degrees * perDegree, 24, degrees * perDegree + 40};
+        ClipBuilder c = mb.clip();
+        c.place(picture(mb, {-60, top - 30, 230, bulbY - top + 80}, art));
+        c.place(picture(mb, column, rect(column, 0, fill(pal::coral))), "level");
+        for (int d = 0; d <= 40; d += 10) {
+            double y = zeroY - d * perDegree;
+            c.place(quiz::text(mb, std::to_string(d), 54, {76, y - 32, 96, 64}), "mark");
+        }
+        return c;
     }
 
     SymbolId pictureOf(const std::string& key, Rect room)
@@ -176,13 +178,19 @@ struct Scene
     {
         std::string v = label.substr(0, label.find('_'));
         if (a.arg("pictures") == "clock") {
-            size_t colon = v.find(':');
-            SymbolId d = kit::digitalClock(
-                mb, {std::atoi(v.substr(0, colon).c_str()), std::atoi(v.substr(colon + 1).c_str())},
-                320);
-            ClipBuilder h = mb.clip();
-            h.place(d, "digits", kit::fitInto(kit::boundsOf(mb.movie(), d), room));
-            return h;
+            // A digital clock whose screen shows the time as text, to be read as written.
+            using namespace kit::svg;
+            double w = std::min(room.w, 200.0), h = w * 0.5;
+            Rect body{-w / 2, -h / 2, w, h}, screen{body.x + 12, body.y + 12, w - 24, h - 24};
+            ClipBuilder c = mb.clip();
+            c.place(picture(mb, lippedBounds(body, 8),
+                            lipped(body, 22, pal::purple, pal::rgb(0x6A4CC9), 8) +
+                                rect(screen, 12, fill(pal::rgb(0x1E1D3A))),
+                            lippedDefs()));
+            c.place(quiz::text(mb, v, std::min(60.0, screen.h * 0.8), screen, pal::rgb(0x7CF2B4),
+                               pal::rgb(0x1E1D3A)),
+                    "digits");
+            return c;
         }
         return quiz::text(mb, v + " °C", 60, {room.x, -38, room.w, 76});
     }
@@ -295,13 +303,7 @@ struct Scene
         bg.place(kit::monster(mb, "egg", "pink"), "buddyLeft", At(-660, 300).scale(0.7));
         bg.place(kit::monster(mb, "square", "blue"), "buddyRight", At(660, 300).scale(0.7));
 
-        using namespace kit::svg;
-        Rect bar{-470, -40, 940, 84};
-        ClipBuilder q = mb.clip();
-        q.place(picture(mb, lippedBounds(bar), lipped(bar, 28, pal::paper, pal::paperLip),
-                        lippedDefs()));
-        q.place(quiz::text(mb, "", 44, {-450, -31, 900, 62}), "txt");
-        bg.place(q, "question", At(0, -318));
+        bg.place(quiz::questionLine(mb), "question", At(0, -318));
 
         int n = cards(), cols = n / 2;
         Size sz = cardSize();
@@ -363,7 +365,7 @@ std::vector<SoundNeed> sounds(const Activity& a)
     std::string q = s.QUESTION;
     size_t marks = std::count(q.begin(), q.end(), '#');
     if (marks == 1) {
-        for (auto& part : split(q, '#')) keep(part);
+        for (auto& part : splitAt(q, '#')) keep(part);
     } else {
         keep(marks >= 2 ? games::makeItBlue(q, nullptr) : q);
     }
@@ -410,13 +412,19 @@ std::vector<std::string> check(const Activity& a)
     if (cards > 10) out.push_back("more than ten cards do not fit on the screen");
     if (s.bgSnd.empty()) out.push_back("it names no music (bgSnd)");
     if (s.transitionSnd.empty()) out.push_back("it names no transition sound");
-    auto& backdrops = kit::backdropNames();
-    if (std::find(backdrops.begin(), backdrops.end(), a.arg("backdrop", "meadow")) ==
-        backdrops.end())
-        out.push_back(fmt::format("there is no backdrop {}", a.arg("backdrop")));
+    quiz::checkBackdrop(a.arg("backdrop", "meadow"), out);
     std::string kind = a.arg("pictures", "word");
     if (s.TYPE == "Maths" && kind != "clock" && kind != "thermometer")
         out.push_back("the number variant draws clocks or thermometers");
+    if (s.TYPE == "Maths" && kind == "thermometer") {
+        // The card's scale has a mark every 5 degrees from 0 to 40: only those can be read.
+        for (auto& v : splitAt(a.arg("values"), ',')) {
+            int d = std::atoi(v.c_str());
+            if (v != std::to_string(d) || d < 0 || d > 40 || d % 5 != 0)
+                out.push_back(
+                    fmt::format("{} degrees cannot be read off the card's thermometer", v));
+        }
+    }
     if (s.TYPE != "Maths") {
         for (auto& key : keysOf(s)) {
             bool known = true;

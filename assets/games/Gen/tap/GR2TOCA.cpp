@@ -12,6 +12,7 @@
 #include "games/Gen/tap/GR2TOCA.h"
 #include "games/Gen/tap/quiz_art.h"
 #include "games/base/game_base.h"
+#include "games/base/text_parts.h"
 #include "kit/fit.h"
 #include "kit/kit.h"
 #include "kit/svg.h"
@@ -27,18 +28,7 @@ using build::MovieBuilder;
 using build::SymbolId;
 using kit::Size;
 
-std::vector<std::string> split(std::string_view s, char by)
-{
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t at = s.find(by, start);
-        out.emplace_back(s.substr(start, at - start));
-        if (at == std::string_view::npos) break;
-        start = at + 1;
-    }
-    return out;
-}
+using games::splitAt;
 
 std::string lower(std::string_view s)
 {
@@ -74,19 +64,19 @@ std::vector<std::string> itemsOf(const g2::Settings& s)
     std::set<std::string> seen;
     switch (s.form()) {
         case g2::Form::TwoLists:
-            for (auto& t : s.texts) out.push_back(split(t, ',')[0]);
+            for (auto& t : s.texts) out.push_back(splitAt(t, ',')[0]);
             break;
         case g2::Form::FourColumns: {
-            auto first = split(s.texts.at(0), ',');
+            auto first = splitAt(s.texts.at(0), ',');
             out.assign(first.begin() + 1, first.end());
             break;
         }
         case g2::Form::Pairs:
         case g2::Form::Entries:
-            for (auto& set : split(s.texts.at(0), '$')) {
-                auto entries = split(set, ',');
+            for (auto& set : splitAt(s.texts.at(0), '$')) {
+                auto entries = splitAt(set, ',');
                 for (size_t i = 1; i < entries.size(); ++i)
-                    out.push_back(split(entries[i], '#')[0]);
+                    out.push_back(splitAt(entries[i], '#')[0]);
             }
             break;
     }
@@ -109,16 +99,16 @@ std::vector<std::string> optionsOf(const g2::Settings& s)
         case g2::Form::TwoLists:
         case g2::Form::FourColumns:
             for (auto& t : s.texts) {
-                auto l = split(t, ',');
+                auto l = splitAt(t, ',');
                 for (size_t i = 1; i < l.size(); ++i) add(l[i]);
             }
             break;
         case g2::Form::Pairs:
         case g2::Form::Entries:
-            for (auto& set : split(s.texts.at(0), '$')) {
-                auto entries = split(set, ',');
+            for (auto& set : splitAt(s.texts.at(0), '$')) {
+                auto entries = splitAt(set, ',');
                 for (size_t i = 1; i < entries.size(); ++i) {
-                    auto parts = split(entries[i], '#');
+                    auto parts = splitAt(entries[i], '#');
                     for (size_t k = s.form() == g2::Form::Pairs ? 1 : 0; k < parts.size(); ++k)
                         add(k == 0 ? parts[k].substr(0, parts[k].find('_')) : parts[k]);
                 }
@@ -157,7 +147,14 @@ struct Scene
             ClipBuilder c = mb.clip();
             c.place(quiz::face(mb, sz, quiz::Look::Paper));
             ClipBuilder inner = mb.clip();
-            inner.place(quiz::text(mb, "", 48, {-sz.w / 2 + 10, -32, sz.w - 20, 64}), "txt");
+            // Marks such as "." and "?" are drawn big, or a full stop is a speck.
+            auto options = optionsOf(s);
+            bool marks = std::all_of(options.begin(), options.end(),
+                                     [](const std::string& o) { return o.size() <= 2; });
+            double size = marks ? 96 : 48;
+            inner.place(
+                quiz::text(mb, "", size, {-sz.w / 2 + 10, -size * 0.55, sz.w - 20, size * 1.1}),
+                "txt");
             c.place(inner, "_inner");
             return c;
         }
@@ -166,8 +163,8 @@ struct Scene
         std::vector<std::string> labels = optionsOf(s);
         std::map<std::string, std::string> countryOfAnswer;
         if (kind == "flag") {
-            for (auto& entry : split(s.texts.at(0), ',')) {
-                auto parts = split(entry, '#');
+            for (auto& entry : splitAt(s.texts.at(0), ',')) {
+                auto parts = splitAt(entry, '#');
                 if (parts.size() == 2) countryOfAnswer[parts[1]] = parts[0];
             }
             std::sort(labels.begin(), labels.end(),
@@ -318,7 +315,7 @@ struct Scene
             const std::string& l = labels[i];
             if (kind == "count") {
                 // The things to count, in rows; the number that answers waits to be revealed.
-                auto parts = split(l, '_');
+                auto parts = splitAt(l, '_');
                 int n = std::atoi(parts[0].c_str());
                 std::string pic = parts.size() > 2 ? parts[2] : quiz::pictureName(parts[1]);
                 int perRow = n > 5 ? (n + 1) / 2 : n;
@@ -371,16 +368,7 @@ struct Scene
         ClipBuilder bg = mb.clip();
         bg.place(kit::backdrop(mb, a.arg("backdrop", "meadow")), "backdrop");
 
-        // The question line across the top of the play area.
-        using namespace kit::svg;
-        Rect bar{-470, -40, 940, 84};
-        ClipBuilder question = mb.clip();
-        question.place(picture(mb, lippedBounds(bar), lipped(bar, 28, pal::paper, pal::paperLip),
-                               lippedDefs()));
-        ClipBuilder questxt = mb.clip();
-        questxt.place(quiz::text(mb, "", 46, {-450, -31, 900, 62}), "txt");
-        question.place(questxt, "questxt");
-        bg.place(question, "question", At(0, -318));
+        bg.place(quiz::questionLine(mb, "questxt"), "question", At(0, -318));
 
         placeBoard(bg);
         placeBanner(bg);
@@ -405,12 +393,13 @@ struct Scene
             bg.place(answer, "ans" + std::to_string(i + 1), At(x, slotsAlone() ? 0 : 250));
         }
         bg.place(kit::star(mb, 150), "starAnim");
-        // Nothing may reach past the backdrop, or the game's scaling by height would shrink it.
-        if (a.arg("hand") == "yes") bg.place(kit::hintHand(mb), "tapHand", At(0, 60));
+        // The hand points up from below the slots, so it stays small enough to fit under them.
+        if (a.arg("hand") == "yes") bg.place(kit::hintHand(mb), "tapHand", At(0, 60).scale(0.6));
         SymbolId victory = kit::finalCelebration(mb, {1843, 768});
         bg.place(victory, "vicAnim",
                  kit::fitInto(kit::boundsOf(mb.movie(), victory), {-921, -384, 1843, 768}));
 
+        // Nothing may reach past the backdrop, or the game's scaling by height would shrink it.
         quiz::requireWithinBackdrop(mb, bg);
         ClipBuilder root = mb.clip();
         root.place(bg, "bg");
@@ -438,8 +427,8 @@ std::string spoken(const g2::Settings& s, const std::string& phrase)
     if (phrase == "usa") return "U S A";
     // A sentence of the board is said with its own mark.
     for (auto& t : s.texts) {
-        for (auto& entry : split(t, ',')) {
-            auto parts = split(entry, '#');
+        for (auto& entry : splitAt(t, ',')) {
+            auto parts = splitAt(entry, '#');
             if (parts.size() == 2 && lower(parts[0]) == phrase &&
                 (parts[1] == "?" || parts[1] == "." || parts[1] == "!"))
                 return parts[0] + parts[1];
@@ -475,10 +464,7 @@ std::vector<std::string> check(const Activity& a)
     int slots = std::atoi(a.arg("slots", "3").c_str());
     auto out = g2::checkData(s, slots);
     if (a.game->attr("BGSOUND").empty()) out.push_back("it names no music (BGSOUND)");
-    auto& backdrops = kit::backdropNames();
-    if (std::find(backdrops.begin(), backdrops.end(), a.arg("backdrop", "meadow")) ==
-        backdrops.end())
-        out.push_back(fmt::format("there is no backdrop {}", a.arg("backdrop")));
+    quiz::checkBackdrop(a.arg("backdrop", "meadow"), out);
     std::string slot = a.arg("slot", "text");
     if (slot != "text" && slot != "picture" && slot != "flag")
         out.push_back(fmt::format("there is no slot kind {}", slot));

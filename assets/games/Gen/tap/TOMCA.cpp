@@ -192,10 +192,7 @@ std::vector<std::string> check(const Activity& a)
     if (n > 8) out.push_back("more than eight objects do not fit on the screen");
     std::string tune = a.game->attr("bg");
     if (tune.empty() || !tune.ends_with(".mp3")) out.push_back("bg must name the music with .mp3");
-    auto& backdrops = kit::backdropNames();
-    if (std::find(backdrops.begin(), backdrops.end(), a.arg("backdrop", "meadow")) ==
-        backdrops.end())
-        out.push_back(fmt::format("there is no backdrop {}", a.arg("backdrop")));
+    quiz::checkBackdrop(a.arg("backdrop", "meadow"), out);
     if (row->look == tomca::Look::Picture) {
         for (auto& v : values(d)) {
             if (!quiz::hasPictureFor(v)) out.push_back(fmt::format("no picture for {}", v));

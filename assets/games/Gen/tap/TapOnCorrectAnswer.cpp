@@ -9,6 +9,8 @@
 #include <set>
 
 #include "content/content_class.h"
+#include "games/Gen/phonics.h"
+#include "games/Gen/tap/quiz_art.h"
 #include "games/Gen/tap/rounds.h"
 #include "games/base/game_base.h"
 #include "kit/fit.h"
@@ -645,21 +647,11 @@ std::string spoken(const tap::Activity& row, const tap::Data& d, const std::stri
         {"which country does this monument belong to", "Which country is this in?"},
         {"what temperature is shown on the thermometer",
          "What temperature does the thermometer show?"},
-        {"short a", "short a, as in apple"},
-        {"short e", "short e, as in egg"},
-        {"short i", "short i, as in insect"},
-        {"short o", "short o, as in octopus"},
-        {"short u", "short u, as in umbrella"},
-        {"long a", "long a, as in apron"},
-        {"long e", "long e, as in eagle"},
-        {"long i", "long i, as in ice"},
-        {"long o", "long o, as in ocean"},
-        {"long u", "long u, as in uniform"},
         {"centimeters", "centimetres"}};
     if (auto it = phrases.find(name); it != phrases.end()) return it->second;
     std::string words = name;
     if (words.ends_with("(h)")) words.resize(words.size() - 3);
-    if (words.starts_with("-")) return words.substr(1);  // a word family: "-at" is said "at"
+    if (std::string p = spokenPhonics(words); !p.empty()) return p;
     if (row.type == "blends" && words.size() == 2)
         return fmt::format("{}, {}", char(std::toupper(words[0])), char(std::toupper(words[1])));
     if (words.starts_with("which is the ")) return words + "?";
@@ -714,10 +706,7 @@ std::vector<std::string> check(const Activity& a)
     out = tap::checkData(*row, d, a.game->intAttr("LOOP"));
     if (a.game->attr("BGMP3").empty()) out.push_back("it names no music (BGMP3)");
     if (a.game->attr("Question").empty()) out.push_back("it has no Question");
-    auto& backdrops = kit::backdropNames();
-    if (std::find(backdrops.begin(), backdrops.end(), a.arg("backdrop", "meadow")) ==
-        backdrops.end())
-        out.push_back(fmt::format("there is no backdrop {}", a.arg("backdrop")));
+    quiz::checkBackdrop(a.arg("backdrop", "meadow"), out);
     if (!a.picture.empty() && !kit::hasPicture(a.picture) && !kit::hasFlag(a.picture))
         out.push_back(fmt::format("the thumbnail picture {} does not exist", a.picture));
     // Every picture the movie will draw must exist, so that no frame shows a word for a picture.

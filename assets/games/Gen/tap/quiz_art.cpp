@@ -60,7 +60,8 @@ SymbolId rightMark(MovieBuilder& mb, Size s, bool glow)
     c.place(badge(mb, true), "tick", At(corner.x, corner.y).scale(0.2))
         .key(6, At(corner.x, corner.y).scale(1.2), Ease::BackOut)
         .key(10, At(corner.x, corner.y));
-    c.place(kit::star(mb, 60), "sparkle", At(-s.w / 4, -s.h / 3), 1, 14);
+    // The sparkle sits on the corner facing the tick, clear of the word.
+    c.place(kit::star(mb, 60), "sparkle", At(-s.w / 2 + 16, -s.h / 2 + 12), 1, 14);
     c.stopAt(14);
     c.refuseInput();
     return c;
@@ -187,6 +188,23 @@ SymbolId header(MovieBuilder& mb, double width)
     return h;
 }
 
+SymbolId questionLine(MovieBuilder& mb, std::string_view holder)
+{
+    Rect bar{-470, -40, 940, 84};
+    ClipBuilder q = mb.clip();
+    q.place(
+        picture(mb, lippedBounds(bar), lipped(bar, 28, pal::paper, pal::paperLip), lippedDefs()));
+    SymbolId txt = text(mb, "", 46, {-450, -31, 900, 62});
+    if (holder.empty()) {
+        q.place(txt, "txt");
+    } else {
+        ClipBuilder h = mb.clip();
+        h.place(txt, "txt");
+        q.place(h, holder);
+    }
+    return q;
+}
+
 SymbolId actingMonster(MovieBuilder& mb, std::string_view shape, std::string_view colour)
 {
     // The kit's monster holds one child per act; each becomes the "pirate" of a frame here.
@@ -228,6 +246,13 @@ void requireWithinBackdrop(MovieBuilder& mb, SymbolId playArea)
         b.bottom() > d.h / 2 + 1)
         throw std::runtime_error(fmt::format("the play area reaches past the backdrop: {} {} {} {}",
                                              b.x, b.y, b.w, b.h));
+}
+
+void checkBackdrop(std::string_view name, std::vector<std::string>& out)
+{
+    auto& backdrops = kit::backdropNames();
+    if (std::find(backdrops.begin(), backdrops.end(), name) == backdrops.end())
+        out.push_back(fmt::format("there is no backdrop {}", name));
 }
 
 }  // namespace rz::content::quiz

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kit/kit.h"
 #include "movie/builder.h"
@@ -47,12 +48,19 @@ SymbolId wordPicture(MovieBuilder& mb, std::string_view word, Rect box);
 // The header bar hanging from the top edge: its child "question" holds the text field "txt".
 SymbolId header(MovieBuilder& mb, double width = 1120);
 
+// The rozuv-2 question line: a paper bar across the top of the play area with the text field
+// "txt", inside a clip named `holder` where the game looks for it there.
+SymbolId questionLine(MovieBuilder& mb, std::string_view holder = {});
+
 // A monster with frames "idle", "victory" and "wrong"; on each, its child "pirate" plays that
 // act (idle loops, the others stop on their last frame). Origin at the feet.
 SymbolId actingMonster(MovieBuilder& mb, std::string_view shape, std::string_view colour);
 
 // A grassy rock for a monster to stand on; the monster is its child "monster".
 SymbolId rockWithMonster(MovieBuilder& mb, std::string_view shape, std::string_view colour);
+
+// Adds a complaint to `out` when the kit has no backdrop of that name.
+void checkBackdrop(std::string_view name, std::vector<std::string>& out);
 
 // Throws when the play area reaches past the backdrop: the game scales it by its height, so
 // anything sticking out would shrink the whole scene.

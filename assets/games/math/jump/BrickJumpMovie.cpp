@@ -23,6 +23,9 @@ using build::SymbolId;
 // The rise of a jump is drawn in the character and matches the step between platforms, which is
 // about 1.25 of the character's standing height on every screen shape.
 constexpr double riseInPlayers = 1.25;
+// The character fills this share of its frame's height and leaves the rest clear above its head:
+// the bricks over it grow with the screen's width, and at 21:9 they would reach down to it.
+constexpr double drawnShare = 0.82;
 
 // A lipped face without a soft shadow, so that the brick's bounds are its face and lip.
 SymbolId brickFace(MovieBuilder& mb, Rect face, Color faceColour, Color lip)
@@ -37,10 +40,10 @@ SymbolId brickFace(MovieBuilder& mb, Rect face, Color faceColour, Color lip)
 // A brick: origin at the middle of its top, where the player lands. A sparkle twinkles on it.
 SymbolId brick(MovieBuilder& mb, const BrickJumpLook& look)
 {
-    const Rect face{-145, 0, 290, 82};
+    const Rect face{-145, 0, 290, 68};
     ClipBuilder text = mb.clip();
     text.place(
-        kit::label(mb, "", 52, pal::ink, movie::Align::Centre, {-135, 8, 270, 66}, look.brickFace),
+        kit::label(mb, "", 52, pal::ink, movie::Align::Centre, {-135, 4, 270, 60}, look.brickFace),
         "txt1");
     SymbolId sparkle = picture(mb, {-14, -14, 28, 28},
                                path(polygon(starPoints(4, {0, 0}, 13, 3.5)), fill(pal::white)));
@@ -75,7 +78,7 @@ SymbolId badge(MovieBuilder& mb)
                           circle({0, 0}, 44, fill(pal::sun)) +
                           circle({0, 0}, 36, fill(pal::rgb(0xFFFFFF, 0)),
                                  " stroke=\"#ffffff\" stroke-opacity=\"0.6\" stroke-width=\"4\"")));
-    num.place(kit::label(mb, "", 44, pal::ink, movie::Align::Centre, {-40, -27, 80, 54}, pal::sun),
+    num.place(kit::label(mb, "", 52, pal::ink, movie::Align::Centre, {-40, -31, 80, 62}, pal::sun),
               "txt");
     ClipBuilder clo = mb.clip();
     clo.place(num, "numChar");
@@ -100,9 +103,10 @@ Character character(MovieBuilder& mb, const BrickJumpLook& look)
     SymbolId idle = kit::monsterAct(mb, look.monsterShape, look.monsterColour, "idle");
     Character ch;
     ch.standing = with(idle, 1, false);
-    // The rise in the character's own units: the game scales it by its standing height.
+    // The rise in the character's own units, which the frame draws at `drawnShare`: the game
+    // scales the frame by its standing height.
     double h = kit::boundsOf(mb.movie(), ch.standing).h;
-    double rise = riseInPlayers * h;
+    double rise = riseInPlayers * h / drawnShare;
     // The act's own timeline is the jump, so that going back to its frame 1 stands the character
     // up again wherever it landed.
     SymbolId jump = kit::monsterAct(mb, look.monsterShape, look.monsterColour, "jump", rise);
@@ -124,12 +128,18 @@ Character character(MovieBuilder& mb, const BrickJumpLook& look)
 SymbolId player(MovieBuilder& mb, const BrickJumpLook& look)
 {
     Character ch = character(mb, look);
+    const At drawn = At(0, 0).scale(drawnShare);
     ClipBuilder p = mb.clip({}, 4);
-    p.place(ch.standing, "clock", {}, 1, 1);
-    p.place(ch.jumping, "clock1", {}, 2, 2);
-    p.place(ch.drooping, "clock", {}, 3, 3);
-    p.place(ch.cheering, {}, {}, 4, 4);
+    // The standing frame's full height on every frame, with the character drawn inside it: the
+    // game measures it on frame 1 and again in the jump at the landing.
+    p.place(picture(mb, kit::boundsOf(mb.movie(), ch.standing), ""), {}, {}, 1, 4);
+    p.place(ch.standing, "clock", drawn, 1, 1);
+    p.place(ch.jumping, "clock1", drawn, 2, 2);
+    p.place(ch.drooping, "clock", drawn, 3, 3);
+    p.place(ch.cheering, {}, drawn, 4, 4);
     for (int f = 1; f <= 4; ++f) p.stopAt(f);
+    // Taps go to the bricks behind the character.
+    p.refuseInput();
     return p;
 }
 
@@ -164,8 +174,9 @@ SymbolId pallet(MovieBuilder& mb)
 SymbolId panel(MovieBuilder& mb)
 {
     ClipBuilder answer = mb.clip();
+    // The number fills the badge, so that it reads at a glance beside the heading.
     answer.place(
-        kit::label(mb, "", 58, pal::ink, movie::Align::Centre, {-52, -36, 104, 72}, pal::sun),
+        kit::label(mb, "", 74, pal::ink, movie::Align::Centre, {-54, -44, 108, 88}, pal::sun),
         "txt");
     ClipBuilder holder = mb.clip();
     holder.place(answer, "anstxt");

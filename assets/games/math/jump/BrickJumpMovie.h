@@ -5,7 +5,6 @@
 // stars, the hint hand and the celebration.
 
 #include <string_view>
-
 #include <vector>
 
 #include "content/content_class.h"
@@ -18,6 +17,12 @@ struct BrickJumpLook
     std::string_view monsterShape, monsterColour;
     Color brickFace, brickLip;
     bool numberOnCharacter;  // the character carries the target on a badge
+};
+
+struct BrickJumpRow
+{
+    std::string_view name;
+    BrickJumpLook look;
 };
 
 void brickJumpMovie(build::MovieBuilder& mb, const BrickJumpLook& look);

@@ -2,6 +2,7 @@
 
 #include "content/content_class.h"
 #include "games/math/jump/BrickJumpMovie.h"
+#include "games/math/rows.h"
 #include "games/math/sounds.h"
 #include "kit/palette.h"
 
@@ -11,29 +12,12 @@ namespace {
 
 namespace pal = kit::palette;
 
-struct Row
-{
-    std::string_view name;
-    BrickJumpLook look;
-};
-
-constexpr Row rows[] = {
+constexpr BrickJumpRow rows[] = {
     {"DazeRedizeVevu_add_20NX", {"blob", "purple", pal::peachPanel, pal::rgb(0xE9B37C), false}},
     {"DazeRedizeVevu_sub_20NX", {"egg", "teal", pal::rosePanel, pal::rgb(0xE8A7BD), false}},
 };
 
-const bool registered = [] {
-    for (const Row& row : rows) {
-        content::ContentRegistry::instance().add(
-            content::ContentClass{std::string(row.name),
-                                  [&row](const content::Activity&, build::MovieBuilder& mb) {
-                                      brickJumpMovie(mb, row.look);
-                                  },
-                                  [](const content::Activity&) { return brickJumpSounds(); },
-                                  {}});
-    }
-    return true;
-}();
+const bool registered = registerRows(rows, brickJumpMovie, brickJumpSounds);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "content/content_class.h"
 #include "games/math/jump/BrickJumpMovie.h"
+#include "games/math/rows.h"
 #include "games/math/sounds.h"
 #include "kit/palette.h"
 
@@ -11,31 +12,14 @@ namespace {
 
 namespace pal = kit::palette;
 
-struct Row
-{
-    std::string_view name;
-    BrickJumpLook look;
-};
-
-constexpr Row rows[] = {
+constexpr BrickJumpRow rows[] = {
     {"DererivIzi_add_20NX", {"egg", "orange", pal::lemonPanel, pal::rgb(0xE5C65C), true}},
     {"DererivIzi_add_2d_by2dNX", {"tall", "blue", pal::mintPanel, pal::rgb(0x8CCFA9), true}},
     {"DererivIzi_sub_20NX", {"square", "green", pal::skyPanel, pal::rgb(0x8EBFE6), true}},
     {"DererivIzi_sub_2d_by2dNX", {"pear", "pink", pal::lilacPanel, pal::rgb(0xB6A6E8), true}},
 };
 
-const bool registered = [] {
-    for (const Row& row : rows) {
-        content::ContentRegistry::instance().add(
-            content::ContentClass{std::string(row.name),
-                                  [&row](const content::Activity&, build::MovieBuilder& mb) {
-                                      brickJumpMovie(mb, row.look);
-                                  },
-                                  [](const content::Activity&) { return brickJumpSounds(); },
-                                  {}});
-    }
-    return true;
-}();
+const bool registered = registerRows(rows, brickJumpMovie, brickJumpSounds);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/content_class.h"
+#include "games/math/rows.h"
 #include "games/math/scenes.h"
 #include "games/math/sounds.h"
 #include "kit/kit.h"
@@ -96,12 +97,7 @@ SymbolId board(MovieBuilder& mb)
                         line({280, -100}, {280, -40}, pal::woodLip, 10) +
                         lipped(face, 34, pal::paper, pal::paperLip),
                     lippedDefs()));
-    for (int i = 0; i < 5; ++i) {
-        ClipBuilder field = mb.clip();
-        field.place(kit::label(mb, "", 80, pal::ink, movie::Align::Centre, {-62, -46, 124, 92}),
-                    "txt");
-        c.place(field, fmt::format("fields{}", i + 1), At(-264 + i * 132, 15));
-    }
+    placeEquationFields(mb, c, 80, 132, 15);
     return c;
 }
 
@@ -180,28 +176,7 @@ void rerozOzivadeMovie(MovieBuilder& mb, const Look& look)
     mb.setRoot(root);
 }
 
-std::vector<content::SoundNeed> rerozOzivadeSounds()
-{
-    return {music("Bg25.mp3", "Toy Parade"),
-            effect("wrongcannon.mp3", "wrongcannon"),
-            effect("cannonpop.mp3", "cannonpop"),
-            effect("cannonshot.mp3", "cannonshot"),
-            effect("stareffect.mp3", "stareffect"),
-            voice(completeTheEquation, "Complete the equation!")};
-}
-
-const bool registered = [] {
-    for (const Row& row : rows) {
-        content::ContentRegistry::instance().add(
-            content::ContentClass{std::string(row.name),
-                                  [&row](const content::Activity&, build::MovieBuilder& mb) {
-                                      rerozOzivadeMovie(mb, row.look);
-                                  },
-                                  [](const content::Activity&) { return rerozOzivadeSounds(); },
-                                  {}});
-    }
-    return true;
-}();
+const bool registered = registerRows(rows, rerozOzivadeMovie, cannonGameSounds);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/content_class.h"
+#include "games/math/rows.h"
 #include "games/math/scenes.h"
 #include "games/math/sounds.h"
 #include "kit/kit.h"
@@ -93,7 +94,8 @@ SymbolId cannon(MovieBuilder& mb, Color body)
     ClipBuilder c = mb.clip({}, 2);
     c.place(shot(mb), "vowelText", At(0, -10));
     c.place(kit::cannon(mb, body));
-    c.place(kit::label(mb, "", 76, pal::ink, movie::Align::Centre, {-58, -40, 116, 80},
+    // As large as the light disc allows, so that the number reads at 4:3 on a cannon 0.15 H high.
+    c.place(kit::label(mb, "", 90, pal::ink, movie::Align::Centre, {-60, -46, 120, 92},
                        kit::svg::lighter(body, 0.35)),
             "txt");
     c.place(action, "action", {}, 2, 2);
@@ -154,28 +156,7 @@ void rivorAdadiMovie(MovieBuilder& mb, const Look& look)
     mb.setRoot(root);
 }
 
-std::vector<content::SoundNeed> rivorAdadiSounds()
-{
-    return {music("Bg25.mp3", "Toy Parade"),
-            effect("wrongcannon.mp3", "wrongcannon"),
-            effect("cannonpop.mp3", "cannonpop"),
-            effect("cannonshot.mp3", "cannonshot"),
-            effect("stareffect.mp3", "stareffect"),
-            voice(completeTheEquation, "Complete the equation!")};
-}
-
-const bool registered = [] {
-    for (const Row& row : rows) {
-        content::ContentRegistry::instance().add(
-            content::ContentClass{std::string(row.name),
-                                  [&row](const content::Activity&, build::MovieBuilder& mb) {
-                                      rivorAdadiMovie(mb, row.look);
-                                  },
-                                  [](const content::Activity&) { return rivorAdadiSounds(); },
-                                  {}});
-    }
-    return true;
-}();
+const bool registered = registerRows(rows, rivorAdadiMovie, cannonGameSounds);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "content/content_class.h"
+#include "games/math/rows.h"
 #include "games/math/scenes.h"
 #include "games/math/sounds.h"
 #include "kit/fit.h"
@@ -190,12 +191,7 @@ SymbolId board(MovieBuilder& mb)
     ClipBuilder c = mb.clip();
     c.place(
         picture(mb, lippedBounds(face), lipped(face, 32, pal::paper, pal::paperLip), lippedDefs()));
-    for (int i = 0; i < 5; ++i) {
-        ClipBuilder field = mb.clip();
-        field.place(kit::label(mb, "", 78, pal::ink, movie::Align::Centre, {-60, -45, 120, 90}),
-                    "txt");
-        c.place(field, fmt::format("fields{}", i + 1), At(-256 + i * 128, 0));
-    }
+    placeEquationFields(mb, c, 78, 128, 0);
     return c;
 }
 
@@ -284,18 +280,7 @@ std::vector<content::SoundNeed> shootTheBubblesSounds()
             sharedEffect("CommonSounds/whistle/Whistle18.mp3", "Whistle18")};
 }
 
-const bool registered = [] {
-    for (const Row& row : rows) {
-        content::ContentRegistry::instance().add(
-            content::ContentClass{std::string(row.name),
-                                  [&row](const content::Activity&, build::MovieBuilder& mb) {
-                                      shootTheBubblesMovie(mb, row.look);
-                                  },
-                                  [](const content::Activity&) { return shootTheBubblesSounds(); },
-                                  {}});
-    }
-    return true;
-}();
+const bool registered = registerRows(rows, shootTheBubblesMovie, shootTheBubblesSounds);
 
 }  // namespace
 

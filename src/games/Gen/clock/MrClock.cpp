@@ -271,9 +271,26 @@ void MrClock::onRightBrick(const Clip& brick, Point tap)
     speed = std::abs(speedX) / 6;
     player.gotoAndStop(2);
     Clip jump = player.child("clock1");
+    aimJumpAt(jump, clickPoint.y);
     setFace(jump, {hour, minute});
     jump.gotoAndPlay(1);
     clockEnterId = engine().onFrame(owner, [this] { onClockEnter(); });
+}
+
+void MrClock::aimJumpAt(const Clip& jump, double brickY)
+{
+    // The drawn jump rises by a fixed height, but rows lie at distances that change with the
+    // screen's shape. The rest is made up while he is in the air, so that his drawn feet come down
+    // where the landing puts him. A scroll still under way moves him and the rows alike.
+    Clip clo = jump.child("clo");
+    jump.gotoAndStop(jump.totalFrames());
+    double landed = clo.y();
+    jump.gotoAndStop(1);
+    double drawnRise = clo.y() - landed;
+    double rise = (player.y() - brickY) / player.scaleY();
+    liftTarget = drawnRise - rise;
+    liftStep = std::abs(liftTarget) / 7;
+    jump.setY(0);
 }
 
 void MrClock::onWrongBrick(Point tap)
@@ -310,10 +327,14 @@ void MrClock::onClockEnter()
     }
     Clip jump = player.child("clock1");
     int frame = jump.currentFrame();
-    if (frame >= 13 && frame <= 19) player.setX(jumpStep(player.x(), clickPoint.x, speed));
+    if (frame >= 13 && frame <= 19) {
+        player.setX(jumpStep(player.x(), clickPoint.x, speed));
+        jump.setY(jumpStep(jump.y(), liftTarget, liftStep));
+    }
     if (frame == 16) playEffectAt("/boing/Boing1.mp3");
     if (frame == jump.totalFrames()) {
         jump.gotoAndStop(1);
+        jump.setY(0);
         player.setY(currRightAns.localToGlobal({0, 0}).y);
         nextLevel();
     }

@@ -10,8 +10,8 @@
 
 namespace rz::games::clock {
 
-// One frame of the jump's sideways travel: a step toward the brick that stops on it, so that no
-// rounding remainder carries Mr Clock past it.
+// One frame of the jump's travel: a step toward where it ends that stops there, so that no
+// rounding remainder carries Mr Clock past the brick.
 double jumpStep(double x, double brickX, double step);
 
 class MrClock : public ClockGame
@@ -40,6 +40,7 @@ class MrClock : public ClockGame
     void handleClick(const Clip& brick, Point tap);
     void onRightBrick(const Clip& brick, Point tap);
     void onWrongBrick(Point tap);
+    void aimJumpAt(const Clip& jump, double brickY);
     void onClockEnter();
     void nextLevel();
     void checkTransition();
@@ -63,6 +64,7 @@ class MrClock : public ClockGame
     std::vector<Clip> otherBricks;
     Point clickPoint;
     double speedX = 0, speed = 0;
+    double liftTarget = 0, liftStep = 0;  // the jump clip's own rise or fall, in Mr Clock's units
     double playerHeight = 0;  // as laid out standing; the jump's frames have other bounds
     std::vector<Clip> birdArr;
     Timer hintTimer;

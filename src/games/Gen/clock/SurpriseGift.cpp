@@ -279,6 +279,9 @@ void SurpriseGift::onWrong()
 
 void SurpriseGift::theEnd()
 {
+    // The box is back at rest with a fresh tag; it keeps the time just set rather than stand blank
+    // through the confetti.
+    time_Box.at("timeb.timeLabel.timeTxt").setText(timeText(asked));
     confetti.show();
     celebrateAndEnd(confetti);
 }

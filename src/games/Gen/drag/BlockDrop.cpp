@@ -173,7 +173,7 @@ void BlockDrop::collect()
         if (isSlot || isPiece || (skin.skin == Skin::Dino && n.find("obj") != std::string::npos))
             c.hide();
     }
-    if (myXML.attr("name") == "Rozuv1_SpellingCave") {
+    if (skin.skin == Skin::Train && myXML.attr("name") == "Rozuv1_SpellingCave") {
         for (auto& p : belowBlockArr) forjusOneThgPosX.push_back(p.x());
         for (auto& s : aboveBlockArr) forjusOneThgPosX1.push_back(s.x());
     }
@@ -204,7 +204,6 @@ void BlockDrop::visibleBlockTrue()
         setState("idle");
         whenIdleCome = true;
     }
-    done = false;
     block::Input in{skin.skin, typeOfGame, myXML.attr("name"), int(aboveBlockArr.size()),
                     modTxtAlpha};
     for (auto& c : myXML.children) in.groups.push_back(splitList(c.attr("OPTIONS")));
@@ -231,7 +230,7 @@ void BlockDrop::visibleBlockTrue()
     size_t N = aboveBlockArr.size();
     fillOrNot.assign(N, "");  // no slot starts filled
     fillOrNot1.assign(N, false);
-    bool cave = myXML.attr("name") == "Rozuv1_SpellingCave" && typeOfGame == "SIMPWORD";
+    bool cave = !forjusOneThgPosX.empty() && (typeOfGame == "SIMPWORD" || typeOfGame == "ALPWORD");
     bool cycling = myXML.attr("name") == "Rozuv1_PatternCycling";
     for (int k = 1; k <= int(N); ++k) {
         Clip s = slot(k), p = piece(k);
@@ -261,8 +260,9 @@ void BlockDrop::visibleBlockTrue()
         for (size_t i = 0; i < aboveBlockArr.size() && i < forjusOneThgPosX1.size(); ++i)
             aboveBlockArr[i].setX(forjusOneThgPosX1[i]);
         if (round.tempWord.size() == 4 && !belowBlockArr.empty()) {
+            // From its own bounds: after the first round the pieces still stand at scale 0 here.
             const Clip& first = belowBlockArr.front();
-            double w = first.width() / std::max(1e-9, std::abs(first.scaleX())) * cubeWidth / 2;
+            double w = first.localBounds().w * std::abs(cubeWidth) / 2;
             double sw = aboveBlockArr.front().width() / 2;
             for (auto& p : belowBlockArr) p.setX(p.x() + w);
             for (auto& s : aboveBlockArr) s.setX(s.x() + sw);
@@ -440,7 +440,6 @@ void BlockDrop::wrongDrop()
 void BlockDrop::roundComplete()
 {
     ++countMainGame;
-    done = true;
     for (auto& p : belowBlockArr) dragging.disarm(p);
     bool word = typeOfGame == "SIMPWORD" || typeOfGame == "ALPWORD" ||
                 (typeOfGame == "MISSPELL" && skin.skin == Skin::Train);
@@ -593,14 +592,7 @@ void BlockDrop::roundCelebration()
     countMainWordGame = 0;
     if (btnHome) btnHome.hide();
     playEffect(sounds::star);
-    miniconfity.show();
-    miniconfity.gotoAndPlay(1);
-    miniconfity.raise();
-    Clip m = miniconfity;
-    miniconfity.onLastFrame(owner, [this, m] {
-        m.gotoAndStop(1);
-        m.hide();
-        m.clearFrameScript(m.totalFrames());
+    celebrate(miniconfity, [this] {
         if (btnHome) btnHome.show();  // nextLevel
     });
 }
@@ -610,16 +602,24 @@ void BlockDrop::finalCelebration()
     playEffect(sounds::cheer);
     playEffect(burst);
     dontCome = true;
-    finalconfity.show();
-    finalconfity.gotoAndPlay(1);
     if (btnHome) btnHome.hide();
-    finalconfity.raise();
-    Clip f = finalconfity;
-    finalconfity.onLastFrame(owner, [this, f] {
-        f.gotoAndStop(1);
-        f.hide();
-        f.clearFrameScript(f.totalFrames());
-        dispatchEnd();
+    celebrate(finalconfity, [this] { dispatchEnd(); });
+}
+
+// Plays the celebration once on top of everything, then puts it away and goes on.
+void BlockDrop::celebrate(const Clip& c, std::function<void()> then)
+{
+    c.show();
+    c.gotoAndPlay(1);
+    c.raise();
+    c.onLastFrame(owner, [c, then = std::move(then)] {
+        // Clearing the script lets go of this handler, so what it needs is copied first.
+        Clip clip = c;
+        auto next = then;
+        clip.gotoAndStop(1);
+        clip.hide();
+        clip.clearFrameScript(clip.totalFrames());
+        next();
     });
 }
 

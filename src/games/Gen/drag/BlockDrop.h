@@ -6,6 +6,7 @@
 // before each round and out after it. What differs between the skins is the table in
 // BlockDrop.cpp; the puzzles are BlockPuzzles.h.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,7 @@ class BlockDrop : public GameBase
     // --- Celebrations ---
     void roundCelebration();
     void finalCelebration();
+    void celebrate(const Clip& c, std::function<void()> then);
 
     Clip slot(int k) const;  // by the number in its name, 1 up
     Clip piece(int k) const;
@@ -76,7 +78,7 @@ class BlockDrop : public GameBase
     std::vector<std::string> fillOrNot;
     std::vector<bool> fillOrNot1;
     int countMainGame = 0, countMainWordGame = 0, loops = 1;
-    bool isFirstTime = true, dontCome = false, whenIdleCome = false, done = false;
+    bool isFirstTime = true, dontCome = false, whenIdleCome = false;
     bool zoomed = false, polling = true;
     int introFrame = 0;
     Channel introSound;

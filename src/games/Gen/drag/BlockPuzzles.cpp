@@ -472,7 +472,8 @@ std::vector<std::string> checkData(const Input& in, const std::vector<std::strin
         if (in.low > in.high) out.push_back("the range is upside down");
         if (in.low <= 10) out.push_back("the lowest number must be above 10, so none goes below 1");
     }
-    if (t == "ASCDEC1" && N < 5) out.push_back("place value needs five slots and pieces");
+    // Five pieces for three slots: two digits are spare, and a longer row would stand half empty.
+    if (t == "ASCDEC1" && N != 5) out.push_back("place value takes five slots and pieces");
     if ((t == "ASCDEC2" || t == "ASCDEC4") && N < 2) out.push_back("a pattern needs two slots");
     if (t == "ASCDEC2" && in.skin == Skin::Train && N > 5)
         out.push_back("the train's pattern takes at most five slots");

@@ -5,33 +5,14 @@
 #include <map>
 #include <set>
 
+#include "games/base/tap_listening.h"
+#include "games/base/text_parts.h"
+
 namespace rz::games {
 
 ROZUV_GAME(Gen, Gen_GR2MatchTheCards, RootHomeElementAndFolder)
 
 namespace gr2match {
-
-namespace {
-
-std::vector<std::string> split(std::string_view s, char by)
-{
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t at = s.find(by, start);
-        out.emplace_back(s.substr(start, at - start));
-        if (at == std::string_view::npos) break;
-        start = at + 1;
-    }
-    return out;
-}
-
-std::string before(std::string_view s, char c)
-{
-    return std::string(s.substr(0, s.find(c)));
-}
-
-}  // namespace
 
 Settings settingsOf(const XmlElement& g)
 {
@@ -48,10 +29,10 @@ Settings settingsOf(const XmlElement& g)
 
 std::vector<Item> itemsOf(const Settings& s, int set)
 {
-    auto sets = split(s.ARR, '$');
+    auto sets = splitAt(s.ARR, '$');
     std::vector<Item> out;
     if (s.ARR.empty()) return out;
-    for (auto& entry : split(sets[std::min(size_t(set), sets.size() - 1)], ',')) {
+    for (auto& entry : splitAt(sets[std::min(size_t(set), sets.size() - 1)], ',')) {
         size_t hash = entry.find('#');
         if (hash == std::string::npos) {
             out.push_back({entry, {}});
@@ -72,7 +53,7 @@ Shown showQuestion(std::string& questionMain, int& flagForQuestion, Random& r)
     }
     if (marks == 1) {
         // One alternative for the whole game, and with it one item set.
-        auto parts = split(questionMain, '#');
+        auto parts = splitAt(questionMain, '#');
         flagForQuestion = randomRange(r, 0, 1);
         questionMain = parts[size_t(flagForQuestion)];
     }
@@ -144,13 +125,13 @@ NumberDeal dealNumbers(int frames, std::vector<int>& used, Random& r)
 std::vector<std::string> numberPairPhrases(std::string_view k)
 {
     if (k.find("_t") != std::string_view::npos) {
-        std::string n = before(k, '_');
+        std::string n = beforeFirst(k, '_');
         if (n.size() == 2 && n.find('0') == std::string::npos && n[0] != '1')
             return {std::string(1, n[0]) + "0 with normal inflection", std::string(1, n[1]),
                     std::string(thermometerPhrase)};
         return {n, std::string(thermometerPhrase)};
     }
-    std::string v = before(k, '_');
+    std::string v = beforeFirst(k, '_');
     std::replace(v.begin(), v.end(), ':', ',');
     return {v};
 }
@@ -158,15 +139,15 @@ std::vector<std::string> numberPairPhrases(std::string_view k)
 std::vector<std::string> pairPhrases(const Settings& s, std::string_view cardText,
                                      std::string_view imageLabel, Random& r)
 {
-    std::string w = before(cardText, '_');
+    std::string w = beforeFirst(cardText, '_');
     if (s.SUBTYPE == "GEO") w = std::string(imageLabel);
     if (s.SUBTYPE == "LEO") {
         w = rightArrayPhrases[size_t(randomRange(r, 0, int(rightArrayPhrases.size()) - 1))];
     }
     std::replace(w.begin(), w.end(), ':', ',');
     if (w.find(" L") != std::string::npos)
-        return {before(w, ' '), w.find('1') != std::string::npos ? "liter" : "liters"};
-    if (w.find(" OZ") != std::string::npos) return {before(w, ' '), "liquid ounces"};
+        return {beforeFirst(w, ' '), w.find('1') != std::string::npos ? "liter" : "liters"};
+    if (w.find(" OZ") != std::string::npos) return {beforeFirst(w, ' '), "liquid ounces"};
     return {w};
 }
 
@@ -189,7 +170,7 @@ std::vector<std::string> checkData(const Settings& s, int cards, int numberFrame
         if (digits.size() < 3) out.push_back("the frames end in fewer than three digits");
         return out;
     }
-    int sets = int(split(s.ARR, '$').size());
+    int sets = int(splitAt(s.ARR, '$').size());
     size_t marks = std::count(s.QUESTION.begin(), s.QUESTION.end(), '#');
     if (marks == 1 && sets != 2) out.push_back("two questions need two item sets joined by $");
     for (int set = 0; set < sets; ++set) {
@@ -351,13 +332,7 @@ void Gen_GR2MatchTheCards::deal()
 
 void Gen_GR2MatchTheCards::listen(bool on)
 {
-    for (auto& c : optionArray) {
-        if (on) {
-            c.onTap(owner, holdingWeakly(c, [this](const Clip& card) { onClick(card); }), "card");
-        } else {
-            c.off(Pointer::Tap, owner, "card");
-        }
-    }
+    listenForTaps(optionArray, on, owner, "card", [this](const Clip& card) { onClick(card); });
 }
 
 void Gen_GR2MatchTheCards::onClick(const Clip& card)
@@ -387,6 +362,7 @@ void Gen_GR2MatchTheCards::onClick(const Clip& card)
 void Gen_GR2MatchTheCards::rightPair(const Clip& first, const Clip& second)
 {
     playEffect(sounds::rightGR2);
+    buddiesAct("cheer");
     words.stop();
     std::string label = second.child("image").currentLabel().value_or("");
     playWords(maths ? gr2match::numberPairPhrases(label)
@@ -409,7 +385,8 @@ void Gen_GR2MatchTheCards::rightPair(const Clip& first, const Clip& second)
 void Gen_GR2MatchTheCards::playWords(std::vector<std::string> phrases)
 {
     std::vector<std::filesystem::path> files;
-    for (auto& p : phrases) files.push_back(voiceInFolder(lowerCase(p)));
+    // The number cards and the places name themselves by their picture's label.
+    for (auto& p : phrases) files.push_back(voiceFromMovie(lowerCase(p)));
     words = sayInOrder(std::move(files));
 }
 
@@ -438,6 +415,7 @@ void Gen_GR2MatchTheCards::correctAnimation(const Clip& anim, const Clip& card)
 void Gen_GR2MatchTheCards::wrongPair(const Clip& first, const Clip& second)
 {
     playEffect(sounds::wrong);
+    buddiesAct("droop");
     for (auto& c : {first, second}) {
         Clip shade = c.child("shade");
         shade.show();
@@ -499,18 +477,15 @@ void Gen_GR2MatchTheCards::characterSound()
     cueSound.stop();
     words.stop();
     const std::string& l = *label;
-    size_t first = l.find('_');
-    size_t second = first == std::string::npos ? first : l.find('_', first + 1);
-    std::string part = first == std::string::npos
-                           ? std::string()
-                           : l.substr(first + 1, second == std::string::npos ? std::string::npos
-                                                                             : second - first - 1);
+    std::string part = betweenUnderscores(l);
+    // The cue names a file: a downloaded movie must not lead it out of its folder.
+    bool plain = platform::isPlainFileName(part);
     if (l.find("DS") != std::string::npos) {
-        cueSound = playSound(soundFolderFile(part + ".mp3"));
+        if (plain) cueSound = playSound(soundFolderFile(part + ".mp3"));
     } else if (l == "PS") {
         cueSound = playSound(soundFolderFile(settings.transitionSnd + ".mp3"));
     } else if (l.find("CS") != std::string::npos) {
-        cueSound = playSound(appFile("CommonSounds/whistle/" + part + ".mp3"));
+        if (plain) cueSound = playSound(appFile("CommonSounds/whistle/" + part + ".mp3"));
     }
 }
 

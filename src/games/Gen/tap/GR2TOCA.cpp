@@ -5,6 +5,9 @@
 #include <map>
 #include <set>
 
+#include "games/base/tap_listening.h"
+#include "games/base/text_parts.h"
+
 namespace rz::games {
 
 ROZUV_GAME(Gen, Gen_GR2TOCA, RootHomeElementAndFolder)
@@ -12,24 +15,6 @@ ROZUV_GAME(Gen, Gen_GR2TOCA, RootHomeElementAndFolder)
 namespace gr2toca {
 
 namespace {
-
-std::vector<std::string> split(std::string_view s, char by)
-{
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t at = s.find(by, start);
-        out.emplace_back(s.substr(start, at - start));
-        if (at == std::string_view::npos) break;
-        start = at + 1;
-    }
-    return out;
-}
-
-std::string before(std::string_view s, char c)
-{
-    return std::string(s.substr(0, s.find(c)));
-}
 
 bool isTrue(std::string_view v)
 {
@@ -79,8 +64,8 @@ struct Set
 std::vector<Set> setsOf(const std::string& text)
 {
     std::vector<Set> out;
-    for (auto& s : split(text, '$')) {
-        auto parts = split(s, ',');
+    for (auto& s : splitAt(text, '$')) {
+        auto parts = splitAt(s, ',');
         Set set{parts[0], {}};
         set.entries.assign(parts.begin() + 1, parts.end());
         out.push_back(std::move(set));
@@ -97,7 +82,7 @@ std::pair<std::string, std::string> pairOf(const std::string& entry)
 
 std::vector<std::string> partsOf(const std::string& entry)
 {
-    auto parts = split(entry, '#');
+    auto parts = splitAt(entry, '#');
     if (parts.size() > 4) parts.resize(4);
     return parts;
 }
@@ -146,7 +131,7 @@ Question drawQuestion(const Settings& s, Random& r, int slots, std::vector<std::
                 b = drawUntil<int>([&] { return randomRange(r, 0, n - 1); },
                                    [&](int x) { return x != a; });
             }
-            auto asked = split(s.texts[size_t(a)], ','), other = split(s.texts[size_t(b)], ',');
+            auto asked = splitAt(s.texts[size_t(a)], ','), other = splitAt(s.texts[size_t(b)], ',');
             q.header = q.item = asked[0];
             q.Question1 += q.header;
             q.ContinueInst = q.header;
@@ -164,7 +149,7 @@ Question drawQuestion(const Settings& s, Random& r, int slots, std::vector<std::
         case Form::FourColumns: {
             std::vector<std::vector<std::string>> cols;
             for (size_t i = 0; i < 4 && i < s.texts.size(); ++i)
-                cols.push_back(split(s.texts[i], ','));
+                cols.push_back(splitAt(s.texts[i], ','));
             while (cols.size() < 4) cols.push_back({""});
             int last = int(cols[0].size()) - 1;
             int p = randomRange(r, 1, std::max(1, last));
@@ -215,7 +200,7 @@ Question drawQuestion(const Settings& s, Random& r, int slots, std::vector<std::
                 q.optionArray = partsOf(e);
                 q.item = q.optionArray[0];
             }
-            if (!q.optionArray.empty()) q.optionArray[0] = before(q.optionArray[0], '_');
+            if (!q.optionArray.empty()) q.optionArray[0] = beforeFirst(q.optionArray[0], '_');
             q.StoreRightAns = q.optionArray.empty() ? std::string() : q.optionArray[0];
             return q;
         }
@@ -232,11 +217,7 @@ std::string instructionPhrase(const Settings& s, const Question& q)
 
 std::string labelPart(std::string_view label)
 {
-    size_t first = label.find('_');
-    if (first == std::string_view::npos) return std::string(label);
-    size_t second = label.find('_', first + 1);
-    std::string part(label.substr(
-        first + 1, second == std::string_view::npos ? std::string_view::npos : second - first - 1));
+    std::string part = betweenUnderscores(label);
     return part.empty() ? std::string(label) : part;
 }
 
@@ -271,7 +252,7 @@ BannerVoices bannerVoices(const Settings& s, std::string_view header, std::strin
     if (s.QUESTION.empty()) {
         for (auto& p : numberPhrases(remove_(lowerCase(t), "$"))) b.phrases.push_back(p);
     } else {
-        auto parts = split(s.QUESTION, ',');
+        auto parts = splitAt(s.QUESTION, ',');
         b.questionText = (parts.size() == 2 ? parts[1] : std::string()) + t;
     }
     return b;
@@ -298,7 +279,7 @@ std::vector<std::string> answerPhrases(std::string_view fixedText, std::string_v
         }
         parts = {word};
     } else {
-        parts = split(word, fromText ? ' ' : '_');
+        parts = splitAt(word, fromText ? ' ' : '_');
     }
     std::vector<std::string> out;
     for (auto& p : parts) {
@@ -379,7 +360,7 @@ std::vector<Asked> everyQuestion(const Settings& s)
             size_t n =
                 s.TYPE == "SpecialCase" ? std::min<size_t>(1, s.texts.size()) : s.texts.size();
             for (size_t i = 0; i < n; ++i) {
-                auto l = split(s.texts[i], ',');
+                auto l = splitAt(s.texts[i], ',');
                 for (auto& m : members(l)) out.push_back({l[0], m, l[0], l[0]});
             }
             break;
@@ -387,7 +368,7 @@ std::vector<Asked> everyQuestion(const Settings& s)
         case Form::FourColumns: {
             std::vector<std::vector<std::string>> cols;
             for (size_t i = 0; i < 4 && i < s.texts.size(); ++i)
-                cols.push_back(split(s.texts[i], ','));
+                cols.push_back(splitAt(s.texts[i], ','));
             if (cols.size() < 3) break;
             for (size_t p = 1; p < cols[0].size(); ++p) {
                 for (size_t c : {1, 2}) {
@@ -405,10 +386,10 @@ std::vector<Asked> everyQuestion(const Settings& s)
                 for (auto& e : set.entries) {
                     if (s.form() == Form::Pairs) {
                         auto [question, answer] = pairOf(e);
-                        out.push_back({question, before(answer, '_'), set.header, cont});
+                        out.push_back({question, beforeFirst(answer, '_'), set.header, cont});
                     } else {
                         auto parts = partsOf(e);
-                        out.push_back({parts[0], before(parts[0], '_'), set.header, cont});
+                        out.push_back({parts[0], beforeFirst(parts[0], '_'), set.header, cont});
                     }
                 }
             }
@@ -426,7 +407,7 @@ std::vector<std::string> possiblePhrases(const Settings& s)
     auto keep = [&](const std::string& p) {
         if (!p.empty() && std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
     };
-    auto parts = split(s.MYINST, ',');
+    auto parts = splitAt(s.MYINST, ',');
     bool third = s.PlayNext2ndInst == "true" || s.PlayNext2ndInst == "myInst";
     std::string thirdInst = third ? parts[0] : std::string();
     for (auto& a : everyQuestion(s)) {
@@ -467,7 +448,7 @@ std::vector<std::string> checkData(const Settings& s, int slots)
     switch (s.form()) {
         case Form::TwoLists: {
             std::vector<std::vector<std::string>> lists;
-            for (auto& t : s.texts) lists.push_back(split(t, ','));
+            for (auto& t : s.texts) lists.push_back(splitAt(t, ','));
             std::map<std::string, size_t> where;
             for (size_t i = 0; i < lists.size(); ++i) {
                 if (members(lists[i]).empty())
@@ -493,16 +474,16 @@ std::vector<std::string> checkData(const Settings& s, int slots)
                 break;
             }
             if (slots != 3) out.push_back("the four-column form gives three options");
-            auto first = split(s.texts[0], ',');
+            auto first = splitAt(s.texts[0], ',');
             for (size_t c = 1; c < 4; ++c) {
-                auto col = split(s.texts[c], ',');
+                auto col = splitAt(s.texts[c], ',');
                 if (col.size() != first.size())
                     out.push_back(fmt::format("list {} is not as long as the first", c + 1));
             }
             for (size_t p = 1; p < first.size(); ++p) {
                 std::vector<std::string> opts;
                 for (size_t c = 1; c < 4; ++c) {
-                    auto col = split(s.texts[c], ',');
+                    auto col = splitAt(s.texts[c], ',');
                     if (p < col.size()) opts.push_back(col[p]);
                 }
                 if (distinct(opts) != int(opts.size()))
@@ -537,10 +518,10 @@ std::vector<std::string> checkData(const Settings& s, int slots)
                     out.push_back(fmt::format("the set {} holds fewer than {} entries", set.header,
                                               s.GAMERUN));
                 for (auto& e : set.entries) {
-                    auto parts = split(e, '#');
+                    auto parts = splitAt(e, '#');
                     if (int(parts.size()) != slots)
                         out.push_back(fmt::format("{} does not give {} options", e, slots));
-                    parts[0] = before(parts[0], '_');
+                    parts[0] = beforeFirst(parts[0], '_');
                     if (distinct(parts) != int(parts.size()))
                         out.push_back(fmt::format("{} offers an option twice", e));
                 }
@@ -554,7 +535,7 @@ std::vector<std::string> checkData(const Settings& s, int slots)
                 out.push_back(fmt::format("the banner label {} holds no _", a.item));
         }
     }
-    if (s.PlayNext2ndInst == "true" && split(s.MYINST, ',').size() != 2)
+    if (s.PlayNext2ndInst == "true" && splitAt(s.MYINST, ',').size() != 2)
         out.push_back("MYINST must be two parts joined by a comma");
     return out;
 }
@@ -654,24 +635,12 @@ void Gen_GR2TOCA::textVisible()
         }
     }
     std::string shown = q.Question1;
-    auto myInst = std::vector<std::string>{};
-    {
-        std::string rest = settings.MYINST;
-        size_t comma = rest.find(',');
-        myInst.push_back(rest.substr(0, comma));
-        myInst.push_back(comma == std::string::npos ? std::string() : rest.substr(comma + 1));
-    }
-    if (settings.PlayNext2ndInst == "true") {
-        std::string label = bannerLabel();
-        size_t first = label.find('_');
-        size_t second = first == std::string::npos ? first : label.find('_', first + 1);
-        std::string part =
-            first == std::string::npos
-                ? std::string()
-                : label.substr(first + 1, second == std::string::npos ? std::string::npos
-                                                                      : second - first - 1);
-        shown = settings.QUESTION + " " + part + " " + myInst[1];
-    }
+    size_t comma = settings.MYINST.find(',');
+    std::string myInst[2] = {
+        settings.MYINST.substr(0, comma),
+        comma == std::string::npos ? std::string() : settings.MYINST.substr(comma + 1)};
+    if (settings.PlayNext2ndInst == "true")
+        shown = settings.QUESTION + " " + betweenUnderscores(bannerLabel()) + " " + myInst[1];
     questionText.setText(shown);
     for (size_t i = 0; i < ShapeArray.size(); ++i) {
         const Clip& slot = ShapeArray[i];
@@ -687,10 +656,19 @@ void Gen_GR2TOCA::textVisible()
     if (settings.subInst == "bannerLbl") NextInstruction = gr2toca::labelPart(bannerLabel());
 }
 
-void Gen_GR2TOCA::say(std::vector<std::string> phrases, std::function<void()> then)
+// Spoken items come from the board's and banner's labels as often as from the data, so every
+// phrase is kept inside the sound folder.
+std::vector<std::filesystem::path> Gen_GR2TOCA::voicesOf(
+    const std::vector<std::string>& phrases) const
 {
     std::vector<std::filesystem::path> files;
-    for (auto& p : phrases) files.push_back(voiceInFolder(p));
+    for (auto& p : phrases) files.push_back(voiceFromMovie(p));
+    return files;
+}
+
+void Gen_GR2TOCA::say(std::vector<std::string> phrases, std::function<void()> then)
+{
+    std::vector<std::filesystem::path> files = voicesOf(phrases);
     instruction = sayInOrder(std::move(files), std::move(then));
 }
 
@@ -739,13 +717,7 @@ std::string Gen_GR2TOCA::fixedTextOf(const Clip& slot) const
 
 void Gen_GR2TOCA::listen(bool on)
 {
-    for (auto& slot : ShapeArray) {
-        if (on) {
-            slot.onTap(owner, holdingWeakly(slot, [this](const Clip& c) { onClick(c); }), "slot");
-        } else {
-            slot.off(Pointer::Tap, owner, "slot");
-        }
-    }
+    listenForTaps(ShapeArray, on, owner, "slot", [this](const Clip& slot) { onClick(slot); });
 }
 
 void Gen_GR2TOCA::onClick(const Clip& slot)
@@ -795,13 +767,11 @@ void Gen_GR2TOCA::fn_rightAnswer(const Clip& slot)
     } else if (settings.SKIPCLICKSND == "word") {
         auto phrases = gr2toca::answerPhrases(fixedTextOf(slot), slotText,
                                               slot.currentLabel().value_or(""), q.StoreRightAns);
-        std::vector<std::filesystem::path> files;
-        for (auto& p : phrases) files.push_back(voiceInFolder(p));
-        answer = sayInOrder(std::move(files), [this] { cycle(); });
+        answer = sayInOrder(voicesOf(phrases), [this] { cycle(); });
     } else {
         std::string phrase =
             gr2toca::answerVoicePhrase(settings, boardLabel, slotText, q.StoreRightAns);
-        answer = sayInOrder({voiceInFolder(phrase)}, [this] { playArrSnd(); });
+        answer = sayInOrder(voicesOf({phrase}), [this] { playArrSnd(); });
     }
     monsterCounter = 0;
     isTrue = true;

@@ -114,6 +114,7 @@ class Gen_GR2TOCA : public GameBase
     void playInstr();
     void playNextInstr();
     void say(std::vector<std::string> phrases, std::function<void()> then = {});
+    std::vector<std::filesystem::path> voicesOf(const std::vector<std::string>& phrases) const;
 
     // --- Taps ---
     void listen(bool on);

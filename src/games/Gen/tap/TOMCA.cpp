@@ -474,8 +474,10 @@ void Gen_TOMCA::onRight(const Clip& object, const std::string& value)
     wrongPlaying = false;
     instruction.stop();
     playEffect(sounds::right);
+    buddiesAct("cheer");
     tomca::Voice v = tomca::objectVoice(*activity, value);
-    rightVoice = playSound(v.shared ? sharedVoiceOf(v.name) : voiceInFolder(v.name));
+    // A picture names itself by its frame label, which a downloaded movie chose.
+    rightVoice = playSound(v.shared ? sharedVoiceOf(v.name) : voiceFromMovie(v.name));
     ++ClickCounter;
     object.off(Pointer::Press, owner, "object");
     if (activity->look == tomca::Look::Marked) object.gotoAndStop(2);
@@ -491,6 +493,7 @@ void Gen_TOMCA::onWrong(const Clip& object)
         wrongSound = playEffect(sounds::wrong);
         wrongSound.onComplete(owner, [this] { wrongPlaying = false; });
     }
+    buddiesAct("droop");
     if (activity->look == tomca::Look::Marked) object.gotoAndStop(3);
     Clip mark = object.child("wrong");
     mark.show();

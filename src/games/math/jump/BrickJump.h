@@ -38,13 +38,13 @@ struct BrickJumpVariant
     Spacing spacing;  // how the bricks write their sums
     HomePlace home;
     double homeSlideSeconds;  // the home button's slide in from above
-    bool oneTarget;           // the target never changes: no number on the character, and the
+    bool oneTarget = false;   // the target never changes: no number on the character, and the
                               // star and its chime follow the answer voice
     // The instruction's repeat after a wrong reaction and at a landing before the last, in ms;
     // 0 cancels the pending repeat and arms none.
-    Millis repeatAfterWrong;
-    Millis repeatAfterLanding;
-    bool tapCancelsRepeat;  // a tap, and the celebration, cancel a pending repeat
+    Millis repeatAfterWrong = 8000;
+    Millis repeatAfterLanding = 1000;
+    bool tapCancelsRepeat = true;  // a tap, and the celebration, cancel a pending repeat
 };
 
 class BrickJump : public ArithmeticGame

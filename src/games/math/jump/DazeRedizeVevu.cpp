@@ -36,11 +36,27 @@ BrickProblem differenceWithin20(Random& r, const BrickProblem& previous)
     return differenceBricksWithin20(r, gameTarget(r, 8, 17, previous));
 }
 
+// With one target the character carries no number; neither a tap nor the celebration cancels a
+// pending repeat.
 constexpr BrickJumpVariant variants[] = {
-    {"DazeRedizeVevu_add_20NX", sumWithin20, Spacing::Spaced, HomePlace::CornerInset, 1, true, 8000,
-     8000, false},
-    {"DazeRedizeVevu_sub_20NX", differenceWithin20, Spacing::Tight, HomePlace::ByScreenShape, 1,
-     true, 0, 0, false},
+    {.name = "DazeRedizeVevu_add_20NX",
+     .draw = sumWithin20,
+     .spacing = Spacing::Spaced,
+     .home = HomePlace::CornerInset,
+     .homeSlideSeconds = 1,
+     .oneTarget = true,
+     .repeatAfterWrong = 8000,
+     .repeatAfterLanding = 8000,
+     .tapCancelsRepeat = false},
+    {.name = "DazeRedizeVevu_sub_20NX",
+     .draw = differenceWithin20,
+     .spacing = Spacing::Tight,
+     .home = HomePlace::ByScreenShape,
+     .homeSlideSeconds = 1,
+     .oneTarget = true,
+     .repeatAfterWrong = 0,
+     .repeatAfterLanding = 0,
+     .tapCancelsRepeat = false},
 };
 
 }  // namespace

@@ -58,15 +58,29 @@ BrickProblem twoDigitDifference(Random& r, const BrickProblem& previous)
     return shuffledBricks(r, target, {right, one, pair(second)});
 }
 
+// The model repeats the instruction 8 s after a wrong reaction and 1 s after a landing, and any
+// tap cancels a pending repeat.
 constexpr BrickJumpVariant variants[] = {
-    {"DererivIzi_add_20NX", sumWithin20, Spacing::Spaced, HomePlace::CornerInset, 1, false, 8000,
-     1000, true},
-    {"DererivIzi_add_2d_by2dNX", twoDigitSum, Spacing::Tight, HomePlace::Corner, 1, false, 8000,
-     1000, true},
-    {"DererivIzi_sub_20NX", differenceWithin20, Spacing::Tight, HomePlace::ByScreenShape, 1, false,
-     8000, 1000, true},
-    {"DererivIzi_sub_2d_by2dNX", twoDigitDifference, Spacing::Tight, HomePlace::ByScreenShape, 0,
-     false, 8000, 1000, true},
+    {.name = "DererivIzi_add_20NX",
+     .draw = sumWithin20,
+     .spacing = Spacing::Spaced,
+     .home = HomePlace::CornerInset,
+     .homeSlideSeconds = 1},
+    {.name = "DererivIzi_add_2d_by2dNX",
+     .draw = twoDigitSum,
+     .spacing = Spacing::Tight,
+     .home = HomePlace::Corner,
+     .homeSlideSeconds = 1},
+    {.name = "DererivIzi_sub_20NX",
+     .draw = differenceWithin20,
+     .spacing = Spacing::Tight,
+     .home = HomePlace::ByScreenShape,
+     .homeSlideSeconds = 1},
+    {.name = "DererivIzi_sub_2d_by2dNX",
+     .draw = twoDigitDifference,
+     .spacing = Spacing::Tight,
+     .home = HomePlace::ByScreenShape,
+     .homeSlideSeconds = 0},
 };
 
 }  // namespace

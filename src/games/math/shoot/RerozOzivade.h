@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "games/base/arithmetic.h"
+#include "games/math/shoot/CannonGame.h"
 
 namespace rz::games::math {
 
@@ -27,7 +27,7 @@ std::span<const RerozOzivadeVariant> rerozOzivadeVariants();
 // the right, 2 up and to the left, 3 for everything else.
 int cannonPose(double degrees);
 
-class RerozOzivade : public ArithmeticGame
+class RerozOzivade : public CannonGame
 {
   public:
     RerozOzivade(Engine& e, const RerozOzivadeVariant& v);
@@ -39,14 +39,12 @@ class RerozOzivade : public ArithmeticGame
   private:
     void scalingObjects();
     void playGame();
-    void writeBoard(const std::string& last);
     void placingObjects();
-    void boxLanded();
+    void boxesLanded();
     void raiseCannon();
     void armBoxes();
     void onBox(const Clip& box);
     void aimAndFire(const Clip& box);
-    void fireFrame();
     void hit();
     void readOut();
     void celebrate();
@@ -54,14 +52,12 @@ class RerozOzivade : public ArithmeticGame
     void finish();
 
     const RerozOzivadeVariant& v_;
-    Clip bg_, fg_, base_, container_, pallet_, tapHand_, cloud_, victory_, victoryEnd_;
+    Clip container_, pallet_, tapHand_, cloud_, victory_, victoryEnd_;
     std::vector<Clip> boxes_, cannons_;
     EquationProblem problem_;
     Clip tapped_, cannon_;
-    Point aim_, rest_;
-    int colour_ = 1, landed_ = 0, nextCannon_ = 0, problemNumber_ = 1;
+    int colour_ = 1, nextCannon_ = 0, problemNumber_ = 1;
     bool instructed_ = false;
-    int fireHandler_ = -1;
     Timer handTimer_, readTimer_;
 };
 

@@ -1,32 +1,19 @@
 #include "games/math/shoot/RivorAdadi.h"
 
-#include <cmath>
-
 namespace rz::games::math {
 
 namespace {
-
-constexpr int problemsPerGame = 3;
-constexpr std::string_view music = "Bg25.mp3";
-constexpr std::string_view wrongSound = "wrongcannon.mp3";
-constexpr std::string_view popSound = "cannonpop.mp3";
-constexpr std::string_view shotSound = "cannonshot.mp3";
-constexpr std::string_view starSound = "stareffect.mp3";
-constexpr std::string_view instruction = "Complete the equation_Tovian.mp3";
 
 // --- Problems ---
 
 EquationProblem sumWithin20(Random& r, const EquationProblem& previous)
 {
-    int s = randomRange(r, 8, 20);
-    int a = randomRange(r, 1, s - 1);
-    return {{a, Op::Plus, s - a}, optionsAround(r, s, 8, 20, previous.options.slot)};
+    return sumWithin20WithOptions(r, previous, 1, 1, false);
 }
 
 EquationProblem twoDigitSum(Random& r, const EquationProblem& previous)
 {
-    Equation e = twoDigitSumWithoutCarry(r, TensDraw::ByDigit);
-    return {e, optionsAround(r, e.value(), 20, 99, previous.options.slot)};
+    return twoDigitSumWithOptions(r, previous, TensDraw::ByDigit, false);
 }
 
 // Borrowing is allowed here: 12 - 3 comes up like any other.
@@ -64,16 +51,11 @@ std::span<const RivorAdadiVariant> rivorAdadiVariants()
     return variants;
 }
 
-RivorAdadi::RivorAdadi(Engine& e, const RivorAdadiVariant& v) : ArithmeticGame(e), v_(v) {}
+RivorAdadi::RivorAdadi(Engine& e, const RivorAdadiVariant& v) : CannonGame(e), v_(v) {}
 
 void RivorAdadi::startGame()
 {
-    placeHome(v_.home);
-    loopMusic(music);
-    for (auto s : {wrongSound, popSound, shotSound, starSound, instruction})
-        engine().preload(ownSound(s));
-    engine().preload(appFile(sounds::cheer));
-    setInstruction({ownSound(instruction)}, 7000);
+    startSounds(v_.home, 7000);
     scalingObjects();
     playGame();
 }
@@ -81,9 +63,7 @@ void RivorAdadi::startGame()
 void RivorAdadi::scalingObjects()
 {
     _mainMc.gotoAndStop(1);
-    bg_ = _mainMc.child("bg");
-    fg_ = _mainMc.child("fg");
-    base_ = _mainMc.child("base");
+    findBackdrop();
     container_ = _mainMc.child("container");
     cloud_ = _mainMc.child("cloud");
     tapHand_ = _mainMc.child("tapHand");
@@ -105,60 +85,26 @@ void RivorAdadi::scalingObjects()
 
 void RivorAdadi::playGame()
 {
-    const double W = _width, H = _height;
     problem_ = v_.draw(engine().random(), problem_);
     _mainMc.gotoAndStop(1);
-    boxes_.clear();
-    // Below the screen, in a row worked out for boxes as wide as `box` is now.
-    Clip box = _mainMc.child("box");
-    scalingheight(box, 0.44);
-    double w = box.width();
-    double x = (W - (5 * 1.2 * w - 0.2 * w)) / 2;
-    for (auto& kid : _mainMc.childrenNamedLike("box")) {
-        boxes_.push_back(kid);
-        kid.gotoAndStop(1);
-        kid.show();
-        x += kid.width() / 2;
-        placing(kid, x, H + kid.height());
-        x += 0.7 * kid.width();
-    }
-    cannons_.clear();
-    for (auto& holder : _mainMc.childrenNamedLike("container")) {
-        for (auto& can : holder.childrenNamedLike("can")) {
-            can.gotoAndStop(1);
-            can.hide();
-            cannons_.push_back(can);
-        }
+    scalingheight(_mainMc.child("box"), 0.44);
+    boxes_ = rowBelowScreen(1);
+    cannons_ = cannonsOnScreen();
+    for (auto& can : cannons_) {
+        can.gotoAndStop(1);
+        can.hide();
     }
     placingObjects();
 }
 
 void RivorAdadi::placingObjects()
 {
-    const double W = _width, H = _height;
-    for (auto& c : {bg_, fg_}) c.gotoAndStop(1);
-    scalingheight(bg_, 1.01);
-    scalingheight(fg_, 1.01);
-    scalingheight(base_, 1.025);
-    placing(bg_, W / 2, H / 2);
-    placing(fg_, W / 2, H / 1.45);
-    placing(base_, W / 2, H / 2);
+    const double W = _width;
     scalingheight(container_, 0.15);
-    placing(container_, W / 2, H - container_.height());
-
+    layBackdrop(container_, 1);
     // The boxes bounce up into a row whose centres stand 1.2 box widths apart.
-    scalingheight(boxes_[0], 0.44);
-    double w = boxes_[0].width();
-    double x = (W - (5 * 1.1 * w - 0.2 * w)) / 2;
-    landed_ = 0;
-    for (auto& b : boxes_) {
-        b.child("innerbox").gotoAndStop(1);
-        scalingheight(b, 0.44);
-        x += b.width() / 2;
-        engine().tweenTo(owner, b, 1.5, {.x = x, .y = 0.62 * H},
-                         {.ease = Easing::BounceOut, .onComplete = [this] { boxLanded(); }});
-        x += 0.7 * b.width();
-    }
+    for (auto& b : boxes_) b.child("innerbox").gotoAndStop(1);
+    riseIntoRow(boxes_, 0.44, 0.62, 0.7, [this] { boxesLanded(); });
     const Equation& e = problem_.equation;
     const std::string items[] = {std::to_string(e.a), std::string(sign(e.op)), std::to_string(e.b),
                                  "=", std::to_string(e.value())};
@@ -185,9 +131,8 @@ void RivorAdadi::placingObjects()
                          {.scaleX = sx, .scaleY = sy});
 }
 
-void RivorAdadi::boxLanded()
+void RivorAdadi::boxesLanded()
 {
-    if (++landed_ < 5) return;
     nextCannon_ = int(cannons_.size()) - 1;
     if (popped_) repeatInstructionIn(7000);
     popNextCannon();
@@ -204,7 +149,7 @@ void RivorAdadi::popNextCannon()
         engine().tweenFromTo(owner, can, 0.3, {.scaleX = 0, .scaleY = 0},
                              {.scaleX = sx, .scaleY = sy},
                              {.onComplete = [this] { popNextCannon(); }});
-        playSound(ownSound(popSound));
+        playPopSound();
         return;
     }
     listenerTimer_ = engine().delay(owner, 100, [this] { armCannons(); });
@@ -243,7 +188,6 @@ void RivorAdadi::onCannon(const Clip& can)
     for (auto& c : cannons_) c.off(Pointer::Tap, owner, "cannon");
     stopInstruction();
     cancelInstructionRepeat();
-    tapped_ = can;
     Clip answerBox = boxes_[4];
     Point aim{answerBox.x(), answerBox.y() - 0.31 * answerBox.height()};
     if (can.child("txt").text() == std::to_string(problem_.answer())) {
@@ -257,11 +201,7 @@ void RivorAdadi::onRight(const Clip& can, Point aim)
 {
     tapHand_.gotoAndStop(1);
     tapHand_.hide();
-    Point local = can.globalToLocal(aim);
-    double angle = std::atan2(local.y, local.x) * 180 / M_PI + 90;
-    if (angle <= -180) angle += 360;
-    if (angle > 180) angle -= 360;
-    can.setRotation(angle);
+    can.setRotation(aimAngle(can.globalToLocal(aim)));
     can.gotoAndStop(2);
     Clip action = can.child("action");
     Clip spark = action.child("spark");
@@ -272,52 +212,32 @@ void RivorAdadi::onRight(const Clip& can, Point aim)
                           s.hide();
                           s.clearFrameScript(s.totalFrames());
                       }));
-    action.gotoAndPlay(1);
     action.onLastFrame(owner, holdingWeakly(action, [](const Clip& a) {
                            a.gotoAndStop(1);
                            a.clearFrameScript(a.totalFrames());
                        }));
-    fireHandler_ = engine().onFrame(owner, [this] { fireFrame(); });
-    aim_ = can.globalToLocal(aim);
-    rest_ = can.child("vowelText").position();
-}
-
-// The number leaves when the firing has played a third of its frames.
-void RivorAdadi::fireFrame()
-{
-    Clip action = tapped_.child("action");
-    if (action.currentFrame() < action.totalFrames() / 3.0) return;
-    engine().removeFrameHandler(fireHandler_);
-    fireHandler_ = -1;
-    engine().tweenTo(owner, tapped_.child("vowelText"), 0.8, {.x = aim_.x, .y = aim_.y},
-                     {.onComplete = [this] { shotLanded(); }});
-    playSound(ownSound(shotSound));
-    fg_.gotoAndPlay(1);
-    fg_.onLastFrame(owner, [this] {
-        fg_.gotoAndStop(1);
-        fg_.clearFrameScript(fg_.totalFrames());
+    // Turned towards the aim, the number flies straight along the barrel.
+    Point end = can.globalToLocal(aim);
+    Clip shot = can.child("vowelText");
+    Point rest = shot.position();
+    fireWhenAThirdPlayed(action, 1, [this, can, shot, end, rest] {
+        engine().tweenTo(owner, shot, 0.8, {.x = end.x, .y = end.y},
+                         {.onComplete = [this, can, shot, rest] {
+                             Clip answerBox = boxes_[4];
+                             answerBox.gotoAndStop(1);
+                             answerBox.child("textFields").show();
+                             can.gotoAndStop(1);
+                             can.setRotation(0);
+                             shot.moveTo(rest);
+                             readOut();
+                         }});
+        shakeForeground(1);
     });
-}
-
-void RivorAdadi::shotLanded()
-{
-    Clip answerBox = boxes_[4];
-    answerBox.gotoAndStop(1);
-    answerBox.child("textFields").show();
-    tapped_.gotoAndStop(1);
-    tapped_.setRotation(0);
-    tapped_.child("vowelText").moveTo(rest_);
-    readOut();
 }
 
 void RivorAdadi::onWrong(const Clip& can)
 {
-    double x = can.x();
-    engine().tweenTo(owner, can, 0.1, {.x = x + 20}, {.onComplete = [this, can, x] {
-                         engine().tweenTo(owner, can, 0.1, {.x = x},
-                                          {.onComplete = [this] { armCannons(); }});
-                     }});
-    Channel c = playSound(ownSound(wrongSound));
+    Channel c = shake(can, [this] { armCannons(); });
     c.onComplete(owner, [this] { repeatInstructionIn(7000); });
 }
 
@@ -375,20 +295,9 @@ void RivorAdadi::nextOrEnd()
 
 void RivorAdadi::celebrate()
 {
-    for (auto& b : boxes_) engine().tweenTo(owner, b, 0.5, {.y = _height + b.height() / 2});
     for (auto& c : cannons_) c.hide();
-    praise(arithmeticPraise);
-    victory_.show();
-    victory_.gotoAndStop(1);
-    scalingheight(victory_, v_.celebrationHeight);
-    placing(victory_, _width / 2, _height / 2);
-    victory_.play();
-    playSound(ownSound(starSound));
-    victory_.onLastFrame(owner, [this] {
+    smallCelebration(boxes_, victory_, v_.celebrationHeight, [this] {
         ++problemNumber_;
-        victory_.gotoAndStop(1);
-        victory_.clearFrameScript(victory_.totalFrames());
-        victory_.hide();
         prepareForNext();
         playGame();
     });
@@ -409,8 +318,6 @@ void RivorAdadi::prepareForNext()
         engine().killTweensOf(b);
         b.gotoAndStop(1);
     }
-    tapped_ = Clip();
-    landed_ = 0;
 }
 
 void RivorAdadi::finish()
@@ -436,10 +343,8 @@ void RivorAdadi::finish()
 
 void RivorAdadi::teardown()
 {
-    fireHandler_ = -1;
     boxes_.clear();
     cannons_.clear();
-    tapped_ = Clip();
 }
 
 ROZUV_GAME_VARIANTS(math, variants, RivorAdadi, RootAndHome)

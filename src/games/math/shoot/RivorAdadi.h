@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "games/base/arithmetic.h"
+#include "games/math/shoot/CannonGame.h"
 
 namespace rz::games::math {
 
@@ -31,7 +31,7 @@ struct RivorAdadiVariant
 
 std::span<const RivorAdadiVariant> rivorAdadiVariants();
 
-class RivorAdadi : public ArithmeticGame
+class RivorAdadi : public CannonGame
 {
   public:
     RivorAdadi(Engine& e, const RivorAdadiVariant& v);
@@ -44,15 +44,13 @@ class RivorAdadi : public ArithmeticGame
     void scalingObjects();
     void playGame();
     void placingObjects();
-    void boxLanded();
+    void boxesLanded();
     void popNextCannon();
     void armCannons();
     void showHint();
     void onCannon(const Clip& cannon);
     void onRight(const Clip& cannon, Point aim);
     void onWrong(const Clip& cannon);
-    void fireFrame();
-    void shotLanded();
     void readOut();
     void nextOrEnd();
     void celebrate();
@@ -60,15 +58,11 @@ class RivorAdadi : public ArithmeticGame
     void finish();
 
     const RivorAdadiVariant& v_;
-    Clip bg_, fg_, base_, container_, cloud_, tapHand_, victory_, victoryEnd_;
+    Clip container_, cloud_, tapHand_, victory_, victoryEnd_;
     std::vector<Clip> boxes_, cannons_;
     EquationProblem problem_;
-    Clip tapped_;
-    Point aim_;
-    Point rest_;  // the shot's place inside its cannon
-    int landed_ = 0, nextCannon_ = 0, problemNumber_ = 1;
+    int nextCannon_ = 0, problemNumber_ = 1;
     bool popped_ = false, hinted_ = false;
-    int fireHandler_ = -1;
     Timer listenerTimer_, handTimer_;
 };
 

@@ -20,23 +20,18 @@ const std::vector<std::string> praiseList(arithmeticPraise.begin(), arithmeticPr
 
 EquationProblem sumWithin20(Random& r, const EquationProblem& previous)
 {
-    int ans = randomRange(r, 8, 20);
-    int a = randomRange(r, 2, ans - 1);
-    return {{a, Op::Plus, ans - a}, optionsAround(r, ans, 8, 20, previous.options.slot)};
+    return sumWithin20WithOptions(r, previous, 2, 1, false);
 }
 
 EquationProblem twoDigitSum(Random& r, const EquationProblem& previous)
 {
-    Equation e = twoDigitSumWithoutCarry(r, TensDraw::ByDigit);
-    return {e, optionsAround(r, e.value(), 20, 99, previous.options.slot)};
+    return twoDigitSumWithOptions(r, previous, TensDraw::ByDigit, false);
 }
 
 // 20 is only ever a wrong bubble.
 EquationProblem differenceWithin20(Random& r, const EquationProblem& previous)
 {
-    int ans = randomRange(r, 10, 19);
-    int m = randomRange(r, ans + 1, 20);
-    return {{m, Op::Minus, m - ans}, optionsAround(r, ans, 10, 20, previous.options.slot)};
+    return differenceTo19WithOptions(r, previous, 20, false);
 }
 
 // Digit by digit, so that no column borrows: the subtrahend's units are at most the minuend's,
@@ -149,7 +144,7 @@ void ShootTheBubbles::setQuestion()
     player_.child("tapHand").hide();
     isHit_ = false;
     problem_ = v_.draw(engine().random(), problem_);
-    writeBoard("?");
+    writeBoard(pallet_, problem_.equation, "?");
     armBubbles();
     for (size_t i = 0; i < bubbles_.size() && i < 3; ++i) {
         bubbles_[i].gotoAndStop(1);
@@ -165,15 +160,6 @@ void ShootTheBubbles::setQuestion()
     }
     confity_.gotoAndStop(1);
     confity_.hide();
-}
-
-void ShootTheBubbles::writeBoard(const std::string& last)
-{
-    const Equation& e = problem_.equation;
-    const std::string items[] = {std::to_string(e.a), std::string(sign(e.op)), std::to_string(e.b),
-                                 "=", last};
-    for (int i = 0; i < 5; ++i)
-        pallet_.at("fields" + std::to_string(i + 1) + ".txt").setText(items[size_t(i)]);
 }
 
 void ShootTheBubbles::armBubbles()
@@ -256,7 +242,7 @@ void ShootTheBubbles::flightFrame()
 
 void ShootTheBubbles::rightHit()
 {
-    writeBoard(std::to_string(problem_.answer()));
+    writeBoard(pallet_, problem_.equation, std::to_string(problem_.answer()));
     playEffect(sounds::chime);
     praise(praiseList);
     victory_.gotoAndStop(1);
@@ -319,13 +305,7 @@ void ShootTheBubbles::wrongReaction()
 
 void ShootTheBubbles::readOut()
 {
-    auto voices = equationVoices(problem_.equation);
-    std::vector<ReadStep> steps;
-    for (int i = 0; i < 5; ++i) {
-        Clip field = pallet_.child("fields" + std::to_string(i + 1));
-        steps.push_back({voices[size_t(i)], [this, field] { pulse(field, 1.2, 0.2); }});
-    }
-    readInTurn(std::move(steps), [this] {
+    readBoard(pallet_, problem_.equation, [this] {
         if (score_ >= maxScore) {
             finish();
         } else {

@@ -38,7 +38,6 @@ class ShootTheBubbles : public ArithmeticGame
   private:
     void placeAtSlot(const Clip& bubble, int slot);
     void setQuestion();
-    void writeBoard(const std::string& last);
     void armBubbles();
     void onBubble(const Clip& bubble);
     void flightFrame();

@@ -136,6 +136,42 @@ TEST(BlockPuzzles, WordsSitInTheMiddleAndMisspellingsKeepTheirRules)
     }
 }
 
+TEST(BlockPuzzles, ARhymeAsksForThreeWordsOfOneGroupAmongThreeOfOthers)
+{
+    bk::Input in = input(bk::Skin::Dino, "rhymingWord", 6, "Rozuv1_RhymingFlowers");
+    in.groups = {{"cat", "hat", "bat", "mat"},
+                 {"dog", "log", "frog", "fog"},
+                 {"bee", "tree", "knee", "key"},
+                 {"star", "car", "jar", "bar"}};
+    for (uint64_t seed = 1; seed < 200; ++seed) {
+        Random r(seed);
+        std::vector<std::string> none;
+        bk::Puzzle p = bk::build(in, r, none, none);
+        const auto* group = &in.groups[0];
+        for (auto& g : in.groups) {
+            if (p.question.ends_with(": " + g[0])) group = &g;
+        }
+        ASSERT_EQ(p.answers.size(), 3u);
+        std::set<std::string> answers(p.answers.begin(), p.answers.end());
+        EXPECT_EQ(answers.size(), 3u);
+        for (auto& a : p.answers)
+            EXPECT_NE(std::find(group->begin() + 1, group->end(), a), group->end()) << a;
+        for (int k = 1; k <= 6; ++k) {
+            EXPECT_EQ(p.slots[size_t(k - 1)].shown, k >= 3 && k <= 5);
+            EXPECT_EQ(p.slots[size_t(k - 1)].alpha, k >= 3 && k <= 5 ? 0 : 1);
+        }
+        std::set<std::string> pieces, others;
+        for (auto& pc : p.pieces) {
+            pieces.insert(pc.text);
+            if (!answers.count(pc.text)) others.insert(pc.text);
+        }
+        EXPECT_EQ(pieces.size(), 6u);  // three answers and three words of three other groups
+        for (auto& o : others)
+            EXPECT_EQ(std::find(group->begin(), group->end(), o), group->end()) << o;
+        EXPECT_EQ(p.question.substr(size_t(p.blueFrom)), (*group)[0]);
+    }
+}
+
 // A board of `n` slots and pieces, a character with every state of both skins, a hand, an intro.
 std::string boardMovie(bool train, int n)
 {
@@ -337,6 +373,40 @@ TEST_F(Block, OnlyTheBlankOfASkipCountTakesAPiece)
     EXPECT_FALSE(at("miniconfity").visible());
 }
 
+TEST_F(Block, APatternsRightNumberOnAnotherSlotUpsetsTheDinoAndLeavesTheTrainCalm)
+{
+    for (bool t : {false, true}) {
+        train = t;
+        // A board where a shown number of the pattern is the blank's number too.
+        auto twin = [&] {
+            for (int k = 1; k + 2 <= 5; ++k) {
+                Clip s = slot(k);
+                if (s.currentFrame() == 1 && s.child("txt").alpha() == 1 && pieceWith(text(s)) &&
+                    slot(k + 2).child("txt").alpha() == 0)
+                    return k;
+            }
+            return 0;
+        };
+        ASSERT_TRUE(startWhere(element("T", "ASCDEC2", 2), 5, [&] { return twin() != 0; }));
+        int k = twin();
+        int right = pieceWith(text(slot(k)));
+        size_t before = heard().size();
+        drag(piece(right), slot(k));
+        run(0.1);
+        EXPECT_TRUE(piece(right).visible()) << t;
+        std::vector<std::string> now = heard();
+        bool wrongSound = std::any_of(now.begin() + long(before), now.end(), [](auto& f) {
+            return f.ends_with("7_WrongAnswerSound.mp3");
+        });
+        EXPECT_EQ(wrongSound, !t) << t;
+        EXPECT_EQ(state(), t ? "idle" : "no_no");
+        drag(piece(right), slot(k + 2));
+        run(0.1);
+        EXPECT_FALSE(piece(right).visible()) << t;
+        EXPECT_EQ(state(), t ? "happy" : "right");
+    }
+}
+
 TEST_F(Block, TheHandShowsTheBlankNotTheLetterThatStaysWhenALetterIsDoubled)
 {
     // "moon" with its second o left out: the first o shows and takes nothing.
@@ -389,6 +459,27 @@ TEST_F(Block, LeavingMidDragOrDuringACelebrationLeavesNothingRunning)
         run(2);
         EXPECT_TRUE(quiet()) << t;
         EXPECT_EQ(ends, 0);
+    }
+}
+
+TEST_F(Block, TheCaveSetsEveryFourLetterWordHalfACellRightInEveryRound)
+{
+    train = true;
+    start("Gen_SpellingTrain", boardMovie(true, 6),
+          element("Rozuv1_SpellingCave", "SIMPWORD", 2, "frog,duck"));
+    double half = piece(1).localBounds().w / 2, slotHalf = slot(1).width() / 2;
+    for (int round = 1; round <= 2; ++round) {
+        run(1.5);
+        ASSERT_TRUE(slot(2).visible()) << round;
+        for (int k = 1; k <= 6; ++k) {
+            EXPECT_NEAR(piece(k).x(), -300 + 120 * k + half, 0.01) << round;
+            EXPECT_NEAR(slot(k).x(), -300 + 120 * k + slotHalf, 0.01) << round;
+        }
+        for (int k = 2; k <= 5; ++k) {
+            drag(piece(pieceWith(text(slot(k)))), slot(k));
+            run(0.1);
+        }
+        run(3);  // the word's growth, the cheer, the train out and in again
     }
 }
 

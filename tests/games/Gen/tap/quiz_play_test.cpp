@@ -131,11 +131,11 @@ std::string tapAllMovie(int objects)
     return mb.bytes();
 }
 
-XmlElement tapAllGame(int loop)
+XmlElement tapAllGame(int loop, const std::string& type = "EvenOdd")
 {
     XmlElement g{"Game",
                  {{"name", "Test"},
-                  {"TYPE", "EvenOdd"},
+                  {"TYPE", type},
                   {"LOOP", std::to_string(loop)},
                   {"Question", "Tap on all the "},
                   {"bg", "Tune.mp3"}}};
@@ -187,9 +187,22 @@ TEST_F(Headless, TapOnAllTakesEachRightObjectOnceAndEndsWhenItsLastVoiceIsHeard)
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(Headless, TapOnAllWithAnUnknownTypeLogsItAndEndsTheItem)
+{
+    start("Gen_TOMCA", tapAllMovie(5), tapAllGame(2, "NoSuchKind"));
+    EXPECT_EQ(ends, 0);  // not inside setHome: the shell is still starting us
+    run(0.2);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(std::any_of(e->problems().begin(), e->problems().end(), [](auto& p) {
+        return p.message.find("NoSuchKind") != std::string::npos;
+    }));
+}
+
 // --- Card matching ---
 
-std::string cardsMovie(int cards, const std::vector<std::string>& keys)
+std::string cardsMovie(int cards, const std::vector<std::string>& keys,
+                       const std::string& cheer = "DS_Hooray_",
+                       const std::string& whistle = "CS_Tada_")
 {
     MovieBuilder mb;
     ClipBuilder image = mb.clip({}, int(keys.size()));
@@ -216,7 +229,7 @@ std::string cardsMovie(int cards, const std::vector<std::string>& keys)
     bg.place(animation(mb, 10), "matchAnim2");
     ClipBuilder dancer = mb.clip({}, 30);
     dancer.place(box(mb, 50, 50));
-    dancer.label(5, "PS").label(10, "DS_Hooray_").label(20, "CS_Tada_").stopAt(30);
+    dancer.label(5, "PS").label(10, cheer).label(20, whistle).stopAt(30);
     bg.place(dancer, "mainChar1");
     ClipBuilder root = mb.clip();
     root.place(bg, "bg");
@@ -224,16 +237,24 @@ std::string cardsMovie(int cards, const std::vector<std::string>& keys)
     return mb.bytes();
 }
 
-TEST_F(Headless, CardsMatchOnlyAPictureWithItsWordAndTheDancerEndsTheGame)
+// One round of "NoRepeat" pairs.
+XmlElement cardsGame(const std::string& items, const std::string& subtype = "")
 {
     XmlElement g{"Game",
                  {{"name", "Test"},
                   {"TYPE", "NoRepeat"},
+                  {"SUBTYPE", subtype},
                   {"LOOP", "0"},
                   {"QUESTION", "Match"},
                   {"bgSnd", "Tune"},
                   {"transitionSnd", "Whoosh"}}};
-    g.children.push_back({"OPTION", {{"ARR", "cat#cat,dog#dog"}}});
+    g.children.push_back({"OPTION", {{"ARR", items}}});
+    return g;
+}
+
+TEST_F(Headless, CardsMatchOnlyAPictureWithItsWordAndTheDancerEndsTheGame)
+{
+    XmlElement g = cardsGame("cat#cat,dog#dog");
     namespace s = games::sounds;
     present({std::string(s::wrong), std::string(s::rightGR2), std::string(s::pick),
              "freesounds/cat_Pryl.mp3", "freesounds/dog_Pryl.mp3", "freesounds/Whoosh.mp3",
@@ -277,6 +298,21 @@ TEST_F(Headless, CardsMatchOnlyAPictureWithItsWordAndTheDancerEndsTheGame)
     EXPECT_EQ(asked("Hooray.mp3"), 1);
     EXPECT_EQ(asked("whistle/Tada.mp3"), 1);
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Headless, NamesAMovieShowsNeverLeadASoundOutOfItsFolder)
+{
+    // A downloaded movie chooses its labels: cues and picture names that climb out of the sound
+    // folder are not played, and the game goes on to its end.
+    XmlElement g = cardsGame("../../cat#cat", "GEO");
+    start("Gen_GR2MatchTheCards", cardsMovie(2, {"../../cat"}, "DS_../../Hooray_", "CS_../x_"), g);
+    run(0.6);
+    Clip bg = movie.root().child("bg");
+    tap(bg.child("optn1"));
+    tap(bg.child("optn2"));
+    run(4);
+    EXPECT_EQ(ends, 1);
+    for (auto& s : e->soundLog()) EXPECT_EQ(s.file.find(".."), std::string::npos) << s.file;
 }
 
 // --- One answer ---

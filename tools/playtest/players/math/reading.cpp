@@ -28,4 +28,43 @@ std::optional<int> valueOf(std::string_view e)
     return std::nullopt;
 }
 
+void AnswerTaps::problem(const std::string& key)
+{
+    if (key == problem_) return;
+    problem_ = key;
+    erred_ = counted_ = false;
+}
+
+AnswerTaps::Tapped AnswerTaps::tap(Screen& s, const std::vector<Clip>& options, int answer,
+                                   const std::function<std::string(const Clip&)>& text,
+                                   std::string_view what)
+{
+    Clip right, wrong;
+    int rights = 0;
+    for (auto& o : options) {
+        auto n = numberIn(text(o));
+        if (n && *n == answer) {
+            right = o;
+            ++rights;
+        } else if (!wrong) {
+            wrong = o;
+        }
+    }
+    if (rights != 1) {
+        s.fail("the " + std::string(what) + " carry " + std::to_string(rights) + " answers to " +
+               problem_);
+        return Tapped::None;
+    }
+    bool err = s.mistakes() && !erred_;
+    if (!s.tap(err ? wrong : right)) return Tapped::None;
+    if (err) {
+        erred_ = true;
+        s.wrong();
+        return Tapped::Wrong;
+    }
+    if (!counted_) s.right();
+    counted_ = true;
+    return Tapped::Right;
+}
+
 }  // namespace rz::play

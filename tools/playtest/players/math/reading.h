@@ -3,8 +3,15 @@
 // What the arithmetic players read off the screen: numbers and short sums, worked out by the
 // player itself.
 
+#include <functional>
+#include <initializer_list>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "playtest/player.h"
 
 namespace rz::play {
 
@@ -12,5 +19,37 @@ namespace rz::play {
 std::optional<int> numberIn(std::string_view text);
 // The value of "7 + 5", "57+34" or "20-1"; empty for anything else.
 std::optional<int> valueOf(std::string_view expression);
+
+// One player of type P for each of the classes.
+template <typename P>
+bool registerPlayers(std::initializer_list<const char*> classes)
+{
+    for (const char* name : classes)
+        PlayerRegistry::instance().add({name, [] { return std::make_unique<P>(); }});
+    return true;
+}
+
+// A problem's taps on options that carry numbers, as a child makes them: with mistakes asked for,
+// one wrong tap first; the right answer counts once, however often it must be tapped again.
+class AnswerTaps
+{
+  public:
+    enum class Tapped
+    {
+        None,
+        Right,
+        Wrong
+    };
+    // Starts over when `key` names another problem than the last one.
+    void problem(const std::string& key);
+    // Taps the one option whose text (`text`) carries `answer`, or once another; fails the run,
+    // naming `what`, unless exactly one carries it.
+    Tapped tap(Screen& s, const std::vector<Clip>& options, int answer,
+               const std::function<std::string(const Clip&)>& text, std::string_view what);
+
+  private:
+    std::string problem_;
+    bool erred_ = false, counted_ = false;
+};
 
 }  // namespace rz::play

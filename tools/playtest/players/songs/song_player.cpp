@@ -45,7 +45,7 @@ class SongPlayer : public Player
         watchTap(s);
         if (s.busy() || calls_ < next_) return;
         if (!pausedOnce_ && calls_ > 24 * 20) {
-            Clip pause = s.findDeep("btnPause");
+            Clip pause = s.findDeep("pauseBtn");
             if (s.seen(pause) && s.tap(pause)) {
                 pausedOnce_ = true;
                 return;
@@ -57,7 +57,7 @@ class SongPlayer : public Player
   private:
     bool handlePause(Screen& s)
     {
-        Clip resume = s.findDeep("btnResume");
+        Clip resume = s.findDeep("resumeBtn");
         if (!s.seen(resume)) {
             pausedCalls_ = 0;
             return false;

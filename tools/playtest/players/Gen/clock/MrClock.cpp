@@ -18,6 +18,7 @@ class MrClockPlayer : public Player
     {
         ears_.check(s);
         Clip player = s.findDeep("player");
+        if (player) watchLanding(s, player);
         if (!player || player.currentFrame() != 1) return;
         if (jumpedTo_) {
             double x = jumpedTo_.localToGlobal({0, 0}).x;
@@ -70,7 +71,27 @@ class MrClockPlayer : public Player
     }
 
   private:
+    // His drawn feet come down on the brick: the picture does not jump when the landing puts him
+    // there.
+    void watchLanding(Screen& s, const Clip& player)
+    {
+        if (player.currentFrame() != 2) {
+            airborneFeet_.reset();
+            return;
+        }
+        double feet = player.bounds(Clip()).bottom();
+        if (player.child("clock1").currentFrame() > 1) {
+            airborneFeet_ = feet;
+        } else if (airborneFeet_) {
+            if (std::fabs(feet - *airborneFeet_) > 0.01 * s.height())
+                s.fail(fmt::format("Mr Clock's feet jumped from y {:.1f} to {:.1f} as he landed",
+                                   *airborneFeet_, feet));
+            airborneFeet_.reset();
+        }
+    }
+
     Ears ears_;
+    std::optional<double> airborneFeet_;
     Clip jumpedTo_, triedWrong_;
     double lastY_ = -1;
 };

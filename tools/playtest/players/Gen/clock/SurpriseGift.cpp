@@ -25,7 +25,11 @@ class SurpriseGiftPlayer : public Player
             return;
         }
         std::string shown = textOf(box);
-        if (shown.size() != 5) return;
+        if (shown.empty() && s.seen(box)) {
+            if (!blankSeen_) s.fail("the time box shows a blank tag");
+            blankSeen_ = true;
+        }
+        if (shown.size() != 5 || s.seen(s.findDeep("confetti"))) return;
         Time want = timeIn(shown);
         if (shown != asked_) {
             asked_ = shown;
@@ -67,7 +71,7 @@ class SurpriseGiftPlayer : public Player
     int tries_ = 0;
     size_t heardBefore_ = 0;
     std::optional<Time> wanted_;
-    bool checked_ = true;
+    bool checked_ = true, blankSeen_ = false;
 };
 
 }  // namespace

@@ -1,21 +1,18 @@
 // Plays the rozuv-2 card matching as a child: looks at the face-up cards, pairs each word with its
-// picture (a picture is known by what it shows: its frame label) and taps the two; with mistakes,
-// one wrong pair first in every round.
+// picture (a picture is known by what it shows: its frame label; clocks, thermometers and jugs are
+// read) and taps the two; with mistakes, one wrong pair first in every round.
 
 #include <fmt/format.h>
+#include <cmath>
 
 #include "playtest/player.h"
 #include "playtest/players/Gen/tap/knowledge.h"
+#include "playtest/players/Gen/tap/reading.h"
 
 namespace rz::play {
 namespace {
 
-std::string lower(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out) c = char(std::tolower(uint8_t(c)));
-    return out;
-}
+using knowledge::lower;
 
 struct Card
 {
@@ -58,12 +55,7 @@ class GR2MatchTheCardsPlayer : public Player
             Card card{c};
             Clip image = c.child("image"), inner = c.child("_inner");
             card.picture = s.seen(image);
-            if (card.picture) {
-                card.shows = image.currentLabel().value_or("");
-            } else {
-                Clip txt = inner.child("txt");
-                card.shows = s.seen(txt) ? txt.text() : inner.currentLabel().value_or("");
-            }
+            card.shows = card.picture ? pictureShows(image) : reading::visibleText(s, inner);
             cards.push_back(card);
         }
         if (cards.empty()) return;
@@ -110,13 +102,24 @@ class GR2MatchTheCardsPlayer : public Player
         if (s.tap(a)) second_ = b;
     }
 
+    // What a picture side shows: a measure read off the picture, written as its word card would
+    // write it, or else the thing it is known by.
+    static std::string pictureShows(const Clip& image)
+    {
+        if (std::string time = reading::clockTime(image); !time.empty()) return time;
+        if (auto degrees = reading::levelOf(image, "level"))
+            return fmt::format("{} °C", std::lround(*degrees));
+        if (auto litres = reading::levelOf(image, "water"))
+            return fmt::format("{} L", std::lround(*litres));
+        return image.currentLabel().value_or("");
+    }
+
     // Whether the picture goes with the word, as a child would know it.
     static bool matches(const std::string& picture, const std::string& word)
     {
         std::string p = lower(picture), w = lower(word);
-        if (p == w) return true;  // the same thing, or a number card's value
+        if (p == w) return true;  // the same thing, or the same measure
         if (w.size() == 1) return p[0] == w[0];
-        if (p.rfind("jug", 0) == 0) return p.substr(3) + " l" == w;
         if (knowledge::flagOf(word) == p) return true;
         if (lower(knowledge::countryOf(picture)) == w) return true;
         if (knowledge::clueOf(picture) == w) return true;

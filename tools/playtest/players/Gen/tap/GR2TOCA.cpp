@@ -1,35 +1,26 @@
 // Plays the rozuv-2 one-answer quiz as a child: reads the question line, looks at the board or
 // banner (a picture is known by what it shows: its frame label; things are counted, clocks read by
-// their hands), works the answer out and taps it; with mistakes, a wrong slot first.
+// their hands, sentences read), works the answer out and taps it; with mistakes, a wrong slot
+// first.
 
 #include <fmt/format.h>
 #include <cmath>
 
 #include "playtest/player.h"
 #include "playtest/players/Gen/tap/knowledge.h"
+#include "playtest/players/Gen/tap/reading.h"
 
 namespace rz::play {
 namespace {
 
-std::string lower(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out) c = char(std::tolower(uint8_t(c)));
-    return out;
-}
+using knowledge::lower;
 
 bool has(std::string_view s, std::string_view part)
 {
     return s.find(part) != std::string_view::npos;
 }
 
-std::optional<int> number(std::string_view s)
-{
-    if (s.empty() ||
-        !std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(uint8_t(c)); }))
-        return std::nullopt;
-    return std::stoi(std::string(s));
-}
+using knowledge::wholeNumber;
 
 struct Slot
 {
@@ -112,25 +103,6 @@ class GR2TOCAPlayer : public Player
         return std::nullopt;
     }
 
-    // Reads a clock face by its hands: the minute hand turns six degrees a minute.
-    static std::string readClock(const Clip& board)
-    {
-        Clip minute, hour;
-        std::function<void(const Clip&)> walk = [&](const Clip& c) {
-            for (auto& k : c.children()) {
-                if (k.name() == "minuteHand") minute = k;
-                if (k.name() == "hourHand") hour = k;
-                walk(k);
-            }
-        };
-        walk(board);
-        if (!minute || !hour) return {};
-        auto turn = [](double deg) { return std::fmod(deg + 360.0, 360.0); };
-        int minutes = int(std::lround(turn(minute.rotation()) / 6)) % 60;
-        int hours = int(std::floor((turn(hour.rotation()) - minutes * 0.5) / 30 + 0.5)) % 12;
-        return fmt::format("{}:{:02d}", hours == 0 ? 12 : hours, minutes);
-    }
-
     std::optional<size_t> solve(Screen& s, const Clip& bg, const std::string& asked,
                                 const std::vector<Slot>& slots)
     {
@@ -152,12 +124,13 @@ class GR2TOCAPlayer : public Player
         if (has(asked, "Which mark ends")) {
             static const std::vector<std::string> askers = {"can", "where", "is",  "do",  "what",
                                                             "who", "are",   "how", "why", "does"};
-            std::string first = lower(boardLabel.substr(0, boardLabel.find(' ')));
+            std::string sentence = reading::visibleText(s, board);
+            std::string first = lower(sentence.substr(0, sentence.find(' ')));
             bool question = std::find(askers.begin(), askers.end(), first) != askers.end();
             return byText(slots, question ? "?" : ".");
         }
         if (has(asked, "comes just before") || has(asked, "comes just after")) {
-            auto n = number(boardText);
+            auto n = wholeNumber(boardText);
             if (!n) return std::nullopt;
             return byText(slots, std::to_string(has(asked, "before") ? *n - 1 : *n + 1));
         }
@@ -167,7 +140,7 @@ class GR2TOCAPlayer : public Player
             for (auto& c : banner.children()) count += c.name() == "item" && s.seen(c);
             return byText(slots, std::to_string(count));
         }
-        if (has(asked, "What time")) return byText(slots, readClock(board));
+        if (has(asked, "What time")) return byText(slots, reading::clockTime(board));
         if (has(asked, "Where is the")) {
             std::string place = asked.substr(asked.find("Where is the ") + 13);
             if (!place.empty() && place.back() == '?') place.pop_back();

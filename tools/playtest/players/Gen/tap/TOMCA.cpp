@@ -15,13 +15,7 @@ bool startsWith(std::string_view s, std::string_view p)
     return s.substr(0, p.size()) == p;
 }
 
-std::optional<int> number(std::string_view s)
-{
-    if (s.empty() ||
-        !std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(uint8_t(c)); }))
-        return std::nullopt;
-    return std::stoi(std::string(s));
-}
+using knowledge::wholeNumber;
 
 class TOMCAPlayer : public Player
 {
@@ -120,11 +114,13 @@ class TOMCAPlayer : public Player
             return asked.substr(at + marker.size());
         };
         if (auto n = after("less than "))
-            return number(value) && number(*n) && *number(value) < *number(*n);
+            return wholeNumber(value) && wholeNumber(*n) && *wholeNumber(value) < *wholeNumber(*n);
         if (auto n = after("more than "))
-            return number(value) && number(*n) && *number(value) > *number(*n);
-        if (asked.ends_with("even numbers")) return number(value) && *number(value) % 2 == 0;
-        if (asked.ends_with("odd numbers")) return number(value) && *number(value) % 2 == 1;
+            return wholeNumber(value) && wholeNumber(*n) && *wholeNumber(value) > *wholeNumber(*n);
+        if (asked.ends_with("even numbers"))
+            return wholeNumber(value) && *wholeNumber(value) % 2 == 0;
+        if (asked.ends_with("odd numbers"))
+            return wholeNumber(value) && *wholeNumber(value) % 2 == 1;
         if (auto blend = after("begin with ")) return startsWith(value, *blend);
         if (auto kind = after("Tap on all the ")) {
             if (!knowledge::knowsKind(*kind)) {

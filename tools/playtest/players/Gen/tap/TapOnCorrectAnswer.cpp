@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "playtest/player.h"
+#include "playtest/players/Gen/tap/reading.h"
 
 namespace rz::play {
 namespace {
@@ -303,16 +304,19 @@ class TapPlayer : public Player
             return withText(s, options, is(k.lists.at(0).at(size_t(at - parents.begin()))));
         }
         if (t == "feet") return readHeights(options, std::atoi(key.c_str()));
-        if (t == "Inch" || t == "Cm") {
-            int n = std::atoi(key.c_str());
-            return withText(s, options, [&](const std::string& x) {
-                return x.size() > 2 && std::atoi(x.c_str() + x.size() - 2) == n;
-            });
+        if (t == "Inch" || t == "Cm")
+            return readLengths(options, std::atoi(key.c_str()), t == "Inch");
+        if (t == "PieFraction" || t == "PizzaFraction") return readFraction(s, options);
+        if (t == "Temprature") {
+            Clip box = bg_.find("QuestionBox");
+            auto degrees = box ? reading::levelOf(box, "level") : std::nullopt;
+            if (!degrees) return std::nullopt;
+            return withText(s, options, is(std::to_string(std::lround(*degrees))));
         }
         if (t == "AnalogDigital") return readClocks(s, options);
         if (t == "PictoChart") return readPictograph(options, key.starts_with("most"));
         if (t == "BarGraph" || t == "BarGraph2") return readBars(options, std::atoi(key.c_str()));
-        // Flags, famous places, planets, fractions, thermometers: what the picture shows.
+        // Flags, famous places, planets: what the picture shows.
         return withText(s, options, is(questionPicture(s)));
     }
 
@@ -349,6 +353,70 @@ class TapPlayer : public Player
             double perFoot = (lo->first - hi->first) / (hi->second - lo->second);
             double feet = lo->second + (lo->first - monster.bounds(o).y) / perFoot;
             if (std::abs(feet - wanted) > 0.3) continue;
+            if (found) return std::nullopt;  // two would be right: the child cannot choose
+            found = o;
+        }
+        return found;
+    }
+
+    // Counts the shaded parts of the blue box's whole and all its parts, and finds the option
+    // written as that fraction.
+    std::optional<Clip> readFraction(Screen& s, const std::vector<Clip>& options) const
+    {
+        Clip box = bg_.find("questionBox");
+        if (!box || !s.seen(box)) return std::nullopt;
+        int shaded = 0, parts = 0;
+        std::function<void(const Clip&)> count = [&](const Clip& c) {
+            for (auto& k : c.children()) {
+                if (!k.visible()) continue;
+                if (k.name() == "shaded" || k.name() == "part") {
+                    ++parts;
+                    shaded += k.name() == "shaded";
+                }
+                count(k);
+            }
+        };
+        count(box);
+        if (parts == 0) return std::nullopt;
+        std::optional<Clip> found;
+        for (auto& o : options) {
+            Clip top = descendant(o, "numerator"), bottom = descendant(o, "denominator");
+            if (!top || !bottom || !s.seen(top)) continue;
+            if (top.text() != std::to_string(shaded) || bottom.text() != std::to_string(parts))
+                continue;
+            if (found) return std::nullopt;  // two would be right: the child cannot choose
+            found = o;
+        }
+        return found;
+    }
+
+    // Reads each object's length off the ruler under it: the numbers of the centimetre edge on
+    // top, of the inch edge below; the object lies from the ruler's 0.
+    std::optional<Clip> readLengths(const std::vector<Clip>& options, int wanted, bool inches) const
+    {
+        std::optional<Clip> found;
+        for (auto& o : options) {
+            Clip ruler = descendant(o, "ruler"), object = descendant(o, "object");
+            if (!ruler || !object) continue;
+            Rect r = ruler.bounds(o);
+            double middle = r.y + r.h / 2;
+            std::vector<std::pair<double, double>> row;  // x, value
+            for (auto& k : ruler.children()) {
+                if (!k.isText() || !k.visible()) continue;
+                std::string t = k.text();
+                if (t.empty() || !std::all_of(t.begin(), t.end(), ::isdigit)) continue;
+                Rect b = k.bounds(o);
+                if ((b.y + b.h / 2 > middle) == inches)
+                    row.push_back({b.x + b.w / 2, std::stod(t)});
+            }
+            if (row.size() < 2) continue;
+            auto [lo, hi] = std::minmax_element(
+                row.begin(), row.end(), [](auto& a, auto& b) { return a.second < b.second; });
+            double perUnit = (hi->first - lo->first) / (hi->second - lo->second);
+            Rect b = object.bounds(o);
+            // The object's outline reaches as far past its ends on both sides: its middle is true.
+            double length = lo->second + 2 * (b.x + b.w / 2 - lo->first) / perUnit;
+            if (std::abs(length - wanted) > 0.3) continue;
             if (found) return std::nullopt;  // two would be right: the child cannot choose
             found = o;
         }

@@ -11,13 +11,6 @@ namespace {
 
 using Words = std::set<std::string, std::less<>>;
 
-std::string lower(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out) c = char(std::tolower(uint8_t(c)));
-    return out;
-}
-
 const std::map<std::string, Words, std::less<>>& kinds()
 {
     static const std::map<std::string, Words, std::less<>> k = {
@@ -94,6 +87,21 @@ std::string_view canonical(std::string_view kind)
 }
 
 }  // namespace
+
+std::string lower(std::string_view s)
+{
+    std::string out(s);
+    for (char& c : out) c = char(std::tolower(uint8_t(c)));
+    return out;
+}
+
+std::optional<int> wholeNumber(std::string_view s)
+{
+    if (s.empty() || s.size() > 9 ||
+        !std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(uint8_t(c)); }))
+        return std::nullopt;
+    return std::stoi(std::string(s));
+}
 
 bool knowsKind(std::string_view kindText)
 {
@@ -189,9 +197,14 @@ std::string flagOf(std::string_view country)
 std::string clueOf(std::string_view body)
 {
     static const std::map<std::string, std::string, std::less<>> clues = {
-        {"mars", "the red planet"},     {"saturn", "it has rings"}, {"earth", "our home"},
-        {"jupiter", "the biggest"},     {"sun", "our star"},        {"moon", "goes round earth"},
-        {"mercury", "nearest the sun"}, {"neptune", "the farthest"}};
+        {"mars", "the red planet"},
+        {"saturn", "it has big bright rings"},
+        {"earth", "our home"},
+        {"jupiter", "the biggest planet"},
+        {"sun", "our star"},
+        {"moon", "goes round earth"},
+        {"mercury", "nearest the sun"},
+        {"neptune", "farthest from the sun"}};
     auto it = clues.find(lower(body));
     return it == clues.end() ? std::string() : it->second;
 }

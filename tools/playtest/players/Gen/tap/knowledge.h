@@ -5,11 +5,16 @@
 // screen with this and with what they can work out (numbers, times, letters), never with the
 // game's own lists, so that a wrong fact in the data shows up as a failed play test.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace rz::play::knowledge {
+
+std::string lower(std::string_view s);
+// A text of digits only, read as a number.
+std::optional<int> wholeNumber(std::string_view s);
 
 // Whether `thing` is of the kind a question names ("2D shapes", "fruits", "carnivores",
 // "living things", "verbs in the past tense", "plural words", ...). False for unknown kinds.

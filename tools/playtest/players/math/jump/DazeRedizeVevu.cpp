@@ -1,13 +1,11 @@
 #include "playtest/players/math/jump/BrickJumpPlayer.h"
+#include "playtest/players/math/reading.h"
 
 namespace rz::play {
 namespace {
 
-const bool registered = [] {
-    for (const char* name : {"DazeRedizeVevu_add_20NX", "DazeRedizeVevu_sub_20NX"})
-        PlayerRegistry::instance().add({name, [] { return std::make_unique<BrickJumpPlayer>(); }});
-    return true;
-}();
+const bool registered =
+    registerPlayers<BrickJumpPlayer>({"DazeRedizeVevu_add_20NX", "DazeRedizeVevu_sub_20NX"});
 
 }  // namespace
 }  // namespace rz::play

@@ -23,11 +23,7 @@ class RerozOzivadePlayer : public Player
         if (field(5) != "?") return;
         auto answer = valueOf(field(1) + field(2) + field(3));
         if (!answer) return;
-        std::string key = field(1) + field(2) + field(3);
-        if (key != problem_) {
-            problem_ = key;
-            erred_ = counted_ = false;
-        }
+        taps_.problem(field(1) + field(2) + field(3));
         Clip cannon = s.findDeep("can");
         if (!cannon || !s.seen(cannon)) return;
         std::vector<Clip> balloons;
@@ -40,49 +36,23 @@ class RerozOzivadePlayer : public Player
         still_ = at == last_ ? still_ + 1 : 0;
         last_ = at;
         if (still_ < 4) return;
-        Clip right, wrong;
-        int rights = 0;
-        for (auto& b : balloons) {
-            auto n = numberIn(textOf(b.find("textFields")));
-            if (n && *n == *answer) {
-                right = b;
-                ++rights;
-            } else if (!wrong) {
-                wrong = b;
-            }
-        }
-        if (rights != 1) {
-            s.fail("the balloons carry " + std::to_string(rights) + " answers to " + key);
-            return;
-        }
-        bool err = s.mistakes() && !erred_;
-        if (!s.tap(err ? wrong : right)) return;
-        if (err) {
-            erred_ = true;
-            s.wrong();
-            wait_ = 18;
-        } else {
-            if (!counted_) s.right();
-            counted_ = true;
-            wait_ = 48;
-        }
+        auto tapped = taps_.tap(
+            s, balloons, *answer, [](const Clip& b) { return textOf(b.find("textFields")); },
+            "balloons");
+        if (tapped == AnswerTaps::Tapped::None) return;
+        wait_ = tapped == AnswerTaps::Tapped::Wrong ? 18 : 48;
         still_ = 0;
     }
 
   private:
-    std::string problem_;
-    bool erred_ = false, counted_ = false;
+    AnswerTaps taps_;
     int wait_ = 0, still_ = 0;
     double last_ = -1;
 };
 
-const bool registered = [] {
-    for (const char* name : {"RerozOzivade_add_20NX", "RerozOzivade_add_2d_by2dNX",
-                             "RerozOzivade_sub_20NX", "RerozOzivade_sub_2d_by1dNX"})
-        PlayerRegistry::instance().add(
-            {name, [] { return std::make_unique<RerozOzivadePlayer>(); }});
-    return true;
-}();
+const bool registered =
+    registerPlayers<RerozOzivadePlayer>({"RerozOzivade_add_20NX", "RerozOzivade_add_2d_by2dNX",
+                                         "RerozOzivade_sub_20NX", "RerozOzivade_sub_2d_by1dNX"});
 
 }  // namespace
 }  // namespace rz::play

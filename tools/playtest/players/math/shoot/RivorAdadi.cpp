@@ -30,10 +30,7 @@ class RivorAdadiPlayer : public Player
             valueOf(textOf(boxes[0].find("textFields")) + textOf(boxes[1].find("textFields")) +
                     textOf(boxes[2].find("textFields")));
         if (!answer) return;
-        if (key != problem_ || ++problems_ == 0) {
-            problem_ = key;
-            erred_ = counted_ = false;
-        }
+        taps_.problem(key);
         std::vector<Clip> cannons;
         for (auto& c : s.findAllNamedLike("can")) {
             if (c.name().rfind("can", 0) == 0 && c.find("txt") && s.seen(c)) cannons.push_back(c);
@@ -45,49 +42,23 @@ class RivorAdadiPlayer : public Player
         still_ = scales == last_ ? still_ + 1 : 0;
         last_ = scales;
         if (still_ < 6) return;
-        Clip right, wrong;
-        int rights = 0;
-        for (auto& c : cannons) {
-            auto n = numberIn(textOf(c.find("txt")));
-            if (n && *n == *answer) {
-                right = c;
-                ++rights;
-            } else if (!wrong) {
-                wrong = c;
-            }
-        }
-        if (rights != 1) {
-            s.fail("the cannons carry " + std::to_string(rights) + " answers to " + key);
-            return;
-        }
-        bool err = s.mistakes() && !erred_;
-        if (!s.tap(err ? wrong : right)) return;
-        if (err) {
-            erred_ = true;
-            s.wrong();
-            wait_ = 24;
-        } else {
-            if (!counted_) s.right();
-            counted_ = true;
-            wait_ = 48;  // tap again only if nothing came of it
-        }
+        auto tapped = taps_.tap(
+            s, cannons, *answer, [](const Clip& c) { return textOf(c.find("txt")); }, "cannons");
+        if (tapped == AnswerTaps::Tapped::None) return;
+        // With the right one, tap again only if nothing came of it.
+        wait_ = tapped == AnswerTaps::Tapped::Wrong ? 24 : 48;
         still_ = 0;
     }
 
   private:
-    std::string problem_;
-    int problems_ = 0;
-    bool erred_ = false, counted_ = false;
+    AnswerTaps taps_;
     int wait_ = 0, still_ = 0;
     double last_ = -1;
 };
 
-const bool registered = [] {
-    for (const char* name : {"RivorAdadi_add_20NX", "RivorAdadi_add_2d_by2dNX",
-                             "RivorAdadi_sub_20NX", "RivorAdadi_sub_2d_by2dNX"})
-        PlayerRegistry::instance().add({name, [] { return std::make_unique<RivorAdadiPlayer>(); }});
-    return true;
-}();
+const bool registered =
+    registerPlayers<RivorAdadiPlayer>({"RivorAdadi_add_20NX", "RivorAdadi_add_2d_by2dNX",
+                                       "RivorAdadi_sub_20NX", "RivorAdadi_sub_2d_by2dNX"});
 
 }  // namespace
 }  // namespace rz::play

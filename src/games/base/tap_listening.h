@@ -1,0 +1,26 @@
+#pragma once
+
+// Clips that answer a tap together: all of them start or stop listening at once, each handler
+// holding its clip weakly.
+
+#include <string_view>
+#include <vector>
+
+#include "games/base/game_base.h"
+
+namespace rz::games {
+
+template <typename F>
+void listenForTaps(const std::vector<Clip>& clips, bool on, Owner& owner, std::string_view tag,
+                   F onTap)
+{
+    for (auto& c : clips) {
+        if (on) {
+            c.onTap(owner, holdingWeakly(c, onTap), tag);
+        } else {
+            c.off(Pointer::Tap, owner, tag);
+        }
+    }
+}
+
+}  // namespace rz::games

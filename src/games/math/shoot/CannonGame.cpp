@@ -1,0 +1,162 @@
+#include "games/math/shoot/CannonGame.h"
+
+#include <cmath>
+#include <memory>
+
+namespace rz::games::math {
+
+namespace {
+
+constexpr std::string_view music = "Bg25.mp3";
+constexpr std::string_view wrongSound = "wrongcannon.mp3";
+constexpr std::string_view popSound = "cannonpop.mp3";
+constexpr std::string_view shotSound = "cannonshot.mp3";
+constexpr std::string_view starSound = "stareffect.mp3";
+constexpr std::string_view instruction = "Complete the equation_Tovian.mp3";
+
+}  // namespace
+
+double aimAngle(Point local)
+{
+    double angle = std::atan2(local.y, local.x) * 180 / M_PI + 90;
+    if (angle <= -180) angle += 360;
+    if (angle > 180) angle -= 360;
+    return angle;
+}
+
+void CannonGame::startSounds(HomePlace home, Millis repeatAfter)
+{
+    placeHome(home);
+    loopMusic(music);
+    for (auto s : {wrongSound, popSound, shotSound, starSound, instruction})
+        engine().preload(ownSound(s));
+    engine().preload(appFile(sounds::cheer));
+    setInstruction({ownSound(instruction)}, repeatAfter);
+}
+
+void CannonGame::findBackdrop()
+{
+    bg_ = _mainMc.child("bg");
+    fg_ = _mainMc.child("fg");
+    base_ = _mainMc.child("base");
+}
+
+void CannonGame::layBackdrop(const Clip& container, double lift)
+{
+    const double W = _width, H = _height;
+    for (auto& c : {bg_, fg_}) c.gotoAndStop(1);
+    scalingheight(bg_, 1.01);
+    scalingheight(fg_, 1.01);
+    scalingheight(base_, 1.025);
+    placing(bg_, W / 2, H / 2);
+    placing(fg_, W / 2, H / 1.45);
+    placing(base_, W / 2, H / 2);
+    placing(container, W / 2, H - lift * container.height());
+}
+
+std::vector<Clip> CannonGame::rowBelowScreen(double below)
+{
+    std::vector<Clip> boxes = _mainMc.childrenNamedLike("box");
+    double w = _mainMc.child("box").width();
+    double n = double(boxes.size());
+    double x = (_width - (n * 1.2 * w - 0.2 * w)) / 2;
+    for (auto& b : boxes) {
+        b.gotoAndStop(1);
+        b.show();
+        x += b.width() / 2;
+        placing(b, x, _height + below * b.height());
+        x += 0.7 * b.width();
+    }
+    return boxes;
+}
+
+void CannonGame::riseIntoRow(const std::vector<Clip>& boxes, double height, double y, double step,
+                             std::function<void()> landed)
+{
+    if (boxes.empty()) return;
+    scalingheight(boxes[0], height);
+    double w = boxes[0].width();
+    double n = double(boxes.size());
+    double x = (_width - (n * 1.1 * w - 0.2 * w)) / 2;
+    auto left = std::make_shared<size_t>(boxes.size());
+    for (auto& b : boxes) {
+        scalingheight(b, height);
+        x += b.width() / 2;
+        engine().tweenTo(owner, b, 1.5, {.x = x, .y = y * _height},
+                         {.ease = Easing::BounceOut, .onComplete = [left, landed] {
+                              if (--*left == 0) landed();
+                          }});
+        x += step * b.width();
+    }
+}
+
+std::vector<Clip> CannonGame::cannonsOnScreen()
+{
+    std::vector<Clip> cannons;
+    for (auto& holder : _mainMc.childrenNamedLike("container")) {
+        for (auto& can : holder.childrenNamedLike("can")) cannons.push_back(can);
+    }
+    return cannons;
+}
+
+void CannonGame::playPopSound()
+{
+    playSound(ownSound(popSound));
+}
+
+void CannonGame::fireWhenAThirdPlayed(const Clip& action, int from, std::function<void()> leave)
+{
+    action.gotoAndPlay(from);
+    engine().removeFrameHandler(fireHandler_);
+    std::weak_ptr<Node> weak = action.node();
+    fireHandler_ = engine().onFrame(owner, [this, weak, leave = std::move(leave)] {
+        auto node = weak.lock();
+        if (!node) return;
+        Clip a(node);
+        if (a.currentFrame() < a.totalFrames() / 3.0) return;
+        engine().removeFrameHandler(fireHandler_);
+        fireHandler_ = -1;
+        leave();
+        playSound(ownSound(shotSound));
+    });
+}
+
+void CannonGame::shakeForeground(int from)
+{
+    fg_.gotoAndPlay(from);
+    fg_.onLastFrame(owner, [this] {
+        fg_.gotoAndStop(1);
+        fg_.clearFrameScript(fg_.totalFrames());
+    });
+}
+
+Channel CannonGame::shake(const Clip& c, std::function<void()> done)
+{
+    double x = c.x();
+    engine().tweenTo(owner, c, 0.1, {.x = x + 20},
+                     {.onComplete = [this, c, x, done = std::move(done)] {
+                         engine().tweenTo(owner, c, 0.1, {.x = x}, {.onComplete = done});
+                     }});
+    return playSound(ownSound(wrongSound));
+}
+
+void CannonGame::smallCelebration(const std::vector<Clip>& boxes, const Clip& victory,
+                                  double height, std::function<void()> next)
+{
+    for (auto& b : boxes) engine().tweenTo(owner, b, 0.5, {.y = _height + b.height() / 2});
+    praise(arithmeticPraise);
+    victory.gotoAndStop(1);
+    scalingheight(victory, height);
+    placing(victory, _width / 2, _height / 2);
+    victory.show();
+    victory.gotoAndPlay(1);
+    playSound(ownSound(starSound));
+    victory.onLastFrame(owner, holdingWeakly(victory, [next = std::move(next)](const Clip& v) {
+                            v.gotoAndStop(1);
+                            v.clearFrameScript(v.totalFrames());
+                            v.hide();
+                            next();
+                        }));
+}
+
+}  // namespace rz::games::math

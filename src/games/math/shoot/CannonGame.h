@@ -1,0 +1,63 @@
+#pragma once
+
+// What the two cannon games share: the same sounds and instruction, the backdrop in three layers,
+// a row of boxes that waits below the screen and bounces up into place, a cannon that aims at a
+// point and fires when its firing has played a third of its frames, the shake of a wrong tap and
+// the small celebration between problems. What differs between them stays in each game.
+
+#include <functional>
+#include <vector>
+
+#include "games/base/arithmetic.h"
+
+namespace rz::games::math {
+
+// Degrees clockwise from straight up, in (-180, 180], to a point in the cannon's own coordinates.
+double aimAngle(Point local);
+
+class CannonGame : public ArithmeticGame
+{
+  public:
+    using ArithmeticGame::ArithmeticGame;
+
+  protected:
+    static constexpr int problemsPerGame = 3;
+
+    // The home button, the music, the effects and the instruction, repeated `repeatAfter` ms
+    // after each end (0: never).
+    void startSounds(HomePlace home, Millis repeatAfter);
+    // The backdrop layers `bg`, `fg` and `base`, found by name.
+    void findBackdrop();
+    // Sized to the screen, on their frame 1; the cannons' holder sized as it is and placed with
+    // its origin `lift` of its height above the bottom edge.
+    void layBackdrop(const Clip& container, double lift);
+    // The root's children named like "box", each on frame 1 and shown, in a row worked out for
+    // boxes as wide as `box` is now, `below` of their heights under the bottom edge.
+    std::vector<Clip> rowBelowScreen(double below);
+    // Each box sized to `height` of H bounces up over 1.5 s into a row at `y` of H, the next box
+    // `step` of a box's width on from the half of the one before; `landed` after all have landed.
+    void riseIntoRow(const std::vector<Clip>& boxes, double height, double y, double step,
+                     std::function<void()> landed);
+    // The children named like "can" of the root's children named like "container".
+    std::vector<Clip> cannonsOnScreen();
+    // As a cannon comes into sight.
+    void playPopSound();
+    // Plays `action` from `from` and calls `leave` once it has played a third of its frames.
+    void fireWhenAThirdPlayed(const Clip& action, int from, std::function<void()> leave);
+    // The foreground shakes once from `from` and comes to rest on frame 1.
+    void shakeForeground(int from);
+    // 20 units right and back over 0.2 s with the wrong sound, whose channel it returns; `done`
+    // when it is back.
+    Channel shake(const Clip& c, std::function<void()> done);
+    // The boxes drop out of sight, a praise and the star effect sound, and the small celebration
+    // at `height` of H plays in the middle of the screen; `next` at its last frame.
+    void smallCelebration(const std::vector<Clip>& boxes, const Clip& victory, double height,
+                          std::function<void()> next);
+
+    Clip bg_, fg_, base_;
+
+  private:
+    int fireHandler_ = -1;
+};
+
+}  // namespace rz::games::math
