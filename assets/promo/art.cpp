@@ -301,9 +301,11 @@ void siteFiles(content::ArtOutput& out)
     out.siteFile(
         "promo/pages/our-apps.html",
         "<!DOCTYPE html>\n<html><head><title>Our apps</title><style>\n"
-        "body { background: #FFFDF6; color: #2B2A4C; }\n"
-        "h1 { color: #5E60CE; } li { margin: 0.6em 0; font-size: 26px; }\n"
-        ".back { display: block; margin-top: 1.5em; font-size: 24px; }\n"
+        "body { background: #FFFDF6; color: #2B2A4C; font-size: 32px; max-width: 860px;"
+        " margin: 24px auto; padding: 0 24px; }\n"
+        "h1 { color: #5E60CE; font-size: 52px; margin: 0 0 12px 0; }\n"
+        "p { margin: 0 0 8px 0; } li { margin: 12px 0; font-size: 38px; }\n"
+        ".back { display: block; margin-top: 28px; font-size: 36px; }\n"
         "</style></head><body>\n<h1>More apps from Tamsel</h1>\n"
         "<p>For parents: each link opens the app's page in the store.</p>\n<ul>\n" +
             items + "</ul>\n<a class=\"back\" href=\"back\">Back to the app</a>\n</body></html>\n");

@@ -418,8 +418,9 @@ TEST_P(PromoScreens, TheSidePanelOpensItsLinksWithoutAGate)
     // Down the page, tapping each line once: a link's line is left once it has opened.
     for (int y = 0; y < 768 && app->doc->sidePanel->pageShown(); y += 6) {
         const size_t before = app->device.opened.size();
-        for (int x = 40; x < 240 && app->device.opened.size() == before; x += 40) page->tap(x, y);
-        if (app->device.opened.size() != before) y += 24;
+        for (double x = 20; x < app->engine.width() && app->device.opened.size() == before; x += 60)
+            page->tap(x, y);
+        if (app->device.opened.size() != before) y += 44;
     }
     ASSERT_GE(app->device.opened.size(), 2u);
     EXPECT_EQ(app->device.opened[1], "amzn://apps/android?asin=B0TAMSEL01");
