@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "content/content_class.h"
+#include "kit/kit.h"
+#include "kit/svg.h"
 
 namespace rz::promoart {
 
@@ -22,29 +24,34 @@ const App apps[] = {
         <rect x="130" y="40" width="40" height="60" rx="8" fill="#E8891A"/>
         <rect x="82" y="120" width="36" height="60" rx="18" fill="#2B2A4C"/>
         <text x="100" y="105" font-family="Andika" font-size="40" font-weight="bold"
-              text-anchor="middle" fill="#FFFDF6">123</text>)"},
+              text-anchor="middle" fill="#FFFDF6">123</text>)",
+     "meadow", "square", "orange"},
     {"PromoLetterLagoon", "Letter Lagoon", 0x9BE7F0, 0x3DB9D3, 0x5E60CE,
      R"(<ellipse cx="100" cy="150" rx="80" ry="24" fill="#3DB9D3"/>
         <path d="M60 140 Q100 40 140 140 Z" fill="#5E60CE"/>
         <text x="100" y="130" font-family="Andika" font-size="56" font-weight="bold"
-              text-anchor="middle" fill="#FFFDF6">Aa</text>)"},
+              text-anchor="middle" fill="#FFFDF6">Aa</text>)",
+     "beach", "egg", "teal"},
     {"PromoMapExplorers", "Map Explorers", 0xBFE8C3, 0x9BD77F, 0xE94F64,
      R"(<rect x="30" y="40" width="140" height="120" rx="12" fill="#FFF3C4"/>
         <path d="M50 70 Q90 50 110 90 T160 110" stroke="#3DB9D3" stroke-width="10"
               fill="none" stroke-linecap="round"/>
         <path d="M120 60 L140 100 L100 100 Z" fill="#E94F64"/>
-        <circle cx="70" cy="130" r="12" fill="#7CCB5B"/>)"},
+        <circle cx="70" cy="130" r="12" fill="#7CCB5B"/>)",
+     "park", "pear", "green"},
     {"PromoBugDetectives", "Bug Detectives", 0xD7F5C1, 0x86CF5E, 0xE94F64,
      R"(<ellipse cx="100" cy="115" rx="55" ry="45" fill="#E94F64"/>
         <line x1="100" y1="72" x2="100" y2="160" stroke="#2B2A4C" stroke-width="6"/>
         <circle cx="100" cy="70" r="24" fill="#2B2A4C"/>
         <circle cx="80" cy="105" r="9" fill="#2B2A4C"/><circle cx="122" cy="125" r="9" fill="#2B2A4C"/>
-        <circle cx="92" cy="66" r="6" fill="#FFFDF6"/><circle cx="108" cy="66" r="6" fill="#FFFDF6"/>)"},
+        <circle cx="92" cy="66" r="6" fill="#FFFDF6"/><circle cx="108" cy="66" r="6" fill="#FFFDF6"/>)",
+     "jungle", "blob", "yellow"},
     {"PromoShapeBakery", "Shape Bakery", 0xFFE3EC, 0xF7B2C4, 0x8E5CD9,
      R"(<circle cx="70" cy="120" r="38" fill="#F7B2C4"/>
         <rect x="105" y="85" width="70" height="70" rx="10" fill="#8E5CD9"/>
         <path d="M100 30 L135 80 L65 80 Z" fill="#F5A623"/>
-        <circle cx="60" cy="110" r="5" fill="#E94F64"/><circle cx="82" cy="128" r="5" fill="#3DB9D3"/>)"},
+        <circle cx="60" cy="110" r="5" fill="#E94F64"/><circle cx="82" cy="128" r="5" fill="#3DB9D3"/>)",
+     "kitchen", "tall", "pink"},
 };
 
 std::string hex(unsigned c)
@@ -75,61 +82,93 @@ std::string cardSvg(const App& a, double w, double h, bool withTitle)
                                     : ""));
 }
 
-// The full-screen promotion movie: the app's scene grows in, its emblem bounces and its title
-// settles; a close button waits in the top-right corner.
+// The app's emblem on a round paper badge with a lip of the app's colour, 320 across.
+SymbolId emblemBadge(MovieBuilder& mb, const App& a)
+{
+    return mb.svg(fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 340 350">
+  <circle cx="170" cy="184" r="160" fill="#1E1D38" opacity="0.18"/>
+  <circle cx="170" cy="176" r="160" fill="{lip}"/>
+  <circle cx="170" cy="166" r="160" fill="{paper}"/>
+  <circle cx="170" cy="166" r="138" fill="{sky}"/>
+  <g transform="translate(50 46) scale(1.2)">{emblem}</g>
+</svg>)svg",
+                              fmt::arg("lip", hex(a.accent)), fmt::arg("paper", paper),
+                              fmt::arg("sky", hex(a.sky)), fmt::arg("emblem", a.emblem)),
+                  {-170, -166, 340, 350});
+}
+
+// The app's name on a lipped paper plate of its colour.
+SymbolId titlePlate(MovieBuilder& mb, const App& a, Rect face, double size)
+{
+    auto plate = mb.clip();
+    const Color lip = Color::rgb(a.accent);
+    plate.place(kit::svg::picture(mb, kit::svg::lippedBounds(face, 10),
+                                  kit::svg::lipped(face, face.h / 2, kit::palette::paper, lip, 10),
+                                  kit::svg::lippedDefs()));
+    plate.place(kit::label(mb, a.title, size, kit::palette::ink, movie::Align::Centre,
+                           {face.x + 10, face.y + 4, face.w - 20, face.h - 8}),
+                "label");
+    return plate;
+}
+
+// The promotion tile's card: a 420 x 400 paper face with the app's world and emblem on it, as
+// large as a subject tile's picture card; its lip and shadow lie below.
+std::string tileCardSvg(const App& a)
+{
+    return fmt::format(
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 420 416">
+  <rect x="4" y="14" width="416" height="400" rx="34" fill="#1E1D38" opacity="0.18"/>
+  <rect x="0" y="8" width="420" height="400" rx="34" fill="{lip}"/>
+  <rect x="0" y="0" width="420" height="400" rx="34" fill="{paper}"/>
+  <clipPath id="face"><rect x="18" y="18" width="384" height="364" rx="24"/></clipPath>
+  <g clip-path="url(#face)">
+    <rect x="18" y="18" width="384" height="364" fill="{sky}"/>
+    <circle cx="340" cy="80" r="34" fill="#FFD45C"/>
+    <ellipse cx="210" cy="372" rx="250" ry="92" fill="{ground}"/>
+  </g>
+  <g transform="translate(100 64) scale(1.25)">{emblem}</g>
+</svg>)svg",
+        fmt::arg("lip", hex(a.accent)), fmt::arg("paper", paper), fmt::arg("sky", hex(a.sky)),
+        fmt::arg("ground", hex(a.ground)), fmt::arg("emblem", a.emblem));
+}
+
+// The full-screen promotion movie: the app's world fades in, its emblem bounces in with a burst
+// of stars, its name settles, and its character cheers beside a friend. The scene is as wide as
+// any screen and nothing sticks out of it, so that sized to the screen's height it covers all;
+// a close button waits in the top-right corner.
 std::string promoMovie(const App& a)
 {
     MovieBuilder mb;
-    const double W = 1024 * 1.01, H = 768;
-    auto scene = mb.clip("clip", 72);
-    const SymbolId backdrop =
-        mb.svg(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1024 768">
-  <rect width="1024" height="768" fill="{sky}"/>
-  <circle cx="860" cy="140" r="70" fill="#FFD45C"/>
-  <ellipse cx="200" cy="140" rx="110" ry="34" fill="#FFFFFF" opacity="0.9"/>
-  <ellipse cx="560" cy="100" rx="80" ry="26" fill="#FFFFFF" opacity="0.85"/>
-  <ellipse cx="512" cy="760" rx="760" ry="230" fill="{ground}"/>
-  <ellipse cx="150" cy="700" rx="300" ry="120" fill="{ground}" opacity="0.7"/>
-</svg>)",
-                           fmt::arg("sky", hex(a.sky)), fmt::arg("ground", hex(a.ground))),
-               {-W / 2, -H / 2, W, H});
-    scene.place(backdrop, "backdrop")
-        .key(1, At(0, 0).fade(0.3))
+    constexpr int frames = 96;
+    auto scene = mb.clip("clip", frames);
+    scene.place(kit::backdrop(mb, a.backdrop), "backdrop", At(0, 0).fade(0.3))
         .key(12, At(0, 0), build::Ease::QuadOut);
-    const SymbolId emblem = mb.svg(
-        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 200">{}</svg>)",
-                    a.emblem),
-        {-160, -160, 320, 320});
-    scene.place(emblem, "emblem")
-        .key(1, At(0, -60).scale(0.1))
-        .key(18, At(0, -60).scale(1.15), build::Ease::BackOut)
-        .key(30, At(0, -60).scale(1.0), build::Ease::QuadOut)
-        .key(48, At(0, -80).scale(1.0), build::Ease::QuadInOut)
-        .key(72, At(0, -60).scale(1.0), build::Ease::QuadInOut);
-    const SymbolId title =
-        mb.svg(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 700 150">
-  <rect x="6" y="14" width="688" height="130" rx="40" fill="#1E1D38" opacity="0.18"/>
-  <rect x="0" y="4" width="700" height="130" rx="40" fill="{lip}"/>
-  <rect x="0" y="0" width="700" height="122" rx="40" fill="{paper}"/>
-  <text x="350" y="84" font-family="Andika" font-size="64" font-weight="bold" text-anchor="middle" fill="{ink}">{title}</text>
-</svg>)",
-                           fmt::arg("lip", hex(a.accent)), fmt::arg("paper", paper),
-                           fmt::arg("ink", ink), fmt::arg("title", a.title)),
-               {-350, -75, 700, 150});
-    scene.place(title, "title", At(0, 400).fade(0), 1)
-        .key(20, At(0, 400).fade(0))
-        .key(34, At(0, 240), build::Ease::BackOut);
-    scene.stopAt(72);
+    scene.place(emblemBadge(mb, a), "emblem", At(0, -90).scale(0.1))
+        .key(18, At(0, -90).scale(1.12), build::Ease::BackOut)
+        .key(30, At(0, -90), build::Ease::QuadOut)
+        .key(60, At(0, -110), build::Ease::QuadInOut)
+        .key(frames, At(0, -90), build::Ease::QuadInOut);
+    for (int i = 0; i < 4; ++i) {
+        const double x = i % 2 ? 210 : -210, y = i < 2 ? -230 : 20;
+        scene.place(kit::star(mb, 90), fmt::format("star{}", i + 1), At(x, y), 16 + 3 * i);
+    }
+    scene.place(kit::monsterAct(mb, "egg", "purple", "idle"), "friend", At(-370, 330).scale(0.8));
+    scene.place(kit::monsterAct(mb, a.monster, a.colour, "idle"), "character",
+                At(370, 330).scale(0.8), 1, 35);
+    scene.place(kit::monsterAct(mb, a.monster, a.colour, "cheer"), "characterCheer",
+                At(370, 330).scale(0.8), 36);
+    const At title(0, 240);
+    scene.place(titlePlate(mb, a, {-270, -60, 540, 120}, 64), "title", At(title).scale(0.6).fade(0))
+        .key(22, At(title).scale(0.6).fade(0))
+        .key(34, title, build::Ease::BackOut);
+    scene.stopAt(frames);
 
     auto root = mb.clip("", 1);
     root.place(scene, "clip");
-    const SymbolId close = mb.svg(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
-  <circle cx="50" cy="54" r="40" fill="#1E1D38" opacity="0.25"/>
-  <circle cx="50" cy="50" r="40" fill="#2B2A4C"/>
-  <path d="M34 34 L66 66 M66 34 L34 66" stroke="#FFFDF6" stroke-width="10" stroke-linecap="round"/>
-</svg>)",
-        {-100, 0, 100, 100});
+    // The kit's close button, its top-right corner at the origin, inside a clip that takes the
+    // press: a picture alone is no target.
+    auto close = mb.clip();
+    close.place(kit::button(mb, "close", 96), "face", At(-60, 60));
     root.place(close, "closeBtn");
     mb.setRoot(root);
     return mb.bytes();
@@ -162,16 +201,25 @@ std::string adSvg(bool banner)
   <text x="110" y="54" font-family="Andika" font-size="28" fill="#2B2A4C">For grown-ups: a sunny picnic blanket for the whole family</text>
 </svg>)";
     }
-    return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1024 768">
-  <rect width="1024" height="768" fill="#EAF6FF"/>
-  <circle cx="850" cy="180" r="80" fill="#FFD45C"/>
-  <ellipse cx="512" cy="760" rx="760" ry="220" fill="#9BD77F"/>
-  <rect x="262" y="420" width="500" height="170" rx="24" fill="#E94F64"/>
-  <path d="M262 470 H762 M262 530 H762 M380 420 V590 M512 420 V590 M644 420 V590" stroke="#FFFDF6" stroke-width="14" opacity="0.8"/>
-  <rect x="112" y="90" width="800" height="250" rx="36" fill="#FFFDF6"/>
-  <text x="512" y="160" font-family="Andika" font-size="34" text-anchor="middle" fill="#5A5A7A">Advertisement · for grown-ups</text>
-  <text x="512" y="230" font-family="Andika" font-size="56" font-weight="bold" text-anchor="middle" fill="#2B2A4C">Sunny Picnic Blankets</text>
-  <text x="512" y="295" font-family="Andika" font-size="34" text-anchor="middle" fill="#2B2A4C">Soft, washable, big enough for everyone.</text>
+    // As wide as the widest screen and cut to the screen's shape; what it says stays inside the
+    // middle 4:3.
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1843 768" preserveAspectRatio="xMidYMid slice">
+  <rect width="1843" height="768" fill="#EAF6FF"/>
+  <ellipse cx="560" cy="130" rx="90" ry="30" fill="#FFFFFF"/>
+  <ellipse cx="1500" cy="110" rx="110" ry="34" fill="#FFFFFF"/>
+  <ellipse cx="500" cy="640" rx="700" ry="200" fill="#C4E8A8"/>
+  <ellipse cx="1400" cy="650" rx="700" ry="210" fill="#C4E8A8"/>
+  <rect x="536" y="400" width="28" height="130" rx="10" fill="#8A5A3B"/>
+  <circle cx="550" cy="390" r="70" fill="#5DB043"/>
+  <rect x="1276" y="400" width="28" height="130" rx="10" fill="#8A5A3B"/>
+  <circle cx="1290" cy="390" r="70" fill="#4FAE4E"/>
+  <ellipse cx="921" cy="790" rx="1150" ry="250" fill="#9BD77F"/>
+  <rect x="672" y="420" width="500" height="170" rx="24" fill="#E94F64"/>
+  <path d="M672 470 H1172 M672 530 H1172 M790 420 V590 M922 420 V590 M1054 420 V590" stroke="#FFFDF6" stroke-width="14" opacity="0.8"/>
+  <rect x="522" y="90" width="800" height="250" rx="36" fill="#FFFDF6"/>
+  <text x="922" y="160" font-family="Andika" font-size="34" text-anchor="middle" fill="#5A5A7A">Advertisement · for grown-ups</text>
+  <text x="922" y="230" font-family="Andika" font-size="56" font-weight="bold" text-anchor="middle" fill="#2B2A4C">Sunny Picnic Blankets</text>
+  <text x="922" y="295" font-family="Andika" font-size="34" text-anchor="middle" fill="#2B2A4C">Soft, washable, big enough for everyone.</text>
 </svg>)";
 }
 
@@ -253,9 +301,11 @@ void siteFiles(content::ArtOutput& out)
     out.siteFile(
         "promo/pages/our-apps.html",
         "<!DOCTYPE html>\n<html><head><title>Our apps</title><style>\n"
-        "body { background: #FFFDF6; color: #2B2A4C; }\n"
-        "h1 { color: #5E60CE; } li { margin: 0.6em 0; font-size: 26px; }\n"
-        ".back { display: block; margin-top: 1.5em; font-size: 24px; }\n"
+        "body { background: #FFFDF6; color: #2B2A4C; font-size: 32px; max-width: 860px;"
+        " margin: 24px auto; padding: 0 24px; }\n"
+        "h1 { color: #5E60CE; font-size: 52px; margin: 0 0 12px 0; }\n"
+        "p { margin: 0 0 8px 0; } li { margin: 12px 0; font-size: 38px; }\n"
+        ".back { display: block; margin-top: 28px; font-size: 36px; }\n"
         "</style></head><body>\n<h1>More apps from Tamsel</h1>\n"
         "<p>For parents: each link opens the app's page in the store.</p>\n<ul>\n" +
             items + "</ul>\n<a class=\"back\" href=\"back\">Back to the app</a>\n</body></html>\n");
@@ -291,9 +341,13 @@ int appCount()
 SymbolId promoTile(MovieBuilder& mb, int tile)
 {
     const App& a = apps[tile == 2 ? 3 : 0];
-    // Inside a clip, so that the tile itself is what a press targets.
+    // Inside a clip, so that the tile itself is what a press targets. The card and the plate
+    // stand where a subject tile has them; the app's character waits on the card's grass.
     auto c = mb.clip();
-    c.place(mb.svg(cardSvg(a, 400, 300, true), {-200, -150, 400, 300}), "card");
+    c.place(mb.svg(tileCardSvg(a), {-210, -200, 420, 416}), "card", At(0, -30));
+    c.place(kit::monster(mb, a.monster, a.colour), "monster", At(-145, 136).scale(0.34));
+    // A little wider than a subject's plate: an app's name is longer than a subject's.
+    c.place(titlePlate(mb, a, {-205, 160, 410, 80}, 50), "plate");
     return c;
 }
 

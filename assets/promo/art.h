@@ -15,13 +15,17 @@ struct App
     const char* movie;  // the promotion movie's name in "MoreAppFlas/"
     const char* title;
     unsigned sky, ground, accent;
-    const char* emblem;  // SVG elements on a 200 x 200 field
+    const char* emblem;    // SVG elements on a 200 x 200 field
+    const char* backdrop;  // the kit's setting its movie plays in
+    const char* monster;   // the app's own character: shape and colour
+    const char* colour;
 };
 
 const App& app(int index);  // 0 to 4
 int appCount();
 
-// A card with the app's emblem and title, 400 x 300, registration point at its centre.
+// A tile laid out as the subject tiles are (a card over a plate with the app's name), so that
+// it takes the same size among them.
 build::SymbolId promoTile(build::MovieBuilder& mb, int tile);
 
 }  // namespace rz::promoart

@@ -75,8 +75,9 @@ SymbolId homeScreen(MovieBuilder& mb)
     home.place(scenery(mb, "park"), "scenery");
     SymbolId title = text(mb, "Tamsel Rozuv 2", 88, {-330, -56, 660, 112});
     // Lower and smaller than the splash's sign, so that at 4:3 it stands clear of the small promo
-    // video in the top left corner and the side panel on the right.
-    home.place(kit::signBoard(mb, {700, 180}, title), "title", At(0, -110).scale(0.7));
+    // video in the top left corner (0.3 H high) and the side panel on the right, and its post
+    // still ends above the play button.
+    home.place(kit::signBoard(mb, {700, 180}, title), "title", At(0, -78).scale(0.7));
     home.place(kit::monster(mb, "tall", "green"), "left", At(-380, 330));
     home.place(kit::monster(mb, "egg", "pink"), "right", At(390, 330).scale(-1, 1));
     auto play = mb.clip({}, 24);

@@ -68,8 +68,9 @@ void AdsHandler::createBanner()
 {
     State& s = state();
     destroyBannerAd();
+    // A device without the service has no banner at all.
     platform::AdService* service = services().ads;
-    if (!service) return;
+    if (!service || !service->supported()) return;
     try {
         s.m_bannerAd = service->createBanner(services().adUnits.bannerUnit);
         platform::BannerAd& b = *s.m_bannerAd;
@@ -134,7 +135,7 @@ void AdsHandler::loadInterstitialAd()
     s.m_interstitialAd.reset();
     s.interstitialReady = false;
     platform::AdService* service = services().ads;
-    if (!service || !service->supportsInterstitials()) return;
+    if (!service || !service->supported() || !service->supportsInterstitials()) return;
     try {
         s.m_interstitialAd = service->createInterstitial(services().adUnits.interstitialUnit);
         platform::InterstitialAd& ad = *s.m_interstitialAd;

@@ -170,10 +170,16 @@ void moreAppIconData::check()
     fetch([this](std::string body, bool ok) { firstArrived(std::move(body), ok); });
 }
 
+// Only a failed download falls back on the cached copy: a list the store serves that cannot be
+// read leaves the lists as they are.
 void moreAppIconData::firstArrived(std::string body, bool ok)
 {
-    if (!ok || !read(body)) {
+    if (!ok) {
         loadCached();
+        return;
+    }
+    if (!read(body)) {
+        trace("the promotion list the store serves cannot be read");
         return;
     }
     if (recordedIconVersion() == list_.version) return;

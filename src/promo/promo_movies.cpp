@@ -80,6 +80,7 @@ void PromoMovies::startMoreAppVideo(MovieResult r)
         closeBtn.moveTo({W, 0});
         closeBtn.onTap(owner_, [this] { onClickMoreAppCloseBtn(); });
     }
+    if (host_.shown) host_.shown();
 }
 
 void PromoMovies::LastFrameOfMoreAppVideo()

@@ -48,6 +48,7 @@ struct PromoMoviesHost
     std::function<void(std::string_view)> setActivity;  // current_activity
     std::function<bool()> showAds;                      // the shell's ads flag
     std::function<void()> openGate;                     // the parental gate, for "clip"
+    std::function<void()> shown;  // the movie is on screen, above the screen it covers
 };
 
 class PromoMovies

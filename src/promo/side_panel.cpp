@@ -192,8 +192,11 @@ void DynamicMoreAppsAmazon::onLocationChanging(std::string url, bool& cancel)
     }
     auto to = platform::parseUrl(url);
     auto store = platform::parseUrl(services().promo.storeBase);
-    // A link into the store that names no app opens nothing, and the page stays.
-    if (to && store && to->host == store->host && to->scheme == store->scheme) showHtml();
+    // A link into the store that names no app opens nothing, and the page stays; but the page's
+    // own back link closes it, also when the page lies in the store beside it.
+    const bool intoStore = to && store && to->host == store->host && to->scheme == store->scheme &&
+                           to->effectivePort() == store->effectivePort();
+    if (intoStore && url.find("back") == std::string::npos) showHtml();
 }
 
 void DynamicMoreAppsAmazon::destroy()

@@ -158,12 +158,19 @@ void CategoryScreen::opencat(const Clip& tile)
 void CategoryScreen::goBackToRozuvSelection()
 {
     if (!_homebgbtnscroll) return;
+    // A promotion movie open over the screen goes first, as its close button would take it.
+    if (doc_.promoMovies && doc_.promoMovies->open()) doc_.promoMovies->onClickMoreAppCloseBtn();
     rozuv2ScrollPosition = stripPosition();
     tearDownStrip();
     removeHomeButton();
     removeSettingsButton();
     owner_.cancelAll();
     doc_.gotoScene(scene::HomeScreen);
+}
+
+void CategoryScreen::raiseHomeButton()
+{
+    if (tempHomeBtn && tempHomeBtn.parent()) tempHomeBtn.raise();
 }
 
 void CategoryScreen::leaveForSettings()

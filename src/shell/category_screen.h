@@ -39,6 +39,8 @@ class CategoryScreen
     void addScroll();
     void opencat(const Clip& tile);
     void goBackToRozuvSelection();
+    // A promotion movie covers the screen; its home button stays above it, within reach.
+    void raiseHomeButton();
     bool shown() const { return bool(_homebgbtnscroll); }
 
     // The settings button, top right.

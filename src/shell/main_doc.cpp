@@ -71,7 +71,8 @@ MainDoc::MainDoc(Engine& e, Host h)
     promoMovies = std::make_unique<promo::PromoMovies>(
         engine,
         promo::PromoMoviesHost{[](std::string_view a) { current_activity = a; },
-                               [] { return ShowAds; }, [this] { gate.setParentalLock("clip"); }});
+                               [] { return ShowAds; }, [this] { gate.setParentalLock("clip"); },
+                               [this] { category.raiseHomeButton(); }});
     promo::MoreApps::init();
     swfPathString = std::string(content::swfPathString);
     data.load(engine);

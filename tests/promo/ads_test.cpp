@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "harness.h"
+#include "platform/ads.h"
 #include "promo/ads.h"
 #include "promo/remote_config.h"
+#include "promo/services.h"
 
 namespace {
 
@@ -118,6 +120,50 @@ TEST_F(AdsTest, AMissingCreativeFailsAndTheRequestErrs)
     r->run(200);
     promo::AdsHandler::showAdFn("INTERSTETIAL");
     EXPECT_EQ(events, std::vector<std::string>{"INTERSTITIAL_ERROR"});
+}
+
+// A device without the service: no banner is ever made, nothing loads, and every interstitial
+// request is answered with an error at once, so that the shell's roads go on without adverts.
+TEST_F(AdsTest, AnUnsupportedServiceShowsNothingAndRefusesEveryRequest)
+{
+    struct Unsupported final : platform::AdService
+    {
+        bool supported() const override { return false; }
+        void initialise(std::function<void()> f) override { ready = std::move(f); }
+        void setRequestConfiguration(const platform::AdRequest&) override {}
+        std::unique_ptr<platform::BannerAd> createBanner(const std::string&) override
+        {
+            ++made;
+            return nullptr;
+        }
+        bool supportsInterstitials() const override { return true; }
+        std::unique_ptr<platform::InterstitialAd> createInterstitial(const std::string&) override
+        {
+            ++made;
+            return nullptr;
+        }
+        void poll() override
+        {
+            if (auto f = std::exchange(ready, nullptr)) f();
+        }
+        std::function<void()> ready;
+        int made = 0;
+    } unsupported;
+    auto r = start();
+    promo::Services s = promo::services();
+    s.ads = &unsupported;
+    promo::connect(r->engine, s);
+    r->engine.on(promo::interstitialError, owner, [this] { events.emplace_back("error"); });
+    promo::AdsHandler::init(r->engine);
+    r->run(200);
+    promo::AdsHandler::showBannerAd();
+    promo::AdsHandler::loadInterstitialAd();
+    promo::AdsHandler::showAdFn("INTERSTETIAL");
+    EXPECT_EQ(events, std::vector<std::string>{"error"});
+    EXPECT_FALSE(promo::AdsHandler::bannerExists());
+    EXPECT_FALSE(promo::AdsHandler::requestsOpen());
+    EXPECT_EQ(unsupported.made, 0);
+    promo::disconnect();
 }
 
 // The switch fetched in one run is the one the next run starts with, also offline.

@@ -120,14 +120,17 @@ TEST_F(HomeIconTest, OnlyAReadableListReplacesTheCache)
     }
     ASSERT_EQ(slurp(downloads() / "MoreAppIconData.json"), good);
 
+    // Served but unreadable: no list for this run, and the cached one and its movie stay.
     server.serve(listPath, R"({"swfsName":"a","a":"https://x"})");
     {
         auto app = startApp();
-        EXPECT_EQ(app->data->getLatestVersion(), 2);
+        EXPECT_EQ(app->data->getLatestVersion(), -1);
         visit(*app);
+        EXPECT_FALSE(app->icon->icon());
         EXPECT_EQ(server.count(moviePath + "a.movie"), 1) << "no download at every visit";
         EXPECT_TRUE(fs::exists(downloads() / "a.movie"));
     }
+    EXPECT_EQ(slurp(downloads() / "MoreAppIconData.json"), good);
     server.serveInTurn(listPath, {{list(9, "z")}, {"{\"swfsName\":\"z\",\"vers"}});
     {
         auto app = startApp();

@@ -108,7 +108,11 @@ TEST_F(SidePanelTest, HostileDescriptionsFailTheRefresh)
     put(storage / "keep.txt", "keep");
     put(root.path / "outside.png", "keep");
     const auto before = tree(root.path, {"storage/DynamicMoreApps", "stores"});
+    // Plain http to this machine, but not by a loopback name: refused before it goes out.
+    const std::string mapped = "http://[::ffff:127.0.0.1]" +
+                               server.origin().substr(std::string("http://127.0.0.1").size());
     const std::vector<std::vector<Entry>> hostile = {
+        {{mapped + "/promo/icons/a.png", "a.png"}},
         {{"file:///etc/passwd", "a.png"}},
         {{"ftp://127.0.0.1/a.png", "a.png"}},
         {{"http://example.org/a.png", "a.png"}},

@@ -8,6 +8,8 @@
 #include <optional>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "driver.h"
 #include "fixture.h"
 #include "platform/store.h"
@@ -165,7 +167,10 @@ struct PromoApp : ::testing::Test
             if (now != last && now != '-') {
                 seen.push_back({now, app->engine.now()});
                 last = now;
-                if (now == 'A') adSince = app->engine.now();
+                if (now == 'A') {
+                    adSince = app->engine.now();
+                    app->keep("interstitial");
+                }
                 if (now == 'G' || now == 'H') return seen;
             }
             if (now == 'A' && app->engine.now() - adSince >= adFor) {
@@ -197,6 +202,30 @@ struct PromoApp : ::testing::Test
         app->back();
         ASSERT_TRUE(app->runUntil([&] { return app->activity() == "HomeScreen"; }));
         app->run(1000);
+    }
+
+    // The subjects, from the home screen, with the banner that ads on bring.
+    void toSubjects()
+    {
+        app->tapAt({700, 700});
+        ASSERT_TRUE(app->runUntil([&] { return app->doc->category.shown(); }));
+        if (shell::MainDoc::ShowAds) {
+            ASSERT_TRUE(app->runUntil([] { return promo::AdsHandler::bannerShown(); }, 3000));
+        }
+    }
+
+    // A tap on a promotion tile, the strip scrolled to it first, and its movie a while later.
+    void openPromoMovie(const char* tile)
+    {
+        for (int i = 0; i < 8 && !app->onScreen(app->find(tile)); ++i) {
+            const bool right = app->find(tile).bounds(app->engine.stage()).x > 0;
+            app->drag({800, 400}, {right ? -400.0 : 400.0, 0}, 200);
+            app->run(2500);
+        }
+        app->tap(app->find(tile));
+        ASSERT_TRUE(app->runUntil([&] { return app->onScreen(app->doc->promoMovies->movie()); }));
+        EXPECT_EQ(app->activity(), "AnimatedMoreApps");
+        app->run(1500);
     }
 
     static std::string letters(const std::vector<Step>& s)
@@ -368,14 +397,131 @@ TEST_P(PromoScreens, TheSidePanelOpensItsLinksWithoutAGate)
     ASSERT_FALSE(apps.empty());
     ASSERT_TRUE(app->onScreen(apps.front().icon));
     EXPECT_TRUE(shell::Utilities::hasScroll(std::string(promo::DynamicMoreAppsAmazon::scrollName)));
+    app->keep("side-panel");
     app->tap(apps.front().icon);
     EXPECT_EQ(app->activity(), "HomeScreen");
     ASSERT_EQ(app->device.opened.size(), 1u);
+
+    // The last icon shows our page over the whole screen. A link in it into the store opens the
+    // app store's page of its app and leaves the page up; its back link closes it.
+    const Clip pageIcon = apps.back().icon;
+    ASSERT_EQ(apps.back().data.type, "html");
+    for (int i = 0; i < 4 && !app->onScreen(pageIcon); ++i) {
+        app->drag({app->engine.width() - 100, 650}, {0, -300}, 300);
+        app->run(1500);
+    }
+    app->tap(pageIcon);
+    ASSERT_TRUE(app->doc->sidePanel->pageShown());
+    app->keep("side-panel-page");
+    platform::PageView* page = app->services->lastPage;
+    ASSERT_TRUE(page);
+    // Down the page, tapping each line once: a link's line is left once it has opened.
+    for (int y = 0; y < 768 && app->doc->sidePanel->pageShown(); y += 6) {
+        const size_t before = app->device.opened.size();
+        for (double x = 20; x < app->engine.width() && app->device.opened.size() == before; x += 60)
+            page->tap(x, y);
+        if (app->device.opened.size() != before) y += 44;
+    }
+    ASSERT_GE(app->device.opened.size(), 2u);
+    EXPECT_EQ(app->device.opened[1], "amzn://apps/android?asin=B0TAMSEL01");
+    EXPECT_EQ(app->device.opened.back(), "amzn://apps/android?asin=B0TAMSEL05");
+    EXPECT_FALSE(app->doc->sidePanel->pageShown()) << "the back link below the list";
+    EXPECT_EQ(app->activity(), "HomeScreen");
     app->tapAt({700, 700});
     ASSERT_TRUE(app->runUntil([&] { return app->doc->category.shown(); }));
     EXPECT_FALSE(
         shell::Utilities::hasScroll(std::string(promo::DynamicMoreAppsAmazon::scrollName)));
     EXPECT_FALSE(app->doc->sidePanel) << "the panel and its web page go with the home screen";
+}
+
+// Each promotion tile plays its own three movies in turn, its turn moving on before the movie is
+// chosen, so the first tap shows the second; the turns outlive a visit of the home screen. A
+// passed gate opens the store page of the movie on screen and closes it. With ads on, the banner
+// is hidden while a movie plays and back after it.
+TEST_P(PromoScreens, EachTileTakesItsTurnAndAPassedGateOpensItsApp)
+{
+    Site site(true);
+    Settings s = site.settings();
+    start(&s, true, GetParam());
+    toSubjects();
+    const std::string referrer =
+        "&referrer=utm_source%3Drozuv2%26utm_medium%3Danimatedmoreapps%26utm_campaign%3D";
+    const struct
+    {
+        const char* tile;
+        const char* app;
+        const char* campaign;
+    } turns[] = {
+        {"moreapp1", "letterlagoon", "selectionscreen"},
+        {"moreapp2", "bugdetectives", "selectionscreen"},
+        {"moreapp1", "mapexplorers", "selectionscreen"},
+        {"moreapp1", "countingcastle", "selectionscreen-thumb1"},
+        {"moreapp2", "shapebakery", "selectionscreen"},
+        {"moreapp2", "countingcastle", "selectionscreen-thumb2"},
+        {"moreapp1", "letterlagoon", "selectionscreen"},
+    };
+    app->keep("banner");
+    int turn = 0;
+    for (const auto& t : turns) {
+        SCOPED_TRACE(turn);
+        ASSERT_TRUE(promo::AdsHandler::bannerShown());
+        openPromoMovie(t.tile);
+        EXPECT_FALSE(promo::AdsHandler::bannerShown());
+        if (turn < 5) app->keep(fmt::format("promo-movie-{}", turn + 1));
+        app->tapAt({app->engine.width() / 2, 400});
+        ASSERT_EQ(app->activity(), "ParentalLock");
+        typeYear("1980");
+        ASSERT_EQ(app->device.opened.size(), size_t(turn + 1));
+        EXPECT_EQ(app->device.opened.back(),
+                  fmt::format("https://example.com/store/apps/details?id=com.tamsel.{}{}{}", t.app,
+                              referrer, t.campaign));
+        EXPECT_FALSE(app->doc->promoMovies->open());
+        EXPECT_EQ(app->activity(), "LoadCategorySelection");
+        if (++turn == 3) {
+            app->back();
+            ASSERT_TRUE(app->runUntil([&] { return app->activity() == "HomeScreen"; }));
+            toSubjects();
+        }
+    }
+    EXPECT_TRUE(promo::AdsHandler::bannerShown());
+}
+
+// A movie that ends holds its last picture and still opens the gate; a wrong year leaves it
+// open. The close button, the back key and the screen's home button each close it, and the home
+// button, which stays above the movie, then leads home.
+TEST_P(PromoScreens, APromotionMovieClosesByItsButtonTheBackKeyOrTheHomeButton)
+{
+    Site site(true);
+    Settings s = site.settings();
+    start(&s, true, GetParam());
+    toSubjects();
+    openPromoMovie("moreapp1");
+    Clip clip = app->doc->promoMovies->movie().child("clip");
+    app->run(5000);
+    EXPECT_EQ(clip.currentFrame(), clip.totalFrames()) << "it plays once and holds its end";
+    app->tapAt({app->engine.width() / 2, 400});
+    typeYear("2020");
+    EXPECT_EQ(app->activity(), "AnimatedMoreApps");
+    EXPECT_TRUE(app->onScreen(app->doc->promoMovies->movie()));
+    EXPECT_TRUE(app->device.opened.empty());
+    app->tap(app->doc->promoMovies->movie().child("closeBtn"));
+    EXPECT_FALSE(app->doc->promoMovies->open());
+    EXPECT_EQ(app->activity(), "LoadCategorySelection");
+    EXPECT_TRUE(promo::AdsHandler::bannerShown());
+
+    openPromoMovie("moreapp1");
+    app->back();
+    EXPECT_FALSE(app->doc->promoMovies->open());
+    EXPECT_TRUE(app->doc->category.shown());
+    EXPECT_EQ(app->activity(), "LoadCategorySelection");
+
+    openPromoMovie("moreapp1");
+    app->tap(app->doc->category.tempHomeBtn);
+    ASSERT_TRUE(app->runUntil([&] { return app->activity() == "HomeScreen"; }));
+    EXPECT_FALSE(app->doc->promoMovies->open());
+    EXPECT_FALSE(app->doc->promoMovies->movie());
+    EXPECT_FALSE(app->find("moreAppMc"));
+    EXPECT_FALSE(promo::AdsHandler::bannerShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PromoScreens, ::testing::Values(1024.0, 1792.0),
