@@ -8,6 +8,7 @@
 #include "kit/motion.h"
 #include "kit/scenery.h"
 #include "kit/svg.h"
+#include "kit/table.h"
 
 namespace rz::kit {
 
@@ -548,19 +549,13 @@ constexpr Setting settings[] = {
 
 const std::vector<std::string>& backdropNames()
 {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> v;
-        for (auto& s : settings) v.emplace_back(s.name);
-        return v;
-    }();
+    static const std::vector<std::string> names = namesOf(settings);
     return names;
 }
 
 SymbolId backdrop(MovieBuilder& mb, std::string_view name)
 {
-    for (auto& s : settings)
-        if (s.name == name) return s.make(mb);
-    throw std::invalid_argument(fmt::format("no backdrop called \"{}\"", name));
+    return named(settings, name, "backdrop").make(mb);
 }
 
 }  // namespace rz::kit
