@@ -326,6 +326,16 @@ ClipBuilder startedThing(MovieBuilder& mb, SymbolId art, Move tapped, Move start
     return c;
 }
 
+ClipBuilder syncThing(MovieBuilder& mb, SymbolId art, Move move, double size, std::string_view cue,
+                      int cueFrame, int syncFrame, At at)
+{
+    const int frames = 24;
+    auto c = mb.clip({}, frames);
+    keyMove(c.place(art, {}, at), 1, frames, move, at, size);
+    c.label(1, "stop").label(cueFrame, cue).label(syncFrame, "SYNCPLAY");
+    return c;
+}
+
 int tickAt(double seconds)
 {
     return int(std::floor(seconds * 2 + 0.5));
