@@ -44,7 +44,7 @@ class GeneralLyricsDocClass
     void addLyrics(const std::filesystem::path& music, std::string_view lyrics, int numTimes,
                    std::string type);
 
-    // --- What the shell uses at a pause and a resume ---
+    // What the shell uses at a pause and a resume
     // The shell reads the current channel's position and stops it, and at the resume plays
     // _lyricsSound from that position on a new channel that it puts here and listens to itself.
     std::filesystem::path _lyricsSound;
@@ -54,7 +54,7 @@ class GeneralLyricsDocClass
     // Continues both, with the channel the shell has put in place.
     void tweenResume();
 
-    // --- What the song player uses ---
+    // What the song player uses
     std::optional<int> lyrics_pos() const { return tick_; }  // none until the music plays
     int soundLength() const { return soundLength_; }
     int numTime() const { return numTime_; }
@@ -68,7 +68,7 @@ class GeneralLyricsDocClass
     // The music was stopped for a pause at some point of this pass (a replay clears it).
     bool pausedThisPass() const { return pausedThisPass_; }
 
-    // --- For the play test and tests ---
+    // For the play test and tests
     Clip baseLayer() const { return baseLayer_; }
     Clip highlightLayer() const { return highlightLayer_; }
     Clip maskClip() const { return mask_; }

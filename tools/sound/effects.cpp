@@ -189,7 +189,7 @@ track kit: drums volume=110
          {synth({"synth", "0.65", "triangle", "170/520", "gain", "-3", "tremolo", "15", "60",
                  "fade", "q", "0.004", "0.65", "0.45"}),
           synth({"synth", "0.3", "pluck", "110", "fade", "q", "0.001", "0.3", "0.25"}, 0, -8)}},
-        // --- Jumps, cannons and bubbles ---
+        // Jumps, cannons and bubbles
         {"wrongcannon",
          {notes(R"(tempo: 200
 meter: 2/4
@@ -273,7 +273,7 @@ track clock: drums volume=110
           synth({"synth", "0.3", "pinknoise", "gain", "-4", "band", "1800", "900", "fade", "h",
                  "0.1", "0.3", "0.18"},
                 0.05, -8)}},
-        // --- Chimes, bells and beeps ---
+        // Chimes, bells and beeps
         {"SfxWindChime16", {notes(R"(tempo: 200
 meter: 7/4
 track chime: celesta volume=105 reverb=100
@@ -351,7 +351,7 @@ track glint: glockenspiel volume=100
          {synth({"synth", "0.25", "whitenoise", "gain", "-2", "highpass", "300", "fade", "q",
                  "0.001", "0.25", "0.24"}),
           synth({"synth", "0.15", "sine", "140/40", "fade", "q", "0.001", "0.15", "0.13"}, 0, -3)}},
-        // --- Instruments ---
+        // Instruments
         {"Guitar5", {notes(R"(tempo: 150
 meter: 4/4
 track strum: nylon-guitar volume=110
@@ -381,7 +381,7 @@ meter: 4/4
 track bow: violin volume=110 reverb=70
   | e5:1/2 g5 c6:1 b5:1/2 g5 c6:1 |
 )")}},
-        // --- Vehicles ---
+        // Vehicles
         {"CarHorn2",
          {synth({"synth", "0.22", "square", "370", "square", "466", "gain", "-10", "lowpass",
                  "2200", "fade", "q", "0.01", "0.22", "0.03"}),
@@ -391,7 +391,7 @@ track bow: violin volume=110 reverb=70
         {"ShipHorn1",
          {synth({"synth", "1.6", "sawtooth", "73", "sawtooth", "110", "gain", "-10", "lowpass",
                  "700", "fade", "q", "0.15", "1.6", "0.4"})}},
-        // --- Voices of people and animals ---
+        // Voices of people and animals
         {"ArgghBoy2", {speech("aargh!", 1.35, 0, 0)}},
         {"UhohLady1", {speech("uh oh!", 1.12, 0, 0)}},
         {"Cheerkids2",
@@ -428,7 +428,7 @@ track bow: violin volume=110 reverb=70
           synth({"synth", "0.6", "sine", "400/340", "tremolo", "6", "20", "fade", "q", "0.08",
                  "0.6", "0.3"},
                 0.45)}},
-        // --- Eating and sleeping ---
+        // Eating and sleeping
         {"Slurp3",
          {synth({"synth", "0.5", "brownnoise", "gain", "-3", "bandpass", "1200", "700", "tremolo",
                  "22", "50", "fade", "q", "0.03", "0.5", "0.15"}),
