@@ -71,9 +71,9 @@ SymbolId climbingWorld(MovieBuilder& mb, int part);
 //   "eat"   mouth opens wide and chomps three times; ends with a stop.
 // So `gotoAndPlay("cheer")` plays the cheer once; `gotoAndStop("idle")` goes back to idling.
 
-const std::vector<std::string>& monsterShapes();  // egg, blob, tall, square, pear
-const std::vector<std::string>&
-monsterColours();  // purple, orange, green, blue, pink, yellow, teal
+// Shapes: egg, blob, tall, square, pear. Colours: purple, orange, green, blue, pink, yellow, teal.
+const std::vector<std::string>& monsterShapes();
+const std::vector<std::string>& monsterColours();
 SymbolId monster(MovieBuilder& mb, std::string_view shape, std::string_view colour);
 // One act as a clip of its own that starts on its frame 1: "idle" loops; "cheer", "droop" and
 // "eat" stop on their last frame; "jump" crouches, springs up by `rise` on frames 8 to 11 and
