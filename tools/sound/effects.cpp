@@ -29,6 +29,17 @@ Layer tone(std::string_view seconds, std::string_view hertz, std::string_view fa
                  at, gainDb);
 }
 
+// The same with a tremolo of `speed` Hz and `depth` per cent: whistles, hoots and wobbles.
+Layer warble(std::string_view seconds, std::string_view hertz, std::string_view speed,
+             std::string_view depth, std::string_view fadeIn, std::string_view fadeOut,
+             double at = 0, double gainDb = 0)
+{
+    return synth({"synth", std::string(seconds), "sine", std::string(hertz), "tremolo",
+                  std::string(speed), std::string(depth), "fade", "q", std::string(fadeIn),
+                  std::string(seconds), std::string(fadeOut)},
+                 at, gainDb);
+}
+
 Layer notes(std::string score, double at = 0, double gainDb = 0)
 {
     return {Layer::Source::Notes, {"title: effect\nloop: no\n" + score}, at, gainDb};
@@ -239,11 +250,8 @@ track shimmer: celesta volume=80 reverb=100
                  "70", "fade", "h", "0.1", "0.7", "0.3"},
                 0, -10)}},
         {"Whistle18",
-         {synth({"synth", "0.3", "sine", "1200/2400", "tremolo", "8", "20", "fade", "q", "0.02",
-                 "0.3", "0.05"}),
-          synth({"synth", "0.4", "sine", "2400/1800", "tremolo", "8", "20", "fade", "q", "0.01",
-                 "0.4", "0.25"},
-                0.3)}},
+         {warble("0.3", "1200/2400", "8", "20", "0.02", "0.05"),
+          warble("0.4", "2400/1800", "8", "20", "0.01", "0.25", 0.3)}},
         {"SfxEat",
          {synth({"synth", "0.09", "brownnoise", "gain", "-3", "lowpass", "2600", "tremolo", "45",
                  "80", "fade", "q", "0.005", "0.09", "0.05"}),
@@ -334,9 +342,7 @@ track glint: glockenspiel volume=100
         {"SfxRadioFrequency1",
          {synth({"synth", "1.0", "pinknoise", "gain", "-6", "bandpass", "2500", "1500", "tremolo",
                  "7", "60", "fade", "q", "0.05", "1.0", "0.3"}),
-          synth({"synth", "1.0", "sine", "600/1800", "tremolo", "13", "70", "fade", "q", "0.05",
-                 "1.0", "0.3"},
-                0, -8)}},
+          warble("1.0", "600/1800", "13", "70", "0.05", "0.3", 0, -8)}},
         {"Spinner5",
          {synth({"synth", "0.9", "triangle", "300/1500", "tremolo", "18", "80", "fade", "q", "0.01",
                  "0.9", "0.3"}),
@@ -344,8 +350,7 @@ track glint: glockenspiel volume=100
                  "90", "fade", "q", "0.01", "0.9", "0.3"},
                 0, -12)}},
         {"Whistle5",
-         {synth({"synth", "0.45", "sine", "900/2600", "tremolo", "6", "15", "fade", "q", "0.02",
-                 "0.45", "0.05"}),
+         {warble("0.45", "900/2600", "6", "15", "0.02", "0.05"),
           tone("0.35", "2600/1400", "0.01", "0.2", 0.45)}},
         {"SfxBalloonBurst",
          {synth({"synth", "0.25", "whitenoise", "gain", "-2", "highpass", "300", "fade", "q",
@@ -418,15 +423,11 @@ track bow: violin volume=110 reverb=70
           tone("0.07", "3200/5200", "0.003", "0.03", 0.1),
           tone("0.1", "3400/2600", "0.003", "0.05", 0.2)}},
         {"BirdChirp12",
-         {synth({"synth", "0.22", "sine", "4200/2400", "tremolo", "40", "70", "fade", "q", "0.005",
-                 "0.22", "0.1"}),
+         {warble("0.22", "4200/2400", "40", "70", "0.005", "0.1"),
           tone("0.15", "2800/4400", "0.005", "0.08", 0.28)}},
         {"Owl4",
-         {synth({"synth", "0.35", "sine", "420/380", "tremolo", "6", "20", "fade", "q", "0.06",
-                 "0.35", "0.15"}),
-          synth({"synth", "0.6", "sine", "400/340", "tremolo", "6", "20", "fade", "q", "0.08",
-                 "0.6", "0.3"},
-                0.45)}},
+         {warble("0.35", "420/380", "6", "20", "0.06", "0.15"),
+          warble("0.6", "400/340", "6", "20", "0.08", "0.3", 0.45)}},
         // Eating and sleeping
         {"Slurp3",
          {synth({"synth", "0.5", "brownnoise", "gain", "-3", "bandpass", "1200", "700", "tremolo",
@@ -440,11 +441,8 @@ track bow: violin volume=110 reverb=70
                 1.5, -8)}},
         // Arrivals, footsteps, wind and cheers of the drag-and-drop games.
         {"Whistle17",
-         {synth({"synth", "0.42", "sine", "620/1500", "tremolo", "7", "20", "fade", "q", "0.02",
-                 "0.42", "0.08"}),
-          synth({"synth", "0.16", "sine", "1500", "tremolo", "9", "25", "fade", "q", "0.01", "0.16",
-                 "0.06"},
-                0.44, -2)}},
+         {warble("0.42", "620/1500", "7", "20", "0.02", "0.08"),
+          warble("0.16", "1500", "9", "25", "0.01", "0.06", 0.44, -2)}},
         {"WaterSplash4",
          {synth({"synth", "0.55", "pinknoise", "gain", "-3", "lowpass", "1800", "fade", "q",
                  "0.003", "0.55", "0.5"}),
