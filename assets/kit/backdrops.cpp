@@ -8,6 +8,7 @@
 #include "kit/motion.h"
 #include "kit/scenery.h"
 #include "kit/svg.h"
+#include "kit/table.h"
 
 namespace rz::kit {
 
@@ -181,9 +182,7 @@ SymbolId space(MovieBuilder& mb)
     Scene s(mb);
     s.sky(pal::space, pal::rgb(0x3B2F7A));
     Scatter r(11);
-    std::string dots;
-    for (int i = 0; i < 90; ++i)
-        dots += circle({r(L, R), r(-380, 240)}, r(1.2, 3), fill(pal::rgb(0xFFFFFF, 200)));
+    std::string dots = stars(r, 90, {L, -380, R - L, 620}, 1.2, 3, pal::rgb(0xFFFFFF, 200));
     dots += circle({-520, -120}, 160, fill("haze"));
     s.paint(dots, radial("haze", {{0, pal::rgb(0xB388FF, 90)}, {1, pal::rgb(0xB388FF, 0)}}));
     // A ringed planet well inside the 4:3 view, clear of the header.
@@ -396,12 +395,10 @@ SymbolId nightScene(MovieBuilder& mb)
     Scene s(mb);
     s.sky(pal::rgb(0x1E1F4B), pal::rgb(0x5A4E9E));
     Scatter r(21);
-    std::string stars;
-    for (int i = 0; i < 60; ++i)
-        stars += circle({r(L, R), r(-380, 0)}, r(1.5, 3), fill(pal::rgb(0xFFFFFF, 210)));
-    stars +=
+    std::string sky = stars(r, 60, {L, -380, R - L, 380}, 1.5, 3, pal::rgb(0xFFFFFF, 210));
+    sky +=
         circle({460, -230}, 110, fill("moonGlow")) + crescent({460, -230}, 62, pal::rgb(0xFFF1B5));
-    s.paint(stars, radial("moonGlow", {{0, pal::rgb(0xFFF1B5, 110)}, {1, pal::rgb(0xFFF1B5, 0)}}));
+    s.paint(sky, radial("moonGlow", {{0, pal::rgb(0xFFF1B5, 110)}, {1, pal::rgb(0xFFF1B5, 0)}}));
     double phase = 0;
     for (Point p : {Point{-720, -260}, {-400, -150}, {-120, -300}, {180, -200}, {760, -120}}) {
         s.moving(twinkle({0, 0}, 14, pal::sunHalo), {-15, -15, 30, 30}, glow(p, phase));
@@ -548,19 +545,13 @@ constexpr Setting settings[] = {
 
 const std::vector<std::string>& backdropNames()
 {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> v;
-        for (auto& s : settings) v.emplace_back(s.name);
-        return v;
-    }();
+    static const std::vector<std::string> names = namesOf(settings);
     return names;
 }
 
 SymbolId backdrop(MovieBuilder& mb, std::string_view name)
 {
-    for (auto& s : settings)
-        if (s.name == name) return s.make(mb);
-    throw std::invalid_argument(fmt::format("no backdrop called \"{}\"", name));
+    return named(settings, name, "backdrop").make(mb);
 }
 
 }  // namespace rz::kit

@@ -4,6 +4,7 @@
 
 #include "kit/kit.h"
 #include "kit/svg.h"
+#include "kit/table.h"
 
 namespace rz::kit {
 
@@ -101,29 +102,21 @@ constexpr Icon icons[] = {
 
 const std::vector<std::string>& buttonNames()
 {
-    static const std::vector<std::string> v = [] {
-        std::vector<std::string> out;
-        for (auto& i : icons) out.emplace_back(i.name);
-        return out;
-    }();
+    static const std::vector<std::string> v = namesOf(icons);
     return v;
 }
 
 SymbolId button(MovieBuilder& mb, std::string_view name, double diameter)
 {
-    for (const Icon& i : icons) {
-        if (i.name != name) continue;
-        double r = diameter / 2, lip = std::max(4.0, diameter * 0.06), s = diameter / 100;
-        std::string body =
-            circle({0, lip + 3}, r, fill(pal::shadow), " filter=\"url(#soft)\"") +
-            circle({0, lip}, r, fill(i.lip)) + circle({0, 0}, r, fill(i.face)) +
-            circle({0, 0}, r - 3, fill(pal::rgb(0xFFFFFF, 0)),
-                   " stroke=\"#ffffff\" stroke-opacity=\"0.35\" stroke-width=\"3\"") +
-            group(i.draw(), fmt::format("scale({})", num(s)));
-        Rect room{-r - 14, -r - 14, diameter + 28, diameter + lip + 32};
-        return picture(mb, room, body, lippedDefs());
-    }
-    throw std::invalid_argument(fmt::format("no button called \"{}\"", name));
+    const Icon& i = named(icons, name, "button");
+    double r = diameter / 2, lip = std::max(4.0, diameter * 0.06), s = diameter / 100;
+    std::string body = circle({0, lip + 3}, r, fill(pal::shadow), " filter=\"url(#soft)\"") +
+                       circle({0, lip}, r, fill(i.lip)) + circle({0, 0}, r, fill(i.face)) +
+                       circle({0, 0}, r - 3, fill(pal::rgb(0xFFFFFF, 0)),
+                              " stroke=\"#ffffff\" stroke-opacity=\"0.35\" stroke-width=\"3\"") +
+                       group(i.draw(), fmt::format("scale({})", num(s)));
+    Rect room{-r - 14, -r - 14, diameter + 28, diameter + lip + 32};
+    return picture(mb, room, body, lippedDefs());
 }
 
 SymbolId hintHand(MovieBuilder& mb)

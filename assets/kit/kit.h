@@ -34,7 +34,7 @@ struct Size
     double w = 0, h = 0;
 };
 
-// --- Text ---
+// Text
 
 // The smallest text a child is shown: 0.04 of the screen's height.
 inline constexpr double minTextSize = 31;
@@ -45,7 +45,7 @@ double contrast(Color a, Color b);
 SymbolId label(MovieBuilder& mb, std::string_view text, double size, Color colour, Align align,
                Rect box, Color background = palette::paper);
 
-// --- Backdrops ---
+// Backdrops
 // 1843 x 768 (2.4:1), origin at the centre. Everything that matters lies within the central
 // 1024 (4:3); the rest is sky and ground for wide screens. Idle motion (clouds, grass, bubbles,
 // stars, snow) loops seamlessly over backdropFrames and never leaves the bounds.
@@ -55,14 +55,14 @@ inline constexpr int backdropFrames = 240;
 const std::vector<std::string>& backdropNames();
 SymbolId backdrop(MovieBuilder& mb, std::string_view name);
 
-// --- Climbing worlds ---
+// Climbing worlds
 // A tall world for games that climb, 1000 x 2800 with its origin at the bottom left, drawn upwards.
 // Part 0 is the bottom, with hills and trees along its lower edge; part 1 is the sky above it.
 // Birds ("bird1" to "bird4") and, in part 0, an owl ("owl1") have loops of their own.
 inline constexpr Size climbingWorldSize{1000, 2800};
 SymbolId climbingWorld(MovieBuilder& mb, int part);
 
-// --- Monsters ---
+// Monsters
 // Our own family of round, friendly monsters, about 300 high, origin at the middle of their feet.
 // Body, belly, eyes, arms, feet, mouth and horns are separate children. Timeline:
 //   "idle"  frame 1, a stop: breathes and blinks for ever (a looping child inside).
@@ -71,9 +71,9 @@ SymbolId climbingWorld(MovieBuilder& mb, int part);
 //   "eat"   mouth opens wide and chomps three times; ends with a stop.
 // So `gotoAndPlay("cheer")` plays the cheer once; `gotoAndStop("idle")` goes back to idling.
 
-const std::vector<std::string>& monsterShapes();  // egg, blob, tall, square, pear
-const std::vector<std::string>&
-monsterColours();  // purple, orange, green, blue, pink, yellow, teal
+// Shapes: egg, blob, tall, square, pear. Colours: purple, orange, green, blue, pink, yellow, teal.
+const std::vector<std::string>& monsterShapes();
+const std::vector<std::string>& monsterColours();
 SymbolId monster(MovieBuilder& mb, std::string_view shape, std::string_view colour);
 // One act as a clip of its own that starts on its frame 1: "idle" loops; "cheer", "droop" and
 // "eat" stop on their last frame; "jump" crouches, springs up by `rise` on frames 8 to 11 and
@@ -81,7 +81,7 @@ SymbolId monster(MovieBuilder& mb, std::string_view shape, std::string_view colo
 SymbolId monsterAct(MovieBuilder& mb, std::string_view shape, std::string_view colour,
                     std::string_view act, double rise = 0);
 
-// --- Cards, boards and bars ---
+// Cards, boards and bars
 
 enum class CardSize
 {
@@ -107,7 +107,7 @@ SymbolId signBoard(MovieBuilder& mb, Size paper, std::optional<SymbolId> content
 // The question bar hanging from the top edge: origin at its top middle, text field "label".
 SymbolId headerBar(MovieBuilder& mb, std::string_view question, double width = 720);
 
-// --- Buttons and hands ---
+// Buttons and hands
 
 // home, back, pause, resume, music on, music off, settings, close, next, retry, download.
 // Centred on the origin; `diameter` is the face (download is a small badge, not for tapping).
@@ -116,7 +116,7 @@ SymbolId button(MovieBuilder& mb, std::string_view icon, double diameter = 96);
 // A pointing hand that taps; the fingertip is at the origin. Refuses input.
 SymbolId hintHand(MovieBuilder& mb);
 
-// --- Cannons ---
+// Cannons
 // A round cannon on a little carriage, its barrel pointing `barrelDegrees` clockwise from straight
 // up; the origin is the middle of its dome, about which it turns. The dome is 170 across, the
 // barrel reaches 150 above it. `muzzle` is where the barrel ends, at 0 degrees.
@@ -131,7 +131,7 @@ SymbolId muzzleFlash(MovieBuilder& mb);
 // A puff of smoke that grows and fades over `frames`, and stops on its last frame.
 SymbolId smokePuff(MovieBuilder& mb, int frames = 16);
 
-// --- Celebrations ---
+// Celebrations
 
 // A star that pops, turns and sparkles once, then fades; stops on its last frame.
 SymbolId star(MovieBuilder& mb, double size = 90);
@@ -141,7 +141,7 @@ SymbolId roundCelebration(MovieBuilder& mb, double size = 500);
 // Confetti rain and stars over `size`, longer. Frame 1 as above.
 SymbolId finalCelebration(MovieBuilder& mb, Size size = {1024, 768});
 
-// --- Measuring ---
+// Measuring
 
 struct ClockTime
 {
@@ -171,7 +171,7 @@ SymbolId measuredObject(MovieBuilder& mb, std::string_view name, double length,
 SymbolId thermometer(MovieBuilder& mb, double degrees, double low = -10, double high = 40,
                      double height = 480);
 
-// --- Counting and charts ---
+// Counting and charts
 
 struct Datum
 {
@@ -195,7 +195,7 @@ SymbolId pictograph(MovieBuilder& mb, const std::vector<Datum>& data, std::strin
 SymbolId fraction(MovieBuilder& mb, int shaded, int parts, std::string_view style = "pie",
                   double size = 240);
 
-// --- Shapes, space and places ---
+// Shapes, space and places
 
 // circle, square, rectangle, triangle, pentagon, hexagon, octagon, oval, rhombus, star, heart,
 // semicircle, trapezium, kite.
@@ -214,7 +214,7 @@ SymbolId planet(MovieBuilder& mb, std::string_view name, double size = 240);
 const std::vector<std::string>& monumentNames();
 SymbolId monument(MovieBuilder& mb, std::string_view name, double height = 360);
 
-// --- Pictures, flags, maps (from the pinned npm packages, read at build time) ---
+// Pictures, flags, maps (from the pinned npm packages, read at build time)
 
 // The packages' folder: $ROZUV_NODE_MODULES, else the repository's node_modules.
 std::string nodeModules();
@@ -227,7 +227,7 @@ SymbolId flag(MovieBuilder& mb, std::string_view code, Rect rect);
 // The world's countries, those named in `highlight` picked out; fitted into `rect`.
 SymbolId worldMap(MovieBuilder& mb, Rect rect, const std::vector<std::string>& highlight = {});
 
-// --- The whole kit, for contact sheets and tests ---
+// The whole kit, for contact sheets and tests
 
 struct CatalogueItem
 {

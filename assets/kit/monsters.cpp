@@ -6,6 +6,7 @@
 
 #include "kit/kit.h"
 #include "kit/svg.h"
+#include "kit/table.h"
 
 namespace rz::kit {
 
@@ -17,7 +18,7 @@ using build::At;
 using build::ClipBuilder;
 using build::Ease;
 
-// --- Looks ---
+// Looks
 
 enum class Topper
 {
@@ -62,14 +63,6 @@ constexpr Skin skins[] = {
     {"yellow", pal::rgb(0xFFC53A), pal::rgb(0xFFF0C0), pal::rgb(0xFF8A3D)},
     {"teal", pal::rgb(0x2EBFB0), pal::rgb(0xC4F1EC), pal::rgb(0xFFE08A)},
 };
-
-template <typename T, size_t N>
-const T& find(const T (&table)[N], std::string_view name, std::string_view what)
-{
-    for (auto& t : table)
-        if (t.name == name) return t;
-    throw std::invalid_argument(fmt::format("no monster {} called \"{}\"", what, name));
-}
 
 // The body's outline about its bottom middle (0, 0): a tapered superellipse.
 std::vector<Point> outline(const BodyShape& b)
@@ -256,7 +249,7 @@ Parts draw(MovieBuilder& mb, const BodyShape& b, const Skin& s)
     return p;
 }
 
-// --- Motion ---
+// Motion
 
 enum class Mouth
 {
@@ -460,7 +453,8 @@ Act jump(double rise)
 SymbolId monsterAct(MovieBuilder& mb, std::string_view shape, std::string_view colour,
                     std::string_view act, double rise)
 {
-    const Parts p = draw(mb, find(shapes, shape, "shape"), find(skins, colour, "colour"));
+    const Parts p =
+        draw(mb, named(shapes, shape, "monster shape"), named(skins, colour, "monster colour"));
     if (act == "idle") return actClip(mb, p, idle());
     if (act == "cheer") return actClip(mb, p, cheer());
     if (act == "droop") return actClip(mb, p, droop());
@@ -471,27 +465,20 @@ SymbolId monsterAct(MovieBuilder& mb, std::string_view shape, std::string_view c
 
 const std::vector<std::string>& monsterShapes()
 {
-    static const std::vector<std::string> v = [] {
-        std::vector<std::string> out;
-        for (auto& s : shapes) out.emplace_back(s.name);
-        return out;
-    }();
+    static const std::vector<std::string> v = namesOf(shapes);
     return v;
 }
 
 const std::vector<std::string>& monsterColours()
 {
-    static const std::vector<std::string> v = [] {
-        std::vector<std::string> out;
-        for (auto& s : skins) out.emplace_back(s.name);
-        return out;
-    }();
+    static const std::vector<std::string> v = namesOf(skins);
     return v;
 }
 
 SymbolId monster(MovieBuilder& mb, std::string_view shape, std::string_view colour)
 {
-    const Parts p = draw(mb, find(shapes, shape, "shape"), find(skins, colour, "colour"));
+    const Parts p =
+        draw(mb, named(shapes, shape, "monster shape"), named(skins, colour, "monster colour"));
     ClipBuilder m = mb.clip();
     m.place(actClip(mb, p, idle()), {}, {}, 1, 1);
     m.label(1, "idle").stopAt(1);

@@ -5,6 +5,7 @@
 
 #include "kit/kit.h"
 #include "kit/svg.h"
+#include "kit/table.h"
 
 namespace rz::kit {
 
@@ -196,27 +197,20 @@ constexpr Monument monuments[] = {
 
 const std::vector<std::string>& monumentNames()
 {
-    static const std::vector<std::string> v = [] {
-        std::vector<std::string> out;
-        for (auto& m : monuments) out.emplace_back(m.name);
-        return out;
-    }();
+    static const std::vector<std::string> v = namesOf(monuments);
     return v;
 }
 
 SymbolId monument(MovieBuilder& mb, std::string_view name, double height)
 {
-    for (const Monument& m : monuments) {
-        if (m.name != name) continue;
-        double k = height / 100;
-        // A little headroom above 100 for spires and flames.
-        Rect r{-m.width / 2 * k, -106 * k, m.width * k, 112 * k};
-        return mb.svg(fmt::format("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"{} -106 {} "
-                                  "112\" width=\"{}\" height=\"{}\">{}</svg>",
-                                  num(-m.width / 2), num(m.width), num(r.w), num(r.h), m.draw()),
-                      r);
-    }
-    throw std::invalid_argument(fmt::format("no monument called \"{}\"", name));
+    const Monument& m = named(monuments, name, "monument");
+    double k = height / 100;
+    // A little headroom above 100 for spires and flames.
+    Rect r{-m.width / 2 * k, -106 * k, m.width * k, 112 * k};
+    return mb.svg(fmt::format("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"{} -106 {} "
+                              "112\" width=\"{}\" height=\"{}\">{}</svg>",
+                              num(-m.width / 2), num(m.width), num(r.w), num(r.h), m.draw()),
+                  r);
 }
 
 }  // namespace rz::kit

@@ -5,6 +5,7 @@
 
 #include "kit/kit.h"
 #include "kit/svg.h"
+#include "kit/table.h"
 
 namespace rz::kit {
 
@@ -121,23 +122,15 @@ constexpr Drawer drawers[] = {{"pencil", pencil}, {"crayon", crayon}, {"paintbru
 
 const std::vector<std::string>& measuredObjectNames()
 {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> v;
-        for (auto& d : drawers) v.emplace_back(d.name);
-        return v;
-    }();
+    static const std::vector<std::string> names = namesOf(drawers);
     return names;
 }
 
 SymbolId measuredObject(MovieBuilder& mb, std::string_view name, double length, double thickness)
 {
     if (length <= 0) throw std::invalid_argument(fmt::format("a {} must have a length", name));
-    for (auto& d : drawers) {
-        if (d.name == name)
-            return picture(mb, {-4, -thickness / 2 - 4, length + 8, thickness + 8},
-                           d.draw(length, thickness));
-    }
-    throw std::invalid_argument(fmt::format("no measured object called \"{}\"", name));
+    return picture(mb, {-4, -thickness / 2 - 4, length + 8, thickness + 8},
+                   named(drawers, name, "measured object").draw(length, thickness));
 }
 
 }  // namespace rz::kit

@@ -164,7 +164,7 @@ SymbolId flag(MovieBuilder& mb, std::string_view code, Rect rect)
         r);
 }
 
-// --- Maps ---
+// Maps
 
 std::vector<Ring> countryOutlines(std::string_view file, std::vector<std::string>* names)
 {

@@ -284,6 +284,14 @@ std::string crescent(Point c, double r, Color col)
                 fill(col));
 }
 
+std::string stars(Scatter& r, int count, Rect area, double rMin, double rMax, Color c)
+{
+    std::string dots;
+    for (int i = 0; i < count; ++i)
+        dots += circle({r(area.x, area.right()), r(area.y, area.bottom())}, r(rMin, rMax), fill(c));
+    return dots;
+}
+
 std::string snowflake(Point c, double r)
 {
     std::string d;

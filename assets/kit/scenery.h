@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/geometry.h"
+#include "kit/svg.h"
 
 namespace rz::kit::scenery {
 
@@ -29,6 +30,8 @@ std::string bubble(Point c, double r);
 std::string twinkle(Point c, double r, Color c2);
 std::string crescent(Point c, double r, Color c2);
 std::string snowflake(Point c, double r);
+// `count` dots scattered over `area`, of radius rMin to rMax: a night sky's stars.
+std::string stars(svg::Scatter& r, int count, Rect area, double rMin, double rMax, Color c);
 std::string butterfly(Point c, double span, Color wing);
 
 }  // namespace rz::kit::scenery

@@ -5,6 +5,7 @@
 
 #include "kit/kit.h"
 #include "kit/svg.h"
+#include "kit/table.h"
 
 namespace rz::kit {
 
@@ -148,22 +149,6 @@ constexpr Solid solids[] = {
          return Faces{{polygon({top, top2, b2, b}), 2}, {polygon({a, b, top}), 1}};
      }},
 };
-
-template <typename T, size_t N>
-const T& named(const T (&table)[N], std::string_view name, std::string_view what)
-{
-    for (const T& t : table)
-        if (t.name == name) return t;
-    throw std::invalid_argument(fmt::format("no {} called \"{}\"", what, name));
-}
-
-template <typename T, size_t N>
-std::vector<std::string> namesOf(const T (&table)[N])
-{
-    std::vector<std::string> v;
-    for (const T& t : table) v.emplace_back(t.name);
-    return v;
-}
 
 }  // namespace
 

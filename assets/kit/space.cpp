@@ -6,6 +6,7 @@
 #include "kit/kit.h"
 #include "kit/pictures.h"
 #include "kit/svg.h"
+#include "kit/table.h"
 
 namespace rz::kit {
 
@@ -129,45 +130,38 @@ constexpr Planet planets[] = {
 
 const std::vector<std::string>& planetNames()
 {
-    static const std::vector<std::string> v = [] {
-        std::vector<std::string> out;
-        for (auto& p : planets) out.emplace_back(p.name);
-        return out;
-    }();
+    static const std::vector<std::string> v = namesOf(planets);
     return v;
 }
 
 SymbolId planet(MovieBuilder& mb, std::string_view name, double size)
 {
-    for (const Planet& p : planets) {
-        if (p.name != name) continue;
-        double r = p.radius * size;
-        std::string disc = "<g clip-path=\"url(#disc)\">" + circle({0, 0}, r, fill(p.base)) +
-                           p.surface(r) + circle({0, 0}, r, fill("shade")) + "</g>";
-        std::string defs = "<clipPath id=\"disc\"><circle r=\"" + num(r) + "\"/></clipPath>" +
-                           radial("shade",
-                                  {{0, pal::rgb(0xFFFFFF, 50)},
-                                   {0.55, pal::rgb(0xFFFFFF, 0)},
-                                   {1, pal::rgb(0x1C1B3F, 90)}},
-                                  0.3, 0.3);
-        std::string art = disc;
-        if (name == "sun") art = p.surface(r);
-        if (name == "saturn" || name == "uranus") {
-            // The ring passes behind the planet and then in front of it.
-            double tilt = name == "saturn" ? -14 : -80, rx = name == "saturn" ? r * 2.1 : r * 1.5,
-                   ry = rx * 0.26;
-            Color ring = name == "saturn" ? pal::rgb(0xCFAE6A) : pal::rgb(0xC6F1F4);
-            std::string t = fmt::format(" transform=\"rotate({})\"", num(tilt));
-            std::string back = fmt::format("<path d=\"M{0} 0A{0} {1} 0 0 0 -{0} 0\"{2}{3}/>",
-                                           num(rx), num(ry), stroke(ring, r * 0.2), t);
-            std::string front = fmt::format("<path d=\"M-{0} 0A{0} {1} 0 0 0 {0} 0\"{2}{3}/>",
-                                            num(rx), num(ry), stroke(ring, r * 0.2), t);
-            art = back + disc + front;
-        }
-        double half = size / 2;
-        return picture(mb, {-half, -half, size, size}, art, defs);
+    const Planet& p = named(planets, name, "planet");
+    double r = p.radius * size;
+    std::string disc = "<g clip-path=\"url(#disc)\">" + circle({0, 0}, r, fill(p.base)) +
+                       p.surface(r) + circle({0, 0}, r, fill("shade")) + "</g>";
+    std::string defs = "<clipPath id=\"disc\"><circle r=\"" + num(r) + "\"/></clipPath>" +
+                       radial("shade",
+                              {{0, pal::rgb(0xFFFFFF, 50)},
+                               {0.55, pal::rgb(0xFFFFFF, 0)},
+                               {1, pal::rgb(0x1C1B3F, 90)}},
+                              0.3, 0.3);
+    std::string art = disc;
+    if (name == "sun") art = p.surface(r);
+    if (name == "saturn" || name == "uranus") {
+        // The ring passes behind the planet and then in front of it.
+        double tilt = name == "saturn" ? -14 : -80, rx = name == "saturn" ? r * 2.1 : r * 1.5,
+               ry = rx * 0.26;
+        Color ring = name == "saturn" ? pal::rgb(0xCFAE6A) : pal::rgb(0xC6F1F4);
+        std::string t = fmt::format(" transform=\"rotate({})\"", num(tilt));
+        std::string back = fmt::format("<path d=\"M{0} 0A{0} {1} 0 0 0 -{0} 0\"{2}{3}/>", num(rx),
+                                       num(ry), stroke(ring, r * 0.2), t);
+        std::string front = fmt::format("<path d=\"M-{0} 0A{0} {1} 0 0 0 {0} 0\"{2}{3}/>", num(rx),
+                                        num(ry), stroke(ring, r * 0.2), t);
+        art = back + disc + front;
     }
-    throw std::invalid_argument(fmt::format("no planet called \"{}\"", name));
+    double half = size / 2;
+    return picture(mb, {-half, -half, size, size}, art, defs);
 }
 
 }  // namespace rz::kit

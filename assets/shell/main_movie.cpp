@@ -36,7 +36,7 @@ SymbolId scenery(MovieBuilder& mb, std::string_view name)
     return kit::backdrop(mb, name);
 }
 
-// --- Splash: the logo grows in, a monster hops beside it, the name follows ---
+// Splash: the logo grows in, a monster hops beside it, the name follows
 
 SymbolId splash(MovieBuilder& mb)
 {
@@ -67,7 +67,7 @@ SymbolId splash(MovieBuilder& mb)
     return logo;
 }
 
-// --- Home: a tap anywhere plays ---
+// Home: a tap anywhere plays
 
 SymbolId homeScreen(MovieBuilder& mb)
 {
@@ -88,7 +88,7 @@ SymbolId homeScreen(MovieBuilder& mb)
     return home;
 }
 
-// --- Subjects: the background, the header and the tiles ---
+// Subjects: the background, the header and the tiles
 
 SymbolId subjectsBackground(MovieBuilder& mb)
 {
@@ -130,7 +130,7 @@ SymbolId tile(MovieBuilder& mb, const Tile& t)
     return c;
 }
 
-// --- Settings: a board with the music switch and three links for grown-ups ---
+// Settings: a board with the music switch and three links for grown-ups
 
 SymbolId linkButton(MovieBuilder& mb, std::string_view picture, std::string_view caption)
 {
@@ -159,7 +159,7 @@ SymbolId settingsScreen(MovieBuilder& mb)
     return s;
 }
 
-// --- Library art ---
+// Library art
 
 // A kit button whose registration point is its top-left (or top-right) corner.
 void cornerButton(MovieBuilder& mb, std::string_view exportName, std::string_view icon,

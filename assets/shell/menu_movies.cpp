@@ -59,9 +59,7 @@ std::string thumbnail(const content::Activity& a)
     // The download look: a badge in the top corner.
     btn.place(kit::button(mb, "download", 64), "badge", At(face.right() - 26, face.y + 26), 2, 2);
     btn.stopAt(1).stopAt(2);
-    auto root = mb.clip();
-    root.place(btn, "btn");
-    mb.setRoot(root);
+    setRootTo(mb, btn, "btn");
     return mb.bytes();
 }
 
@@ -87,9 +85,7 @@ std::string tab(const content::Topic& t)
     Rect box{face.x + 8, face.y + (face.h - boxH) / 2, face.w - 16, boxH};
     button.place(kit::label(mb, t.name, size, pal::ink, Align::Centre, box, pal::sun), "label");
     button.stopAt(1).stopAt(2);
-    auto root = mb.clip();
-    root.place(button, "button");
-    mb.setRoot(root);
+    setRootTo(mb, button, "button");
     return mb.bytes();
 }
 
@@ -100,9 +96,7 @@ std::string topicBackground(const content::Topic& t)
     auto bg = mb.clip();
     bg.place(kit::backdrop(mb, t.backdrop.empty() ? "meadow" : t.backdrop), "scenery",
              At(0, H / 2));
-    auto root = mb.clip();
-    root.place(bg, "bg");
-    mb.setRoot(root);
+    setRootTo(mb, bg, "bg");
     return mb.bytes();
 }
 

@@ -10,6 +10,13 @@ namespace rz::shellart {
 using content::SoundNeed;
 using content::VoiceStyle;
 
+void setRootTo(MovieBuilder& mb, SymbolId part, std::string_view name)
+{
+    auto root = mb.clip();
+    root.place(part, name);
+    mb.setRoot(root);
+}
+
 namespace {
 
 void voice(content::ArtOutput& out, const std::string& file, const std::string& text)

@@ -4,6 +4,7 @@
 // topic backgrounds of the catalogue, the transitions between items, and the menu sounds.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/content_class.h"
@@ -18,6 +19,9 @@ using build::SymbolId;
 // The screen the art is authored for: 768 high, 2.4:1 at its widest.
 inline constexpr double H = 768;
 inline constexpr double maxW = 1843;
+
+// Ends a small movie: `part` becomes the root's only child, named as the shell looks it up.
+void setRootTo(MovieBuilder& mb, SymbolId part, std::string_view name);
 
 std::string mainMovie();
 std::string thumbnail(const content::Activity& a);

@@ -35,13 +35,6 @@ SymbolId disc(MovieBuilder& mb, double r, Color c)
     return svg::picture(mb, {-r, -r, 2 * r, 2 * r}, svg::circle({0, 0}, r, svg::fill(c)));
 }
 
-void wrap(MovieBuilder& mb, SymbolId bg)
-{
-    auto root = mb.clip();
-    root.place(bg, "bg");
-    mb.setRoot(root);
-}
-
 // Bubbles of every colour swell until they fill the screen, then shrink away.
 void bubbles(MovieBuilder& mb)
 {
@@ -59,7 +52,7 @@ void bubbles(MovieBuilder& mb)
             .key(int(half) + 4, At(x, y).scale(1.05))
             .key(frames - int(s(0, 6)), At(x, y).scale(0.02), Ease::QuadIn);
     }
-    wrap(mb, bg);
+    setRootTo(mb, bg, "bg");
 }
 
 // Two stage curtains close from the sides and open again.
@@ -82,7 +75,7 @@ void curtain(MovieBuilder& mb)
         .key(int(half), At(W / 2, -H / 2).scale(-1, 1), Ease::QuadOut)
         .key(int(half) + 4, At(W / 2, -H / 2).scale(-1, 1))
         .key(frames, At(W, -H / 2).scale(-1, 1), Ease::QuadIn);
-    wrap(mb, bg);
+    setRootTo(mb, bg, "bg");
 }
 
 // A rainbow of bands sweeps across from the left and away to the right.
@@ -102,7 +95,7 @@ void rainbow(MovieBuilder& mb)
         .key(int(half), At(-W / 2 - 100, -H / 2), Ease::QuadOut)
         .key(int(half) + 4, At(-W / 2 - 100, -H / 2))
         .key(frames, At(W / 2 + 40, -H / 2), Ease::QuadIn);
-    wrap(mb, bg);
+    setRootTo(mb, bg, "bg");
 }
 
 // Stars rain down thick enough to hide the screen, a monster cheering among them.
@@ -129,7 +122,7 @@ void stars(MovieBuilder& mb)
         .key(int(half), At(0, 200), Ease::BackOut)
         .key(int(half) + 4, At(0, 200))
         .key(frames, At(0, H + 300), Ease::QuadIn);
-    wrap(mb, bg);
+    setRootTo(mb, bg, "bg");
 }
 
 }  // namespace

@@ -51,10 +51,9 @@ SymbolId takeOff(MovieBuilder& mb)
     auto s = mb.clip();
     s.place(backdrop(mb, "sky"));
     s.place(flier(mb), "flight_INNER", At(sceneLeft, -120));
-    auto globe = mb.clip({}, 24);
-    keyMove(globe.place(kit::picture(mb, "globe-showing-europe-africa", {-110, -110, 220, 220})), 1,
-            24, Move::Spin, At(0, 0), 220);
-    globe.label(1, "stop").label(5, "PS_11_SfxStarSparkle").label(14, "SYNCPLAY");
+    auto globe =
+        syncThing(mb, kit::picture(mb, "globe-showing-europe-africa", {-110, -110, 220, 220}),
+                  Move::Spin, 220, "PS_11_SfxStarSparkle", 5, 14);
     s.place(globe, "globe_SYNC", At(140, 0));
     s.place(startedThing(mb, holder(mb, kit::picture(mb, "luggage", {-55, -55, 110, 110})),
                          Move::Hop, Move::Hop, 110, "globe_SYNC", "PS_1_SfxSnap"),
@@ -67,10 +66,8 @@ SymbolId france(MovieBuilder& mb)
 {
     auto s = mb.clip();
     s.place(backdrop(mb, "meadow"));
-    auto tower = mb.clip({}, 24);
-    keyMove(tower.place(kit::monument(mb, "eiffel tower", 360), {}, At(0, 180)), 1, 24,
-            Move::Wiggle, At(0, 180), 200);
-    tower.label(1, "stop").label(5, "PS_8_SfxWindChime1").label(12, "SYNCPLAY");
+    auto tower = syncThing(mb, kit::monument(mb, "eiffel tower", 360), Move::Wiggle, 200,
+                           "PS_8_SfxWindChime1", 5, 12, At(0, 180));
     s.place(tower, "tower_SYNC", At(-40, -20));
     s.place(flagThing(mb, "fr", "tower_SYNC"), "flag_TAP", At(-330, -95));
     s.place(tapThing(mb, holder(mb, kit::picture(mb, "croissant", {-50, -50, 100, 100})),
@@ -111,10 +108,8 @@ SymbolId australia(MovieBuilder& mb)
 {
     auto s = mb.clip();
     s.place(backdrop(mb, "harbour"));
-    auto opera = mb.clip({}, 24);
-    keyMove(opera.place(kit::monument(mb, "sydney opera house", 200), {}, At(0, 100)), 1, 24,
-            Move::Puff, At(0, 100), 200);
-    opera.label(1, "stop").label(5, "PS_8_SfxWindChime4").label(12, "SYNCPLAY");
+    auto opera = syncThing(mb, kit::monument(mb, "sydney opera house", 200), Move::Puff, 200,
+                           "PS_8_SfxWindChime4", 5, 12, At(0, 100));
     s.place(opera, "opera_SYNC", At(40, 30));
     s.place(flagThing(mb, "au"), "flag_TAP", At(-330, -95));
     s.place(startedThing(mb, holder(mb, kit::picture(mb, "kangaroo", {-70, -70, 140, 140})),

@@ -86,9 +86,7 @@ SymbolId sky(MovieBuilder& mb)
     auto s = mb.clip();
     s.place(backdrop(mb, "meadow"));
     SymbolId sunArt = picture(mb, {-110, -110, 220, 220}, kit::scenery::sun({0, 0}, 70));
-    auto sun = mb.clip({}, 24);
-    keyMove(sun.place(sunArt), 1, 24, Move::Spin, At(0, 0), 200);
-    sun.label(1, "stop").label(6, "PS_11_SfxStarSparkle").label(12, "SYNCPLAY");
+    auto sun = syncThing(mb, sunArt, Move::Spin, 200, "PS_11_SfxStarSparkle", 6, 12);
     s.place(sun, "sun_SYNC", At(-380, -120));
 
     auto clouds = mb.clip({}, 120);

@@ -191,9 +191,8 @@ SymbolId space(MovieBuilder& mb)
     Painter p(mb);
     p.sky(pal::rgb(0x1B1640), pal::rgb(0x3B2F7A));
     Scatter r(21);
-    std::string dots;
-    for (int i = 0; i < 110; ++i)
-        dots += circle({r(L, R), r(Top, Bottom)}, r(1.2, 3), fill(pal::rgb(0xFFFFFF, 200)));
+    std::string dots =
+        stars(r, 110, {L, Top, R - L, Bottom - Top}, 1.2, 3, pal::rgb(0xFFFFFF, 200));
     dots += circle({380, -150}, 220, fill("haze"));
     p.paint(dots, radial("haze", {{0, pal::rgb(0xB388FF, 70)}, {1, pal::rgb(0xB388FF, 0)}}));
     double phase = 0;
@@ -323,6 +322,16 @@ ClipBuilder startedThing(MovieBuilder& mb, SymbolId art, Move tapped, Move start
         .label(tapFrames + 1, starter)
         .label(tapFrames + startedFrames + 1, "SYNCPLAY");
     if (!cue.empty()) c.label(4, cue);
+    return c;
+}
+
+ClipBuilder syncThing(MovieBuilder& mb, SymbolId art, Move move, double size, std::string_view cue,
+                      int cueFrame, int syncFrame, At at)
+{
+    const int frames = 24;
+    auto c = mb.clip({}, frames);
+    keyMove(c.place(art, {}, at), 1, frames, move, at, size);
+    c.label(1, "stop").label(cueFrame, cue).label(syncFrame, "SYNCPLAY");
     return c;
 }
 

@@ -71,6 +71,12 @@ ClipBuilder sungThing(MovieBuilder& mb, SymbolId art, Move tapped, Move sung, do
 ClipBuilder startedThing(MovieBuilder& mb, SymbolId art, Move tapped, Move started, double size,
                          std::string_view starter, std::string_view cue = {});
 
+// A sync clip, to be named "<name>_SYNC": frame 1 "stop"; a tap plays `move` over 24 frames,
+// with its cue on `cueFrame` and "SYNCPLAY" on `syncFrame`, where it starts the clips that carry a
+// section labelled with its name. `at` is where `art` stands in the clip.
+ClipBuilder syncThing(MovieBuilder& mb, SymbolId art, Move move, double size, std::string_view cue,
+                      int cueFrame, int syncFrame, At at = {});
+
 // The tick of a moment of the music: half seconds, as the song player counts them.
 int tickAt(double seconds);
 

@@ -5,27 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/sizing.h"
 #include "platform/device.h"
 
 namespace rz::content {
 
 namespace {
-
-void scalingheight(const Clip& c, double f, double H)
-{
-    double w = c.width(), h = c.height();
-    if (w <= 0 || h <= 0) return;
-    c.setHeight(f * H);
-    c.setWidth(c.height() * w / h);
-}
-
-void scalingwidth(const Clip& c, double f, double W)
-{
-    double w = c.width(), h = c.height();
-    if (w <= 0 || h <= 0) return;
-    c.setWidth(f * W);
-    c.setHeight(c.width() * h / w);
-}
 
 Clip coverOver(Engine& engine, PanelScreen s)
 {

@@ -80,27 +80,39 @@ bool folderPresent(const fs::path& root, std::string_view pack)
 
 bool listPresent(const fs::path& root, std::string_view name, bool withMovies)
 {
-    for (std::string_view element : split(name, ',')) {
-        size_t dollar = element.find('$');
-        std::string_view pack = element.substr(0, dollar);
+    for (const PackElement& e : packElements(name)) {
         if (withMovies) {
-            if (size_t caret = pack.find('^'); caret != std::string_view::npos) {
-                auto dir = packFolder(root, pack.substr(0, caret));
-                if (!dir || !holdsMovie(*dir, pack.substr(caret + 1))) return false;
-            } else if (!folderPresent(root, pack)) {
+            if (e.movie) {
+                auto dir = packFolder(root, e.pack);
+                if (!dir || !holdsMovie(*dir, *e.movie)) return false;
+            } else if (!folderPresent(root, e.pack)) {
                 return false;
             }
             continue;
         }
-        auto dir = packFolder(root, pack);
-        std::string_view count =
-            dollar == std::string_view::npos ? std::string_view{} : element.substr(dollar + 1);
-        if (!dir || !isFolder(*dir) || !countMatches(count, *dir / "SWF")) return false;
+        auto dir = packFolder(root, e.pack);
+        if (!dir || !isFolder(*dir) || !countMatches(e.count, *dir / "SWF")) return false;
     }
     return true;
 }
 
 }  // namespace
+
+std::vector<PackElement> packElements(std::string_view name)
+{
+    std::vector<PackElement> out;
+    for (std::string_view element : split(name, ',')) {
+        size_t dollar = element.find('$');
+        PackElement e{element.substr(0, dollar), std::nullopt, {}};
+        if (dollar != std::string_view::npos) e.count = element.substr(dollar + 1);
+        if (size_t caret = e.pack.find('^'); caret != std::string_view::npos) {
+            e.movie = e.pack.substr(caret + 1);
+            e.pack = e.pack.substr(0, caret);
+        }
+        out.push_back(e);
+    }
+    return out;
+}
 
 bool isStoryGame(std::string_view name)
 {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rz::content {
 
@@ -22,6 +23,17 @@ inline constexpr std::string_view swfPathString = "com.TamselZoradAvarod.downloa
 inline constexpr std::string_view storyFolder = "StoryGames_Purchase";
 inline constexpr std::string_view soundFolder = "DownloadSounds";
 inline constexpr std::string_view movieExtension = ".movie";
+
+// One element of a name: "A_Purchase^m1$7" is the pack "A_Purchase", its movie "m1" and the
+// count "7". The pack ends at the first "$"; a "^" before that names one of its movies.
+struct PackElement
+{
+    std::string_view pack;
+    std::optional<std::string_view> movie;
+    std::string_view count;  // empty when the element has none
+};
+// The elements of a name, split at every ","; a name without one is a single element.
+std::vector<PackElement> packElements(std::string_view name);
 
 bool isStoryGame(std::string_view name);
 // Holds "_Purchase", "_Free" or "DownloadSounds" (exact case).

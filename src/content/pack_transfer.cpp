@@ -5,71 +5,9 @@
 
 #include <cctype>
 
+#include "platform/url.h"
+
 namespace rz::content {
-
-namespace {
-
-bool startsWithNoCase(std::string_view s, std::string_view prefix)
-{
-    if (s.size() < prefix.size()) return false;
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
-    }
-    return true;
-}
-
-bool loopbackHost(std::string_view host)
-{
-    if (host == "localhost" || host == "[::1]") return true;
-    // 127.0.0.0/8, written as four decimal parts.
-    int parts = 0;
-    size_t start = 0;
-    for (;;) {
-        size_t dot = host.find('.', start);
-        std::string_view part =
-            host.substr(start, dot == std::string_view::npos ? dot : dot - start);
-        if (part.empty() || part.size() > 3) return false;
-        int value = 0;
-        for (char c : part) {
-            if (c < '0' || c > '9') return false;
-            value = value * 10 + (c - '0');
-        }
-        if (value > 255 || (parts == 0 && value != 127)) return false;
-        ++parts;
-        if (dot == std::string_view::npos) break;
-        start = dot + 1;
-    }
-    return parts == 4;
-}
-
-}  // namespace
-
-bool acceptablePackUrl(std::string_view url)
-{
-    for (unsigned char c : url) {
-        if (c <= 0x20 || c == 0x7f) return false;
-    }
-    bool secure = startsWithNoCase(url, "https://");
-    if (!secure && !startsWithNoCase(url, "http://")) return false;
-    std::string_view rest = url.substr(secure ? 8 : 7);
-    std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
-    if (authority.empty() || authority.find('@') != std::string_view::npos) return false;
-    if (secure) return true;
-    std::string_view host = authority;
-    if (host.front() == '[') {
-        host = host.substr(0, host.find(']') + 1);
-    } else {
-        host = host.substr(0, host.find(':'));
-    }
-    std::string_view port = authority.substr(host.size());
-    if (!port.empty()) {
-        if (port.front() != ':' || port.size() == 1) return false;
-        for (char c : port.substr(1)) {
-            if (c < '0' || c > '9') return false;
-        }
-    }
-    return loopbackHost(host);
-}
 
 std::string packUrl(std::string_view base, std::string_view name)
 {
@@ -110,7 +48,7 @@ void PackTransfer::start(std::string name, bool story, std::filesystem::path arc
     req.url = places_.lookupUrl;
     req.maxBytes = 4096;
     req.stallSeconds = stall_;
-    req.allowRedirect = acceptablePackUrl;
+    req.allowRedirect = platform::fetchableUrl;
     serverloader_ = http_.get(std::move(req), {.onDone = [this](platform::HttpResult r) {
                                   serverloader_ = 0;
                                   if (r.ok())
@@ -147,7 +85,7 @@ void PackTransfer::DownloadStart()
 {
     ++attempts;
     std::string url = packUrl(zip_url, name_);
-    if (!acceptablePackUrl(url)) {
+    if (!platform::fetchableUrl(url)) {
         spdlog::warn("refusing the pack address {:?}", url);
         refused_ = true;
         return;
@@ -156,7 +94,7 @@ void PackTransfer::DownloadStart()
     req.url = std::move(url);
     req.toFile = archive_;
     req.stallSeconds = stall_;
-    req.allowRedirect = acceptablePackUrl;
+    req.allowRedirect = platform::fetchableUrl;
     if (auto room = room_ ? room_() : std::nullopt)
         req.maxBytes = *room;
     else

@@ -2,7 +2,9 @@
 
 // A pack archive's way from the content server to a file in storage: ask the web host for the
 // packs' base address, fetch base + name + ".zip", and when a transfer fails, try again at once
-// from the other place, without pause or limit, until one completes or we are stopped.
+// from the other place, without pause or limit, until one completes or we are stopped. The
+// lookup's answer and every redirect must be an address the app may fetch: https anywhere, plain
+// http only on this machine.
 
 #include <cstdint>
 #include <filesystem>
@@ -14,10 +16,6 @@
 #include "platform/http.h"
 
 namespace rz::content {
-
-// Addresses we fetch packs from: https anywhere, plain http only on this machine, never a user
-// part, blanks or control characters. The lookup's answer and every redirect must pass.
-bool acceptablePackUrl(std::string_view url);
 
 // base + name + ".zip", the name's bytes escaped where a URL cannot carry them as they are.
 std::string packUrl(std::string_view base, std::string_view name);

@@ -122,16 +122,7 @@ std::string unpackEntry(platform::ZipReader& zip, const ZipEntry& e, const fs::p
 std::vector<std::string> packFoldersOf(std::string_view name)
 {
     std::vector<std::string> folders;
-    size_t start = 0;
-    for (;;) {
-        size_t comma = name.find(',', start);
-        std::string_view element =
-            name.substr(start, comma == std::string_view::npos ? comma : comma - start);
-        element = element.substr(0, element.find('$'));
-        folders.emplace_back(element.substr(0, element.find('^')));
-        if (comma == std::string_view::npos) break;
-        start = comma + 1;
-    }
+    for (const PackElement& e : packElements(name)) folders.emplace_back(e.pack);
     return folders;
 }
 

@@ -46,7 +46,7 @@ int ItemLauncher::currentItem() const
     return list[size_t(_songPos)];
 }
 
-// --- Taps on the topic screen ---
+// Taps on the topic screen
 
 void ItemLauncher::playsong(int index, const Clip& target)
 {
@@ -116,7 +116,7 @@ void ItemLauncher::retryDown()
                                          doc_.catalogue.individualcatclicked);
 }
 
-// --- Which item starts ---
+// Which item starts
 
 int ItemLauncher::findItem()
 {
@@ -141,7 +141,7 @@ int ItemLauncher::findItem()
     return i;
 }
 
-// --- Games ---
+// Games
 
 void ItemLauncher::launchGame()
 {
@@ -239,7 +239,7 @@ void ItemLauncher::abandon(const std::string& why)
     doc_.backToTopicScreen(why);
 }
 
-// --- Songs ---
+// Songs
 
 void ItemLauncher::launchSong()
 {
@@ -270,7 +270,7 @@ void ItemLauncher::songLeft()
     doc_.gotoScene(scene::ReloadMainBtns);
 }
 
-// --- The following item's pack ---
+// The following item's pack
 
 void ItemLauncher::prefetch(int item)
 {
@@ -290,7 +290,7 @@ void ItemLauncher::prefetch(int item)
     innerDownload(items[size_t(q)].downloadname);
 }
 
-// --- Ends of downloads ---
+// Ends of downloads
 
 void ItemLauncher::gotoRefreshFrame()
 {

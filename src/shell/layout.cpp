@@ -8,24 +8,6 @@
 
 namespace rz::shell {
 
-void scalingheight(const Clip& c, double f, double H)
-{
-    double w = c.width(), h = c.height();
-    if (w <= 0 || h <= 0) return;
-    double r = w / h;
-    c.setHeight(f * H);
-    c.setWidth(c.height() * r);
-}
-
-void scalingwidth(const Clip& c, double f, double W)
-{
-    double w = c.width(), h = c.height();
-    if (w <= 0 || h <= 0) return;
-    double r = h / w;
-    c.setWidth(f * W);
-    c.setHeight(c.width() * r);
-}
-
 std::optional<ScaleRule> parseScaleRule(std::string_view rule)
 {
     auto dash = rule.find('-');

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/clip.h"
+#include "engine/sizing.h"
 
 namespace rz {
 class Engine;
@@ -25,10 +26,8 @@ struct Screen
     bool wide() const { return W / H >= 1.8; }
 };
 
-// The clip's displayed height becomes f x H, its width following with the aspect kept. The
-// result depends on f, H and the clip's proportions only, so a second call changes nothing.
-void scalingheight(const Clip& c, double f, double H);
-void scalingwidth(const Clip& c, double f, double W);
+using rz::scalingheight;
+using rz::scalingwidth;
 inline void placing(const Clip& c, double x, double y)
 {
     c.moveTo({x, y});

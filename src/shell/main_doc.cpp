@@ -111,7 +111,7 @@ void MainDoc::start()
     splash();
 }
 
-// --- Scenes ---
+// Scenes
 
 void MainDoc::registerFrameScripts()
 {
@@ -210,7 +210,7 @@ void MainDoc::backToCategoryScreen(std::string_view why)
     gotoScene(scene::LoadCategorySelection);
 }
 
-// --- Start-up ---
+// Start-up
 
 void MainDoc::displaySettings()
 {
@@ -247,7 +247,7 @@ void MainDoc::splash()
     });
 }
 
-// --- The back key and the life-cycle ---
+// The back key and the life-cycle
 
 MainDoc* AndroidHandler::doc_ = nullptr;
 

@@ -77,13 +77,13 @@ class MainDoc
     static std::string previous_activity;
     static bool ShowAds;
 
-    // --- Scenes ---
+    // Scenes
     void gotoScene(std::string_view name, int frame = 1);
     std::string currentScene() const;
     Clip mainTimeline() const { return root_; }
     Clip sceneArt(std::string_view name) const;  // a child placed on the current frame
 
-    // --- Layout ---
+    // Layout
     void scalingheight(const Clip& c, double f) const { shell::scalingheight(c, f, _height); }
     void scalingwidth(const Clip& c, double f) const { shell::scalingwidth(c, f, _width); }
     void placing(const Clip& c, double x, double y) const { shell::placing(c, x, y); }

@@ -33,7 +33,7 @@ ScrollController::~ScrollController()
     removeScrollControll();
 }
 
-// --- Where the window stands ---
+// Where the window stands
 
 double ScrollController::relative(double pos, double start, double extentLen,
                                   double windowLen) const
@@ -65,7 +65,7 @@ Point ScrollController::givescrollPosition() const
     return {window_.x, window_.y};
 }
 
-// --- Attach and detach ---
+// Attach and detach
 
 void ScrollController::addScrollControll(const Clip& content, const Clip& container, Rect viewport,
                                          std::optional<Rect> contentRect, double scaleRatio,
@@ -135,7 +135,7 @@ void ScrollController::removeScrollControll()
     _touchingScreen = _pendingTouch = false;
 }
 
-// --- Pointer ---
+// Pointer
 
 void ScrollController::onPress(const PointerEvent& ev)
 {
@@ -182,7 +182,7 @@ void ScrollController::onRelease(Point p)
     }
 }
 
-// --- The per-frame step ---
+// The per-frame step
 
 void ScrollController::startStepping()
 {
@@ -322,7 +322,7 @@ void ScrollController::shift(Point delta)
     _content.setScrollRect(window_);
 }
 
-// --- Moves asked for by code ---
+// Moves asked for by code
 
 void ScrollController::scrollTo(Point p, bool animated)
 {
@@ -361,7 +361,7 @@ void ScrollController::scrollToTop(bool animated)
     scrollTo({window_.x, _cachedContentBounds.y}, animated);
 }
 
-// --- Bars: laid out like real bars, but kept at opacity 0 ---
+// Bars: laid out like real bars, but kept at opacity 0
 
 void ScrollController::showBars()
 {

@@ -59,8 +59,8 @@ void TopicScreen::enter()
     openingcategory(0);
 }
 
-// --- A. Start ---
-
+// A build runs in stages, each begun once every load of the one before has come back: the
+// background, the tabs, the thumbnails, and then the layout of both strips.
 void TopicScreen::openingcategory(int)
 {
     MainDoc::current_activity = "inside_category";
@@ -87,8 +87,6 @@ void TopicScreen::openingcategory(int)
                           [this](MovieResult r) { onbginnerLoaded(std::move(r)); });
 }
 
-// --- B. Background ---
-
 void TopicScreen::onbginnerLoaded(MovieResult r)
 {
     if (!bgClip && r.movie) {
@@ -105,8 +103,6 @@ void TopicScreen::onbginnerLoaded(MovieResult r)
     }
     loadingInnerLogo();
 }
-
-// --- C. Tab loads ---
 
 void TopicScreen::loadingInnerLogo()
 {
@@ -126,13 +122,11 @@ void TopicScreen::loadingInnerLogo()
     }
 }
 
-// --- D. Tab layout ---
-
 void TopicScreen::onlogoinnerLoaded()
 {
     const auto& topics = doc_.catalogue.topics;
     const int current = doc_.catalogue.topicnumber;
-    const double W = doc_._width, H = doc_._height;
+    const double W = doc_._width;
     Clip last;
     double firstY = 0;
     int placed = 0;
@@ -180,11 +174,8 @@ void TopicScreen::onlogoinnerLoaded()
     endingRasengan = std::move(groups.end);
     if (current < int(logoClip.size()) && logoClip[size_t(current)])
         logoClip[size_t(current)].child("button").gotoAndStop(2);
-    (void)H;
     loadingInnerBtn();
 }
-
-// --- E. Thumbnail loads ---
 
 void TopicScreen::loadingInnerBtn()
 {
@@ -207,8 +198,6 @@ void TopicScreen::loadingInnerBtn()
             });
     }
 }
-
-// --- F. Item layout and states ---
 
 void TopicScreen::placeItems()
 {
@@ -327,8 +316,6 @@ void TopicScreen::onbtninnerLoaded()
     }
 }
 
-// --- G. Item strip scroll area ---
-
 void TopicScreen::addAllBtnInScroll()
 {
     const double W = doc_._width, H = doc_._height;
@@ -362,8 +349,6 @@ void TopicScreen::addAllBtnInScroll()
     if (MainDoc::ShowAds) promo::AdsHandler::showBannerAd();
 }
 
-// --- H. Tab strip scroll area ---
-
 void TopicScreen::addAllCategoryInScroll()
 {
     const double W = doc_._width, H = doc_._height;
@@ -382,8 +367,6 @@ void TopicScreen::addAllCategoryInScroll()
                                             ratio);
     scrollAllCategoryBtn->scrollTo(btnScrollPositionNewlayout.value_or(Point{}));
 }
-
-// --- Taps ---
 
 std::function<void()> TopicScreen::loadtopic(int k)
 {
@@ -422,8 +405,6 @@ void TopicScreen::backtocatfromgames()
     removeTopicContent();
     doc_.gotoScene(scene::LoadCategorySelection);
 }
-
-// --- Teardown ---
 
 void TopicScreen::removeTopicContent()
 {

@@ -44,9 +44,8 @@ class GeneralLyricsDocClass
     void addLyrics(const std::filesystem::path& music, std::string_view lyrics, int numTimes,
                    std::string type);
 
-    // --- What the shell uses at a pause and a resume ---
-    // The shell reads the current channel's position and stops it, and at the resume plays
-    // _lyricsSound from that position on a new channel that it puts here and listens to itself.
+    // At a pause the shell reads the current channel's position and stops it; at the resume it
+    // plays _lyricsSound from that position on a new channel that it puts here and listens to.
     std::filesystem::path _lyricsSound;
     Channel _lyricsSoundChannel;
     // Freezes the sweep and the lyric check. A music still loading is held until the resume.
@@ -54,7 +53,7 @@ class GeneralLyricsDocClass
     // Continues both, with the channel the shell has put in place.
     void tweenResume();
 
-    // --- What the song player uses ---
+    // For the song player.
     std::optional<int> lyrics_pos() const { return tick_; }  // none until the music plays
     int soundLength() const { return soundLength_; }
     int numTime() const { return numTime_; }
@@ -68,7 +67,7 @@ class GeneralLyricsDocClass
     // The music was stopped for a pause at some point of this pass (a replay clears it).
     bool pausedThisPass() const { return pausedThisPass_; }
 
-    // --- For the play test and tests ---
+    // For the play test and tests.
     Clip baseLayer() const { return baseLayer_; }
     Clip highlightLayer() const { return highlightLayer_; }
     Clip maskClip() const { return mask_; }

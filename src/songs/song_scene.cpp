@@ -121,12 +121,17 @@ void SongScene::addNRHomeButton()
     homebtn_.onTap(owner_, [this] { unloadNR(); });
 }
 
+void SongScene::removeButton(Clip& button)
+{
+    if (!button) return;
+    button.offAll(owner_);
+    button.removeFromParent();
+    button = Clip();
+}
+
 void SongScene::removeHomeButton()
 {
-    if (!homebtn_) return;
-    homebtn_.offAll(owner_);
-    homebtn_.removeFromParent();
-    homebtn_ = Clip();
+    removeButton(homebtn_);
 }
 
 void SongScene::addPauseButton()
@@ -140,10 +145,7 @@ void SongScene::addPauseButton()
 
 void SongScene::removePauseButton()
 {
-    if (!pauseBtn_) return;
-    pauseBtn_.offAll(owner_);
-    pauseBtn_.removeFromParent();
-    pauseBtn_ = Clip();
+    removeButton(pauseBtn_);
 }
 
 void SongScene::pauseSong()
@@ -188,11 +190,7 @@ void SongScene::removeResumeButton()
         }
         cover_ = Clip();
     }
-    if (resumeBtn_) {
-        resumeBtn_.offAll(owner_);
-        resumeBtn_.removeFromParent();
-        resumeBtn_ = Clip();
-    }
+    removeButton(resumeBtn_);
 }
 
 void SongScene::generalPause()

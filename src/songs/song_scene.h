@@ -90,6 +90,7 @@ class SongScene
     void resumeGeneralSongs();
     void _SoundCompleted();
     Clip makeButton(std::string_view libraryName, std::string_view name, double height);
+    void removeButton(Clip& button);  // and forgets it
 
     Engine& engine_;
     Hooks hooks_;

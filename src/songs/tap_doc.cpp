@@ -49,6 +49,13 @@ static bool go(Engine& e, const Clip& c, std::string_view label, bool play)
     return true;
 }
 
+// Every kind's clip is kept for the per-frame pass and, when it stands on "stop", rests there.
+static void keep(std::vector<Clip>& kind, const Clip& c)
+{
+    kind.push_back(c);
+    if (ownLabel(c) == "stop") c.stop();
+}
+
 void TAPDocClass::setAll()
 {
     inner_.clear();
@@ -81,26 +88,22 @@ void TAPDocClass::innerClipSet(const Clip& c)
 
 void TAPDocClass::tapClipSet(const Clip& c)
 {
-    tap_.push_back(c);
-    if (ownLabel(c) == "stop") c.stop();
+    keep(tap_, c);
 }
 
 void TAPDocClass::loopClipSet(const Clip& c)
 {
-    loop_.push_back(c);
-    if (ownLabel(c) == "stop") c.stop();
+    keep(loop_, c);
 }
 
 void TAPDocClass::syncClipSet(const Clip& c)
 {
-    sync_.push_back(c);
-    if (ownLabel(c) == "stop") c.stop();
+    keep(sync_, c);
 }
 
 void TAPDocClass::onlySoundClipSet(const Clip& c)
 {
-    onlySound_.push_back(c);
-    if (ownLabel(c) == "stop") c.stop();
+    keep(onlySound_, c);
 }
 
 // Handlers find their clip in the event: a clip whose handler held a handle to it would never go.

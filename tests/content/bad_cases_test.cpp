@@ -187,6 +187,45 @@ TEST(BadCases, AnAbandonedUnpackingThatFailsTakesItsPanelDown)
     rig.expectCleanStorage("after the damaged story pack");
 }
 
+// One archive may carry several packs, named as a list: it lands only when every pack of the list
+// is in it, and then each is in place.
+TEST(BadCases, AListArchiveLandsWholeOrNotAtAll)
+{
+    const std::string list = "A_Purchase$1,B_Purchase$1";
+    struct ListCase
+    {
+        const char* what;
+        std::string zip;
+        bool arrives;
+    };
+    const ListCase listCases[] = {
+        {"both packs",
+         ZipMaker()
+             .file("A_Purchase/SWF/A.movie", movieBytes())
+             .file("B_Purchase/SWF/B.movie", movieBytes())
+             .bytes(),
+         true},
+        {"the second pack missing", ZipMaker().file("A_Purchase/SWF/A.movie", movieBytes()).bytes(),
+         false},
+    };
+    for (const ListCase& c : listCases) {
+        SCOPED_TRACE(c.what);
+        PackServer unused;
+        Rig rig(unused);
+        fs::path archive = rig.root() / "list.zip";
+        writeFile(archive, c.zip);
+        content::Unpacker unpacker(*rig.engine, {});
+        std::optional<bool> landed;
+        unpacker.start({list, archive, rig.root(), rig.root(), content::UnpackWay::EntryByEntry},
+                       {}, [&](bool ok, std::string) { landed = ok; });
+        ASSERT_TRUE(rig.runUntil([&] { return landed.has_value(); }));
+        EXPECT_EQ(*landed, c.arrives);
+        EXPECT_EQ(rig.doc->checkingFileInDevice(list), c.arrives);
+        EXPECT_EQ(fs::exists(rig.root() / "A_Purchase"), c.arrives);
+        EXPECT_EQ(fs::exists(rig.root() / "B_Purchase"), c.arrives);
+    }
+}
+
 // The process dies in the middle of an unpacking: the half-unpacked pack never counts as present,
 // and the next start clears what was left.
 TEST(BadCases, KilledWhileUnpacking)

@@ -8,6 +8,7 @@
 #include "content/pack_names.h"
 #include "content/pack_transfer.h"
 #include "fixture.h"
+#include "platform/url.h"
 #include "shell/item_launcher.h"
 
 namespace rz::test {
@@ -100,6 +101,7 @@ TEST(PackAddresses, OnlySecureOrLoopback)
         {"http://127.0.0.1:8642/TamselZoradAvarod/", true},
         {"http://127.1.2.3/x.zip", true},
         {"http://localhost/x.zip", true},
+        {"http://LOCALHOST:8642/x.zip", true},
         {"http://[::1]:80/x.zip", true},
         {"http://example.com/x.zip", false},
         {"http://10.0.0.1/x.zip", false},
@@ -108,13 +110,14 @@ TEST(PackAddresses, OnlySecureOrLoopback)
         {"http://127.0.0.1@evil.example/x.zip", false},
         {"https://user@packs.example.com/x.zip", false},
         {"http://127.0.0.1:80x/x.zip", false},
+        {"https://packs.example.com:80x/x.zip", false},
         {"https://packs.example.com/\n", false},
         {"https://packs.example.com/a b.zip", false},
         {"ftp://127.0.0.1/x.zip", false},
         {"file:///etc/passwd", false},
         {"", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(content::acceptablePackUrl(c.url), c.ok) << c.url;
+    for (const Case& c : cases) EXPECT_EQ(platform::fetchableUrl(c.url), c.ok) << c.url;
     EXPECT_EQ(content::packUrl("https://h/b", "Frogs_Purchase"), "https://h/bFrogs_Purchase.zip");
     EXPECT_EQ(content::packUrl("https://h/", "a b/c"), "https://h/a%20b%2Fc.zip");
 }

@@ -117,6 +117,23 @@ TEST(PathData, ParsesTheCommandsAndRefusesJunk)
     EXPECT_NEAR(b.h, 10, 3);
 }
 
+// A quadratic piece becomes the cubic with its controls two thirds of the way to the control
+// point, and a smooth one reflects the last control point, in absolute and relative form alike.
+TEST(PathData, QuadraticsBecomeCubics)
+{
+    using Op = movie::PathCommand::Op;
+    const std::vector<float> want[] = {{2, 2, 4, 2, 6, 0}, {8, -2, 10, -2, 12, 0}};
+    for (auto d : {"M0 0 Q 3 3 6 0 T 12 0", "m0 0 q3 3 6 0 t6 0"}) {
+        SCOPED_TRACE(d);
+        auto p = parsePath(d);
+        ASSERT_EQ(p.size(), 3u);
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(p[i + 1].op, Op::Cubic);
+            for (size_t k = 0; k < 6; ++k) EXPECT_NEAR(p[i + 1].p[k], want[i][k], 1e-5);
+        }
+    }
+}
+
 // Inputs the fuzzer kept: each is refused cleanly or played without harm.
 TEST(MovieFormat, FuzzedInputsAreRefusedOrPlayed)
 {

@@ -189,7 +189,7 @@ TrackBuilder& TrackBuilder::until(int lastFrame)
     return *this;
 }
 
-// --- Paths ---
+// Paths
 
 namespace {
 
@@ -250,6 +250,14 @@ class PathParser
         emit(Op::Cubic, {c1.x, c1.y, c2.x, c2.y, p.x, p.y});
         lastCtrl_ = c2;
         cur_ = p;
+    }
+    // A quadratic piece is the cubic whose controls lie two thirds of the way to `q`.
+    void quadratic(Point q, Point p)
+    {
+        Point p0 = cur_;
+        cubic({p0.x + 2.0 / 3 * (q.x - p0.x), p0.y + 2.0 / 3 * (q.y - p0.y)},
+              {p.x + 2.0 / 3 * (q.x - p.x), p.y + 2.0 / 3 * (q.y - p.y)}, p);
+        lastQ_ = q;
     }
     void arc(double rx, double ry, double phi, bool large, bool sweep, Point p)
     {
@@ -344,19 +352,12 @@ class PathParser
             }
             case 'Q': {
                 Point q = pt(), p = pt();
-                Point p0 = cur_;
-                cubic({p0.x + 2.0 / 3 * (q.x - p0.x), p0.y + 2.0 / 3 * (q.y - p0.y)},
-                      {p.x + 2.0 / 3 * (q.x - p.x), p.y + 2.0 / 3 * (q.y - p.y)}, p);
-                lastQ_ = q;
-                return;
+                quadratic(q, p);
+                return;  // keeps lastQ_ for a following T
             }
             case 'T': {
                 Point q = lastQ_ ? Point{2 * cur_.x - lastQ_->x, 2 * cur_.y - lastQ_->y} : cur_;
-                Point p = pt();
-                Point p0 = cur_;
-                cubic({p0.x + 2.0 / 3 * (q.x - p0.x), p0.y + 2.0 / 3 * (q.y - p0.y)},
-                      {p.x + 2.0 / 3 * (q.x - p.x), p.y + 2.0 / 3 * (q.y - p.y)}, p);
-                lastQ_ = q;
+                quadratic(q, pt());
                 return;
             }
             case 'A': {

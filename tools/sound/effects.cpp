@@ -19,6 +19,27 @@ Layer synth(std::vector<std::string> args, double at = 0, double gainDb = 0)
     return {Layer::Source::Synth, std::move(args), at, gainDb};
 }
 
+// A sine of `seconds`, steady or sweeping ("400/1200" Hz), faded in and out over the whole of it:
+// the chirps, pops and whistles.
+Layer tone(std::string_view seconds, std::string_view hertz, std::string_view fadeIn,
+           std::string_view fadeOut, double at = 0, double gainDb = 0)
+{
+    return synth({"synth", std::string(seconds), "sine", std::string(hertz), "fade", "q",
+                  std::string(fadeIn), std::string(seconds), std::string(fadeOut)},
+                 at, gainDb);
+}
+
+// The same with a tremolo of `speed` Hz and `depth` per cent: whistles, hoots and wobbles.
+Layer warble(std::string_view seconds, std::string_view hertz, std::string_view speed,
+             std::string_view depth, std::string_view fadeIn, std::string_view fadeOut,
+             double at = 0, double gainDb = 0)
+{
+    return synth({"synth", std::string(seconds), "sine", std::string(hertz), "tremolo",
+                  std::string(speed), std::string(depth), "fade", "q", std::string(fadeIn),
+                  std::string(seconds), std::string(fadeOut)},
+                 at, gainDb);
+}
+
 Layer notes(std::string score, double at = 0, double gainDb = 0)
 {
     return {Layer::Source::Notes, {"title: effect\nloop: no\n" + score}, at, gainDb};
@@ -33,7 +54,7 @@ std::vector<Effect> makeEffects()
 {
     return {
         {"Sfx pick",
-         {synth({"synth", "0.07", "sine", "1100/380", "fade", "q", "0.002", "0.07", "0.06"}),
+         {tone("0.07", "1100/380", "0.002", "0.06"),
           synth({"synth", "0.01", "pinknoise", "gain", "-6", "lowpass", "2500", "fade", "0", "0.01",
                  "0.008"},
                 0, -14)}},
@@ -44,14 +65,14 @@ std::vector<Effect> makeEffects()
                  "0.012", "0.01"},
                 0, -6)}},
         {"SfxPop",
-         {synth({"synth", "0.06", "sine", "320/1500", "fade", "q", "0.001", "0.06", "0.045"}),
+         {tone("0.06", "320/1500", "0.001", "0.045"),
           synth({"synth", "0.015", "pinknoise", "gain", "-6", "bandpass", "1800", "1200", "fade",
                  "0", "0.015", "0.012"},
                 0.045, -10)}},
         {"SfxBalloonPop",
          {synth({"synth", "0.18", "whitenoise", "gain", "-3", "highpass", "400", "fade", "q",
                  "0.001", "0.18", "0.17"}),
-          synth({"synth", "0.12", "sine", "110/40", "fade", "q", "0.001", "0.12", "0.1"}, 0, -4)}},
+          tone("0.12", "110/40", "0.001", "0.1", 0, -4)}},
         {"SfxWindChime1", {notes(R"(tempo: 220
 meter: 8/4
 track bells: tubular-bells volume=90 reverb=90
@@ -90,11 +111,9 @@ track low: marimba volume=100
         {"5_WrongAnswerSound",
          {synth({"synth", "0.42", "sine", "330/220", "gain", "-3", "tremolo", "9", "20", "fade",
                  "q", "0.01", "0.42", "0.25"}),
-          synth({"synth", "0.42", "sine", "165/110", "fade", "q", "0.01", "0.42", "0.25"}, 0,
-                -10)}},
+          tone("0.42", "165/110", "0.01", "0.25", 0, -10)}},
         {"7_WrongAnswerSound",
-         {synth({"synth", "0.18", "sine", "392", "fade", "q", "0.01", "0.18", "0.05"}),
-          synth({"synth", "0.34", "sine", "294/262", "fade", "q", "0.01", "0.34", "0.22"}, 0.2)}},
+         {tone("0.18", "392", "0.01", "0.05"), tone("0.34", "294/262", "0.01", "0.22", 0.2)}},
         {"8_WrongAnswerSound", {notes(R"(tempo: 150
 meter: 3/4
 track soft: ocarina volume=95
@@ -165,12 +184,9 @@ track twinkle: celesta volume=110 reverb=90
 track glint: glockenspiel volume=80 reverb=90
   | r:2 e7:1 g7 c8:4 |
 )"),
-          synth({"synth", "0.08", "sine", "4800/7200", "fade", "q", "0.002", "0.08", "0.07"}, 0.1,
-                -12),
-          synth({"synth", "0.08", "sine", "5400/8000", "fade", "q", "0.002", "0.08", "0.07"}, 0.22,
-                -12),
-          synth({"synth", "0.1", "sine", "6000/9000", "fade", "q", "0.002", "0.1", "0.09"}, 0.34,
-                -14)}},
+          tone("0.08", "4800/7200", "0.002", "0.07", 0.1, -12),
+          tone("0.08", "5400/8000", "0.002", "0.07", 0.22, -12),
+          tone("0.1", "6000/9000", "0.002", "0.09", 0.34, -14)}},
         {"SfxPageFlip",
          {synth({"synth", "0.14", "pinknoise", "gain", "-4", "highpass", "1200", "lowpass", "7000",
                  "fade", "h", "0.04", "0.14", "0.1"}),
@@ -184,12 +200,12 @@ track kit: drums volume=110
   claves: |x|
   kick:   |o|
 )"),
-          synth({"synth", "0.09", "sine", "180/60", "fade", "q", "0.001", "0.09", "0.08"}, 0, -6)}},
+          tone("0.09", "180/60", "0.001", "0.08", 0, -6)}},
         {"SfxBoing",
          {synth({"synth", "0.65", "triangle", "170/520", "gain", "-3", "tremolo", "15", "60",
                  "fade", "q", "0.004", "0.65", "0.45"}),
           synth({"synth", "0.3", "pluck", "110", "fade", "q", "0.001", "0.3", "0.25"}, 0, -8)}},
-        // --- Jumps, cannons and bubbles ---
+        // Jumps, cannons and bubbles
         {"wrongcannon",
          {notes(R"(tempo: 200
 meter: 2/4
@@ -200,14 +216,14 @@ track horn: muted-trumpet volume=100
                  "0.001", "0.12", "0.1"},
                 0, -6)}},
         {"cannonpop",
-         {synth({"synth", "0.09", "sine", "260/900", "fade", "q", "0.001", "0.09", "0.07"}),
+         {tone("0.09", "260/900", "0.001", "0.07"),
           synth({"synth", "0.03", "pinknoise", "gain", "-6", "bandpass", "1400", "900", "fade", "0",
                  "0.03", "0.025"},
                 0, -6)}},
         {"cannonshot",
          {synth({"synth", "0.45", "brownnoise", "gain", "-1", "lowpass", "700", "fade", "q",
                  "0.001", "0.45", "0.4"}),
-          synth({"synth", "0.3", "sine", "110/38", "fade", "q", "0.001", "0.3", "0.28"}, 0, -2),
+          tone("0.3", "110/38", "0.001", "0.28", 0, -2),
           synth({"synth", "0.08", "whitenoise", "gain", "-4", "highpass", "2000", "fade", "q",
                  "0.001", "0.08", "0.07"},
                 0, -6)}},
@@ -219,26 +235,23 @@ track shimmer: celesta volume=80 reverb=100
   | r:1 e7:1 g7 c8:3 |
 )")}},
         {"BubblePop1",
-         {synth({"synth", "0.07", "sine", "500/1800", "fade", "q", "0.001", "0.07", "0.05"}),
+         {tone("0.07", "500/1800", "0.001", "0.05"),
           synth({"synth", "0.02", "pinknoise", "gain", "-8", "bandpass", "2400", "1500", "fade",
                  "0", "0.02", "0.015"},
                 0.01, -6)}},
         {"BubblesBoiling2",
-         {synth({"synth", "0.06", "sine", "400/1200", "fade", "q", "0.001", "0.06", "0.05"}),
-          synth({"synth", "0.06", "sine", "600/1500", "fade", "q", "0.001", "0.06", "0.05"}, 0.12),
-          synth({"synth", "0.06", "sine", "350/1100", "fade", "q", "0.001", "0.06", "0.05"}, 0.21),
-          synth({"synth", "0.06", "sine", "700/1700", "fade", "q", "0.001", "0.06", "0.05"}, 0.33),
-          synth({"synth", "0.06", "sine", "450/1300", "fade", "q", "0.001", "0.06", "0.05"}, 0.41),
-          synth({"synth", "0.06", "sine", "800/1900", "fade", "q", "0.001", "0.06", "0.05"}, 0.52),
+         {tone("0.06", "400/1200", "0.001", "0.05"),
+          tone("0.06", "600/1500", "0.001", "0.05", 0.12),
+          tone("0.06", "350/1100", "0.001", "0.05", 0.21),
+          tone("0.06", "700/1700", "0.001", "0.05", 0.33),
+          tone("0.06", "450/1300", "0.001", "0.05", 0.41),
+          tone("0.06", "800/1900", "0.001", "0.05", 0.52),
           synth({"synth", "0.7", "brownnoise", "gain", "-10", "lowpass", "500", "tremolo", "14",
                  "70", "fade", "h", "0.1", "0.7", "0.3"},
                 0, -10)}},
         {"Whistle18",
-         {synth({"synth", "0.3", "sine", "1200/2400", "tremolo", "8", "20", "fade", "q", "0.02",
-                 "0.3", "0.05"}),
-          synth({"synth", "0.4", "sine", "2400/1800", "tremolo", "8", "20", "fade", "q", "0.01",
-                 "0.4", "0.25"},
-                0.3)}},
+         {warble("0.3", "1200/2400", "8", "20", "0.02", "0.05"),
+          warble("0.4", "2400/1800", "8", "20", "0.01", "0.25", 0.3)}},
         {"SfxEat",
          {synth({"synth", "0.09", "brownnoise", "gain", "-3", "lowpass", "2600", "tremolo", "45",
                  "80", "fade", "q", "0.005", "0.09", "0.05"}),
@@ -248,8 +261,7 @@ track shimmer: celesta volume=80 reverb=100
           synth({"synth", "0.1", "brownnoise", "gain", "-3", "lowpass", "2400", "tremolo", "50",
                  "80", "fade", "q", "0.005", "0.1", "0.06"},
                 0.4, -1),
-          synth({"synth", "0.12", "sine", "150/110", "fade", "q", "0.02", "0.12", "0.08"}, 0.55,
-                -10)}},
+          tone("0.12", "150/110", "0.02", "0.08", 0.55, -10)}},
         {"SfxBurp",
          {synth({"synth", "0.5", "sawtooth", "96/70", "gain", "-8", "lowpass", "650", "tremolo",
                  "26", "65", "fade", "q", "0.03", "0.5", "0.22"})}},
@@ -262,8 +274,7 @@ track clock: drums volume=110
         {"SfxCameraShutter",
          {synth({"synth", "0.02", "whitenoise", "gain", "-4", "bandpass", "3200", "2500", "fade",
                  "0", "0.02", "0.015"}),
-          synth({"synth", "0.05", "sine", "900/300", "fade", "q", "0.001", "0.05", "0.04"}, 0.01,
-                -10),
+          tone("0.05", "900/300", "0.001", "0.04", 0.01, -10),
           synth({"synth", "0.03", "whitenoise", "gain", "-4", "bandpass", "2400", "2000", "fade",
                  "0", "0.03", "0.025"},
                 0.09, -2)}},
@@ -273,7 +284,7 @@ track clock: drums volume=110
           synth({"synth", "0.3", "pinknoise", "gain", "-4", "band", "1800", "900", "fade", "h",
                  "0.1", "0.3", "0.18"},
                 0.05, -8)}},
-        // --- Chimes, bells and beeps ---
+        // Chimes, bells and beeps
         {"SfxWindChime16", {notes(R"(tempo: 200
 meter: 7/4
 track chime: celesta volume=105 reverb=100
@@ -300,15 +311,13 @@ track bells: tubular-bells volume=110 reverb=90
               {"synth", "0.6", "sine", "2600", "sine", "3900", "fade", "q", "0.001", "0.6", "0.55"},
               0.16)}},
         {"Sfx4",
-         {synth({"synth", "0.22", "sine", "900/2400", "fade", "q", "0.002", "0.22", "0.16"}),
-          notes(R"(tempo: 300
+         {tone("0.22", "900/2400", "0.002", "0.16"), notes(R"(tempo: 300
 meter: 2/4
 track glint: glockenspiel volume=100
   | e7:1/2 b7:3/2 |
 )",
-                0.08, -4)}},
-        {"SfxBeep1",
-         {synth({"synth", "0.16", "sine", "1000", "fade", "q", "0.005", "0.16", "0.02"})}},
+                                                           0.08, -4)}},
+        {"SfxBeep1", {tone("0.16", "1000", "0.005", "0.02")}},
         {"SfxBeep3",
          {synth({"synth", "0.09", "square", "1500", "gain", "-8", "lowpass", "4000", "fade", "q",
                  "0.003", "0.09", "0.01"}),
@@ -316,9 +325,8 @@ track glint: glockenspiel volume=100
                  "0.003", "0.09", "0.01"},
                 0.14)}},
         {"SfxBeep4",
-         {synth({"synth", "0.1", "sine", "660", "fade", "q", "0.004", "0.1", "0.02"}),
-          synth({"synth", "0.1", "sine", "880", "fade", "q", "0.004", "0.1", "0.02"}, 0.12),
-          synth({"synth", "0.16", "sine", "1320", "fade", "q", "0.004", "0.16", "0.04"}, 0.24)}},
+         {tone("0.1", "660", "0.004", "0.02"), tone("0.1", "880", "0.004", "0.02", 0.12),
+          tone("0.16", "1320", "0.004", "0.04", 0.24)}},
         {"SfxComputerError28",
          {synth({"synth", "0.16", "square", "440", "gain", "-8", "lowpass", "2500", "fade", "q",
                  "0.004", "0.16", "0.02"}),
@@ -334,9 +342,7 @@ track glint: glockenspiel volume=100
         {"SfxRadioFrequency1",
          {synth({"synth", "1.0", "pinknoise", "gain", "-6", "bandpass", "2500", "1500", "tremolo",
                  "7", "60", "fade", "q", "0.05", "1.0", "0.3"}),
-          synth({"synth", "1.0", "sine", "600/1800", "tremolo", "13", "70", "fade", "q", "0.05",
-                 "1.0", "0.3"},
-                0, -8)}},
+          warble("1.0", "600/1800", "13", "70", "0.05", "0.3", 0, -8)}},
         {"Spinner5",
          {synth({"synth", "0.9", "triangle", "300/1500", "tremolo", "18", "80", "fade", "q", "0.01",
                  "0.9", "0.3"}),
@@ -344,14 +350,13 @@ track glint: glockenspiel volume=100
                  "90", "fade", "q", "0.01", "0.9", "0.3"},
                 0, -12)}},
         {"Whistle5",
-         {synth({"synth", "0.45", "sine", "900/2600", "tremolo", "6", "15", "fade", "q", "0.02",
-                 "0.45", "0.05"}),
-          synth({"synth", "0.35", "sine", "2600/1400", "fade", "q", "0.01", "0.35", "0.2"}, 0.45)}},
+         {warble("0.45", "900/2600", "6", "15", "0.02", "0.05"),
+          tone("0.35", "2600/1400", "0.01", "0.2", 0.45)}},
         {"SfxBalloonBurst",
          {synth({"synth", "0.25", "whitenoise", "gain", "-2", "highpass", "300", "fade", "q",
                  "0.001", "0.25", "0.24"}),
-          synth({"synth", "0.15", "sine", "140/40", "fade", "q", "0.001", "0.15", "0.13"}, 0, -3)}},
-        // --- Instruments ---
+          tone("0.15", "140/40", "0.001", "0.13", 0, -3)}},
+        // Instruments
         {"Guitar5", {notes(R"(tempo: 150
 meter: 4/4
 track strum: nylon-guitar volume=110
@@ -381,7 +386,7 @@ meter: 4/4
 track bow: violin volume=110 reverb=70
   | e5:1/2 g5 c6:1 b5:1/2 g5 c6:1 |
 )")}},
-        // --- Vehicles ---
+        // Vehicles
         {"CarHorn2",
          {synth({"synth", "0.22", "square", "370", "square", "466", "gain", "-10", "lowpass",
                  "2200", "fade", "q", "0.01", "0.22", "0.03"}),
@@ -391,7 +396,7 @@ track bow: violin volume=110 reverb=70
         {"ShipHorn1",
          {synth({"synth", "1.6", "sawtooth", "73", "sawtooth", "110", "gain", "-10", "lowpass",
                  "700", "fade", "q", "0.15", "1.6", "0.4"})}},
-        // --- Voices of people and animals ---
+        // Voices of people and animals
         {"ArgghBoy2", {speech("aargh!", 1.35, 0, 0)}},
         {"UhohLady1", {speech("uh oh!", 1.12, 0, 0)}},
         {"Cheerkids2",
@@ -414,26 +419,20 @@ track bow: violin volume=110 reverb=70
                  "q", "0.02", "0.4", "0.3"},
                 0.6)}},
         {"BirdChirp1",
-         {synth({"synth", "0.07", "sine", "3000/4800", "fade", "q", "0.003", "0.07", "0.03"}),
-          synth({"synth", "0.07", "sine", "3200/5200", "fade", "q", "0.003", "0.07", "0.03"}, 0.1),
-          synth({"synth", "0.1", "sine", "3400/2600", "fade", "q", "0.003", "0.1", "0.05"}, 0.2)}},
+         {tone("0.07", "3000/4800", "0.003", "0.03"),
+          tone("0.07", "3200/5200", "0.003", "0.03", 0.1),
+          tone("0.1", "3400/2600", "0.003", "0.05", 0.2)}},
         {"BirdChirp12",
-         {synth({"synth", "0.22", "sine", "4200/2400", "tremolo", "40", "70", "fade", "q", "0.005",
-                 "0.22", "0.1"}),
-          synth({"synth", "0.15", "sine", "2800/4400", "fade", "q", "0.005", "0.15", "0.08"},
-                0.28)}},
+         {warble("0.22", "4200/2400", "40", "70", "0.005", "0.1"),
+          tone("0.15", "2800/4400", "0.005", "0.08", 0.28)}},
         {"Owl4",
-         {synth({"synth", "0.35", "sine", "420/380", "tremolo", "6", "20", "fade", "q", "0.06",
-                 "0.35", "0.15"}),
-          synth({"synth", "0.6", "sine", "400/340", "tremolo", "6", "20", "fade", "q", "0.08",
-                 "0.6", "0.3"},
-                0.45)}},
-        // --- Eating and sleeping ---
+         {warble("0.35", "420/380", "6", "20", "0.06", "0.15"),
+          warble("0.6", "400/340", "6", "20", "0.08", "0.3", 0.45)}},
+        // Eating and sleeping
         {"Slurp3",
          {synth({"synth", "0.5", "brownnoise", "gain", "-3", "bandpass", "1200", "700", "tremolo",
                  "22", "50", "fade", "q", "0.03", "0.5", "0.15"}),
-          synth({"synth", "0.4", "sine", "300/900", "fade", "q", "0.03", "0.4", "0.15"}, 0.05,
-                -10)}},
+          tone("0.4", "300/900", "0.03", "0.15", 0.05, -10)}},
         {"monstersnoring1",
          {synth({"synth", "1.3", "brownnoise", "gain", "-3", "lowpass", "420", "tremolo", "28",
                  "60", "fade", "q", "0.45", "1.3", "0.5"}),
@@ -442,25 +441,18 @@ track bow: violin volume=110 reverb=70
                 1.5, -8)}},
         // Arrivals, footsteps, wind and cheers of the drag-and-drop games.
         {"Whistle17",
-         {synth({"synth", "0.42", "sine", "620/1500", "tremolo", "7", "20", "fade", "q", "0.02",
-                 "0.42", "0.08"}),
-          synth({"synth", "0.16", "sine", "1500", "tremolo", "9", "25", "fade", "q", "0.01", "0.16",
-                 "0.06"},
-                0.44, -2)}},
+         {warble("0.42", "620/1500", "7", "20", "0.02", "0.08"),
+          warble("0.16", "1500", "9", "25", "0.01", "0.06", 0.44, -2)}},
         {"WaterSplash4",
          {synth({"synth", "0.55", "pinknoise", "gain", "-3", "lowpass", "1800", "fade", "q",
                  "0.003", "0.55", "0.5"}),
-          synth({"synth", "0.07", "sine", "700/1400", "fade", "q", "0.003", "0.07", "0.05"}, 0.18,
-                -6),
-          synth({"synth", "0.06", "sine", "900/1700", "fade", "q", "0.003", "0.06", "0.05"}, 0.3,
-                -8)}},
+          tone("0.07", "700/1400", "0.003", "0.05", 0.18, -6),
+          tone("0.06", "900/1700", "0.003", "0.05", 0.3, -8)}},
         {"Walking4",
-         {synth({"synth", "0.09", "sine", "110/60", "fade", "q", "0.003", "0.09", "0.07"}),
-          synth({"synth", "0.09", "sine", "100/55", "fade", "q", "0.003", "0.09", "0.07"}, 0.28,
-                -1),
-          synth({"synth", "0.09", "sine", "110/60", "fade", "q", "0.003", "0.09", "0.07"}, 0.56),
-          synth({"synth", "0.09", "sine", "100/55", "fade", "q", "0.003", "0.09", "0.07"}, 0.84,
-                -1),
+         {tone("0.09", "110/60", "0.003", "0.07"),
+          tone("0.09", "100/55", "0.003", "0.07", 0.28, -1),
+          tone("0.09", "110/60", "0.003", "0.07", 0.56),
+          tone("0.09", "100/55", "0.003", "0.07", 0.84, -1),
           synth({"synth", "0.05", "brownnoise", "lowpass", "900", "fade", "q", "0.002", "0.05",
                  "0.04"},
                 0.0, -10),
@@ -468,7 +460,7 @@ track bow: violin volume=110 reverb=70
                  "0.04"},
                 0.56, -10)}},
         {"boing hit2",
-         {synth({"synth", "0.08", "sine", "140/50", "fade", "q", "0.002", "0.08", "0.06"}),
+         {tone("0.08", "140/50", "0.002", "0.06"),
           synth({"synth", "0.55", "triangle", "200/560", "gain", "-3", "tremolo", "16", "60",
                  "fade", "q", "0.004", "0.55", "0.4"},
                 0.04, -2)}},
@@ -479,9 +471,7 @@ track bow: violin volume=110 reverb=70
                  "70", "fade", "h", "0.8", "2.6", "1.0"},
                 0, -5)}},
         {"WooHooCartoon4",
-         {speech("woo hoo!", 1.35, 0, 0),
-          synth({"synth", "0.4", "sine", "500/1400", "fade", "q", "0.02", "0.4", "0.1"}, 0.05,
-                -12)}},
+         {speech("woo hoo!", 1.35, 0, 0), tone("0.4", "500/1400", "0.02", "0.1", 0.05, -12)}},
     };
 }
 
