@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
+#include <unistd.h>
 #include <zip.h>
 #include <CLI/CLI.hpp>
 #include <atomic>
@@ -47,8 +48,10 @@ void writeIfChanged(const fs::path& p, const std::string& bytes)
     std::error_code ec;
     if (fs::exists(p, ec) && fs::file_size(p, ec) == bytes.size() && readFile(p) == bytes) return;
     fs::create_directories(p.parent_path());
+    // Builds in other checkouts share the cache, so the part file carries this process's name.
+    static std::atomic<unsigned> serial{0};
     fs::path tmp = p;
-    tmp += ".part";
+    tmp += fmt::format(".{}-{}.part", ::getpid(), serial++);
     {
         std::ofstream out(tmp, std::ios::binary);
         out.write(bytes.data(), std::streamsize(bytes.size()));
