@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/sizing.h"
+
 namespace rz::games {
 
 // --- Helpers ---
@@ -267,18 +269,12 @@ const std::string& GameBase::pickOne(const std::vector<std::string>& list)
 
 void GameBase::scalingheight(const Clip& c, double f) const
 {
-    double w = c.width(), h = c.height();
-    if (h <= 0) return;
-    c.setHeight(f * _height);
-    c.setWidth(c.height() * (w / h));
+    rz::scalingheight(c, f, _height);
 }
 
 void GameBase::scalingwidth(const Clip& c, double f) const
 {
-    double w = c.width(), h = c.height();
-    if (w <= 0) return;
-    c.setWidth(f * _width);
-    c.setHeight(c.width() * (h / w));
+    rz::scalingwidth(c, f, _width);
 }
 
 void GameBase::applyHomeButtonRule()
