@@ -273,15 +273,30 @@ class Build : public ArtOutput
         for (auto& a : cat.activities) {
             if (a.ship == Shipping::Pack) packs.push_back(&a);
         }
+        std::set<fs::path> made;
+        for (auto& r : requests_) made.insert(out_ / r.output);
+        for (const Activity* a : packs) made.insert(movieTarget(*a));
         std::vector<std::pair<std::string, uint64_t>> sizes(packs.size());
         parallel(packs.size(), jobs_, [&](size_t i) {
             const Activity& a = *packs[i];
+            dropLeftovers(stage(a), made);
             std::string bytes = zipFolder(stage(a));
             writeIfChanged(out_ / "site" / "TamselZoradAvarod" / (a.packName() + ".zip"), bytes);
             writeIfChanged(out_ / "site" / "bucket" / (a.packName() + ".zip"), bytes);
             sizes[i] = {a.packName(), bytes.size()};
         });
         return sizes;
+    }
+
+    // A file an earlier build staged and this one no longer makes (a sound an activity stopped
+    // asking for) would otherwise ride along in the pack.
+    static void dropLeftovers(const fs::path& dir, const std::set<fs::path>& made)
+    {
+        std::vector<fs::path> stale;
+        for (auto& e : fs::recursive_directory_iterator(dir)) {
+            if (e.is_regular_file() && !made.count(e.path())) stale.push_back(e.path());
+        }
+        for (auto& f : stale) fs::remove(f);
     }
 
     static std::string zipFolder(const fs::path& dir)
