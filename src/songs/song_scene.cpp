@@ -52,7 +52,7 @@ bool SongScene::loadGenSWFFile(const std::string& songId)
     if (!platform::isPlainFileName(pack) || !platform::isPlainFileName(name)) return false;
     fs::path file = engine_.storageDir() / std::string(storageRoot) / pack / "SWF" / name;
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return false;
+    if (!fs::is_regular_file(fs::symlink_status(file, ec))) return false;
     songId_ = songId;
     engine_.loadMovie(owner_, file, [this, file](MovieResult r) {
         if (!r.movie) {

@@ -380,6 +380,20 @@ TEST_F(Scene, ASongWithoutARecordIsLoggedAndEnds)
     EXPECT_EQ(e.live(), base);
 }
 
+TEST_F(Scene, OnlyAPlainMovieFileInItsOwnPackStarts)
+{
+    namespace fs = std::filesystem;
+    fs::path packs = e.storageDir() / "com.TamselZoradAvarod.download";
+    fs::create_directories(packs / "L_Purchase" / "SWF");
+    fs::create_symlink(packs / "S_Purchase" / "SWF" / "S.movie",
+                       packs / "L_Purchase" / "SWF" / "L.movie");
+    for (std::string id : {"L", "missing", "../S_Purchase/SWF/S", ""})
+        EXPECT_FALSE(songs->loadGenSWFFile(id)) << id;
+    runFor(500);
+    EXPECT_FALSE(songs->rhymeClip());
+    EXPECT_TRUE(songs->loadGenSWFFile("S"));
+}
+
 TEST_F(Scene, MissingMusicIsLoggedAndTheSongStaysUntilTheChildLeaves)
 {
     start();
