@@ -646,6 +646,110 @@ TEST(Render, CachedBitmapsMatchVectorsAtWholePixels)
     EXPECT_LE(maxDifference(vectors, cached), 2);
 }
 
+// Two painters see the same moving scene: one repaints only what changed into the picture it
+// keeps, the other paints every frame afresh. They must show the same picture all along.
+TEST(Render, PartialRepaintsMatchFullRedraws)
+{
+    auto m = pictureMovie({{movie::Blob::Kind::Svg, svgSquare("#f80")}}, {0, 0, 40, 40});
+    auto root = std::make_shared<Node>();
+    box(root, {0, 0, 400, 300}, Color::rgb(0xDDEEFF));  // a backdrop, copied rather than blended
+    auto scene = leafScene(m);
+    scene->parent = root;
+    root->children.push_back(scene);
+    auto mover = box(root, {0, 0, 30, 20}, red);
+    mover->x = 200;
+    mover->y = 150;
+    auto turner = box(root, {-15, -10, 30, 20}, blue);
+    turner->x = 300;
+    turner->y = 60;
+    auto group = add(root, 20, 200);  // two pieces under one alpha: composited as a group
+    box(group, {0, 0, 40, 40}, red);
+    box(group, {20, 20, 40, 40}, blue);
+    auto tinted = box(root, {100, 200, 40, 40}, green);
+    tinted->tint = Color{0, 0, 255, 128};
+    auto maskedBox = box(root, {180, 200, 80, 60}, red);
+    auto mask = box(root, {0, 0, 30, 30}, ink);
+    mask->isMask = true;
+    mask->x = 190;
+    mask->y = 210;
+    maskedBox->mask = mask;
+    auto timelineMask = box(root, {280, 200, 40, 40}, ink);
+    timelineMask->maskedBelow = 1;
+    auto underTimelineMask = box(root, {270, 190, 80, 80}, green);
+    auto scroller = add(root, 330, 120);
+    scroller->scrollRect = Rect{0, 0, 50, 50};
+    box(scroller, {0, 0, 100, 100}, red);
+    box(scroller, {25, 25, 50, 50}, blue);
+    TextState& words = *scene->children[1]->text;
+
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"nothing", [] {}},
+        {"a move off the pixel grid", [&] { mover->x += 3.3; }},
+        {"a turn", [&] { turner->rotation += 17; }},
+        {"new text",
+         [&] {
+             words.text = "Abcdef";
+             words.measured = false;
+         }},
+        {"a clip removed", [&] { std::erase(scene->children, scene->children[2]); }},
+        {"a clip raised",
+         [&] {
+             std::erase(root->children, mover);
+             root->children.push_back(mover);
+             mover->x = 20;
+             mover->y = 10;  // now over the scene's art
+         }},
+        {"group alpha", [&] { group->alpha = 0.5; }},
+        {"hidden", [&] { tinted->visible = false; }},
+        {"shown and re-tinted",
+         [&] {
+             tinted->visible = true;
+             tinted->tint = Color{255, 0, 0, 200};
+         }},
+        {"the mask moves", [&] { mask->x += 25; }},
+        {"the timeline mask grows", [&] { timelineMask->scaleX = 1.5; }},
+        {"scrolled", [&] { scroller->scrollRect->x += 12.5; }},
+        {"a clip added",
+         [&] {
+             box(root, {150, 100, 60, 40}, green);
+         }},
+        {"the backdrop darkens", [&] { root->children[0]->alpha = 0.6; }},
+        {"nothing again", [] {}},
+    };
+    Canvas kept(420, 300), fresh(420, 300);
+    render::Painter partial, full;
+    auto draw = [&] {
+        auto r = partial.paint(root.get(), kept.surface(), 1, {0, 0}, 420, 300, Target::Kept);
+        full.paint(root.get(), fresh.surface(), 1, {0, 0}, 420, 300);
+        return r;
+    };
+    EXPECT_TRUE(draw().whole);
+    for (const auto& s : steps) {
+        s.change();
+        auto r = draw();
+        EXPECT_LE(maxDifference(kept, fresh), 1) << s.what;
+        if (std::string_view(s.what).starts_with("nothing")) {
+            EXPECT_TRUE(r.nothing()) << s.what;
+        }
+    }
+
+    // A small change repaints a small part; a target that is new is painted whole.
+    mover->x += 1;
+    auto r = draw();
+    ASSERT_FALSE(r.whole);
+    double area = 0;
+    for (const auto& rect : r.rects) area += rect.w * rect.h;
+    EXPECT_LT(area, 60 * 40);
+    Canvas other(420, 300);
+    EXPECT_TRUE(
+        partial.paint(root.get(), other.surface(), 1, {0, 0}, 420, 300, Target::Kept).whole);
+}
+
 TEST(Render, WhatZoomsIsDrawnFromVectorsUntilItHoldsStill)
 {
     auto root = std::make_shared<Node>();
