@@ -4,6 +4,7 @@
 //     rozuv-playtest list
 //     rozuv-playtest solve ID [--seed N] [--size WxH] [--mistakes] [--monkey FRAMES] [--shots DIR]
 //     rozuv-playtest leave ID --frame N [--held] [--seed N]
+//     rozuv-playtest bench [ID...] [--frames N] [--size WxH] [--check]
 
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
@@ -18,6 +19,7 @@
 #include "engine/window_loop.h"
 #include "platform/audio.h"
 #include "platform/window.h"
+#include "playtest/bench.h"
 #include "playtest/player.h"
 #include "playtest/session.h"
 
@@ -284,6 +286,16 @@ int main(int argc, char** argv)
     leaveCmd->add_option("--size", size);
     bool held = false;
     leaveCmd->add_flag("--held", held, "leave while the player holds a piece down");
+    auto* benchCmd = cli.add_subcommand("bench", "frame and opening times at 1920x1080, as JSON");
+    std::vector<std::string> benchIds;
+    BenchOptions benchOpt;
+    std::string benchSize = "1920x1080";
+    benchCmd->add_option("ids", benchIds, "activities; all when none is given");
+    benchCmd->add_option("--frames", benchOpt.frames, "stop each after this many frames");
+    benchCmd->add_option("--size", benchSize, "the frame buffer's size in pixels, WxH");
+    benchCmd->add_option("--seed", seed);
+    benchCmd->add_flag("--check", benchOpt.check,
+                       "also paint each frame whole; fail where partial drawing differs");
     CLI11_PARSE(cli, argc, argv);
     spdlog::set_level(verbose ? spdlog::level::info : spdlog::level::err);
 
@@ -293,6 +305,22 @@ int main(int argc, char** argv)
             for (auto& a : all)
                 std::printf("%s\t%s\t%s\n", a.id.c_str(), a.className.c_str(), a.type.c_str());
             return 0;
+        }
+        if (*benchCmd) {
+            std::vector<const ActivityInfo*> chosen;
+            for (auto& i : benchIds) {
+                chosen.push_back(findActivity(all, i));
+                if (!chosen.back()) {
+                    std::fprintf(stderr, "no activity %s\n", i.c_str());
+                    return 2;
+                }
+            }
+            if (benchIds.empty()) {
+                for (auto& a : all) chosen.push_back(&a);
+            }
+            widthFor(benchSize);
+            std::sscanf(benchSize.c_str(), "%dx%d", &benchOpt.width, &benchOpt.height);
+            return bench(chosen, SessionOptions{appDir, siteDir, 1024, seed}, benchOpt);
         }
         const ActivityInfo* a = findActivity(all, id);
         if (!a) {
