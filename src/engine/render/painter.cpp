@@ -14,6 +14,7 @@
 #include "engine/render/pictures.h"
 #include "engine/render/shapes.h"
 #include "engine/render/text.h"
+#include "platform/memory.h"
 
 namespace rz::render {
 namespace {
@@ -22,7 +23,7 @@ constexpr Color paper = Color::rgb(0xFFFDF6);
 constexpr Color bars = Color::rgb(0x1D1C33);
 constexpr int maxDepth = 256;
 constexpr double maxBitmapSide = 8192;
-constexpr uint64_t sweepEvery = 120;
+constexpr uint64_t sweepEvery = 24;  // about a second: a game left gives its art back soon
 
 // A node can show up to four pieces of art of its own; each keeps its own cache history.
 enum class Slot : uint8_t
@@ -66,6 +67,9 @@ enum class Way : uint8_t
 struct Shown
 {
     const Node* node;
+    // A node gone since is another one at the same address, even when its art's addresses are
+    // also reused: for a node that lives on, they are kept alive by it.
+    std::weak_ptr<const Node> alive;
     Slot slot;
     bool inMask;
     uint64_t look;  // everything that decides its pixels
@@ -989,7 +993,7 @@ void Painter::Impl::stockLeaf(const Node& n, Slot slot, uint64_t art, bool pictu
     mixIn(look, m);
     mixIn(look, opacity);
     mixIn(look, uint64_t(way));
-    shown.push_back({&n, slot, ctx.inMask, look, box});
+    shown.push_back({&n, n.weak_from_this(), slot, ctx.inMask, look, box});
     Rect& b = boxes[{&n, slot}];
     b = b.isEmpty() || b.w == 0 ? box : b.united(box);
 }
@@ -1024,7 +1028,7 @@ std::vector<Rect> Painter::Impl::damage(const Rect& target, bool& whole)
         }
         matched[j] = true;
         const Shown& was = lastShown[j];
-        if (was.look != s.look) {
+        if (was.look != s.look || was.alive.expired()) {
             out.push_back(was.box);
             out.push_back(s.box);
             continue;
@@ -1151,8 +1155,11 @@ Repaint Painter::paint(const Node* root, const Surface& target, double scale, Po
     cairo_surface_flush(surface.get());
 
     if (d.frame % sweepEvery == 0) {
+        std::size_t held = d.cache.bytes();
         d.cache.dropUnowned();
         d.pictures.dropUnowned();
+        // The art of a movie that was unloaded: what it leaves in the heap would stay there.
+        if (d.cache.bytes() + (1u << 20) < held) platform::releaseFreedMemory();
         std::erase_if(d.seen, [&d](const auto& kv) { return kv.second.frame + 1 < d.frame; });
     }
     return result;
