@@ -188,7 +188,7 @@ bool App::step(double maxSleepMs)
         }
         if (e.frameCount() > 0 && !impl_->shown) {
             impl_->shown = true;
-            spdlog::info("first picture {:.0f} ms after the app began", now());
+            spdlog::debug("first picture {:.0f} ms after the app began", now());
         }
         e.markDrawn();
         impl_->redraw = false;

@@ -97,7 +97,9 @@ struct Figures
     std::string mismatch;  // with `check`: the first frame whose two pictures differ
 };
 
-Figures benchOne(const ActivityInfo& a, SessionOptions opt, const BenchOptions& b)
+// One renderer and one frame for the whole run, as the app keeps them from item to item.
+Figures benchOne(const ActivityInfo& a, SessionOptions opt, const BenchOptions& b,
+                 Renderer& renderer, Frame& frame)
 {
     Figures f;
     opt.width = stageWidthFor(b.width, b.height);
@@ -109,8 +111,6 @@ Figures benchOne(const ActivityInfo& a, SessionOptions opt, const BenchOptions& 
     }
     if (!s.prepare(&f.error)) return f;
 
-    Frame frame(b.width, b.height);
-    Renderer renderer;
     Target kept = Target::Fresh;
     StageFit fit = StageFit::of(s.engine().width(), b.width, b.height);
     Engine& e = s.engine();
@@ -178,8 +178,10 @@ int bench(const std::vector<const ActivityInfo*>& activities, const SessionOptio
           const BenchOptions& b)
 {
     int failed = 0, played = 0;
+    Renderer renderer;
+    Frame frame(b.width, b.height);
     for (const ActivityInfo* a : activities) {
-        Figures f = benchOne(*a, opt, b);
+        Figures f = benchOne(*a, opt, b, renderer, frame);
         spdlog::info("{} played, {:.1f} MiB resident", ++played, residentMiB());
         if (!f.error.empty()) {
             std::fprintf(stderr, "%s: %s\n", a->id.c_str(), f.error.c_str());

@@ -18,6 +18,7 @@
 #include "engine/render/renderer.h"
 #include "engine/window_loop.h"
 #include "platform/audio.h"
+#include "platform/memory.h"
 #include "platform/window.h"
 #include "playtest/bench.h"
 #include "playtest/player.h"
@@ -248,6 +249,8 @@ int open(const ActivityInfo& a, SessionOptions opt, const std::string& size)
 
 int main(int argc, char** argv)
 {
+    // As the app does, so that the benchmark's memory is the app's.
+    platform::returnLargeBlocksToTheSystem();
     CLI::App cli{"Plays any activity with its player, headless"};
     cli.require_subcommand(1);
     fs::path appDir = exeDir().parent_path() / "app";
