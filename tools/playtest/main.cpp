@@ -321,7 +321,7 @@ int main(int argc, char** argv)
             if (benchIds.empty()) {
                 for (auto& a : all) chosen.push_back(&a);
             }
-            widthFor(benchSize);
+            widthFor(benchSize);  // refuses a size that is not WxH
             std::sscanf(benchSize.c_str(), "%dx%d", &benchOpt.width, &benchOpt.height);
             return bench(chosen, SessionOptions{appDir, siteDir, 1024, seed}, benchOpt);
         }
