@@ -790,6 +790,33 @@ TEST(Render, CacheKeepsToItsBudget)
     }
 }
 
+// Art off the screen is never rasterised, and a newcomer does not push out what the last frame
+// showed: with room for two bitmaps, three pieces settle into two blits and one drawing from
+// vectors rather than rasterising again every frame.
+TEST(Render, CacheSkipsWhatIsOffScreenAndDoesNotThrash)
+{
+    auto root = std::make_shared<Node>();
+    box(root, {500, 0, 40, 40}, green);  // beyond the canvas
+    box(root, {0, 0, 40, 40}, red);
+    box(root, {50, 0, 40, 40}, blue);
+    render::Painter p;
+    p.setCacheBudget(16000);  // two 40x40 bitmaps
+    Canvas c(100, 50);
+    paint(p, *root, c);
+    EXPECT_EQ(p.stats().rasterised, 2);
+    EXPECT_EQ(p.stats().vectors, 0);
+
+    auto newcomer = box(root, {30, 30, 40, 40}, green);
+    std::rotate(root->children.begin() + 1, root->children.end() - 1, root->children.end());
+    for (int frame = 0; frame < 3; ++frame) {
+        paint(p, *root, c);
+        EXPECT_EQ(p.stats().rasterised, 0) << frame;
+        EXPECT_EQ(p.stats().blits, 2) << frame;
+        EXPECT_EQ(p.stats().vectors, 1) << frame;
+        expectProbes(c, {{10, 10, redRgb}, {35, 45, {0, 255, 0}}, {80, 20, blueRgb}}, 1, "drawn");
+    }
+}
+
 TEST(Render, WritesPngs)
 {
     Canvas c(4, 4);
