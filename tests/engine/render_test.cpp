@@ -750,6 +750,30 @@ TEST(Render, PartialRepaintsMatchFullRedraws)
         partial.paint(root.get(), other.surface(), 1, {0, 0}, 420, 300, Target::Kept).whole);
 }
 
+// Without the cache everything is drawn from vectors: a picture that moves and turns, and reaches
+// past its frame, leaves nothing behind.
+TEST(Render, PartialRepaintsFromVectorsMatchFullRedraws)
+{
+    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 20" width="20" )"
+                      R"(height="20"><circle cx="10" cy="10" r="16" fill="#f80"/></svg>)";
+    auto m = pictureMovie({{movie::Blob::Kind::Svg, svg}}, {0, 0, 20, 20});
+    auto root = std::make_shared<Node>();
+    auto n = symbolNode(root, m, 0);
+    n->x = 40;
+    n->y = 30;
+    Canvas kept(160, 80), fresh(160, 80);
+    render::Painter partial, full;
+    partial.setCaching(false);
+    full.setCaching(false);
+    for (int frame = 0; frame < 4; ++frame) {
+        n->x += 17;
+        n->rotation += 10;
+        partial.paint(root.get(), kept.surface(), 1, {0, 0}, 160, 80, Target::Kept);
+        full.paint(root.get(), fresh.surface(), 1, {0, 0}, 160, 80);
+        EXPECT_LE(maxDifference(kept, fresh), 1) << frame;
+    }
+}
+
 TEST(Render, WhatZoomsIsDrawnFromVectorsUntilItHoldsStill)
 {
     auto root = std::make_shared<Node>();

@@ -398,6 +398,7 @@ struct Painter::Impl
     void blit(const Bitmap& b, const Matrix& m, double opacity);
     void transformedBlit(const Bitmap& b, const Matrix& m, double qx, double qy, double opacity);
     void vectors(Art& art, const Matrix& m, double opacity);
+    void withinBox(const Rect& box, const std::function<void()>& draw);
     bool holdsStill(const Node& n, Slot slot, const Matrix& m) const;
     bool steady(const Node& n, Slot slot, const Matrix& m);          // and remembers `m`
     bool stillNow(const Node& n, Slot slot, const Matrix& m) const;  // as stock was taken
@@ -654,10 +655,24 @@ void Painter::Impl::leaf(const Node& n, Slot slot, ArtKey key,
             const Bitmap* b = cache.find(key, frame);
             Raster r = b ? Raster::Cached : rasterise(std::move(key), owner, art, b);
             if (r == Raster::Nothing) return;
-            if (r == Raster::Cached) return transformedBlit(*b, m, qx, qy, opacity);
+            if (r == Raster::Cached)
+                return withinBox(box->second, [&] { transformedBlit(*b, m, qx, qy, opacity); });
         }
     }
-    vectors(art, m, opacity);
+    withinBox(box->second, [&] { vectors(art, m, opacity); });
+}
+
+// Art drawn other than from a bitmap at whole pixels may reach past its bounds (a picture's
+// drawing beyond its frame, a mitred corner, smoothing): kept to the box that partial drawing
+// knows, it never leaves pixels that a later repaint would not reach.
+void Painter::Impl::withinBox(const Rect& box, const std::function<void()>& draw)
+{
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, box.x, box.y, box.w, box.h);
+    cairo_clip(cr);
+    draw();
+    cairo_restore(cr);
 }
 
 Painter::Impl::Raster Painter::Impl::rasterise(ArtKey key, const std::weak_ptr<const void>& owner,
