@@ -201,10 +201,12 @@ std::string radial(std::string_view id, const std::vector<std::pair<double, Colo
                        num(fx), num(fy), stopsOf(stops));
 }
 
+// Shadows are one colour, on which a blur in sRGB and in linear light agree; linear light costs
+// twice as much to draw.
 std::string lippedDefs()
 {
-    return "<filter id=\"soft\" x=\"-20%\" y=\"-20%\" width=\"140%\" height=\"140%\">"
-           "<feGaussianBlur stdDeviation=\"5\"/></filter>";
+    return "<filter id=\"soft\" x=\"-20%\" y=\"-20%\" width=\"140%\" height=\"140%\" "
+           "color-interpolation-filters=\"sRGB\"><feGaussianBlur stdDeviation=\"5\"/></filter>";
 }
 
 std::string lipped(Rect f, double radius, Color face, Color lipColour, double lip)

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstring>
 
+#include <spdlog/spdlog.h>
+
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
 #include "platform/audio.h"
@@ -68,6 +70,7 @@ struct App::Impl
     std::chrono::steady_clock::time_point t0 = std::chrono::steady_clock::now();
     Fit fit;
     bool redraw = true;
+    bool shown = false;  // the first picture has been presented
 };
 
 App::App(const Options& o) : impl_(std::make_unique<Impl>())
@@ -176,8 +179,17 @@ bool App::step(double maxSleepMs)
             for (int y = 0; y < s.height; ++y)
                 std::memset(s.pixels + size_t(y) * size_t(s.stride), 0, size_t(s.width) * 4);
         }
-        impl_->renderer.draw(e, s, f.scale, f.offset);
-        window_->present();
+        Repaint r = impl_->renderer.draw(e, s, f.scale, f.offset,
+                                         impl_->redraw ? Target::Fresh : Target::Kept);
+        if (r.whole) {
+            window_->present();
+        } else if (!r.nothing()) {
+            window_->present(r.rects);
+        }
+        if (e.frameCount() > 0 && !impl_->shown) {
+            impl_->shown = true;
+            spdlog::debug("first picture {:.0f} ms after the app began", now());
+        }
         e.markDrawn();
         impl_->redraw = false;
     }

@@ -9,9 +9,11 @@
 
 #include "app/app.h"
 #include "platform/device.h"
+#include "platform/memory.h"
 
 int main(int argc, char** argv)
 {
+    rz::platform::returnLargeBlocksToTheSystem();
     CLI::App cli{"Tamsel Rozuv 2: learning games for children of six to eight"};
     rz::app::Options o;
     std::string windowSize = "1280x720";

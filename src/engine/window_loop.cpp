@@ -74,8 +74,13 @@ void runInWindow(Engine& engine, platform::Window& window, const WindowLoopHooks
         engine.turn(now());
         if (hooks.afterTurn) hooks.afterTurn();
         if (redraw || engine.needsDraw()) {
-            renderer.draw(engine, window.frame(), fit.scale, fit.offset);
-            window.present();
+            Repaint r = renderer.draw(engine, window.frame(), fit.scale, fit.offset,
+                                      redraw ? Target::Fresh : Target::Kept);
+            if (r.whole) {
+                window.present();
+            } else if (!r.nothing()) {
+                window.present(r.rects);
+            }
             engine.markDrawn();
             redraw = false;
         }

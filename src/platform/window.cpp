@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <stdexcept>
 #include <utility>
@@ -188,6 +189,12 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options)
                                  " (set DISPLAY or WAYLAND_DISPLAY, or SDL_VIDEODRIVER=dummy for "
                                  "a window nobody sees)");
     }
+    // Under X the window surface is shared memory that the server shows as it is. By default SDL
+    // would go through OpenGL instead, which without a graphics driver starts a software one:
+    // most of a second and a hundred megabytes before the first picture, and a copy of the whole
+    // window for every small change.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::strcmp(driver, "x11") == 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     auto impl = std::make_unique<Impl>();
     Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,

@@ -646,6 +646,134 @@ TEST(Render, CachedBitmapsMatchVectorsAtWholePixels)
     EXPECT_LE(maxDifference(vectors, cached), 2);
 }
 
+// Two painters see the same moving scene: one repaints only what changed into the picture it
+// keeps, the other paints every frame afresh. They must show the same picture all along.
+TEST(Render, PartialRepaintsMatchFullRedraws)
+{
+    auto m = pictureMovie({{movie::Blob::Kind::Svg, svgSquare("#f80")}}, {0, 0, 40, 40});
+    auto root = std::make_shared<Node>();
+    box(root, {0, 0, 400, 300}, Color::rgb(0xDDEEFF));  // a backdrop, copied rather than blended
+    auto scene = leafScene(m);
+    scene->parent = root;
+    root->children.push_back(scene);
+    auto mover = box(root, {0, 0, 30, 20}, red);
+    mover->x = 200;
+    mover->y = 150;
+    auto turner = box(root, {-15, -10, 30, 20}, blue);
+    turner->x = 300;
+    turner->y = 60;
+    auto group = add(root, 20, 200);  // two pieces under one alpha: composited as a group
+    box(group, {0, 0, 40, 40}, red);
+    box(group, {20, 20, 40, 40}, blue);
+    auto tinted = box(root, {100, 200, 40, 40}, green);
+    tinted->tint = Color{0, 0, 255, 128};
+    auto maskedBox = box(root, {180, 200, 80, 60}, red);
+    auto mask = box(root, {0, 0, 30, 30}, ink);
+    mask->isMask = true;
+    mask->x = 190;
+    mask->y = 210;
+    maskedBox->mask = mask;
+    auto timelineMask = box(root, {280, 200, 40, 40}, ink);
+    timelineMask->maskedBelow = 1;
+    auto underTimelineMask = box(root, {270, 190, 80, 80}, green);
+    auto scroller = add(root, 330, 120);
+    scroller->scrollRect = Rect{0, 0, 50, 50};
+    box(scroller, {0, 0, 100, 100}, red);
+    box(scroller, {25, 25, 50, 50}, blue);
+    TextState& words = *scene->children[1]->text;
+
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"nothing", [] {}},
+        {"a move off the pixel grid", [&] { mover->x += 3.3; }},
+        {"a turn", [&] { turner->rotation += 17; }},
+        {"new text",
+         [&] {
+             words.text = "Abcdef";
+             words.measured = false;
+         }},
+        {"a clip removed", [&] { std::erase(scene->children, scene->children[2]); }},
+        {"a clip raised",
+         [&] {
+             std::erase(root->children, mover);
+             root->children.push_back(mover);
+             mover->x = 20;
+             mover->y = 10;  // now over the scene's art
+         }},
+        {"group alpha", [&] { group->alpha = 0.5; }},
+        {"hidden", [&] { tinted->visible = false; }},
+        {"shown and re-tinted",
+         [&] {
+             tinted->visible = true;
+             tinted->tint = Color{255, 0, 0, 200};
+         }},
+        {"the mask moves", [&] { mask->x += 25; }},
+        {"the timeline mask grows", [&] { timelineMask->scaleX = 1.5; }},
+        {"scrolled", [&] { scroller->scrollRect->x += 12.5; }},
+        {"a clip added",
+         [&] {
+             box(root, {150, 100, 60, 40}, green);
+         }},
+        {"the backdrop darkens", [&] { root->children[0]->alpha = 0.6; }},
+        {"nothing again", [] {}},
+    };
+    Canvas kept(420, 300), fresh(420, 300);
+    render::Painter partial, full;
+    auto draw = [&] {
+        auto r = partial.paint(root.get(), kept.surface(), 1, {0, 0}, 420, 300, Target::Kept);
+        full.paint(root.get(), fresh.surface(), 1, {0, 0}, 420, 300);
+        return r;
+    };
+    EXPECT_TRUE(draw().whole);
+    for (const auto& s : steps) {
+        s.change();
+        auto r = draw();
+        EXPECT_LE(maxDifference(kept, fresh), 1) << s.what;
+        if (std::string_view(s.what).starts_with("nothing")) {
+            EXPECT_TRUE(r.nothing()) << s.what;
+        }
+    }
+
+    // A small change repaints a small part; a target that is new is painted whole.
+    mover->x += 1;
+    auto r = draw();
+    ASSERT_FALSE(r.whole);
+    double area = 0;
+    for (const auto& rect : r.rects) area += rect.w * rect.h;
+    EXPECT_LT(area, 60 * 40);
+    Canvas other(420, 300);
+    EXPECT_TRUE(
+        partial.paint(root.get(), other.surface(), 1, {0, 0}, 420, 300, Target::Kept).whole);
+}
+
+// Without the cache everything is drawn from vectors: a picture that moves and turns, and reaches
+// past its frame, leaves nothing behind.
+TEST(Render, PartialRepaintsFromVectorsMatchFullRedraws)
+{
+    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 20" width="20" )"
+                      R"(height="20"><circle cx="10" cy="10" r="16" fill="#f80"/></svg>)";
+    auto m = pictureMovie({{movie::Blob::Kind::Svg, svg}}, {0, 0, 20, 20});
+    auto root = std::make_shared<Node>();
+    auto n = symbolNode(root, m, 0);
+    n->x = 40;
+    n->y = 30;
+    Canvas kept(160, 80), fresh(160, 80);
+    render::Painter partial, full;
+    partial.setCaching(false);
+    full.setCaching(false);
+    for (int frame = 0; frame < 4; ++frame) {
+        n->x += 17;
+        n->rotation += 10;
+        partial.paint(root.get(), kept.surface(), 1, {0, 0}, 160, 80, Target::Kept);
+        full.paint(root.get(), fresh.surface(), 1, {0, 0}, 160, 80);
+        EXPECT_LE(maxDifference(kept, fresh), 1) << frame;
+    }
+}
+
 TEST(Render, WhatZoomsIsDrawnFromVectorsUntilItHoldsStill)
 {
     auto root = std::make_shared<Node>();
@@ -683,6 +811,33 @@ TEST(Render, CacheKeepsToItsBudget)
             EXPECT_LE(p.cacheBytes(), budget);
             expectProbes(c, {{20, 20, redRgb}, {70, 20, blueRgb}}, 1, "budget");
         }
+    }
+}
+
+// Art off the screen is never rasterised, and a newcomer does not push out what the last frame
+// showed: with room for two bitmaps, three pieces settle into two blits and one drawing from
+// vectors rather than rasterising again every frame.
+TEST(Render, CacheSkipsWhatIsOffScreenAndDoesNotThrash)
+{
+    auto root = std::make_shared<Node>();
+    box(root, {500, 0, 40, 40}, green);  // beyond the canvas
+    box(root, {0, 0, 40, 40}, red);
+    box(root, {50, 0, 40, 40}, blue);
+    render::Painter p;
+    p.setCacheBudget(16000);  // two 40x40 bitmaps
+    Canvas c(100, 50);
+    paint(p, *root, c);
+    EXPECT_EQ(p.stats().rasterised, 2);
+    EXPECT_EQ(p.stats().vectors, 0);
+
+    auto newcomer = box(root, {30, 30, 40, 40}, green);
+    std::rotate(root->children.begin() + 1, root->children.end() - 1, root->children.end());
+    for (int frame = 0; frame < 3; ++frame) {
+        paint(p, *root, c);
+        EXPECT_EQ(p.stats().rasterised, 0) << frame;
+        EXPECT_EQ(p.stats().blits, 2) << frame;
+        EXPECT_EQ(p.stats().vectors, 1) << frame;
+        expectProbes(c, {{10, 10, redRgb}, {35, 45, {0, 255, 0}}, {80, 20, blueRgb}}, 1, "drawn");
     }
 }
 

@@ -4,6 +4,7 @@
 //     rozuv-playtest list
 //     rozuv-playtest solve ID [--seed N] [--size WxH] [--mistakes] [--monkey FRAMES] [--shots DIR]
 //     rozuv-playtest leave ID --frame N [--held] [--seed N]
+//     rozuv-playtest bench [ID...] [--frames N] [--size WxH] [--check]
 
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
@@ -17,7 +18,9 @@
 #include "engine/render/renderer.h"
 #include "engine/window_loop.h"
 #include "platform/audio.h"
+#include "platform/memory.h"
 #include "platform/window.h"
+#include "playtest/bench.h"
 #include "playtest/player.h"
 #include "playtest/session.h"
 
@@ -262,6 +265,8 @@ int open(const ActivityInfo& a, SessionOptions opt, const std::string& size)
 
 int main(int argc, char** argv)
 {
+    // As the app does, so that the benchmark's memory is the app's.
+    platform::returnLargeBlocksToTheSystem();
     CLI::App cli{"Plays any activity with its player, headless"};
     cli.require_subcommand(1);
     fs::path appDir = exeDir().parent_path() / "app";
@@ -300,6 +305,16 @@ int main(int argc, char** argv)
     leaveCmd->add_option("--size", size);
     bool held = false;
     leaveCmd->add_flag("--held", held, "leave while the player holds a piece down");
+    auto* benchCmd = cli.add_subcommand("bench", "frame and opening times at 1920x1080, as JSON");
+    std::vector<std::string> benchIds;
+    BenchOptions benchOpt;
+    std::string benchSize = "1920x1080";
+    benchCmd->add_option("ids", benchIds, "activities; all when none is given");
+    benchCmd->add_option("--frames", benchOpt.frames, "stop each after this many frames");
+    benchCmd->add_option("--size", benchSize, "the frame buffer's size in pixels, WxH");
+    benchCmd->add_option("--seed", seed);
+    benchCmd->add_flag("--check", benchOpt.check,
+                       "also paint each frame whole; fail where partial drawing differs");
     CLI11_PARSE(cli, argc, argv);
     spdlog::set_level(verbose ? spdlog::level::info : spdlog::level::err);
 
@@ -309,6 +324,22 @@ int main(int argc, char** argv)
             for (auto& a : all)
                 std::printf("%s\t%s\t%s\n", a.id.c_str(), a.className.c_str(), a.type.c_str());
             return 0;
+        }
+        if (*benchCmd) {
+            std::vector<const ActivityInfo*> chosen;
+            for (auto& i : benchIds) {
+                chosen.push_back(findActivity(all, i));
+                if (!chosen.back()) {
+                    std::fprintf(stderr, "no activity %s\n", i.c_str());
+                    return 2;
+                }
+            }
+            if (benchIds.empty()) {
+                for (auto& a : all) chosen.push_back(&a);
+            }
+            widthFor(benchSize);  // refuses a size that is not WxH
+            std::sscanf(benchSize.c_str(), "%dx%d", &benchOpt.width, &benchOpt.height);
+            return bench(chosen, SessionOptions{appDir, siteDir, 1024, seed}, benchOpt);
         }
         const ActivityInfo* a = findActivity(all, id);
         if (!a) {

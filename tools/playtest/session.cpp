@@ -122,15 +122,17 @@ Session::~Session()
     fs::remove_all(storage_, ec);
 }
 
-bool Session::start(std::string* why)
+bool Session::prepare(std::string* why)
 {
     auto fail = [&](std::string m) {
         if (why) *why = std::move(m);
         return false;
     };
-    if (info_.className == "song") return startSong(why);
-    const games::GameClass* cls = games::Registry::instance().findAnywhere(info_.className);
-    if (!cls) return fail("no game class " + info_.className);
+    bool song = info_.className == "song";
+    if (!song) {
+        class_ = games::Registry::instance().findAnywhere(info_.className);
+        if (!class_) return fail("no game class " + info_.className);
+    }
     fs::path root = storage_ / std::string(games::storageRoot);
     if (!info_.pack.empty()) {
         fs::path zip = opt_.siteDir / "TamselZoradAvarod" / (info_.pack + ".zip");
@@ -140,6 +142,16 @@ bool Session::start(std::string* why)
             return fail(e.what());
         }
     }
+    loadMainLibrary();
+    if (song) {
+        try {
+            records_ = songs::readRhymeData(readFile(opt_.appDir / "RhymeData.xml"));
+        } catch (const std::exception& e) {
+            return fail(e.what());
+        }
+        prepared_ = true;
+        return true;
+    }
     XmlElement games = readXml(opt_.appDir / "generalgamesData.xml");
     for (auto& g : games.children) {
         if (g.attr("name") == info_.id) {
@@ -147,8 +159,22 @@ bool Session::start(std::string* why)
             break;
         }
     }
-    if (cls->contract != games::Contract::RootAndHome && !gameElement_)
+    if (class_->contract != games::Contract::RootAndHome && !gameElement_)
         return fail("no Game element named " + info_.id);
+    prepared_ = true;
+    return true;
+}
+
+bool Session::start(std::string* why)
+{
+    auto fail = [&](std::string m) {
+        if (why) *why = std::move(m);
+        return false;
+    };
+    if (!prepared_ && !prepare(why)) return false;
+    if (info_.className == "song") return startSong();
+    const games::GameClass* cls = class_;
+    fs::path root = storage_ / std::string(games::storageRoot);
     fs::path moviePath = info_.pack.empty() || info_.freeMovie
                              ? opt_.appDir / "freegames" / (info_.id + ".movie")
                              : root / info_.pack / "SWF" / (info_.id + ".movie");
@@ -157,7 +183,6 @@ bool Session::start(std::string* why)
     movie_ = r.movie;
 
     // The home button, as the shell makes it: 0.12 H high, its back action attached.
-    loadMainLibrary();
     if (engine_->libraryHas("btnBack")) {
         home_ = engine_->createFromLibrary("btnBack");
     } else {
@@ -204,25 +229,8 @@ void Session::loadMainLibrary()
 
 // The song scene from the downloaded pack, with the song records the shell reads at start-up and
 // the main movie's buttons when there is one.
-bool Session::startSong(std::string* why)
+bool Session::startSong()
 {
-    auto fail = [&](std::string m) {
-        if (why) *why = std::move(m);
-        return false;
-    };
-    fs::path root = storage_ / std::string(games::storageRoot);
-    try {
-        installPack(opt_.siteDir / "TamselZoradAvarod" / (info_.pack + ".zip"), root);
-    } catch (const std::exception& e) {
-        return fail(e.what());
-    }
-    loadMainLibrary();
-    std::vector<songs::SongRecord> records;
-    try {
-        records = songs::readRhymeData(readFile(opt_.appDir / "RhymeData.xml"));
-    } catch (const std::exception& e) {
-        return fail(e.what());
-    }
     song_ = std::make_unique<songs::SongScene>(
         *engine_, songs::SongScene::Hooks{.inSongScene = [] { return true; },
                                           .ended = [this] { ++ends_; },
@@ -230,7 +238,7 @@ bool Session::startSong(std::string* why)
                                               [this] {
                                                   if (!leaving_) homeTapped_ = true;
                                               }});
-    song_->setRecords(std::move(records));
+    song_->setRecords(std::move(records_));
     song_->loadGenSWFFile(info_.id);
     return true;
 }

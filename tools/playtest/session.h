@@ -45,6 +45,9 @@ class Session
     Session(const ActivityInfo& a, SessionOptions o);
     ~Session();
 
+    // What the app has done before a child picks the item: the pack downloaded and unpacked, the
+    // catalogue and the main movie read. Called by start() when it has not run.
+    bool prepare(std::string* why);
     // Loads the movie and calls setHome. False with a reason when the activity cannot start.
     bool start(std::string* why);
     // One turn of the loop at the next due time; true when a frame ran.
@@ -62,7 +65,7 @@ class Session
 
   private:
     void loadMainLibrary();
-    bool startSong(std::string* why);
+    bool startSong();
     bool songRunning() const { return song_ && song_->rhymeClip(); }
 
     ActivityInfo info_;
@@ -81,6 +84,9 @@ class Session
     // game's do.
     std::unique_ptr<songs::SongScene> song_;
     bool leaving_ = false;
+    bool prepared_ = false;
+    const games::GameClass* class_ = nullptr;
+    std::vector<songs::SongRecord> records_;
 };
 
 }  // namespace rz::play

@@ -33,7 +33,9 @@ const Bitmap* BitmapCache::find(const ArtKey& key, uint64_t frame)
 bool BitmapCache::makeRoom(std::size_t bytes, uint64_t frame)
 {
     if (bytes > budget_) return false;
-    while (bytes_ + bytes > budget_ && !lru_.empty() && lru_.back().frame != frame) {
+    // What the last frame showed is likely shown again: evicting it would only move the misses
+    // to the next frame.
+    while (bytes_ + bytes > budget_ && !lru_.empty() && lru_.back().frame + 1 < frame) {
         erase(std::prev(lru_.end()));
     }
     return bytes_ + bytes <= budget_;

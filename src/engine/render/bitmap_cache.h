@@ -2,8 +2,8 @@
 
 // Rasterised art at one device scale, blitted at whole-pixel offsets while it keeps that scale.
 // Least recently used bitmaps go first when the byte budget is reached; bitmaps used in the
-// current frame are never evicted for another, so a frame that needs more than the budget draws
-// the rest from vectors instead of thrashing. Internal to render/.
+// current or the last frame are never evicted for another, so frames that need more than the
+// budget draw the rest from vectors instead of thrashing. Internal to render/.
 
 #include <cairo.h>
 
@@ -49,7 +49,8 @@ class BitmapCache
   public:
     // `owner` keeps `key.id` alive; a bitmap whose owner is gone is never returned.
     const Bitmap* find(const ArtKey& key, uint64_t frame);
-    // Evicts bitmaps not used in `frame` until `bytes` more would fit; false when they cannot.
+    // Evicts bitmaps used neither in `frame` nor in the one before until `bytes` more would fit;
+    // false when they cannot.
     bool makeRoom(std::size_t bytes, uint64_t frame);
     const Bitmap* insert(ArtKey key, Bitmap bitmap, std::weak_ptr<const void> owner,
                          uint64_t frame);

@@ -14,6 +14,7 @@
 #include "engine/render/pictures.h"
 #include "engine/render/shapes.h"
 #include "engine/render/text.h"
+#include "platform/memory.h"
 
 namespace rz::render {
 namespace {
@@ -22,7 +23,7 @@ constexpr Color paper = Color::rgb(0xFFFDF6);
 constexpr Color bars = Color::rgb(0x1D1C33);
 constexpr int maxDepth = 256;
 constexpr double maxBitmapSide = 8192;
-constexpr uint64_t sweepEvery = 120;
+constexpr uint64_t sweepEvery = 24;  // about a second: a game left gives its art back soon
 
 // A node can show up to four pieces of art of its own; each keeps its own cache history.
 enum class Slot : uint8_t
@@ -50,7 +51,76 @@ struct Seen
 {
     Matrix m;
     uint64_t frame = 0;
+    bool still = true;  // decided when the frame was taken stock of
 };
+
+// How a leaf reaches the pixels; a leaf that changes its way is drawn afresh, since a blit lands
+// on whole pixels and vectors do not.
+enum class Way : uint8_t
+{
+    Blit,
+    Turned,
+    Vectors
+};
+
+// One piece of art as the last frame showed it: enough to tell whether this frame shows it alike.
+struct Shown
+{
+    const Node* node;
+    // A node gone since is another one at the same address, even when its art's addresses are
+    // also reused: for a node that lives on, they are kept alive by it.
+    std::weak_ptr<const Node> alive;
+    Slot slot;
+    bool inMask;
+    uint64_t look;  // everything that decides its pixels
+    Rect box;       // device pixels it may touch
+};
+
+struct ShownKey
+{
+    const Node* node;
+    Slot slot;
+    bool inMask;
+    bool operator==(const ShownKey&) const = default;
+};
+struct ShownKeyHash
+{
+    std::size_t operator()(const ShownKey& k) const
+    {
+        return (std::hash<const void*>()(k.node) * 4 + std::size_t(k.slot)) * 2 + k.inMask;
+    }
+};
+
+// What encloses a leaf: groups with their alpha, tint and mask, and scroll rectangles.
+struct Context
+{
+    uint64_t look = 1469598103934665603ull;
+    std::optional<Rect> clip;  // device pixels
+    bool inMask = false;
+};
+
+void mixIn(uint64_t& h, uint64_t v)
+{
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+}
+void mixIn(uint64_t& h, double v)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    mixIn(h, bits);
+}
+void mixIn(uint64_t& h, const void* p)
+{
+    mixIn(h, uint64_t(reinterpret_cast<uintptr_t>(p)));
+}
+void mixIn(uint64_t& h, const Matrix& m)
+{
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) mixIn(h, v);
+}
+void mixIn(uint64_t& h, const Rect& r)
+{
+    for (double v : {r.x, r.y, r.w, r.h}) mixIn(h, v);
+}
 
 Rect intersect(const Rect& a, const Rect& b)
 {
@@ -269,6 +339,45 @@ struct Painter::Impl
     int maskDepth = 0;
     std::unordered_map<SeenKey, Seen, SeenKeyHash> seen;
 
+    // Partial drawing: the art of the last frame, and what the target held then.
+    std::vector<Shown> shown, lastShown;
+    std::unordered_map<ShownKey, std::size_t, ShownKeyHash> lastIndex;
+    struct Placement
+    {
+        const uint8_t* pixels = nullptr;
+        int width = 0, height = 0, stride = 0;
+        double scale = 0;
+        Point offset;
+        double stageW = 0, stageH = 0;
+        bool caching = true;
+        bool operator==(const Placement&) const = default;
+    } placement;
+    bool haveLast = false;
+    std::optional<Rect> passClip;  // the damage being repainted, when not all of it
+    Rect drawArea;                 // what this pass can change, in device pixels
+    std::unordered_map<SeenKey, Rect, SeenKeyHash> boxes;  // this frame's leaves, for culling
+
+    void takeStock(const Node& n, const Matrix& parent, double opacity, Context ctx,
+                   bool maskRoot = false);
+    void stockContent(const Node& n, const Matrix& m, double opacity, Context ctx);
+    void stockChildren(const std::vector<std::shared_ptr<Node>>& list, std::size_t begin,
+                       std::size_t end, const Matrix& m, double opacity, const Context& ctx);
+    void stockLeaf(const Node& n, Slot slot, uint64_t art, bool picture, const Rect& bounds,
+                   const Matrix& m, double opacity, const Context& ctx);
+    std::vector<Rect> damage(const Rect& target, bool& whole);
+    void paintBase(const Node* root, const Rect& stage, bool hasStage, const Surface& target);
+
+    // How a node reaches the pixels: straight, or as a group under its alpha, tint or mask.
+    struct Composite
+    {
+        Matrix m;
+        double alpha = 1;
+        std::shared_ptr<Node> mask;
+        bool tinted = false;
+        bool group = false;
+    };
+    std::optional<Composite> composite(const Node& n, const Matrix& parent, double opacity,
+                                       bool maskRoot) const;
     void node(const Node& n, const Matrix& parent, double opacity, bool maskRoot = false);
     void content(const Node& n, const Matrix& m, double opacity);
     void children(const std::vector<std::shared_ptr<Node>>& list, std::size_t begin,
@@ -289,8 +398,10 @@ struct Painter::Impl
     void blit(const Bitmap& b, const Matrix& m, double opacity);
     void transformedBlit(const Bitmap& b, const Matrix& m, double qx, double qy, double opacity);
     void vectors(Art& art, const Matrix& m, double opacity);
+    void withinBox(const Rect& box, const std::function<void()>& draw);
     bool holdsStill(const Node& n, Slot slot, const Matrix& m) const;
-    bool steady(const Node& n, Slot slot, const Matrix& m);  // and remembers `m`
+    bool steady(const Node& n, Slot slot, const Matrix& m);          // and remembers `m`
+    bool stillNow(const Node& n, Slot slot, const Matrix& m) const;  // as stock was taken
 
     Rect subtreeBounds(const Node& n, const Matrix& m, int level = 0);
     Rect ownBounds(const Node& n);
@@ -311,20 +422,36 @@ int Painter::Impl::items(const Node& n)
     return count;
 }
 
+std::optional<Painter::Impl::Composite> Painter::Impl::composite(const Node& n,
+                                                                 const Matrix& parent,
+                                                                 double opacity,
+                                                                 bool maskRoot) const
+{
+    if (depth >= maxDepth) return {};
+    if (!maskRoot && !drawn(n)) return {};
+    Composite c;
+    c.m = parent * n.matrix();
+    if (!drawable(c.m)) return {};
+    c.alpha = maskRoot ? opacity : opacity * std::min(n.alpha, 1.0);
+    c.mask = maskRoot || maskDepth > 0 ? nullptr : n.mask.lock();
+    if (c.mask.get() == &n) c.mask = nullptr;
+    c.tinted = !maskRoot && n.tint && n.tint->a > 0;
+    // One piece of art, or all opaque: alpha goes straight to the pixels.
+    c.group = c.tinted || c.mask || (c.alpha < 1 && items(n) > 1);
+    return c;
+}
+
 void Painter::Impl::node(const Node& n, const Matrix& parent, double opacity, bool maskRoot)
 {
-    if (depth >= maxDepth) return;
-    if (!maskRoot && !drawn(n)) return;
-    Matrix m = parent * n.matrix();
-    if (!drawable(m)) return;
-    double a = maskRoot ? opacity : opacity * std::min(n.alpha, 1.0);
-    std::shared_ptr<Node> mask = maskRoot || maskDepth > 0 ? nullptr : n.mask.lock();
-    if (mask.get() == &n) mask = nullptr;
-    bool tinted = !maskRoot && n.tint && n.tint->a > 0;
+    auto c = composite(n, parent, opacity, maskRoot);
+    if (!c) return;
+    const Matrix& m = c->m;
+    double a = c->alpha;
+    const std::shared_ptr<Node>& mask = c->mask;
+    bool tinted = c->tinted;
 
     ++depth;
-    if (!tinted && !mask && !(a < 1 && items(n) > 1)) {
-        // One piece of art, or all opaque: alpha goes straight to the pixels.
+    if (!c->group) {
         content(n, m, a);
         --depth;
         return;
@@ -489,8 +616,18 @@ bool Painter::Impl::holdsStill(const Node& n, Slot slot, const Matrix& m) const
 bool Painter::Impl::steady(const Node& n, Slot slot, const Matrix& m)
 {
     bool still = holdsStill(n, slot, m);
-    seen[{&n, slot}] = {m, frame};
+    seen[{&n, slot}] = {m, frame, still};
     return still;
+}
+
+bool Painter::Impl::stillNow(const Node& n, Slot slot, const Matrix& m) const
+{
+    auto it = seen.find({&n, slot});
+    if (it != seen.end() && it->second.frame == frame) {
+        const Matrix& p = it->second.m;
+        if (p.a == m.a && p.b == m.b && p.c == m.c && p.d == m.d) return it->second.still;
+    }
+    return holdsStill(n, slot, m);
 }
 
 void Painter::Impl::leaf(const Node& n, Slot slot, ArtKey key,
@@ -498,9 +635,13 @@ void Painter::Impl::leaf(const Node& n, Slot slot, ArtKey key,
                          const Matrix& m, double opacity)
 {
     if (!(opacity > 0)) return;
+    // Art off the screen, or outside the damage being repainted, costs nothing; above all it is
+    // not rasterised.
+    auto box = boxes.find({&n, slot});
+    if (box == boxes.end() || !box->second.intersects(drawArea)) return;
     if (caching) {
         bool axisAligned = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
-        if (axisAligned && steady(n, slot, m)) {
+        if (axisAligned && stillNow(n, slot, m)) {
             key.sx = m.a;
             key.sy = m.d;
             const Bitmap* b = cache.find(key, frame);
@@ -514,10 +655,24 @@ void Painter::Impl::leaf(const Node& n, Slot slot, ArtKey key,
             const Bitmap* b = cache.find(key, frame);
             Raster r = b ? Raster::Cached : rasterise(std::move(key), owner, art, b);
             if (r == Raster::Nothing) return;
-            if (r == Raster::Cached) return transformedBlit(*b, m, qx, qy, opacity);
+            if (r == Raster::Cached)
+                return withinBox(box->second, [&] { transformedBlit(*b, m, qx, qy, opacity); });
         }
     }
-    vectors(art, m, opacity);
+    withinBox(box->second, [&] { vectors(art, m, opacity); });
+}
+
+// Art drawn other than from a bitmap at whole pixels may reach past its bounds (a picture's
+// drawing beyond its frame, a mitred corner, smoothing): kept to the box that partial drawing
+// knows, it never leaves pixels that a later repaint would not reach.
+void Painter::Impl::withinBox(const Rect& box, const std::function<void()>& draw)
+{
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, box.x, box.y, box.w, box.h);
+    cairo_clip(cr);
+    draw();
+    cairo_restore(cr);
 }
 
 Painter::Impl::Raster Painter::Impl::rasterise(ArtKey key, const std::weak_ptr<const void>& owner,
@@ -688,7 +843,7 @@ bool Painter::Impl::coveredByFirstLeaf(const Node& root, const Rect& area)
             }
             if (!(m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0)) return false;
             // Only what is blitted lands exactly where its bitmap says.
-            if (!holdsStill(*n, Slot::Symbol, m)) return false;
+            if (!stillNow(*n, Slot::Symbol, m)) return false;
             const Bitmap* b = cache.find({n->symbol, 0, m.a, m.d}, frame);
             if (!b || b->opaqueW <= 0) return false;
             Point at = blitOrigin(*b, m);
@@ -717,21 +872,260 @@ Matrix Painter::Impl::chainAbove(const Node& n) const
     return m;
 }
 
+// Walks the tree as node() draws it and notes every leaf it would draw, with what decides its
+// pixels and where they may land. Also settles, for the frame, which leaves are blitted.
+void Painter::Impl::takeStock(const Node& n, const Matrix& parent, double opacity, Context ctx,
+                              bool maskRoot)
+{
+    auto c = composite(n, parent, opacity, maskRoot);
+    if (!c) return;
+    ++depth;
+    if (!c->group) {
+        stockContent(n, c->m, c->alpha, ctx);
+        --depth;
+        return;
+    }
+    // A group: its leaves are drawn opaque and composited together.
+    mixIn(ctx.look, &n);
+    mixIn(ctx.look, c->alpha);
+    if (c->tinted) {
+        Color t = *n.tint;
+        mixIn(ctx.look, uint64_t(t.a) << 24 | uint64_t(t.r) << 16 | uint64_t(t.g) << 8 | t.b);
+    }
+    mixIn(ctx.look, c->mask.get());
+    stockContent(n, c->m, 1, ctx);
+    if (c->mask) {
+        Context inMask = ctx;
+        inMask.inMask = true;
+        ++maskDepth;
+        takeStock(*c->mask, stageToDevice * chainAbove(*c->mask), c->alpha, inMask, true);
+        --maskDepth;
+    }
+    --depth;
+}
+
+void Painter::Impl::stockContent(const Node& n, const Matrix& m, double opacity, Context ctx)
+{
+    if (n.scrollRect) {
+        const Rect& s = *n.scrollRect;
+        if (!(s.w > 0 && s.h > 0) || !std::isfinite(s.x + s.y + s.w + s.h)) return;
+        Rect clip = pixelsAround(m.apply(Rect{0, 0, s.w, s.h}));
+        ctx.clip = ctx.clip ? intersect(*ctx.clip, clip) : clip;
+        if (ctx.clip->isEmpty()) return;
+        mixIn(ctx.look, m);
+        mixIn(ctx.look, s);
+    }
+    Matrix mm = scrolled(n, m);
+    if (!n.drawing.empty()) {
+        stockLeaf(n, Slot::Drawing, partsHash(n.drawing), false, partsBounds(n.drawing), mm,
+                  opacity, ctx);
+    }
+    if (n.symbol) {
+        const auto& body = n.symbol->body;
+        uint64_t art = 0;
+        mixIn(art, n.symbol);
+        mixIn(art, n.movie.get());
+        if (auto* shape = std::get_if<movie::Shape>(&body)) {
+            stockLeaf(n, Slot::Symbol, art, false, partsBounds(shape->parts), mm, opacity, ctx);
+        } else if (auto* pic = std::get_if<movie::Picture>(&body)) {
+            if (n.movie && pic->blob < n.movie->blobs.size()) {
+                const movie::Blob& blob = n.movie->blobs[pic->blob];
+                PictureArt pa(pictures, std::shared_ptr<const void>(n.movie, &blob.bytes),
+                              blob.bytes, blob.kind, pic->rect, n, report);
+                stockLeaf(n, Slot::Symbol, art, true, pa.bounds(), mm, opacity, ctx);
+            }
+        }
+    }
+    if (n.pictureBytes) {
+        uint64_t art = 0;
+        mixIn(art, n.pictureBytes.get());
+        mixIn(art, n.pictureRect);
+        PictureArt pa(pictures, n.pictureBytes, *n.pictureBytes,
+                      sniffBitmap(*n.pictureBytes).value_or(movie::Blob::Kind::Png), n.pictureRect,
+                      n, report);
+        stockLeaf(n, Slot::Bitmap, art, true, pa.bounds(), mm, opacity, ctx);
+    }
+    if (n.text) {
+        stockLeaf(n, Slot::Text, std::hash<std::string>()(textKey(*n.text)), false,
+                  textBounds(*n.text), mm, opacity, ctx);
+    }
+    stockChildren(n.children, 0, n.children.size(), mm, opacity, ctx);
+}
+
+void Painter::Impl::stockChildren(const std::vector<std::shared_ptr<Node>>& list, std::size_t begin,
+                                  std::size_t end, const Matrix& m, double opacity,
+                                  const Context& ctx)
+{
+    for (std::size_t i = begin; i < end; ++i) {
+        const auto& c = list[i];
+        if (!c) continue;
+        if (c->maskedBelow > 0) {
+            std::size_t last = std::min(end, i + 1 + std::size_t(c->maskedBelow));
+            if (i + 1 < last && depth < maxDepth) {
+                Context group = ctx;
+                mixIn(group.look, c.get());
+                ++depth;
+                stockChildren(list, i + 1, last, m, 1, group);
+                Context inMask = group;
+                inMask.inMask = true;
+                ++maskDepth;
+                takeStock(*c, m, opacity, inMask, true);
+                --maskDepth;
+                --depth;
+            }
+            i = last - 1;
+            continue;
+        }
+        takeStock(*c, m, opacity, ctx);
+    }
+}
+
+void Painter::Impl::stockLeaf(const Node& n, Slot slot, uint64_t art, bool picture,
+                              const Rect& bounds, const Matrix& m, double opacity,
+                              const Context& ctx)
+{
+    if (!(opacity > 0) || bounds.isEmpty()) return;
+    Way way = Way::Vectors;
+    if (caching) {
+        bool axisAligned = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
+        if (axisAligned && steady(n, slot, m)) {
+            way = Way::Blit;
+        } else if (picture) {
+            way = Way::Turned;
+        }
+    }
+    // Blits land up to half a pixel away, and edges are smoothed over a pixel more.
+    Rect box = m.apply(bounds);
+    box = {std::floor(box.x) - 2, std::floor(box.y) - 2,
+           std::ceil(box.right()) - std::floor(box.x) + 4,
+           std::ceil(box.bottom()) - std::floor(box.y) + 4};
+    if (ctx.clip) box = intersect(box, *ctx.clip);
+    box = intersect(box, drawArea);
+    if (box.isEmpty() || !std::isfinite(box.x + box.y + box.w + box.h)) return;
+    uint64_t look = ctx.look;
+    mixIn(look, uint64_t(slot));
+    mixIn(look, art);
+    mixIn(look, m);
+    mixIn(look, opacity);
+    mixIn(look, uint64_t(way));
+    shown.push_back({&n, n.weak_from_this(), slot, ctx.inMask, look, box});
+    Rect& b = boxes[{&n, slot}];
+    b = b.isEmpty() || b.w == 0 ? box : b.united(box);
+}
+
+// What differs from the last frame, in device pixels: where a leaf was or is whose look changed,
+// that came or went, or that changed places with another in the drawing order.
+std::vector<Rect> Painter::Impl::damage(const Rect& target, bool& whole)
+{
+    std::vector<Rect> out;
+    lastIndex.clear();
+    lastIndex.reserve(lastShown.size());
+    for (std::size_t i = 0; i < lastShown.size(); ++i) {
+        const Shown& s = lastShown[i];
+        if (!lastIndex.emplace(ShownKey{s.node, s.slot, s.inMask}, i).second) {
+            whole = true;  // drawn twice: matching it up is not worth it
+            return out;
+        }
+    }
+    std::vector<bool> matched(lastShown.size(), false);
+    std::size_t highest = 0;
+    bool any = false;
+    for (const Shown& s : shown) {
+        auto it = lastIndex.find({s.node, s.slot, s.inMask});
+        if (it == lastIndex.end()) {
+            out.push_back(s.box);
+            continue;
+        }
+        std::size_t j = it->second;
+        if (matched[j]) {
+            whole = true;
+            return out;
+        }
+        matched[j] = true;
+        const Shown& was = lastShown[j];
+        if (was.look != s.look || was.alive.expired()) {
+            out.push_back(was.box);
+            out.push_back(s.box);
+            continue;
+        }
+        // Every pair of leaves whose order changed has its later one seen out of order here.
+        if (any && j < highest) {
+            out.push_back(s.box);
+        }
+        highest = std::max(highest, j);
+        any = true;
+    }
+    for (std::size_t j = 0; j < lastShown.size(); ++j) {
+        if (!matched[j]) out.push_back(lastShown[j].box);
+    }
+
+    // Pixel rectangles on the target, overlapping ones merged, few enough to walk the tree for.
+    std::vector<Rect> rects;
+    for (Rect r : out) {
+        r = intersect(outwards(r), target);
+        if (!r.isEmpty() && r.w > 0 && r.h > 0) rects.push_back(r);
+    }
+    auto area = [](const Rect& r) { return r.w * r.h; };
+    constexpr double slack = 64 * 64;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < rects.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                Rect u = rects[i].united(rects[j]);
+                if (area(u) <= area(rects[i]) + area(rects[j]) + slack) {
+                    rects[i] = u;
+                    rects.erase(rects.begin() + long(j));
+                    merged = true;
+                    break;
+                }
+            }
+        }
+    }
+    // Then the pair that grows least when joined, until few enough are left: small things
+    // moving at the four edges stay four small rectangles.
+    constexpr std::size_t maxRects = 8, tooMany = 64;
+    if (rects.size() > tooMany) {
+        whole = true;
+        return {};
+    }
+    while (rects.size() > maxRects) {
+        std::size_t bi = 0, bj = 1;
+        double best = INFINITY;
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                double growth = area(rects[i].united(rects[j])) - area(rects[i]) - area(rects[j]);
+                if (growth < best) {
+                    best = growth;
+                    bi = i;
+                    bj = j;
+                }
+            }
+        }
+        rects[bi] = rects[bi].united(rects[bj]);
+        rects.erase(rects.begin() + long(bj));
+    }
+    double total = 0;
+    for (const Rect& r : rects) total += area(r);
+    // Past half the screen, one pass over everything is cheaper than several over parts.
+    if (total > area(target) / 2) whole = true;
+    return rects;
+}
+
 Painter::Painter() : impl_(std::make_unique<Impl>()) {}
 Painter::~Painter() = default;
 
-void Painter::paint(const Node* root, const Surface& target, double scale, Point offset,
-                    double stageWidth, double stageHeight)
+Repaint Painter::paint(const Node* root, const Surface& target, double scale, Point offset,
+                       double stageWidth, double stageHeight, Target kept)
 {
     Impl& d = *impl_;
     d.stats = {};
     if (!target.pixels || target.width <= 0 || target.height <= 0 ||
         target.stride < target.width * 4 || target.stride % 4 != 0) {
-        return;
+        return {};
     }
     SurfacePtr surface(cairo_image_surface_create_for_data(
         target.pixels, CAIRO_FORMAT_ARGB32, target.width, target.height, target.stride));
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return;
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
     ContextPtr cr(cairo_create(surface.get()));
     d.cr = cr.get();
     ++d.frame;
@@ -739,33 +1133,73 @@ void Painter::paint(const Node* root, const Surface& target, double scale, Point
     Rect stage{offset.x, offset.y, stageWidth * scale, stageHeight * scale};
     bool hasStage =
         std::isfinite(stage.x + stage.y + stage.w + stage.h) && stage.w > 0 && stage.h > 0;
-    // Bars only where the stage is not, so that no pixel is filled twice before the art.
-    cairo_rectangle(d.cr, 0, 0, target.width, target.height);
-    if (hasStage) cairo_rectangle(d.cr, stage.x, stage.y, stage.w, stage.h);
-    cairo_set_fill_rule(d.cr, CAIRO_FILL_RULE_EVEN_ODD);
-    setColor(d.cr, bars);
-    cairo_fill(d.cr);
-    cairo_set_fill_rule(d.cr, CAIRO_FILL_RULE_WINDING);
-    if (hasStage) {
-        d.stageToDevice = {scale, 0, 0, scale, offset.x, offset.y};
-        bool canDraw = root && drawable(d.stageToDevice);
-        cairo_rectangle(d.cr, stage.x, stage.y, stage.w, stage.h);
-        if (!(canDraw && d.caching && d.coveredByFirstLeaf(*root, outwards(stage)))) {
-            setColor(d.cr, paper);
-            cairo_fill_preserve(d.cr);
+    d.stageToDevice = {scale, 0, 0, scale, offset.x, offset.y};
+    bool canDraw = hasStage && root && drawable(d.stageToDevice);
+
+    std::swap(d.shown, d.lastShown);
+    d.shown.clear();
+    d.boxes.clear();
+    Rect whole{0, 0, double(target.width), double(target.height)};
+    d.drawArea = hasStage ? intersect(whole, outwards(stage)) : whole;
+    if (canDraw) d.takeStock(*root, d.stageToDevice, 1, {});
+
+    Impl::Placement placement{target.pixels, target.width, target.height, target.stride, scale,
+                              offset,        stageWidth,   stageHeight,   d.caching};
+    Repaint result;
+    result.whole = kept == Target::Fresh || !d.haveLast || !(placement == d.placement);
+    if (!result.whole) result.rects = d.damage(whole, result.whole);
+    if (result.whole) result.rects = {whole};
+    d.placement = placement;
+    d.haveLast = true;
+
+    Rect stageArea = d.drawArea;
+    for (const Rect& r : result.rects) {
+        cairo_save(d.cr);
+        if (!result.whole) {
+            d.passClip = r;
+            d.drawArea = intersect(r, stageArea);
+            cairo_rectangle(d.cr, r.x, r.y, r.w, r.h);
+            cairo_clip(d.cr);
         }
-        cairo_clip(d.cr);
-        if (canDraw) d.node(*root, d.stageToDevice, 1);
+        d.paintBase(canDraw ? root : nullptr, stage, hasStage, target);
+        cairo_restore(d.cr);
     }
+    d.passClip.reset();
     d.cr = nullptr;
     cr.reset();
     cairo_surface_flush(surface.get());
 
     if (d.frame % sweepEvery == 0) {
+        std::size_t held = d.cache.bytes();
         d.cache.dropUnowned();
         d.pictures.dropUnowned();
+        // The art of a movie that was unloaded: what it leaves in the heap would stay there.
+        if (d.cache.bytes() + (1u << 20) < held) platform::releaseFreedMemory();
         std::erase_if(d.seen, [&d](const auto& kv) { return kv.second.frame + 1 < d.frame; });
     }
+    return result;
+}
+
+// Bars where the stage is not, paper under it, and the tree on the paper.
+void Painter::Impl::paintBase(const Node* root, const Rect& stage, bool hasStage,
+                              const Surface& target)
+{
+    // Bars only where the stage is not, so that no pixel is filled twice before the art.
+    cairo_rectangle(cr, 0, 0, target.width, target.height);
+    if (hasStage) cairo_rectangle(cr, stage.x, stage.y, stage.w, stage.h);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    setColor(cr, bars);
+    cairo_fill(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    if (!hasStage) return;
+    cairo_rectangle(cr, stage.x, stage.y, stage.w, stage.h);
+    Rect area = passClip ? intersect(outwards(stage), *passClip) : outwards(stage);
+    if (!(root && caching && coveredByFirstLeaf(*root, area))) {
+        setColor(cr, paper);
+        cairo_fill_preserve(cr);
+    }
+    cairo_clip(cr);
+    if (root) node(*root, stageToDevice, 1);
 }
 
 void Painter::setCacheBudget(std::size_t bytes)

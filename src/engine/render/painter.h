@@ -37,8 +37,9 @@ class Painter
 
     // Fills the target with the bars' colour, the stage (stageWidth x stageHeight units, scaled by
     // `scale` with its top-left at `offset`) with paper, and draws `root` clipped to the stage.
-    void paint(const Node* root, const Surface& target, double scale, Point offset,
-               double stageWidth, double stageHeight);
+    // When the target still holds what this painter drew last, only what changed is repainted.
+    Repaint paint(const Node* root, const Surface& target, double scale, Point offset,
+                  double stageWidth, double stageHeight, Target kept = Target::Fresh);
 
     void setCacheBudget(std::size_t bytes);
     std::size_t cacheBytes() const;

@@ -14,13 +14,14 @@ struct Renderer::Impl
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
 Renderer::~Renderer() = default;
 
-void Renderer::draw(Engine& engine, const Surface& target, double scale, Point offset)
+Repaint Renderer::draw(Engine& engine, const Surface& target, double scale, Point offset,
+                       Target kept)
 {
     impl_->painter.setReporter(
         [&engine](const std::string& m) { engine.report(Problem::Kind::BadFile, m); });
     Clip stage = engine.stage();
-    impl_->painter.paint(stage.node().get(), target, scale, offset, engine.width(),
-                         engine.height());
+    return impl_->painter.paint(stage.node().get(), target, scale, offset, engine.width(),
+                                engine.height(), kept);
 }
 
 void Renderer::setCacheBudget(std::size_t bytes)

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/geometry.h"
 
@@ -20,6 +21,21 @@ struct Surface
     int stride = 0;  // bytes per row
 };
 
+// Whether a target still holds the picture last drawn into it, so that only changes need drawing.
+enum class Target
+{
+    Fresh,  // new, or its pixels were lost or changed by someone else
+    Kept
+};
+
+// What a draw repainted, in pixels.
+struct Repaint
+{
+    bool whole = false;
+    std::vector<Rect> rects;  // `whole`: the target's own rectangle
+    bool nothing() const { return rects.empty(); }
+};
+
 // Draws the engine's display tree into a surface at the window's real resolution.
 class Renderer
 {
@@ -30,7 +46,8 @@ class Renderer
     Renderer& operator=(const Renderer&) = delete;
 
     // `scale` is pixels per stage unit; stage (0, 0) lands at `offset` (bars lie outside).
-    void draw(Engine& engine, const Surface& target, double scale, Point offset);
+    Repaint draw(Engine& engine, const Surface& target, double scale, Point offset,
+                 Target kept = Target::Fresh);
 
     void setCacheBudget(std::size_t bytes);
     std::size_t cacheBytes() const;

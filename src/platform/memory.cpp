@@ -1,0 +1,25 @@
+#include "platform/memory.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace rz::platform {
+
+void returnLargeBlocksToTheSystem()
+{
+#if defined(__GLIBC__)
+    // A fixed threshold also turns off the raising one.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
+#endif
+}
+
+void releaseFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace rz::platform

@@ -1,0 +1,226 @@
+#include "playtest/bench.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/renderer.h"
+#include "engine/window_loop.h"
+#include "playtest/player.h"
+#include "playtest/session.h"
+
+namespace rz::play {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr size_t checkBudget = size_t(1) << 30;
+
+double msSince(Clock::time_point t)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+double percentile(std::vector<double> v, double p)
+{
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    auto rank = size_t(std::ceil(p / 100 * double(v.size())));
+    return v[std::clamp<size_t>(rank, 1, v.size()) - 1];
+}
+
+double round3(double v)
+{
+    return std::round(v * 1000) / 1000;
+}
+
+// A window's frame buffer: drawn into frame after frame, as the real window keeps its surface.
+class Frame
+{
+  public:
+    Frame(int w, int h) : w_(w), h_(h), px_(size_t(w) * size_t(h)), copy_(px_.size()) {}
+    Surface surface() { return {reinterpret_cast<uint8_t*>(px_.data()), w_, h_, w_ * 4}; }
+    // The median of a few plain copies of the whole buffer.
+    double copyMs()
+    {
+        std::vector<double> t;
+        for (int i = 0; i < 9; ++i) {
+            auto start = Clock::now();
+            std::memcpy(copy_.data(), px_.data(), px_.size() * sizeof(uint32_t));
+            t.push_back(msSince(start));
+        }
+        return percentile(t, 50);
+    }
+
+    // How far this picture strays from the other beyond rounding: the largest amount by which a
+    // colour channel lies outside what the other shows around that pixel. Art may land half a
+    // pixel apart when one painter blits a bitmap where the other draws vectors, which depends
+    // on what each one's cache holds; a stale or missing piece of art is far outside.
+    int differenceTo(const Frame& o) const
+    {
+        int worst = 0;
+        for (int y = 0; y < h_; ++y) {
+            for (int x = 0; x < w_; ++x) {
+                uint32_t a = px_[size_t(y) * w_ + x];
+                if (a == o.px_[size_t(y) * w_ + x]) continue;
+                for (int shift = 0; shift < 32; shift += 8) {
+                    int v = int(a >> shift & 255), lo = 255, hi = 0;
+                    for (int yy = std::max(0, y - 1); yy <= std::min(h_ - 1, y + 1); ++yy) {
+                        for (int xx = std::max(0, x - 1); xx <= std::min(w_ - 1, x + 1); ++xx) {
+                            int u = int(o.px_[size_t(yy) * w_ + xx] >> shift & 255);
+                            lo = std::min(lo, u);
+                            hi = std::max(hi, u);
+                        }
+                    }
+                    worst = std::max({worst, lo - v, v - hi});
+                }
+            }
+        }
+        return worst;
+    }
+
+  private:
+    int w_, h_;
+    std::vector<uint32_t> px_, copy_;
+};
+
+// What the process holds in memory now, in MiB (Linux), for telling a leak over many items.
+double residentMiB()
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024;
+    }
+    return 0;
+}
+
+struct Figures
+{
+    double openMs = 0, p50 = 0, p99 = 0, copyMs = 0;
+    std::string error;     // it could not be played
+    std::string mismatch;  // with `check`: the first frame whose two pictures differ
+};
+
+// One renderer and one frame for the whole run, as the app keeps them from item to item.
+Figures benchOne(const ActivityInfo& a, SessionOptions opt, const BenchOptions& b,
+                 Renderer& renderer, Frame& frame)
+{
+    Figures f;
+    opt.width = stageWidthFor(b.width, b.height);
+    Session s(a, opt);
+    const PlayerClass* pc = PlayerRegistry::instance().find(a.className);
+    if (!pc) {
+        f.error = "no player for " + a.className;
+        return f;
+    }
+    if (!s.prepare(&f.error)) return f;
+
+    Target kept = Target::Fresh;
+    StageFit fit = StageFit::of(s.engine().width(), b.width, b.height);
+    Engine& e = s.engine();
+    // With `check`, a second renderer paints every frame whole, and the two must agree.
+    std::optional<Frame> wholeFrame;
+    std::optional<Renderer> wholeRenderer;
+    if (b.check) {
+        wholeFrame.emplace(b.width, b.height);
+        wholeRenderer.emplace();
+        // Where a full cache must choose, a bitmap lands on whole pixels and vectors do not, and
+        // the two painters' caches hold different art: with room for everything they choose alike
+        // and differ only by what drawing in part changes.
+        renderer.setCacheBudget(checkBudget);
+        wholeRenderer->setCacheBudget(checkBudget);
+    }
+    auto draw = [&] {
+        renderer.draw(e, frame.surface(), fit.scale, fit.offset, kept);
+        kept = Target::Kept;
+        e.markDrawn();
+    };
+    auto compare = [&] {
+        if (!b.check) return;
+        wholeRenderer->draw(e, wholeFrame->surface(), fit.scale, fit.offset);
+        int d = frame.differenceTo(*wholeFrame);
+        // Smoothing of thin lines differs by a few tens between a bitmap and vectors.
+        if (d > 32 && f.mismatch.empty())
+            f.mismatch = fmt::format("frame {} drawn in part strays from the whole by {}",
+                                     e.frameCount(), d);
+    };
+
+    auto launched = Clock::now();
+    if (!s.start(&f.error)) return f;
+    while (!s.turn() && e.now() < 60000) {
+    }
+    draw();
+    f.openMs = msSince(launched);
+    compare();
+
+    auto player = pc->make();
+    Screen screen(e, s.home(), false, opt.seed ^ 0x5eedull);
+    std::vector<double> times;
+    double pending = 0;  // turns without a frame count towards the next frame
+    const Millis timeLimit = 20 * 60 * 1000.0;
+    while (s.endEvents() == 0 && !s.homeTapped() && e.now() < timeLimit &&
+           (b.frames == 0 || times.size() < b.frames)) {
+        auto start = Clock::now();
+        bool ran = s.turn();
+        bool drawn = ran && e.needsDraw();
+        if (drawn) draw();
+        pending += msSince(start);
+        if (drawn) compare();
+        if (!ran && e.frameRate() > 0) continue;
+        // The gesture's pointer events are the game's input, handled as the window would hand
+        // them over; only the player's thinking stays out of the figure.
+        start = Clock::now();
+        screen.step();
+        times.push_back(pending + msSince(start));
+        pending = 0;
+        if (!screen.busy()) e.guard("the player", [&] { player->frame(screen); });
+        if (!screen.failures().empty()) break;
+    }
+    f.p50 = percentile(times, 50);
+    f.p99 = percentile(times, 99);
+    f.copyMs = frame.copyMs();
+    return f;
+}
+
+}  // namespace
+
+int bench(const std::vector<const ActivityInfo*>& activities, const SessionOptions& opt,
+          const BenchOptions& b)
+{
+    int failed = 0, played = 0;
+    Renderer renderer;
+    Frame frame(b.width, b.height);
+    for (const ActivityInfo* a : activities) {
+        Figures f = benchOne(*a, opt, b, renderer, frame);
+        spdlog::info("{} played, {:.1f} MiB resident", ++played, residentMiB());
+        if (!f.error.empty()) {
+            std::fprintf(stderr, "%s: %s\n", a->id.c_str(), f.error.c_str());
+            ++failed;
+            continue;
+        }
+        if (!f.mismatch.empty()) {
+            std::fprintf(stderr, "%s: %s\n", a->id.c_str(), f.mismatch.c_str());
+            ++failed;
+        }
+        nlohmann::json j{{"id", a->id},
+                         {"open_ms", round3(f.openMs)},
+                         {"frame_ms_p50", round3(f.p50)},
+                         {"frame_ms_p99", round3(f.p99)},
+                         {"copy_ms", round3(f.copyMs)}};
+        std::puts(j.dump().c_str());
+        std::fflush(stdout);
+    }
+    return failed == 0 ? 0 : 1;
+}
+
+}  // namespace rz::play
