@@ -1,0 +1,35 @@
+#pragma once
+
+// The soak run: the whole app, headless, against the local site server on loopback, under a
+// child's random input for as many frames as asked. The input is drawn from the seed alone, so a
+// seed replays it; what it finds is a crash, a hang, a logged missing child, label or sound, or a
+// screen from which the child's own controls no longer lead home.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace rz::play {
+
+struct SoakOptions
+{
+    std::filesystem::path appDir, siteDir;
+    uint64_t seed = 1;
+    uint64_t frames = 100000;  // over every start of the app
+};
+
+struct SoakResult
+{
+    bool ok = true;
+    uint64_t frames = 0;  // frames run, over every start
+    std::string failure;  // what went wrong, at `frames`
+    int starts = 0, homeChecks = 0, games = 0, songs = 0, serverCuts = 0, adSwitches = 0;
+    uint64_t digest = 0;  // of the input and the screens it met, to compare two runs
+};
+
+SoakResult soak(const SoakOptions& o);
+
+// Runs the soak and prints its result as one JSON line; 0 when nothing was found.
+int soakCommand(const SoakOptions& o);
+
+}  // namespace rz::play
