@@ -13,6 +13,7 @@
 
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
+#include "platform/http.h"
 #include "promo/services.h"
 
 namespace rz::play {
@@ -110,6 +111,13 @@ void Driver::run(double ms)
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (services && promo::networkBusy() && std::chrono::steady_clock::now() < deadline) {
             services->http.poll();
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        while (settleEverything && std::chrono::steady_clock::now() < deadline) {
+            const auto* downloads = doc ? doc->_downloadContent.get() : nullptr;
+            bool unpacking = downloads && downloads->unzip().working();
+            if (platform::Http::activeEverywhere() == 0 && !unpacking) break;
+            platform::Http::pollEverywhere();
             std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
         double next = std::min(engine.nextWake(), end);

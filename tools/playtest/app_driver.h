@@ -56,6 +56,9 @@ class Driver
     std::unique_ptr<promo::LocalServices> services;
     std::unique_ptr<shell::MainDoc> doc;
     bool exited = false;
+    // Before each turn, every transfer and unpacking finishes in real time, so that a run does not
+    // depend on how fast the machine is; a transfer then takes no time on the virtual clock.
+    bool settleEverything = false;
 
     // Runs the virtual clock forward by `ms`, turn by turn; throws when the app never lets the
     // clock reach its next moment.
