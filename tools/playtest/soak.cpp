@@ -11,8 +11,10 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <set>
 #include <thread>
 
+#include "games/base/game_base.h"
 #include "platform/native_views.h"
 #include "playtest/app_driver.h"
 #include "site_server.h"
@@ -222,6 +224,7 @@ class Soak
         }
         r_.frames = frames();
         r_.digest = digest_;
+        if (app_) r_.packs = packsInStorage();
         return r_;
     }
 
@@ -245,6 +248,25 @@ class Soak
         return v;
     }
     Point anywhere() { return {between(0, app_->engine.width()), between(0, H)}; }
+    // The middle of a clip on screen, picked at random among those shown now.
+    Point somethingShown()
+    {
+        std::vector<Rect> shown;
+        std::vector<Clip> todo{app_->engine.stage()};
+        while (!todo.empty()) {
+            Clip c = todo.back();
+            todo.pop_back();
+            if (!c.visible()) continue;
+            Rect b = c.bounds(Clip());
+            Point m = b.centre();
+            if (c != app_->engine.stage() && b.w > 0 && b.h > 0 && m.x >= 0 && m.y >= 0 &&
+                m.x <= app_->engine.width() && m.y <= H)
+                shown.push_back(b);
+            for (auto& k : c.children()) todo.push_back(k);
+        }
+        uint64_t i = pick(1u << 20);
+        return shown.empty() ? anywhere() : shown[i % shown.size()].centre();
+    }
     void note(uint64_t v)
     {
         for (int i = 0; i < 8; ++i) {
@@ -273,6 +295,7 @@ class Soak
         content::DownloadSetup downloads{settings_.content, settings_.probes};
         app_ = std::make_unique<Driver>(o_.appDir, width, 2024, bring, downloads, &settings_,
                                         o_.seed + uint64_t(r_.starts));
+        app_->settleEverything = true;
         ++r_.starts;
         lastLook_ = 0;
         checkProblems();
@@ -288,6 +311,16 @@ class Soak
         for (auto& f : fs::directory_iterator(app_->storage.path))
             fs::rename(f.path(), kept_->path / f.path().filename());
         app_.reset();
+    }
+
+    int packsInStorage() const
+    {
+        std::error_code ec;
+        int n = 0;
+        for (auto& f :
+             fs::directory_iterator(app_->storage.path / std::string(games::storageRoot), ec))
+            n += f.is_directory() && f.path().filename().string().ends_with("_Purchase");
+        return n;
     }
 
     void restart()
@@ -373,8 +406,13 @@ class Soak
         std::string activity = app_->activity();
         std::string scene = app_->scene();
         if (activity != lastActivity_) {
-            if (activity == "GameScreen") ++r_.games;
+            if (activity == "GameScreen") {
+                ++r_.games;
+                played_.insert(app_->doc->launcher.gameclicked);
+                r_.activities = int(played_.size());
+            }
             note(activity);
+            ++r_.screens[activity];
             lastActivity_ = activity;
         }
         if (scene != lastScene_) {
@@ -411,8 +449,12 @@ class Soak
     {
         uint64_t r = pick(1000);
         Engine& e = app_->engine;
-        if (r < 450) {
+        if (r < 300) {
             press(anywhere(), between(30, 300));
+            wait(between(0, 1500));
+        } else if (r < 450) {
+            // Fingers go for what they see: the middle of something shown, however small.
+            press(somethingShown(), between(30, 300));
             wait(between(0, 1500));
         } else if (r < 600) {
             Point from = anywhere(), to = anywhere();
@@ -542,6 +584,7 @@ class Soak
     double elapsed_ = 0, lastLook_ = 0, lastChange_ = 0;
     uint64_t lastSignature_ = 0;
     std::string lastActivity_, lastScene_;
+    std::set<std::string> played_;
     SoakResult r_;
 };
 
@@ -566,7 +609,10 @@ int soakCommand(const SoakOptions& o)
                      {"starts", r.starts},
                      {"home_checks", r.homeChecks},
                      {"games", r.games},
+                     {"activities", r.activities},
                      {"songs", r.songs},
+                     {"packs", r.packs},
+                     {"screens", r.screens},
                      {"server_cuts", r.serverCuts},
                      {"ad_switches", r.adSwitches},
                      {"digest", fmt::format("{:016x}", r.digest)}};

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace rz::play {
@@ -24,6 +25,9 @@ struct SoakResult
     uint64_t frames = 0;  // frames run, over every start
     std::string failure;  // what went wrong, at `frames`
     int starts = 0, homeChecks = 0, games = 0, songs = 0, serverCuts = 0, adSwitches = 0;
+    int activities = 0;                  // different games started
+    int packs = 0;                       // packs in storage at the end
+    std::map<std::string, int> screens;  // how often each screen came up
     uint64_t digest = 0;  // of the input and the screens it met, to compare two runs
 };
 
