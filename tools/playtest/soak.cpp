@@ -4,11 +4,14 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <set>
@@ -66,6 +69,53 @@ void watchForCrashes()
     for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) std::signal(sig, onCrash);
 }
 #endif
+
+// A handler that never returns stops the clock for good; a watch on the side says where, since
+// nothing else can.
+std::atomic<int64_t> lastTurnAt{0};  // steady clock, in seconds
+constexpr int64_t stuckSeconds = 120;
+
+int64_t secondsNow()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+class Watchdog
+{
+  public:
+    Watchdog()
+    {
+        lastTurnAt = secondsNow();
+        thread_ = std::thread([this] {
+            std::unique_lock lock(m_);
+            while (!cv_.wait_for(lock, std::chrono::seconds(1), [this] { return done_; })) {
+                if (secondsNow() - lastTurnAt <= stuckSeconds) continue;
+                std::fprintf(stderr, "soak: a hang at seed %llu, frame %llu: no turn in %lld s\n",
+                             static_cast<unsigned long long>(crashSeed),
+                             static_cast<unsigned long long>(crashFrame),
+                             static_cast<long long>(stuckSeconds));
+                std::_Exit(3);
+            }
+        });
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard lock(m_);
+            done_ = true;
+        }
+        cv_.notify_one();
+        thread_.join();
+    }
+
+  private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool done_ = false;
+    std::thread thread_;
+};
 
 // The built site names the local server's usual address; ours listens where it got a port.
 constexpr std::string_view builtOrigin = "http://127.0.0.1:8642";
@@ -343,6 +393,7 @@ class Soak
             Engine& e = app_->engine;
             uint64_t before = e.frameCount();
             crashFrame = frames();
+            lastTurnAt = secondsNow();
             try {
                 app_->run(std::min(chunkMs, ms - t));
             } catch (const std::exception& ex) {
@@ -593,6 +644,7 @@ class Soak
 SoakResult soak(const SoakOptions& o)
 {
     watchForCrashes();
+    Watchdog watch;
     Soak s(o);
     return s.run();
 }
@@ -618,7 +670,7 @@ int soakCommand(const SoakOptions& o)
                      {"digest", fmt::format("{:016x}", r.digest)}};
     if (!r.ok) {
         j["failure"] = r.failure;
-        j["again"] = fmt::format("rozuv-playtest soak --seed {} --frames {}", o.seed, r.frames);
+        j["again"] = fmt::format("rozuv-playtest soak --seed {} --frames {}", o.seed, r.frames + 1);
     }
     std::puts(j.dump().c_str());
     return r.ok ? 0 : 1;
