@@ -423,6 +423,8 @@ class Soak
                 case Problem::Kind::MissingSound:
                     fail(fmt::format("logged in {}: {}", app_->activity(), p.message));
                 default:
+                    // Logged and gone past; worth reading, but no fault of the run's.
+                    if (r_.logged.size() < 20) r_.logged.insert(p.message);
                     break;
             }
         }
@@ -665,6 +667,7 @@ int soakCommand(const SoakOptions& o)
                      {"songs", r.songs},
                      {"packs", r.packs},
                      {"screens", r.screens},
+                     {"logged", r.logged},
                      {"server_cuts", r.serverCuts},
                      {"ad_switches", r.adSwitches},
                      {"digest", fmt::format("{:016x}", r.digest)}};

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 namespace rz::play {
@@ -28,6 +29,7 @@ struct SoakResult
     int activities = 0;                  // different games started
     int packs = 0;                       // packs in storage at the end
     std::map<std::string, int> screens;  // how often each screen came up
+    std::set<std::string> logged;        // other problems the engine logged, the first few
     uint64_t digest = 0;  // of the input and the screens it met, to compare two runs
 };
 
