@@ -1,9 +1,10 @@
 #pragma once
 
 // The soak run: the whole app, headless, against the local site server on loopback, under a
-// child's random input for as many frames as asked. The input is drawn from the seed alone, so a
-// seed replays it; what it finds is a crash, a hang, a logged missing child, label or sound, or a
-// screen from which the child's own controls no longer lead home.
+// child's random input for as many frames as asked. Every choice is drawn from the seed, and the
+// network settles between turns, so a seed replays its run. What it finds is a crash, a hang, a
+// logged missing child, label or sound, or a screen from which the child's own controls no longer
+// lead home.
 
 #include <cstdint>
 #include <filesystem>
@@ -30,7 +31,7 @@ struct SoakResult
     int packs = 0;                       // packs in storage at the end
     std::map<std::string, int> screens;  // how often each screen came up
     std::set<std::string> logged;        // other problems the engine logged, the first few
-    uint64_t digest = 0;  // of the input and the screens it met, to compare two runs
+    uint64_t digest = 0;                 // of the input and the screens it met, to compare two runs
 };
 
 SoakResult soak(const SoakOptions& o);
