@@ -62,6 +62,8 @@ class Unpacker
     void start(UnpackJob job, std::function<void()> started,
                std::function<void(bool ok, std::string why)> done);
     bool running() const { return job_.has_value(); }
+    // The whole-archive way's thread is still at work.
+    bool working() const { return worker_.joinable() && !workerDone_; }
 
     int numFiles = 0;        // entries handled so far (entry by entry)
     bool unzipDone = false;  // the reader has read the whole archive

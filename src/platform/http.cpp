@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -227,17 +228,45 @@ struct Http::Impl
     }
 };
 
+namespace {
+
+std::vector<Http*>& everyHttp()
+{
+    thread_local std::vector<Http*> all;
+    return all;
+}
+
+}  // namespace
+
 Http::Http() : impl_(std::make_unique<Impl>())
 {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     impl_->multi = curl_multi_init();
+    everyHttp().push_back(this);
 }
 
 Http::~Http()
 {
+    std::erase(everyHttp(), this);
     cancelAll();
     curl_multi_cleanup(impl_->multi);
+}
+
+std::size_t Http::activeEverywhere()
+{
+    std::size_t n = 0;
+    for (Http* h : everyHttp()) n += h->active();
+    return n;
+}
+
+void Http::pollEverywhere()
+{
+    // A callback may make or end an Http, so the list is copied and each checked before use.
+    std::vector<Http*> all = everyHttp();
+    for (Http* h : all) {
+        if (std::find(everyHttp().begin(), everyHttp().end(), h) != everyHttp().end()) h->poll();
+    }
 }
 
 int Http::get(HttpRequest request, HttpHandlers handlers)

@@ -74,6 +74,11 @@ class Http
     void poll();
     std::size_t active() const;
 
+    // Every Http of this thread at once: a headless run lets the network settle between two
+    // turns of its virtual clock, so that a run does not depend on how fast the machine is.
+    static std::size_t activeEverywhere();
+    static void pollEverywhere();
+
   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

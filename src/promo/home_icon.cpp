@@ -143,6 +143,9 @@ void HomePromoIcon::placeSwf()
     const std::string file = movieFile(names[size_t(moreAppindex)]);
     ++moreAppindex;
     if (!platform::isPlainFileName(file)) return;
+    // A chain that broke early leaves later movies of the list missing.
+    std::error_code ec;
+    if (!fs::is_regular_file(folder() / file, ec)) return;
     loading_ = true;
     engine_.loadMovie(iconOwner_, folder() / file,
                       [this](MovieResult r) { startVideo(std::move(r)); });

@@ -382,7 +382,9 @@ void ScrollController::startFade()
                 bar->setAlpha(std::max(0.0, bar->alpha() - SCROLLBAR_FADE_STEP));
                 if (bar->alpha() > 0) done = false;
             }
-            if (done) engine_.later([this] { fadeOwner_.cancelAll(); });
+            // Ended here, in the fade's own frame: a deferred end would outlive a controller
+            // that goes later in the same turn.
+            if (done) fadeOwner_.cancelAll();
         });
     });
 }

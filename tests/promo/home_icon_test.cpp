@@ -107,6 +107,17 @@ TEST_F(HomeIconTest, VersionIsRecordedOnlyWhenEveryMovieArrived)
     EXPECT_TRUE(app->icon->icon());
 }
 
+// With the server away at the first movie, the old movies are gone and no new one came: the home
+// screen shows no icon, and asks for no movie that is not there.
+TEST_F(HomeIconTest, AChainBrokenAtItsFirstMovieShowsNothing)
+{
+    server.serve(listPath, list(4, "a"));
+    auto app = startApp();
+    visit(*app);
+    EXPECT_FALSE(app->icon->icon());
+    for (auto& p : app->run->engine.problems()) ADD_FAILURE() << p.message;
+}
+
 // A list without a number for its version is not taken, and a list that breaks on its second
 // fetch does not replace the cached one.
 TEST_F(HomeIconTest, OnlyAReadableListReplacesTheCache)

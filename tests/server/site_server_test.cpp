@@ -190,4 +190,30 @@ TEST(SiteServerSetUp, TakenPortIsReportedAsSuch)
     }
 }
 
+// The soak run takes the server away and brings it back on its port; a stop that comes before the
+// loop runs, or a server that is never served, must still give the port up.
+TEST(SiteServerSetUp, GivesItsPortUpWhenStoppedBeforeServingOrNeverServed)
+{
+    spdlog::set_level(spdlog::level::warn);
+    const fs::path root = fs::temp_directory_path();
+    int port = 0;
+    {
+        rz::site::SiteServer early(root, "127.0.0.1");
+        port = early.bind(0);
+        early.stop();
+        std::thread serving([&] { EXPECT_TRUE(early.serve()); });
+        serving.join();
+    }
+    {
+        rz::site::SiteServer again(root, "127.0.0.1");
+        EXPECT_NO_THROW(again.bind(port)) << "after a stop before serving";
+    }
+    rz::site::SiteServer last(root, "127.0.0.1");
+    EXPECT_NO_THROW(last.bind(port)) << "after a server that never served";
+    std::thread serving([&] { last.serve(); });
+    last.stop();
+    serving.join();
+    EXPECT_FALSE(httplib::Client("127.0.0.1", port).Get("/")) << "still answering after its stop";
+}
+
 }  // namespace

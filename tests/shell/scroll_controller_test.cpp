@@ -132,6 +132,28 @@ TEST_F(Scroll, AnAnimatedMoveRunsAtTheSpeedItsDistanceGives)
     EXPECT_FALSE(sc.moving());
 }
 
+// A pack that arrives rebuilds the topic screen from inside a frame, which can end the strip's
+// controller in the very turn its bars finish fading: nothing of the fade may run after it.
+TEST_F(Scroll, EndingInTheTurnItsBarsFinishFadingIsSafe)
+{
+    e.stage().addChild(box);
+    box.clip().addChild(strip);
+    auto gone = std::make_unique<ScrollController>(e);
+    gone->verticalScrollingEnabled = false;
+    gone->addScrollControll(strip, box, {0, 0, 1024, 768}, std::nullopt, 1, 1);
+    drag(800, -300, 6);
+    for (int i = 0; i < 24 * 30 && gone; ++i) {
+        // The turn in which the fade's delay fires is the turn it finishes in.
+        size_t armed = e.live().timers;
+        e.later([&, armed] {
+            if (e.live().timers < armed) gone.reset();
+        });
+        frames(1);
+    }
+    EXPECT_FALSE(gone) << "the bars never faded";
+    frames(24);
+}
+
 TEST_F(Scroll, DetachingShowsTheWholeContentAndReadsTheOrigin)
 {
     attach(4000);

@@ -5,6 +5,7 @@
 //     rozuv-playtest solve ID [--seed N] [--size WxH] [--mistakes] [--monkey FRAMES] [--shots DIR]
 //     rozuv-playtest leave ID --frame N [--held] [--seed N]
 //     rozuv-playtest bench [ID...] [--frames N] [--size WxH] [--check]
+//     rozuv-playtest soak [--seed N] [--frames N]
 
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
@@ -23,6 +24,7 @@
 #include "playtest/bench.h"
 #include "playtest/player.h"
 #include "playtest/session.h"
+#include "playtest/soak.h"
 
 namespace fs = std::filesystem;
 using namespace rz;
@@ -315,10 +317,16 @@ int main(int argc, char** argv)
     benchCmd->add_option("--seed", seed);
     benchCmd->add_flag("--check", benchOpt.check,
                        "also paint each frame whole; fail where partial drawing differs");
+    auto* soakCmd = cli.add_subcommand(
+        "soak", "the whole app with the local server under a child's random input");
+    uint64_t soakFrames = 100000;
+    soakCmd->add_option("--seed", seed);
+    soakCmd->add_option("--frames", soakFrames, "frames to run, over every start of the app");
     CLI11_PARSE(cli, argc, argv);
     spdlog::set_level(verbose ? spdlog::level::info : spdlog::level::err);
 
     try {
+        if (*soakCmd) return soakCommand({appDir, siteDir, seed, soakFrames});
         auto all = listActivities(appDir);
         if (*list) {
             for (auto& a : all)

@@ -154,7 +154,25 @@ SiteServer::SiteServer(const fs::path& root, std::string host)
     addRoutes();
 }
 
-SiteServer::~SiteServer() = default;
+SiteServer::~SiteServer()
+{
+    if (bound_ && !served_) serveBriefly();
+}
+
+// httplib closes its listening socket only from inside a running loop, so a server that stops
+// before it ever served runs its loop for a moment; otherwise the port stays taken.
+void SiteServer::serveBriefly()
+{
+    std::atomic<bool> done = false;
+    std::thread closer([&] {
+        while (!done && !http_->is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        http_->stop();
+    });
+    http_->listen_after_bind();
+    done = true;
+    closer.join();
+}
 
 void SiteServer::addRoutes()
 {
@@ -205,6 +223,7 @@ int SiteServer::bind(int port)
         }
         throw std::runtime_error("cannot listen on " + host_ + " port " + std::to_string(port));
     }
+    bound_ = true;
     const bool v6 = host_.find(':') != std::string::npos;
     origin_ = "http://" + (v6 ? "[" + host_ + "]" : host_) + ":" + std::to_string(bound);
     return bound;
@@ -213,7 +232,12 @@ int SiteServer::bind(int port)
 bool SiteServer::serve()
 {
     serving_ = true;
-    const bool ok = stopping_ || http_->listen_after_bind();
+    served_ = true;
+    bool ok = true;
+    if (stopping_)
+        serveBriefly();
+    else
+        ok = http_->listen_after_bind();
     serving_ = false;
     return ok;
 }

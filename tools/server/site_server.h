@@ -47,6 +47,7 @@ class SiteServer
 
   private:
     void addRoutes();
+    void serveBriefly();
 
     std::filesystem::path root_;
     std::string host_;
@@ -54,6 +55,8 @@ class SiteServer
     std::unique_ptr<httplib::Server> http_;
     std::atomic<bool> stopping_ = false;
     std::atomic<bool> serving_ = false;
+    std::atomic<bool> served_ = false;
+    bool bound_ = false;
 };
 
 // The file under root that a decoded URL path names, or nothing when the path leaves the root

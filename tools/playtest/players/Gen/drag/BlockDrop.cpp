@@ -122,7 +122,9 @@ class BlockPlayer : public Player
                 if (c.has("WORDLIST")) {
                     for (auto& w : split(c.attr("WORDLIST"))) words_.insert(w);
                 }
-                if (c.has("OPTIONS")) groups_.push_back(split(c.attr("OPTIONS")));
+                // Other games list words under OPTIONS too; only these games' lists are groups.
+                if (c.has("OPTIONS") && g.attr("TYPE") == "rhymingWord")
+                    groups_.push_back(split(c.attr("OPTIONS")));
             }
         }
     }
@@ -142,13 +144,24 @@ class BlockPlayer : public Player
                 if (c.currentFrame() == 2) out.push_back({c, value(c)});
             }
         } else if (q.starts_with("Find the missing")) {
-            // The word whose letters fit the ones shown; its missing letters fill the gaps.
+            // The word whose letters fit the ones shown and whose missing letters are all among
+            // the pieces; they fill the gaps.
+            std::multiset<std::string> offered;
+            for (auto& p : pieces_) offered.insert(text(p));
             std::vector<std::string> fits;
             for (auto& w : words_) {
                 if (w.size() != shown.size()) continue;
                 bool ok = true;
+                std::multiset<std::string> left = offered;
                 for (size_t i = 0; i < w.size() && ok; ++i) {
-                    if (!blank(shown[i])) ok = value(shown[i]) == std::string(1, w[i]);
+                    std::string letter(1, w[i]);
+                    if (!blank(shown[i])) {
+                        ok = value(shown[i]) == letter;
+                    } else if (auto at = left.find(letter); at != left.end()) {
+                        left.erase(at);
+                    } else {
+                        ok = false;
+                    }
                 }
                 if (ok) fits.push_back(w);
             }

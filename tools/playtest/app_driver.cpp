@@ -1,21 +1,22 @@
-#include "driver.h"
+#include "playtest/app_driver.h"
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <chrono>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
+#include <thread>
 
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
+#include "platform/http.h"
 #include "promo/services.h"
 
-#include <chrono>
-#include <thread>
-
-namespace rz::test {
+namespace rz::play {
 
 namespace fs = std::filesystem;
 
@@ -51,13 +52,13 @@ SilentPort::~SilentPort()
 
 namespace {
 
-EngineConfig configFor(const fs::path& appDir, const fs::path& storage, double width)
+EngineConfig configFor(const fs::path& appDir, const fs::path& storage, double width, uint64_t seed)
 {
     EngineConfig c;
     c.screenWidth = width;
     c.appDir = appDir;
     c.storageDir = storage;
-    c.seed = 7;
+    c.seed = seed;
     // Without an audio device a sound still takes time; a fixed length keeps runs short.
     c.soundLength = [](const fs::path& f) {
         return f.string().find("/Music/") != std::string::npos ? 5000.0 : 400.0;
@@ -69,8 +70,8 @@ EngineConfig configFor(const fs::path& appDir, const fs::path& storage, double w
 
 Driver::Driver(const fs::path& appDir, double width, int year,
                const std::function<void(const fs::path&)>& prepare,
-               content::DownloadSetup downloads, const Settings* settings)
-    : engine(configFor(appDir, storage.path, width))
+               content::DownloadSetup downloads, const Settings* settings, uint64_t seed)
+    : engine(configFor(appDir, storage.path, width, seed))
 {
     if (prepare) prepare(storage.path);
     if (settings) {
@@ -112,12 +113,19 @@ void Driver::run(double ms)
             services->http.poll();
             std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
+        while (settleEverything && std::chrono::steady_clock::now() < deadline) {
+            const auto* downloads = doc ? doc->_downloadContent.get() : nullptr;
+            bool unpacking = downloads && downloads->unzip().working();
+            if (platform::Http::activeEverywhere() == 0 && !unpacking) break;
+            platform::Http::pollEverywhere();
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
         double next = std::min(engine.nextWake(), end);
         if (services && promo::networkBusy()) next = std::min(next, engine.now() + 20);
         engine.turn(next);
         if (next >= end) return;
     }
-    FAIL() << "the app never let the clock reach its next moment";
+    throw std::runtime_error("the app never let the clock reach its next moment");
 }
 
 bool Driver::runUntil(const std::function<bool()>& done, double ms)
@@ -167,8 +175,8 @@ bool Driver::onScreen(const Clip& c) const
 
 void Driver::tap(const Clip& c)
 {
-    ASSERT_TRUE(c) << "nothing to tap";
-    ASSERT_TRUE(onScreen(c)) << c.path() << " is not where a finger can reach it";
+    if (!c) throw std::runtime_error("nothing to tap");
+    if (!onScreen(c)) throw std::runtime_error(c.path() + " is not where a finger can reach it");
     tapAt(c.bounds(Clip()).centre());
 }
 
@@ -200,7 +208,8 @@ void Driver::keep(const std::string& name)
     std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4);
     Surface s{pixels.data(), w, h, w * 4};
     Renderer().draw(engine, s, 1.0, {0, 0});
-    EXPECT_TRUE(writePng(s, fs::path(dir) / fmt::format("{}-{}.png", name, w)));
+    fs::path file = fs::path(dir) / fmt::format("{}-{}.png", name, w);
+    if (!writePng(s, file)) throw std::runtime_error("cannot write " + file.string());
 }
 
 void Driver::back()
@@ -209,4 +218,4 @@ void Driver::back()
     run(20);
 }
 
-}  // namespace rz::test
+}  // namespace rz::play
