@@ -584,7 +584,7 @@ class Soak
             }
         }
         shell::MainDoc& d = *app_->doc;
-        for (const Clip& c : {d.launcher.songHomeBtn, d.launcher.gameHomeBtn,
+        for (const Clip& c : {d.songScene.homeButton(), d.launcher.gameHomeBtn,
                               d.settings.backfromsett, d.topic.backtocat, d.category.tempHomeBtn}) {
             if (app_->onScreen(c)) return c;
         }
