@@ -110,13 +110,13 @@ SymbolId button(MovieBuilder& mb, std::string_view name, double diameter)
 {
     const Icon& i = named(icons, name, "button");
     double r = diameter / 2, lip = std::max(4.0, diameter * 0.06), s = diameter / 100;
-    std::string body = circle({0, lip + 3}, r, fill(pal::shadow), " filter=\"url(#soft)\"") +
+    std::string body = softShadow({-r, lip + 3 - r, diameter, diameter}, r) +
                        circle({0, lip}, r, fill(i.lip)) + circle({0, 0}, r, fill(i.face)) +
                        circle({0, 0}, r - 3, fill(pal::rgb(0xFFFFFF, 0)),
                               " stroke=\"#ffffff\" stroke-opacity=\"0.35\" stroke-width=\"3\"") +
                        group(i.draw(), fmt::format("scale({})", num(s)));
     Rect room{-r - 14, -r - 14, diameter + 28, diameter + lip + 32};
-    return picture(mb, room, body, lippedDefs());
+    return picture(mb, room, body);
 }
 
 SymbolId hintHand(MovieBuilder& mb)

@@ -52,7 +52,7 @@ SymbolId face(MovieBuilder& mb, Size s, const ToneLook& t, std::string_view onFa
     std::string body = lipped(f, radiusFor(s), t.face, t.lip) + std::string(onFace);
     if (t.label == "right") body += badge({f.right() - 8, f.y + 8}, true);
     if (t.label == "wrong") body += badge({f.right() - 8, f.y + 8}, false);
-    return picture(mb, room, body, lippedDefs());
+    return picture(mb, room, body);
 }
 
 // A card clip: four tone frames, each a stop, with the content spanning them all.
@@ -136,7 +136,7 @@ SymbolId signBoard(MovieBuilder& mb, Size paper, std::optional<SymbolId> content
                         rect(p, 12, fill(pal::paper));
     Rect room = lippedBounds(outer, 10).united({-20, outer.bottom(), 40, postH + 4});
     build::ClipBuilder c = mb.clip();
-    c.place(picture(mb, room, board, lippedDefs()));
+    c.place(picture(mb, room, board));
     if (content) {
         Rect box{p.x + 16, p.y + 16, p.w - 32, p.h - 32};
         c.place(*content, "picture", fitInto(boundsOf(mb.movie(), *content), box));
@@ -154,12 +154,13 @@ SymbolId headerBar(MovieBuilder& mb, std::string_view question, double width)
         return fmt::format("M{0} 0H{1}V{2}Q{1} {3} {4} {3}H{5}Q{0} {3} {0} {2}Z", num(x),
                            num(x + w), num(bottom - r), num(bottom), num(x + w - r), num(x + r));
     };
-    std::string art =
-        path(hanging(0, lip + 4, width - 4), fill(pal::shadow), " filter=\"url(#soft)\"") +
-        path(hanging(0, lip, width), fill(pal::paperLip)) +
-        path(hanging(0, 0, width), fill(pal::paper));
+    // The shadow's top corners and fade lie above the picture, which cuts them off.
+    const double above = r + shadowReach;
+    std::string art = softShadow({-(width - 4) / 2, -above, width - 4, h + lip + 4 + above}, r) +
+                      path(hanging(0, lip, width), fill(pal::paperLip)) +
+                      path(hanging(0, 0, width), fill(pal::paper));
     build::ClipBuilder c = mb.clip();
-    c.place(picture(mb, {-width / 2 - 16, 0, width + 32, h + lip + 24}, art, lippedDefs()));
+    c.place(picture(mb, {-width / 2 - 16, 0, width + 32, h + lip + 24}, art));
     c.place(label(mb, question, 42, pal::ink, Align::Centre, {-width / 2 + 28, 18, width - 56, 58}),
             "label");
     return c;

@@ -82,7 +82,7 @@ SymbolId barChart(MovieBuilder& mb, const std::vector<Datum>& data, Size size)
     }
     art += line({l.plot.x, l.plot.y - 10}, {l.plot.x, l.plot.bottom()}, pal::ink, 4) +
            line({l.plot.x, l.plot.bottom()}, {l.plot.right(), l.plot.bottom()}, pal::ink, 4);
-    return picture(mb, lippedBounds(panel), art, lippedDefs());
+    return picture(mb, lippedBounds(panel), art);
 }
 
 SymbolId pictograph(MovieBuilder& mb, const std::vector<Datum>& data, std::string_view name,
@@ -109,7 +109,7 @@ SymbolId pictograph(MovieBuilder& mb, const std::vector<Datum>& data, std::strin
     art += line({panel.x + labelW, panel.y + 24}, {panel.x + labelW, panel.bottom() - 24}, pal::ink,
                 3);
     build::ClipBuilder c = mb.clip();
-    c.place(picture(mb, lippedBounds(panel), art, lippedDefs()));
+    c.place(picture(mb, lippedBounds(panel), art));
     for (size_t i = 0; i < data.size(); ++i) {
         double y = panel.y + 20 + rowH * double(i) + (rowH - icon) / 2;
         for (int k = 0; k < int(data[i].value); ++k)

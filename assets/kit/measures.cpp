@@ -20,7 +20,7 @@ HandAngles handAngles(ClockTime t)
 SymbolId analogClock(MovieBuilder& mb, ClockTime time, double diameter)
 {
     const double r = diameter / 2, face = r * 0.86;
-    std::string art = circle({0, 8}, r, fill(pal::shadow), " filter=\"url(#soft)\"") +
+    std::string art = softShadow({-r, 8 - r, diameter, diameter}, r) +
                       circle({0, 6}, r, fill(pal::blueLip)) + circle({0, 0}, r, fill(pal::blue)) +
                       circle({0, 0}, face, fill(pal::paper));
     for (int i = 0; i < 60; ++i) {
@@ -42,7 +42,7 @@ SymbolId analogClock(MovieBuilder& mb, ClockTime time, double diameter)
     };
     HandAngles a = handAngles(time);
     build::ClipBuilder clock = mb.clip();
-    clock.place(picture(mb, {-r - 16, -r - 16, diameter + 32, diameter + 40}, art, lippedDefs()));
+    clock.place(picture(mb, {-r - 16, -r - 16, diameter + 32, diameter + 40}, art));
     clock.place(hand(face * 0.52, r * 0.085, pal::ink), "hourHand", At(0, 0).rotate(a.hour));
     clock.place(hand(face * 0.8, r * 0.05, pal::coral), "minuteHand", At(0, 0).rotate(a.minute));
     clock.place(picture(
@@ -105,7 +105,7 @@ SymbolId digitalClock(MovieBuilder& mb, ClockTime time, double width)
             x += gap * 1.6;
         }
     }
-    return picture(mb, lippedBounds(body), art, lippedDefs());
+    return picture(mb, lippedBounds(body), art);
 }
 
 SymbolId ruler(MovieBuilder& mb, double cm, double u)
@@ -137,7 +137,7 @@ SymbolId ruler(MovieBuilder& mb, double cm, double u)
     art += text({cm * u + tail - 10, 68}, "cm", numberSize, pal::ink, "end") +
            text({cm * u + tail - 10, height - 44}, "in", numberSize, pal::ink, "end");
     build::ClipBuilder c = mb.clip();
-    c.place(picture(mb, lippedBounds(body, 6), art, lippedDefs()));
+    c.place(picture(mb, lippedBounds(body, 6), art));
     for (auto& [n, box] : numbers)
         c.place(label(mb, n, numberSize, pal::ink, movie::Align::Centre, box, wood), "mark");
     return c;
@@ -167,7 +167,7 @@ SymbolId thermometer(MovieBuilder& mb, double degrees, double low, double high, 
     // The red column and the numbers are pieces of their own: the level reads against them.
     Rect column{-tube / 2 + 4, yOf(degrees), tube - 8, -yOf(degrees)};
     build::ClipBuilder c = mb.clip();
-    c.place(picture(mb, lippedBounds(board), art, lippedDefs()));
+    c.place(picture(mb, lippedBounds(board), art));
     c.place(picture(mb, column, rect(column, 0, fill(pal::wrong))), "level");
     c.place(picture(mb, {-24, -28, 24, 30},
                     ellipse({-12, -14}, 10, 14, fill(pal::rgb(0xFFFFFF, 120)))));

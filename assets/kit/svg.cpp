@@ -1,5 +1,6 @@
 #include "kit/svg.h"
 
+#include <array>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -201,26 +202,104 @@ std::string radial(std::string_view id, const std::vector<std::pair<double, Colo
                        num(fx), num(fy), stopsOf(stops));
 }
 
-// Shadows are one colour, on which a blur in sRGB and in linear light agree; linear light costs
-// twice as much to draw.
-std::string lippedDefs()
+namespace {
+
+// Shadows fade as a blur of this deviation would, and end where such a blur has all but faded.
+constexpr double softness = 5, reach = shadowReach;
+
+// The shadow's strength at `d` outside its shape's edge (negative: inside), from 1 at the reach
+// inside to 0 at the reach outside: the blur of a straight edge, which falls as erfc.
+double strengthAt(double d)
 {
-    return "<filter id=\"soft\" x=\"-20%\" y=\"-20%\" width=\"140%\" height=\"140%\" "
-           "color-interpolation-filters=\"sRGB\"><feGaussianBlur stdDeviation=\"5\"/></filter>";
+    auto blur = [](double x) { return 0.5 * std::erfc(x / (softness * M_SQRT2)); };
+    return std::clamp((blur(d) - blur(reach)) / (blur(-reach) - blur(reach)), 0.0, 1.0);
+}
+
+// Gradient stops of the fade, where offset 0 lies `inside` the edge and offset 1 at the reach.
+std::string fadeStops(double inside)
+{
+    constexpr int n = 12;
+    const double span = inside + reach, full = palette::shadow.a / 255.0;
+    std::string stops;
+    auto stop = [&](double d) {
+        stops += fmt::format("<stop offset=\"{:.4f}\" stop-color=\"{}\" stop-opacity=\"{:.4f}\"/>",
+                             (d + inside) / span, hex(palette::shadow), full * strengthAt(d));
+    };
+    if (inside <= reach) stop(-inside);
+    for (int i = 0; i <= n; ++i) {
+        double d = -reach + 2 * reach * i / n;
+        if (d > -inside) stop(d);
+    }
+    return stops;
+}
+
+}  // namespace
+
+std::string softShadow(Rect s, double radius)
+{
+    // Nine patches: four corners fading about the centres of their arcs, four edges fading across,
+    // and a solid middle. They tile without antialiasing, so that no seam shows between them, and
+    // their outer edges have faded to nothing.
+    const double r = std::clamp(radius, 0.0, std::min(s.w, s.h) / 2);
+    const double k = std::min(std::max(r, reach), std::min(s.w, s.h) / 2);
+    const double xs[] = {s.x - reach, s.x + k, s.right() - k, s.right() + reach};
+    const double ys[] = {s.y - reach, s.y + k, s.bottom() - k, s.bottom() + reach};
+    // Shadows of one picture need ids of their own; the same shape gives the same ones.
+    uint32_t h = 2166136261u;
+    for (char c : fmt::format("{} {} {} {} {}", num(s.x), num(s.y), num(s.w), num(s.h), num(r)))
+        h = (h ^ uint8_t(c)) * 16777619u;
+    const std::string id = fmt::format("shadow{:08x}", h);
+
+    std::string defs = fmt::format(
+        "<radialGradient id=\"{0}r\">{1}</radialGradient>"
+        "<linearGradient id=\"{0}l\">{2}</linearGradient>",
+        id, fadeStops(r), fadeStops(reach));
+    std::string patches;
+    auto patch = [&](int col, int row, std::string_view paint) {
+        Rect p{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+        if (p.w > 0 && p.h > 0) patches += rect(p, 0, paint);
+    };
+    for (int corner = 0; corner < 4; ++corner) {
+        int col = corner % 2 ? 2 : 0, row = corner / 2 ? 2 : 0;
+        Point c{col ? s.right() - r : s.x + r, row ? s.bottom() - r : s.y + r};
+        defs += fmt::format(
+            "<radialGradient id=\"{0}c{1}\" href=\"#{0}r\" gradientUnits=\"userSpaceOnUse\" "
+            "cx=\"{2}\" cy=\"{3}\" r=\"{4}\"/>",
+            id, corner, num(c.x), num(c.y), num(r + reach));
+        patch(col, row, fill(fmt::format("{}c{}", id, corner)));
+    }
+    // Edges fade from the reach inside to the reach outside: top, bottom, left, right.
+    const std::array<std::array<double, 4>, 4> across = {{
+        {0, s.y + reach, 0, s.y - reach},
+        {0, s.bottom() - reach, 0, s.bottom() + reach},
+        {s.x + reach, 0, s.x - reach, 0},
+        {s.right() - reach, 0, s.right() + reach, 0},
+    }};
+    const int cells[4][2] = {{1, 0}, {1, 2}, {0, 1}, {2, 1}};
+    for (int e = 0; e < 4; ++e) {
+        auto [x1, y1, x2, y2] = across[size_t(e)];
+        defs += fmt::format(
+            "<linearGradient id=\"{0}e{1}\" href=\"#{0}l\" gradientUnits=\"userSpaceOnUse\" "
+            "x1=\"{2}\" y1=\"{3}\" x2=\"{4}\" y2=\"{5}\"/>",
+            id, e, num(x1), num(y1), num(x2), num(y2));
+        patch(cells[e][0], cells[e][1], fill(fmt::format("{}e{}", id, e)));
+    }
+    patch(1, 1, fill(palette::shadow));
+    return defs + "<g shape-rendering=\"crispEdges\">" + patches + "</g>";
 }
 
 std::string lipped(Rect f, double radius, Color face, Color lipColour, double lip)
 {
     Rect shadowRect{f.x + 2, f.y + lip + 4, f.w - 4, f.h};
     Rect lipRect{f.x, f.y + lip, f.w, f.h};
-    return rect(shadowRect, radius, fill(palette::shadow), " filter=\"url(#soft)\"") +
-           rect(lipRect, radius, fill(lipColour)) + rect(f, radius, fill(face));
+    return softShadow(shadowRect, radius) + rect(lipRect, radius, fill(lipColour)) +
+           rect(f, radius, fill(face));
 }
 
 Rect lippedBounds(Rect f, double lip)
 {
-    const double blur = 16;
-    return {f.x - blur, f.y - blur, f.w + 2 * blur, f.h + lip + 4 + 2 * blur};
+    const double air = 16;  // more than the shadow reaches, around the face and below its lip
+    return {f.x - air, f.y - air, f.w + 2 * air, f.h + lip + 4 + 2 * air};
 }
 
 build::SymbolId picture(build::MovieBuilder& mb, Rect r, std::string_view body,

@@ -57,9 +57,15 @@ std::string linear(std::string_view id, const std::vector<std::pair<double, Colo
 std::string radial(std::string_view id, const std::vector<std::pair<double, Color>>& stops,
                    double fx = 0.5, double fy = 0.5);
 
-// Paper face on a darker lip with a soft shadow: cards, boards, bars. Needs `lippedDefs()`.
+// The soft shadow of a rounded rectangle (a circle when it is a square with half its side for
+// radius), in the kit's shadow colour. It fades out as a blur of the shape would, but with
+// gradients rather than a filter, which costs many times the shape itself to draw.
+std::string softShadow(Rect shape, double radius);
+// How far a soft shadow reaches beyond its shape; pictures leave this much room around it.
+inline constexpr double shadowReach = 11;
+
+// Paper face on a darker lip with a soft shadow: cards, boards, bars.
 std::string lipped(Rect face, double radius, Color faceColour, Color lipColour, double lip = 8);
-std::string lippedDefs();
 // Room a lipped face needs around it for its lip and shadow.
 Rect lippedBounds(Rect face, double lip = 8);
 

@@ -102,9 +102,9 @@ SymbolId titlePlate(MovieBuilder& mb, const App& a, Rect face, double size)
 {
     auto plate = mb.clip();
     const Color lip = Color::rgb(a.accent);
-    plate.place(kit::svg::picture(mb, kit::svg::lippedBounds(face, 10),
-                                  kit::svg::lipped(face, face.h / 2, kit::palette::paper, lip, 10),
-                                  kit::svg::lippedDefs()));
+    plate.place(
+        kit::svg::picture(mb, kit::svg::lippedBounds(face, 10),
+                          kit::svg::lipped(face, face.h / 2, kit::palette::paper, lip, 10)));
     plate.place(kit::label(mb, a.title, size, kit::palette::ink, movie::Align::Centre,
                            {face.x + 10, face.y + 4, face.w - 20, face.h - 8}),
                 "label");

@@ -20,8 +20,8 @@ namespace {
 // A lipped panel of the given face, centred on the origin unless `face` says otherwise.
 SymbolId panel(MovieBuilder& mb, Rect face, Color colour, Color lip, double radius = 28)
 {
-    return svg::picture(mb, svg::lippedBounds(face, 10), svg::lipped(face, radius, colour, lip, 10),
-                        svg::lippedDefs());
+    return svg::picture(mb, svg::lippedBounds(face, 10),
+                        svg::lipped(face, radius, colour, lip, 10));
 }
 
 SymbolId text(MovieBuilder& mb, std::string_view s, double size, Rect box, Color colour = pal::ink,

@@ -51,7 +51,7 @@ std::string thumbnail(const content::Activity& a)
     std::string body =
         svg::lipped(face, 26, pal::paper, pal::paperLip, 10) + svg::rect(art, 18, svg::fill(panel));
     auto btn = mb.clip({}, 2);
-    btn.place(svg::picture(mb, svg::lippedBounds(face, 10), body, svg::lippedDefs()), "card");
+    btn.place(svg::picture(mb, svg::lippedBounds(face, 10), body), "card");
     btn.place(activityPicture(mb, a, {art.x + 14, art.y + 10, art.w - 28, art.h - 20}), "picture");
     btn.place(kit::label(mb, a.title, 46, pal::ink, Align::Centre,
                          {face.x + 10, art.bottom() + 6, face.w - 20, captionH - 8}),
@@ -75,7 +75,7 @@ std::string tab(const content::Topic& t)
         std::string body =
             svg::rect({0, 0, air + face.w, face.bottom() + 14}, 0, svg::fill(Color{0, 0, 0, 0})) +
             svg::lipped(face, 22, faceColour, lip, 8);
-        return svg::picture(mb, {0, 0, air + face.w, face.bottom() + 14}, body, svg::lippedDefs());
+        return svg::picture(mb, {0, 0, air + face.w, face.bottom() + 14}, body);
     };
     auto button = mb.clip({}, 2);
     button.place(look(pal::paper, pal::paperLip), "normal", At(0, 0), 1, 1);

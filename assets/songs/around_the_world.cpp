@@ -17,7 +17,7 @@ SymbolId nameSign(MovieBuilder& mb, std::string_view name)
     Rect f{-150, -40, 300, 80};
     std::string s = lipped(f, 20, pal::paper, pal::paperLip) + text({0, 15}, name, 46, pal::ink);
     Rect b = lippedBounds(f);
-    return centred(mb, picture(mb, b, s, lippedDefs()), b);
+    return centred(mb, picture(mb, b, s), b);
 }
 
 SymbolId flier(MovieBuilder& mb)

@@ -357,7 +357,7 @@ SymbolId letterCard(MovieBuilder& mb, std::string_view letter, Color face, doubl
     Rect f{-size * 0.7, -size / 2, size * 1.4, size};
     std::string body = lipped(f, size * 0.16, face, darker(face, 0.25), size * 0.05) +
                        text({0, size * 0.2}, letter, size * 0.56, pal::ink);
-    return picture(mb, lippedBounds(f, size * 0.05), body, lippedDefs());
+    return picture(mb, lippedBounds(f, size * 0.05), body);
 }
 
 }  // namespace rz::songs::art

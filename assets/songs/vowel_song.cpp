@@ -61,7 +61,7 @@ SymbolId titleSign(MovieBuilder& mb, int tick)
     Rect f{-170, -46, 340, 92};
     std::string s =
         lipped(f, 22, pal::paper, pal::paperLip) + text({0, 16}, "a e i o u", 50, pal::blueLip);
-    SymbolId art = picture(mb, lippedBounds(f), s, lippedDefs());
+    SymbolId art = picture(mb, lippedBounds(f), s);
     return sungThing(mb, art, Move::Wiggle, Move::Puff, 200, {tick});
 }
 

@@ -2,11 +2,15 @@
 #include <functional>
 #include <stdexcept>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/engine.h"
 #include "engine/movie_io.h"
+#include "engine/render/renderer.h"
 #include "kit/fit.h"
 #include "kit/kit.h"
+#include "kit/svg.h"
 
 namespace rz::kit {
 namespace {
@@ -253,6 +257,93 @@ TEST(Kit, WhatAChildTouchesIsBigEnoughAndTextIsReadable)
                  std::invalid_argument);
     EXPECT_NO_THROW(label(mb, "fine", 40, palette::ink, Align::Left, {0, 0, 200, 60}));
     EXPECT_NEAR(contrast(Color::rgb(0), Color::rgb(0xFFFFFF)), 21, 1e-9);
+}
+
+// A picture drawn at two pixels a unit onto the stage's paper, with a margin of paper around it.
+class Drawing
+{
+  public:
+    static constexpr int margin = 10, k = 2;
+
+    Drawing(MovieBuilder& mb, SymbolId picture, Rect room)
+        : w_(int(room.w + 2 * margin) * k),
+          h_(int(room.h + 2 * margin) * k),
+          px_(size_t(w_) * size_t(h_)),
+          room_(room)
+    {
+        mb.setExportName(picture, "piece");
+        mb.setRoot(mb.clip());
+        Engine engine(EngineConfig{});
+        Clip c = engine.adopt(movie::read(mb.bytes())).create("piece");
+        c.moveTo({margin - room.x, margin - room.y});
+        engine.stage().addChild(c);
+        Renderer().draw(engine, {reinterpret_cast<uint8_t*>(px_.data()), w_, h_, w_ * 4}, k, {});
+    }
+    // The pixel at a point in the picture's own units.
+    uint32_t at(Point p) const
+    {
+        int x = int((p.x - room_.x + margin) * k), y = int((p.y - room_.y + margin) * k);
+        return px_[size_t(std::clamp(y, 0, h_ - 1)) * size_t(w_) +
+                   size_t(std::clamp(x, 0, w_ - 1))];
+    }
+    uint32_t paper() const { return px_[0]; }
+
+  private:
+    int w_, h_;
+    std::vector<uint32_t> px_;
+    Rect room_;
+};
+
+int darkness(uint32_t a, uint32_t b)  // how much darker a is than b, in the green channel
+{
+    return int(b >> 8 & 255) - int(a >> 8 & 255);
+}
+
+TEST(Kit, SoftShadowsFadeOutInsideTheirRoomWithoutAFilter)
+{
+    struct Case
+    {
+        Rect face;
+        double radius, lip;
+    };
+    // A card, a wide bar, a round face and one smaller than the shadow's reach.
+    const Case cases[] = {{{-100, -100, 200, 200}, 24, 8},
+                          {{0, 0, 600, 96}, 26, 10},
+                          {{0, 0, 60, 60}, 30, 6},
+                          {{0, 0, 16, 16}, 4, 8}};
+    for (const Case& c : cases) {
+        MovieBuilder mb;
+        Rect room = svg::lippedBounds(c.face, c.lip);
+        Drawing d(
+            mb,
+            svg::picture(mb, room,
+                         svg::lipped(c.face, c.radius, palette::paper, palette::paperLip, c.lip)),
+            room);
+        std::string what = fmt::format("face {}x{}", c.face.w, c.face.h);
+        // Just under the lip the shadow is plain; at the picture's edges nothing is left of it.
+        EXPECT_GT(darkness(d.at({c.face.centre().x, c.face.bottom() + c.lip + 2}), d.paper()), 10)
+            << what;
+        const double in = 0.5 / Drawing::k;
+        int shaded = 0;
+        for (double t = 0; t <= 1; t += 1.0 / 64) {
+            Point edges[] = {{room.x + in, room.y + room.h * t},
+                             {room.right() - in, room.y + room.h * t},
+                             {room.x + room.w * t, room.y + in},
+                             {room.x + room.w * t, room.bottom() - in}};
+            for (Point p : edges) shaded += darkness(d.at(p), d.paper()) > 1;
+        }
+        EXPECT_EQ(shaded, 0) << what << ": points on the picture's edges that are shaded";
+    }
+    // Every shadow of the kit is drawn this way: a filter would cost many times its picture.
+    if (!havePackages()) return;
+    MovieBuilder mb;
+    catalogue(mb);
+    for (const movie::Symbol& s : mb.movie().symbols) {
+        auto* p = std::get_if<movie::Picture>(&s.body);
+        if (!p) continue;
+        EXPECT_EQ(mb.movie().blobs.at(p->blob).bytes.find("<filter"), std::string::npos)
+            << s.exportName;
+    }
 }
 
 TEST(Kit, RulerScalesAreTrueToEachOther)

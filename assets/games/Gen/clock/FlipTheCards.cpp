@@ -29,7 +29,7 @@ SymbolId back(MovieBuilder& mb)
     art += rect({-cardW / 2 + 24, -cardH / 2 + 24, cardW - 48, cardH - 48}, 24, "",
                 " fill=\"none\" stroke=\"#ffffff\" stroke-width=\"8\" stroke-dasharray=\"18 14\"");
     art += circle({0, 0}, 80, fill(pal::rgb(0xFFFFFF, 60))) + text({0, 40}, "?", 120, pal::white);
-    return picture(mb, lippedBounds(face), art, lippedDefs());
+    return picture(mb, lippedBounds(face), art);
 }
 
 // "frm": the card's face in five designs.
@@ -44,7 +44,7 @@ SymbolId frames(MovieBuilder& mb)
                 art += path(
                     polygon(starPoints(5, {x * (cardW / 2 - 34), y * (cardH / 2 - 34)}, 14, 6)),
                     fill(darker(designs[d], 0.25)));
-        c.place(picture(mb, lippedBounds(face), art, lippedDefs()), {}, At(), d + 1, d + 1);
+        c.place(picture(mb, lippedBounds(face), art), {}, At(), d + 1, d + 1);
         c.stopAt(d + 1);
     }
     return c;

@@ -197,8 +197,7 @@ SymbolId watch(MovieBuilder& mb, const Monster& m, Hands anim, SymbolId dialArt)
 SymbolId timeBox(MovieBuilder& mb)
 {
     Rect face{-150, -100, 300, 200};
-    SymbolId card =
-        picture(mb, lippedBounds(face), lipped(face, 36, pal::paper, pal::paperLip), lippedDefs());
+    SymbolId card = picture(mb, lippedBounds(face), lipped(face, 36, pal::paper, pal::paperLip));
     SymbolId digits = field(mb, "", 96, pal::ink, {-145, -62, 290, 120});
     auto holder = [&](bool deep) {
         ClipBuilder time = mb.clip();

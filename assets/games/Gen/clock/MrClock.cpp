@@ -201,7 +201,7 @@ SymbolId brick(MovieBuilder& mb)
     Rect room = lippedBounds(face);
     room.y += 12;
     room.h -= 12;
-    SymbolId art = picture(mb, room, lipped(face, 18, pal::woodLight, pal::woodLip), lippedDefs());
+    SymbolId art = picture(mb, room, lipped(face, 18, pal::woodLight, pal::woodLip));
     SymbolId glint = picture(mb, {-12, -12, 24, 24},
                              path(polygon(starPoints(4, {0, 0}, 12, 3.5)), fill(pal::white)));
     ClipBuilder txt = mb.clip();

@@ -143,8 +143,7 @@ SymbolId timeBox(MovieBuilder& mb)
             rect({-22, -130, 44, 64}, 0, fill(pal::sun)) +
             path("M0 -130 C-60 -190 -100 -120 0 -130 C100 -120 60 -190 0 -130Z", fill(pal::sun)));
     Rect tag{-120, -20, 240, 110};
-    SymbolId tagArt =
-        picture(mb, lippedBounds(tag), lipped(tag, 22, pal::paper, pal::paperLip), lippedDefs());
+    SymbolId tagArt = picture(mb, lippedBounds(tag), lipped(tag, 22, pal::paper, pal::paperLip));
     ClipBuilder label = mb.clip();
     label.place(tagArt);
     label.place(field(mb, "", 80, pal::ink, {-118, -8, 236, 92}), "timeTxt");
@@ -186,8 +185,7 @@ SymbolId giftCounter(MovieBuilder& mb)
         .key(5, At().scale(1.3), Ease::BackOut)
         .key(16, At(), Ease::QuadOut);
     ClipBuilder c = mb.clip();
-    c.place(
-        picture(mb, lippedBounds(face), lipped(face, 30, pal::paper, pal::paperLip), lippedDefs()));
+    c.place(picture(mb, lippedBounds(face), lipped(face, 30, pal::paper, pal::paperLip)));
     c.place(bag, "giftanim", At(-40, 0));
     c.place(field(mb, "0", 60, pal::ink, {0, -38, 80, 76}), "giftcount");
     return c;
@@ -197,8 +195,7 @@ SymbolId question(MovieBuilder& mb)
 {
     Rect face{-380, -45, 760, 90};
     ClipBuilder q = mb.clip();
-    q.place(
-        picture(mb, lippedBounds(face), lipped(face, 40, pal::paper, pal::paperLip), lippedDefs()));
+    q.place(picture(mb, lippedBounds(face), lipped(face, 40, pal::paper, pal::paperLip)));
     q.place(field(mb, "Set the clock to the time on the box", 42, pal::ink, {-370, -28, 740, 56}));
     return q;
 }

@@ -202,9 +202,8 @@ SymbolId scorePanel(MovieBuilder& mb, double width, double height, std::string_v
                     std::string_view captionName)
 {
     Rect face{-width / 2, 0, width, height};
-    SymbolId art =
-        picture(mb, svg::lippedBounds(face),
-                svg::lipped(face, height * 0.4, pal::paper, pal::paperLip), svg::lippedDefs());
+    SymbolId art = picture(mb, svg::lippedBounds(face),
+                           svg::lipped(face, height * 0.4, pal::paper, pal::paperLip));
     ClipBuilder inner = mb.clip();
     inner.place(
         field(mb, "0", height * 0.6, pal::ink, {-width / 2, height * 0.12, width, height * 0.8}),

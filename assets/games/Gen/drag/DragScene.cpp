@@ -70,7 +70,7 @@ build::SymbolId panel(build::MovieBuilder& mb, kit::Size s, Color face, Color li
 {
     using namespace kit::svg;
     Rect f{-s.w / 2, -s.h / 2, s.w, s.h};
-    return picture(mb, lippedBounds(f), lipped(f, radius, face, lip), lippedDefs());
+    return picture(mb, lippedBounds(f), lipped(f, radius, face, lip));
 }
 
 std::string checkBackdrop(const Activity& a)

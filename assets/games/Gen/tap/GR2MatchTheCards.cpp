@@ -185,8 +185,7 @@ struct Scene
             ClipBuilder c = mb.clip();
             c.place(picture(mb, lippedBounds(body, 8),
                             lipped(body, 22, pal::purple, pal::rgb(0x6A4CC9), 8) +
-                                rect(screen, 12, fill(pal::rgb(0x1E1D3A))),
-                            lippedDefs()));
+                                rect(screen, 12, fill(pal::rgb(0x1E1D3A)))));
             c.place(quiz::text(mb, v, std::min(60.0, screen.h * 0.8), screen, pal::rgb(0x7CF2B4),
                                pal::rgb(0x1E1D3A)),
                     "digits");

@@ -305,8 +305,7 @@ struct Scene
         Color panel = kind == "planet" ? pal::night : pal::skyPanel;
         SymbolId back =
             picture(mb, lippedBounds(face, 10),
-                    lipped(face, 28, panel, kind == "planet" ? pal::space : pal::blueLip, 10),
-                    lippedDefs());
+                    lipped(face, 28, panel, kind == "planet" ? pal::space : pal::blueLip, 10));
         auto labels = itemsOf(s);
         ClipBuilder banner = mb.clip({}, int(labels.size()));
         banner.place(back, "panel");

@@ -378,7 +378,7 @@ struct Scene
             using namespace kit::svg;
             Rect face{-paper.w / 2, -paper.h / 2, paper.w, paper.h};
             c.place(picture(mb, lippedBounds(face, 10),
-                            lipped(face, 28, pal::skyPanel, pal::blue, 10), lippedDefs()));
+                            lipped(face, 28, pal::skyPanel, pal::blue, 10)));
         } else if (t != "Temprature") {
             c.place(kit::signBoard(mb, paper));
         }
@@ -442,8 +442,7 @@ struct Scene
             for (auto& [n, c] : counts) most = std::max(most, c), least = std::min(least, c);
             using namespace kit::svg;
             Rect panel{-420, -250, 840, 500};
-            bg.place(picture(mb, lippedBounds(panel), lipped(panel, 26, pal::paper, pal::paperLip),
-                             lippedDefs()),
+            bg.place(picture(mb, lippedBounds(panel), lipped(panel, 26, pal::paper, pal::paperLip)),
                      {}, {}, frame, frame);
             bg.place(text(mb, "Our favourite " + names[f], 36, {-400, -242, 800, 46}), "title", {},
                      frame, frame);
@@ -495,8 +494,7 @@ struct Scene
                 line({l.plot.x, l.plot.y - 10}, {l.plot.x, l.plot.bottom()}, pal::ink, 4) +
                 line({l.plot.x, l.plot.bottom()}, {l.plot.right(), l.plot.bottom()}, pal::ink, 4);
             Point at{0, 30};
-            bg.place(picture(mb, lippedBounds(panel), art, lippedDefs()), "panel", At(at.x, at.y),
-                     frame, frame);
+            bg.place(picture(mb, lippedBounds(panel), art), "panel", At(at.x, at.y), frame, frame);
             bg.place(text(mb, chart[0], 34, {-380, -size.h / 2 + 6, 760, 44}), "title",
                      At(at.x, at.y), frame, frame);
             for (double v = 0; v <= l.axisMax + 1e-9; v += step) {

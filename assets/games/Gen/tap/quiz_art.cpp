@@ -25,8 +25,7 @@ SymbolId face(MovieBuilder& mb, Size s, Look look, double radius)
     if (look == Look::Wrong) f = pal::wrongFace, lip = pal::wrongLip;
     if (look == Look::Picked) f = pal::rgb(0xFFF3B5), lip = pal::rgb(0xE9CF6B);
     Rect r{-s.w / 2, -s.h / 2, s.w, s.h};
-    return picture(mb, lippedBounds(r), lipped(r, std::min(radius, s.h * 0.2), f, lip),
-                   lippedDefs());
+    return picture(mb, lippedBounds(r), lipped(r, std::min(radius, s.h * 0.2), f, lip));
 }
 
 SymbolId badge(MovieBuilder& mb, bool right)
@@ -192,8 +191,7 @@ SymbolId questionLine(MovieBuilder& mb, std::string_view holder)
 {
     Rect bar{-470, -40, 940, 84};
     ClipBuilder q = mb.clip();
-    q.place(
-        picture(mb, lippedBounds(bar), lipped(bar, 28, pal::paper, pal::paperLip), lippedDefs()));
+    q.place(picture(mb, lippedBounds(bar), lipped(bar, 28, pal::paper, pal::paperLip)));
     SymbolId txt = text(mb, "", 46, {-450, -31, 900, 62});
     if (holder.empty()) {
         q.place(txt, "txt");

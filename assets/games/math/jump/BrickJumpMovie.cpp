@@ -164,8 +164,7 @@ SymbolId pallet(MovieBuilder& mb)
 {
     const Rect face{-360, -55, 720, 110};
     ClipBuilder c = mb.clip();
-    c.place(
-        picture(mb, lippedBounds(face), lipped(face, 30, pal::paper, pal::paperLip), lippedDefs()));
+    c.place(picture(mb, lippedBounds(face), lipped(face, 30, pal::paper, pal::paperLip)));
     c.place(kit::label(mb, "", 41, pal::ink, movie::Align::Centre, {-345, -28, 660, 56}), "txt");
     return c;
 }

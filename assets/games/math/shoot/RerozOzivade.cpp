@@ -95,8 +95,7 @@ SymbolId board(MovieBuilder& mb)
     c.place(picture(mb, {-360, -100, 720, 300},
                     line({-280, -100}, {-280, -40}, pal::woodLip, 10) +
                         line({280, -100}, {280, -40}, pal::woodLip, 10) +
-                        lipped(face, 34, pal::paper, pal::paperLip),
-                    lippedDefs()));
+                        lipped(face, 34, pal::paper, pal::paperLip)));
     placeEquationFields(mb, c, 80, 132, 15);
     return c;
 }

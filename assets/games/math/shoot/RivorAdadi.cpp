@@ -53,15 +53,13 @@ SymbolId signBox(MovieBuilder& mb, const Look& look)
                        kit::scenery::tuft({14, 220}, 26, pal::grass);
     SymbolId postArt = picture(mb, {-100, -220, 200, 440}, post);
     ClipBuilder plain = mb.clip();
-    plain.place(picture(mb, lippedBounds(face), lipped(face, 28, look.signFace, look.signLip),
-                        lippedDefs()));
+    plain.place(picture(mb, lippedBounds(face), lipped(face, 28, look.signFace, look.signLip)));
     ClipBuilder lit = mb.clip();
     lit.place(
         picture(mb, lippedBounds(face),
                 lipped(face, 28, pal::rightFace, pal::rightLip) +
                     rect({face.x + 10, face.y + 10, face.w - 20, face.h - 20}, 22,
-                         fill(pal::rgb(0xFFFFFF, 0)), " stroke=\"#4cb944\" stroke-width=\"6\""),
-                lippedDefs()));
+                         fill(pal::rgb(0xFFFFFF, 0)), " stroke=\"#4cb944\" stroke-width=\"6\"")));
     ClipBuilder box = mb.clip({}, 2);
     box.place(postArt);
     box.place(plain, "innerbox");

@@ -189,8 +189,7 @@ SymbolId board(MovieBuilder& mb)
 {
     const Rect face{-330, -62, 660, 124};
     ClipBuilder c = mb.clip();
-    c.place(
-        picture(mb, lippedBounds(face), lipped(face, 32, pal::paper, pal::paperLip), lippedDefs()));
+    c.place(picture(mb, lippedBounds(face), lipped(face, 32, pal::paper, pal::paperLip)));
     placeEquationFields(mb, c, 78, 128, 0);
     return c;
 }
