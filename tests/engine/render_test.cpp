@@ -646,6 +646,25 @@ TEST(Render, CachedBitmapsMatchVectorsAtWholePixels)
     EXPECT_LE(maxDifference(vectors, cached), 2);
 }
 
+// A cache with no room left draws from vectors, on the whole pixels its bitmaps would land on:
+// whichever way a part of the screen was drawn, the art stands in the same place.
+TEST(Render, WhatTheCacheCannotHoldLandsWhereABlitWould)
+{
+    auto m = pictureMovie({{movie::Blob::Kind::Svg, svgSquare("#f80")}}, {0, 0, 40, 40});
+    auto root = leafScene(m);
+    for (auto& c : root->children) c->x += 0.3;  // 0.45 pixels off the grid
+    Canvas tight(240, 160), roomy(240, 160);
+    render::Painter full, spacious;
+    full.setCacheBudget(1);
+    for (int i = 0; i < 2; ++i) {
+        paint(full, *root, tight, 1.5);
+        paint(spacious, *root, roomy, 1.5);
+    }
+    EXPECT_EQ(full.stats().blits, 0);
+    EXPECT_EQ(spacious.stats().blits, 4);
+    EXPECT_LE(maxDifference(tight, roomy), 2);
+}
+
 // Two painters see the same moving scene: one repaints only what changed into the picture it
 // keeps, the other paints every frame afresh. They must show the same picture all along.
 TEST(Render, PartialRepaintsMatchFullRedraws)

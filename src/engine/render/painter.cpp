@@ -648,6 +648,10 @@ void Painter::Impl::leaf(const Node& n, Slot slot, ArtKey key,
             Raster r = b ? Raster::Cached : rasterise(std::move(key), owner, art, b);
             if (r == Raster::Nothing) return;
             if (r == Raster::Cached) return blit(*b, m, opacity);
+            // No room in the cache: drawn on the whole pixels a blit lands on, so that the leaf
+            // looks the same whichever way each part of the screen was last drawn.
+            Matrix onPixels{m.a, 0, 0, m.d, std::floor(m.tx + 0.5), std::floor(m.ty + 0.5)};
+            return withinBox(box->second, [&] { vectors(art, onPixels, opacity); });
         } else if (picture) {
             double qx = quantised(std::hypot(m.a, m.b)), qy = quantised(std::hypot(m.c, m.d));
             key.sx = qx;
