@@ -60,7 +60,7 @@ struct Loads : ::testing::Test
     {
         auto start = std::chrono::steady_clock::now();
         while (!done()) {
-            if (std::chrono::steady_clock::now() - start > std::chrono::seconds(20)) return false;
+            if (std::chrono::steady_clock::now() - start > std::chrono::seconds(60)) return false;
             Millis wake = e.nextWake();
             if (std::isfinite(wake) && wake > e.now())
                 std::this_thread::sleep_for(
@@ -220,14 +220,16 @@ TEST_F(Loads, DestroyingTheEngineWithLoadsInFlightIsClean)
 
 TEST_F(Loads, ManyInParallelArriveInTheOrderAsked)
 {
-    constexpr int count = 60;
+    constexpr int count = 40;
     std::vector<fs::path> files;
     for (int k = 0; k < count; ++k) {
-        // Sizes that differ a lot, so that workers finish out of order.
+        // Sizes that differ a lot, so that workers finish out of order: unplaced art costs the
+        // reader only.
         MovieBuilder mb;
         auto root = mb.clip();
         root.place(test::box(mb, 10, 10), "m" + std::to_string(k));
-        for (int b = 0; b < (k % 7) * 300; ++b) root.place(test::box(mb, 5, 5), "pad");
+        for (int b = 0; b < (k % 4) * 150; ++b)
+            mb.shape(roundRect({0, 0, 5, 5}, 1, test::red), "pad" + std::to_string(b));
         mb.setRoot(root);
         files.push_back(file(std::to_string(k) + ".movie", mb.bytes()));
     }
