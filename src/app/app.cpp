@@ -106,6 +106,8 @@ App::App(const Options& o) : impl_(std::make_unique<Impl>())
         auto bytes = platform::readFile(f);
         return bytes ? platform::mp3DurationMs(*bytes) : -1.0;
     };
+    // On the real clock a turn never waits for a movie: frames go on while it is read.
+    cfg.awaitLoads = false;
     engine_ = std::make_unique<Engine>(cfg);
     impl_->services =
         std::make_unique<promo::LocalServices>(*engine_, *impl_->device, settings, storage);

@@ -4,13 +4,19 @@
 #include <spdlog/spdlog.h>
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 #include "engine/audio_output.h"
 #include "engine/engine_impl.h"
 #include "engine/movie_io.h"
 
 namespace rz {
+
+namespace {
+
+// How often a loop that does not wait for loads looks whether one is ready.
+constexpr Millis loadPollMs = 4;
+
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Random: xoshiro256**, seeded through splitmix64.
@@ -166,8 +172,12 @@ Millis Engine::nextWake() const
 {
     auto& i = *impl_;
     Millis wake = std::numeric_limits<Millis>::infinity();
-    if (!i.nextTurn.empty()) return i.now;
     if (i.fps > 0) wake = i.nextFrameAt;
+    if (const auto* load = i.nextLoad()) {
+        // Without waiting, the loop looks in now and then until the worker is done.
+        if (i.cfg.awaitLoads || i.loader.finished(*load->job)) return i.now;
+        wake = std::min(wake, i.now + loadPollMs);
+    }
     for (auto& t : i.timers) {
         if (t->running) wake = std::min(wake, t->due);
     }
@@ -252,12 +262,7 @@ bool Engine::turn(Millis now)
     auto& i = *impl_;
     i.now = std::max(i.now, now);
 
-    // Completions that were promised for a later turn.
-    for (size_t n = i.nextTurn.size(); n > 0 && !i.nextTurn.empty(); --n) {
-        auto f = std::move(i.nextTurn.front());
-        i.nextTurn.pop_front();
-        guard("a completion", f);
-    }
+    i.deliverLoads();
     i.updateSounds();
     i.runTimers();
 
@@ -931,31 +936,57 @@ Movie Engine::adopt(std::shared_ptr<const movie::Movie> data)
 
 MovieResult Engine::loadMovieNow(const std::filesystem::path& file)
 {
+    return impl_->resultOf(readMovieFile(file));
+}
+
+MovieResult Engine::Impl::resultOf(MovieFile f)
+{
     MovieResult r;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        r.error = fmt::format("cannot open movie {}", file.string());
-        return r;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    try {
-        r.movie = adopt(movie::read(bytes));
-    } catch (const std::exception& e) {
-        r.error = fmt::format("damaged movie {}: {}", file.string(), e.what());
-    }
+    r.error = std::move(f.error);
+    if (f.data) r.movie = self.adopt(std::move(f.data));
     return r;
 }
 
 void Engine::loadMovie(const Owner& owner, const std::filesystem::path& file,
                        std::function<void(MovieResult)> done)
 {
+    auto& i = *impl_;
     OwnerRef ref(owner);
-    impl_->nextTurn.push_back([this, ref, file, done = std::move(done)] {
-        if (!ref.alive()) return;
-        MovieResult r = loadMovieNow(file);
-        if (!r.error.empty()) report(Problem::Kind::BadFile, r.error);
-        if (ref.alive()) done(std::move(r));
+    auto job = i.loader.submit(file);
+    ref.onCancel([w = std::weak_ptr<MovieJob>(job)] {
+        if (auto j = w.lock()) j->cancelled = true;
     });
+    i.loads.push_back({std::move(job), ref, std::move(done)});
+}
+
+const Engine::Impl::PendingLoad* Engine::Impl::nextLoad() const
+{
+    for (auto& l : loads) {
+        if (l.owner.alive()) return &l;
+    }
+    return nullptr;
+}
+
+void Engine::Impl::deliverLoads()
+{
+    // What a callback asks for here waits for a later turn.
+    for (size_t asked = loads.size(); asked > 0 && !loads.empty(); --asked) {
+        if (!loads.front().owner.alive()) {
+            loads.pop_front();
+            continue;
+        }
+        if (cfg.awaitLoads)
+            loader.wait(*loads.front().job);
+        else if (!loader.finished(*loads.front().job))
+            return;  // in the order asked
+        PendingLoad l = std::move(loads.front());
+        loads.pop_front();
+        self.guard("a movie load", [&] {
+            MovieResult r = resultOf(loader.take(*l.job));
+            if (!r.error.empty()) self.report(Problem::Kind::BadFile, r.error);
+            if (l.owner.alive()) l.done(std::move(r));
+        });
+    }
 }
 
 Clip Movie::create(std::string_view exportName) const

@@ -191,6 +191,10 @@ struct EngineConfig
     AudioOutput* audio = nullptr;  // nullptr: silent, sounds still take their real length
     // How long a sound file plays, in ms; < 0 when it cannot be played. Asked once per file.
     std::function<double(const std::filesystem::path&)> soundLength;
+    // Movies are read on worker threads. With this set, each turn first waits for the loads asked
+    // for before it, so a run on a virtual clock does not depend on how fast the disk is; the app
+    // clears it and takes each movie on the first turn after it is ready.
+    bool awaitLoads = true;
 };
 
 class Engine
@@ -265,6 +269,8 @@ class Engine
     std::vector<std::string> playingSounds() const;
 
     // --- Movies ---
+    // Reads the file off the loop's thread; `done` runs on a later turn, in the order asked, unless
+    // the owner ended first. A file that cannot be read gives an error and a BadFile problem.
     void loadMovie(const Owner& owner, const std::filesystem::path& file,
                    std::function<void(MovieResult)> done);
     MovieResult loadMovieNow(const std::filesystem::path& file);  // for tools and tests

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/engine.h"
+#include "engine/movie_loader.h"
 #include "engine/node.h"
 
 namespace rz {
@@ -107,7 +108,15 @@ struct Engine::Impl
     std::vector<SoundRecord> soundLog;
     double volume = 1;
 
-    std::deque<std::function<void()>> nextTurn;  // completions due on the next turn
+    // Movie loads in the order asked; each is read on a worker and delivered on a later turn.
+    struct PendingLoad
+    {
+        std::shared_ptr<MovieJob> job;
+        OwnerRef owner;
+        std::function<void(MovieResult)> done;
+    };
+    std::deque<PendingLoad> loads;
+    MovieLoader loader;
     std::vector<std::function<void()>> endOfTurn;
 
     Movie library;
@@ -138,6 +147,9 @@ struct Engine::Impl
     void updateTweens(double dt);
     void updateSounds();
     void runTimers();
+    void deliverLoads();
+    const PendingLoad* nextLoad() const;  // the first load still wanted
+    MovieResult resultOf(MovieFile f);    // adopted here, on the loop's thread
     void startTween(Tween::State& t);
     void applyTween(Tween::State& t, double p);
 

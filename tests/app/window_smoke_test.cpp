@@ -1,5 +1,5 @@
 // The start of a child's visit in a real window (run under Xvfb): the splash, the home screen, a
-// tap that leads to the subjects, and the back key out again.
+// tap that leads to the subjects, one subject's topic screen, and the back key out again.
 
 #include <gtest/gtest.h>
 #include <chrono>
@@ -33,6 +33,24 @@ void keep(app::App& a, const std::string& name)
     }
 }
 
+void tapAt(app::App& a, Point p)
+{
+    a.engine().pointerDown(p);
+    a.step(20);
+    a.engine().pointerUp(p);
+}
+
+// The first visible clip of that name, at any depth.
+Clip findNamed(const Clip& c, std::string_view name)
+{
+    for (auto& k : c.children()) {
+        if (!k.visible()) continue;
+        if (k.name() == name) return k;
+        if (Clip found = findNamed(k, name)) return found;
+    }
+    return {};
+}
+
 }  // namespace
 
 TEST(Window, ShowsTheSplashThenHomeAndLeadsToTheSubjects)
@@ -63,16 +81,26 @@ TEST(Window, ShowsTheSplashThenHomeAndLeadsToTheSubjects)
         a, [] { return false; }, 300);
     keep(a, "home");
 
-    Point p{a.engine().width() / 2, 500};
-    a.engine().pointerDown(p);
-    a.step(20);
-    a.engine().pointerUp(p);
+    tapAt(a, {a.engine().width() / 2, 500});
     ASSERT_TRUE(stepUntil(
         a, [&] { return shell::MainDoc::current_activity == "LoadCategorySelection"; }, 10000));
     stepUntil(
         a, [] { return false; }, 300);
     keep(a, "subjects");
 
+    // A subject opens its topic screen, whose art and thumbnails are read while the window turns.
+    Clip math = findNamed(a.engine().stage(), "Math_g2");
+    ASSERT_TRUE(math);
+    tapAt(a, math.bounds(Clip()).centre());
+    ASSERT_TRUE(stepUntil(
+        a, [&] { return a.doc().topic.shown() && !findNamed(a.engine().stage(), "loading"); },
+        20000));
+    EXPECT_TRUE(findNamed(a.engine().stage(), "btn"));
+    keep(a, "topic");
+
+    a.engine().backKey();
+    ASSERT_TRUE(stepUntil(
+        a, [&] { return shell::MainDoc::current_activity == "LoadCategorySelection"; }, 10000));
     a.engine().backKey();
     EXPECT_TRUE(stepUntil(
         a, [&] { return shell::MainDoc::current_activity == "HomeScreen"; }, 10000));
