@@ -29,6 +29,8 @@ int digitOf(std::string_view buttonName)
 
 void ParentalGate::setParentalLock(std::string_view opener)
 {
+    // A gate is already up: a second one over it would leave the first without its buttons.
+    if (pLock) return;
     promo::AdsHandler::hideBannerAd();
     previous_activity1 = MainDoc::previous_activity;
     MainDoc::previous_activity = MainDoc::current_activity;

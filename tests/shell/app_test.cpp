@@ -114,6 +114,9 @@ TEST_P(App, IsPlayedByTouchesFromTheSplashToTheBackKey)
     ASSERT_EQ(a.activity(), "LoadCategorySelection");
     a.tap(a.find("SettingsBtn"));
     ASSERT_EQ(a.activity(), "ParentalLock");
+    // A second request while the gate is up (a tap that reached past it) opens no second gate.
+    a.doc->gate.setParentalLock("clip");
+    EXPECT_EQ(a.findAll("ParentalLock").size(), 1u);
     typeYear(2020);
     EXPECT_FALSE(a.find("ParentalLock"));
     EXPECT_EQ(a.activity(), "LoadCategorySelection");

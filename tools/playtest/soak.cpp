@@ -575,18 +575,28 @@ class Soak
                !app_->doc->covers.loadingShown();
     }
 
+    // Whether a press at the clip's middle would land on it, and not on something over it.
+    bool reachable(const Clip& c) const
+    {
+        if (!app_->onScreen(c)) return false;
+        for (Clip hit = app_->engine.hitTest(c.bounds(Clip()).centre()); hit; hit = hit.parent()) {
+            if (hit == c) return true;
+        }
+        return false;
+    }
+
     // The first of the child's own ways back that a finger can reach now, overlays first.
     Clip wayBack() const
     {
         for (auto name : {"cancelBtn", "OkBtn", "closeBtn"}) {
             for (auto& c : app_->findAll(name)) {
-                if (app_->onScreen(c)) return c;
+                if (reachable(c)) return c;
             }
         }
         shell::MainDoc& d = *app_->doc;
         for (const Clip& c : {d.songScene.homeButton(), d.launcher.gameHomeBtn,
                               d.settings.backfromsett, d.topic.backtocat, d.category.tempHomeBtn}) {
-            if (app_->onScreen(c)) return c;
+            if (reachable(c)) return c;
         }
         return {};
     }
