@@ -14,18 +14,6 @@
 namespace rz::play {
 namespace {
 
-std::vector<std::string> split(const std::string& s)
-{
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t comma = s.find(',', start);
-        out.push_back(s.substr(start, comma - start));
-        if (comma == std::string::npos) return out;
-        start = comma + 1;
-    }
-}
-
 std::string lower(std::string s)
 {
     for (char& c : s) c = char(std::tolower(uint8_t(c)));
@@ -120,11 +108,11 @@ class BlockPlayer : public Player
         for (auto& g : parseXml(t).children) {
             for (auto& c : g.children) {
                 if (c.has("WORDLIST")) {
-                    for (auto& w : split(c.attr("WORDLIST"))) words_.insert(w);
+                    for (auto& w : splitAt(c.attr("WORDLIST"))) words_.insert(w);
                 }
                 // Other games list words under OPTIONS too; only these games' lists are groups.
                 if (c.has("OPTIONS") && g.attr("TYPE") == "rhymingWord")
-                    groups_.push_back(split(c.attr("OPTIONS")));
+                    groups_.push_back(splitAt(c.attr("OPTIONS")));
             }
         }
     }

@@ -13,18 +13,6 @@
 namespace rz::play {
 namespace {
 
-std::vector<std::string> split(const std::string& s)
-{
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t comma = s.find(',', start);
-        out.push_back(s.substr(start, comma - start));
-        if (comma == std::string::npos) return out;
-        start = comma + 1;
-    }
-}
-
 double angle(double degrees)
 {
     double a = std::fmod(degrees, 360);
@@ -155,7 +143,7 @@ class TapPlayer : public Player
         std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         for (auto& g : parseXml(text).children) {
             Knowledge k{g.attr("TYPE"), g.attr("Question"), {}};
-            for (auto& c : g.children) k.lists.push_back(split(c.attr("OPTIONS")));
+            for (auto& c : g.children) k.lists.push_back(splitAt(c.attr("OPTIONS")));
             known_.push_back(std::move(k));
         }
     }
