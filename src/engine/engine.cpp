@@ -257,6 +257,13 @@ void Engine::later(std::function<void()> f)
     impl_->endOfTurn.push_back(std::move(f));
 }
 
+void Engine::later(const Owner& owner, std::function<void()> f)
+{
+    later([alive = OwnerRef(owner), f = std::move(f)] {
+        if (alive.alive()) f();
+    });
+}
+
 bool Engine::turn(Millis now)
 {
     auto& i = *impl_;

@@ -239,8 +239,10 @@ class Engine
                 std::function<void()> onDone = {});
     Timer delay(const Owner& owner, Millis ms, std::function<void()> f);  // started at once
 
-    // Runs `f` at the end of this turn, after everything else (deferred teardown).
+    // Runs `f` at the end of this turn, after everything else (deferred teardown). With an owner,
+    // `f` is dropped if the owner cancels first, as the object it calls may be gone by then.
     void later(std::function<void()> f);
+    void later(const Owner& owner, std::function<void()> f);
 
     // --- Tweens ---
     Tween tweenTo(const Owner& owner, const Clip& c, double seconds, TweenProps to,

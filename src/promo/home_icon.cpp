@@ -86,7 +86,7 @@ void HomePromoIcon::downloadbtn()
     std::error_code ec;
     fs::create_directories(folder(), ec);
     if (!http || !platform::isPlainFileName(file)) {
-        engine_.later([this] { onIOError("no network"); });
+        engine_.later(iconOwner_, [this] { onIOError("no network"); });
         return;
     }
     platform::HttpRequest req;

@@ -31,7 +31,7 @@ void NextItemLoop::loadChangeOver()
     int item = doc_.launcher.currentItem();
     const auto& items = doc_.catalogue.items;
     if (item < 0 || size_t(item) >= items.size() || items[size_t(item)].transition.empty()) {
-        doc_.engine.later([this] { transitionEnded(); });
+        doc_.engine.later(owner_, [this] { transitionEnded(); });
         return;
     }
     doc_.engine.loadMovie(owner_, doc_.appFile("allswfs/" + items[size_t(item)].transition),

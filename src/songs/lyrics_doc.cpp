@@ -102,9 +102,7 @@ void GeneralLyricsDocClass::addLyrics(const std::filesystem::path& music, std::s
     // The music is ready on a turn after the one that asked for it, as a load is, so that
     // whatever the caller sets up in this turn (the buttons) stands before it plays. The owner
     // cancels the load with the song.
-    OwnerRef alive(owner_);
-    engine_.later([this, alive] {
-        if (!alive.alive()) return;
+    engine_.later(owner_, [this] {
         engine_.delay(owner_, 0, [this] {
             std::error_code ec;
             if (!std::filesystem::is_regular_file(_lyricsSound, ec)) {

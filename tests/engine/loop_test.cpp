@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "test_movies.h"
 
@@ -200,4 +202,13 @@ TEST_F(Loop, EventsAndDeferredWork)
     EXPECT_EQ(seen, (std::vector<std::string>{"first"}));
     e.turn(t + 1);
     EXPECT_EQ(seen.back(), "later");
+
+    // Deferred work of an owner that ends before the turn does is dropped with it.
+    auto gone = std::make_unique<Owner>();
+    e.later(*gone, [&] { seen.push_back("gone"); });
+    e.later(owner, [&] { seen.push_back("kept"); });
+    gone.reset();
+    e.turn(t + 2);
+    EXPECT_EQ(seen.back(), "kept");
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "gone"), 0);
 }
