@@ -239,8 +239,8 @@ XmlElement* childNamed(XmlElement& e, std::string_view name)
 }
 
 // Fills `into` with links to everything in the app folder but the catalogue, which gets one more
-// Math topic: `items` buttons taken in turn from every topic of the rozuv, on the first Math
-// topic's background and tab.
+// Math topic before the others: `items` buttons taken in turn from every topic of the rozuv, on
+// the first Math topic's background and tab.
 bool makeMeasuringFolder(const fs::path& appDir, const fs::path& into, int items,
                          std::string& error)
 {
@@ -278,7 +278,8 @@ bool makeMeasuringFolder(const fs::path& appDir, const fs::path& into, int items
     for (auto& [k, v] : topic.attributes) {
         if (k == "categoryname") v = fmt::format("{} items", items);
     }
-    math->children.push_back(std::move(topic));
+    math->children.insert(math->children.begin() + (first - math->children.data()),
+                          std::move(topic));
 
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(appDir, ec)) {
@@ -352,14 +353,19 @@ int benchScreens(const fs::path& appDir, const BenchOptions& b, int largeTopic)
     Renderer renderer;
     Frame frame(b.width, b.height);
     int failed = 0;
-    auto report = [&](const std::string& screen, std::optional<size_t> items, double ms) {
+    // `from`: what opened the screen, "home", "tile" (a subject's), "tab" or "topic" (its home
+    // button).
+    auto report = [&](const std::string& screen, std::string_view from, std::optional<size_t> items,
+                      double ms) {
         if (ms < 0) {
             std::fprintf(stderr, "%s: the screen never came up\n", screen.c_str());
             ++failed;
             return;
         }
-        nlohmann::json j{
-            {"screen", screen}, {"open_ms", round3(ms)}, {"copy_ms", round3(frame.copyMs())}};
+        nlohmann::json j{{"screen", screen},
+                         {"from", from},
+                         {"open_ms", round3(ms)},
+                         {"copy_ms", round3(frame.copyMs())}};
         if (items) j["items"] = *items;
         std::puts(j.dump().c_str());
         std::fflush(stdout);
@@ -377,7 +383,7 @@ int benchScreens(const fs::path& appDir, const BenchOptions& b, int largeTopic)
     {
         ScreenTimer t(appDir, b, renderer, frame);
         if (!reachHome(t)) return 1;
-        report("subjects", std::nullopt,
+        report("subjects", "home", std::nullopt,
                t.time([&] { t.app.doc->home.gotoSelection(); }, [&] { return t.subjectsUp(); }));
         for (const shell::Subject& s : shell::subjects) {
             Clip tile = t.app.find(s.tile);
@@ -388,14 +394,14 @@ int benchScreens(const fs::path& appDir, const BenchOptions& b, int largeTopic)
             }
             double ms =
                 t.time([&] { t.app.doc->category.opencat(tile); }, [&] { return t.topicUp(); });
-            report(topicName(t), t.app.doc->catalogue.items.size(), ms);
+            report(topicName(t), "tile", t.app.doc->catalogue.items.size(), ms);
             if (ms < 0) break;
             for (int k = 1; k < int(t.app.doc->catalogue.topics.size()); ++k) {
                 ms = t.time([&] { t.switchTopic(k); }, [&] { return t.topicUp(); });
-                report(topicName(t), t.app.doc->catalogue.items.size(), ms);
+                report(topicName(t), "tab", t.app.doc->catalogue.items.size(), ms);
                 if (ms < 0) break;
             }
-            report("subjects", std::nullopt,
+            report("subjects", "topic", std::nullopt,
                    t.time([&] { t.app.doc->topic.backtocatfromgames(); },
                           [&] { return t.subjectsUp(); }));
         }
@@ -410,15 +416,18 @@ int benchScreens(const fs::path& appDir, const BenchOptions& b, int largeTopic)
     ScreenTimer t(folder.path, b, renderer, frame);
     if (!reachHome(t)) return 1;
     t.time([&] { t.app.doc->home.gotoSelection(); }, [&] { return t.subjectsUp(); });
+    // The large topic from the subject's tile, with nothing of it seen before, and again from its
+    // tab after another topic.
     Clip tile = t.app.find("Math_g2");
-    if (!tile ||
-        t.time([&] { t.app.doc->category.opencat(tile); }, [&] { return t.topicUp(); }) < 0) {
-        std::fprintf(stderr, "the measuring catalogue's Math topics never came up\n");
+    if (!tile) {
+        std::fprintf(stderr, "no subject tile Math_g2\n");
         return 1;
     }
-    int large = int(t.app.doc->catalogue.topics.size()) - 1;
-    double ms = t.time([&] { t.switchTopic(large); }, [&] { return t.topicUp(); });
-    report(topicName(t), t.app.doc->catalogue.items.size(), ms);
+    double ms = t.time([&] { t.app.doc->category.opencat(tile); }, [&] { return t.topicUp(); });
+    report(topicName(t), "tile", t.app.doc->catalogue.items.size(), ms);
+    if (ms < 0 || t.time([&] { t.switchTopic(1); }, [&] { return t.topicUp(); }) < 0) return 1;
+    ms = t.time([&] { t.switchTopic(0); }, [&] { return t.topicUp(); });
+    report(topicName(t), "tab", t.app.doc->catalogue.items.size(), ms);
     return failed == 0 ? 0 : 1;
 }
 

@@ -26,8 +26,8 @@ int bench(const std::vector<const ActivityInfo*>& activities, const SessionOptio
 // Opening times of the shell's screens in the whole app: the subjects screen, every topic
 // screen of every subject, and a topic of `largeTopic` items made for the measurement from the
 // catalogue's own items (in a copy of the app folder; no child ever sees it). Prints a JSON
-// line per screen opened: {"screen", "items", "open_ms", "copy_ms"}, where `open_ms` runs from
-// the tap that opens it to its first drawn picture. 0 when every screen came up.
+// line per screen opened: {"screen", "from", "items", "open_ms", "copy_ms"}, where `open_ms` runs
+// from the tap that opens it to its first drawn picture. 0 when every screen came up.
 int benchScreens(const std::filesystem::path& appDir, const BenchOptions& b, int largeTopic = 40);
 
 }  // namespace rz::play
