@@ -201,18 +201,17 @@ void TopicScreen::loadingInnerBtn()
     btnClip.assign(items.size(), Clip());
     btnMovies_.assign(items.size(), Movie());
     for (size_t i = 0; i < items.size(); ++i) {
-        loadArt(
-            items[i].thumbnail, [this, i](MovieResult r) {
-                if (r.movie && r.movie.root().find("btn")) {
-                    btnMovies_[i] = r.movie;
-                    btnClip[i] = r.movie.root();
-                } else if (r.movie) {
-                    doc_.engine.report(Problem::Kind::MissingChild,
-                                       fmt::format("the thumbnail of {} has no btn",
-                                                   doc_.catalogue.items[i].checkforinapps));
-                }
-                if (++onbuttontemp == int(btnClip.size())) onbtninnerLoaded();
-            });
+        loadArt(items[i].thumbnail, [this, i](MovieResult r) {
+            if (r.movie && r.movie.root().find("btn")) {
+                btnMovies_[i] = r.movie;
+                btnClip[i] = r.movie.root();
+            } else if (r.movie) {
+                doc_.engine.report(Problem::Kind::MissingChild,
+                                   fmt::format("the thumbnail of {} has no btn",
+                                               doc_.catalogue.items[i].checkforinapps));
+            }
+            if (++onbuttontemp == int(btnClip.size())) onbtninnerLoaded();
+        });
     }
 }
 
