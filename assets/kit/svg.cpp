@@ -206,6 +206,8 @@ namespace {
 
 // Shadows fade as a blur of this deviation would, and end where such a blur has all but faded.
 constexpr double softness = 5, reach = shadowReach;
+// Below this, a round corner's solid part is too small to be worth patches of its own.
+constexpr double minSolidCorner = 24;
 
 // The shadow's strength at `d` outside its shape's edge (negative: inside), from 1 at the reach
 // inside to 0 at the reach outside: the blur of a straight edge, which falls as erfc.
@@ -266,7 +268,39 @@ std::string softShadow(Rect s, double radius)
             "<radialGradient id=\"{0}c{1}\" href=\"#{0}r\" gradientUnits=\"userSpaceOnUse\" "
             "cx=\"{2}\" cy=\"{3}\" r=\"{4}\"/>",
             id, corner, num(c.x), num(c.y), num(r + reach));
-        patch(col, row, fill(fmt::format("{}c{}", id, corner)));
+        std::string faded = fill(fmt::format("{}c{}", id, corner));
+        // A round corner's fade starts the reach inside its arc and ends the reach outside: nearer
+        // its centre the gradient gives the middle's colour, which is far cheaper to fill than to
+        // work out pixel by pixel, and beyond its radius it gives nothing, which needs no filling.
+        // Bands of the corner are filled solid, then faded, as far as those reach in the band.
+        const double solid = r - reach, end = r + reach;
+        if (solid < minSolidCorner) {
+            patch(col, row, faded);
+            continue;
+        }
+        const Rect whole{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+        const double outX = col ? 1 : -1, outY = row ? 1 : -1;
+        // A rectangle `u` across and `v` up or down from the centre, outwards; reaching the end,
+        // it ends on the patch's own edge. Its edges are rounded as the document writes numbers
+        // before its size is taken, so that neighbours meet without a sliver between them.
+        auto part = [&](double u0, double u1, double v0, double v1, std::string_view paint) {
+            if (u1 <= u0 || v1 <= v0) return;
+            double x0 = outX > 0 ? c.x + u0 : c.x - u1, x1 = outX > 0 ? c.x + u1 : c.x - u0;
+            double y0 = outY > 0 ? c.y + v0 : c.y - v1, y1 = outY > 0 ? c.y + v1 : c.y - v0;
+            if (u1 >= end) (outX > 0 ? x1 : x0) = outX > 0 ? whole.right() : whole.x;
+            if (v1 >= end) (outY > 0 ? y1 : y0) = outY > 0 ? whole.bottom() : whole.y;
+            auto written = [](double v) { return std::round(v * 100) / 100; };
+            x0 = written(x0), x1 = written(x1), y0 = written(y0), y1 = written(y1);
+            if (x1 > x0 && y1 > y0) patches += rect({x0, y0, x1 - x0, y1 - y0}, 0, paint);
+        };
+        constexpr int bands = 6;
+        for (int b = 0; b < bands; ++b) {
+            double v0 = end * b / bands, v1 = end * (b + 1) / bands;
+            double in = v1 < solid ? std::sqrt(solid * solid - v1 * v1) : 0;
+            double out = b == 0 ? end : std::sqrt(end * end - v0 * v0);
+            part(0, in, v0, v1, fill(palette::shadow));
+            part(in, out, v0, v1, faded);
+        }
     }
     // Edges fade from the reach inside to the reach outside: top, bottom, left, right.
     const std::array<std::array<double, 4>, 4> across = {{

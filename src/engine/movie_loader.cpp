@@ -1,11 +1,10 @@
 #include "engine/movie_loader.h"
 
 #include <fmt/format.h>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "engine/movie_io.h"
+#include "platform/files.h"
 
 namespace rz {
 
@@ -24,15 +23,11 @@ struct Bytes
 
 Bytes readBytes(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {std::nullopt, fmt::format("cannot open movie {}", file.string())};
-    try {
-        // A folder opens but fails on the first read, with an exception.
-        return {std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
-                {}};
-    } catch (const std::exception& e) {
-        return {std::nullopt, fmt::format("cannot read movie {}: {}", file.string(), e.what())};
-    }
+    if (auto bytes = platform::readFile(file)) return {std::move(bytes), {}};
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec))
+        return {std::nullopt, fmt::format("cannot read movie {}: a folder", file.string())};
+    return {std::nullopt, fmt::format("cannot open movie {}", file.string())};
 }
 
 MovieFile parse(const std::filesystem::path& file, const std::string& bytes)

@@ -2,17 +2,15 @@
 
 #include <fmt/format.h>
 #include <cstdlib>
-#include <fstream>
 
 #include "engine/engine.h"
+#include "platform/files.h"
 
 namespace rz::shell {
 
 std::optional<std::string> readAppFile(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return platform::readFile(file);
 }
 
 int findInGameArray(std::string_view name, const std::vector<std::string>& list)

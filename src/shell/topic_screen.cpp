@@ -82,9 +82,27 @@ void TopicScreen::openingcategory(int)
                                               cat.topicnumber, cat.categoryclicked));
         return;
     }
+    if (keptSubject_ != cat.categoryclicked) kept_.clear();
+    keptSubject_ = cat.categoryclicked;
+    used_.clear();
     const TopicRecord& t = cat.topics[size_t(cat.topicnumber)];
-    doc_.engine.loadMovie(owner_, doc_.appFile("allswfs/" + t.background),
-                          [this](MovieResult r) { onbginnerLoaded(std::move(r)); });
+    loadArt(t.background, [this](MovieResult r) { onbginnerLoaded(std::move(r)); });
+}
+
+void TopicScreen::loadArt(const std::string& file, std::function<void(MovieResult)> done)
+{
+    auto use = [this, file, done = std::move(done)](MovieResult r) {
+        if (r.movie) used_[file] = r.movie.data();
+        done(std::move(r));
+    };
+    if (auto it = kept_.find(file); it != kept_.end()) {
+        // On a later turn, as a load would come back.
+        doc_.engine.delay(owner_, 0, [this, data = it->second, use] {
+            use({doc_.engine.adopt(data), {}});
+        });
+        return;
+    }
+    doc_.engine.loadMovie(owner_, doc_.appFile("allswfs/" + file), use);
 }
 
 void TopicScreen::onbginnerLoaded(MovieResult r)
@@ -111,14 +129,13 @@ void TopicScreen::loadingInnerLogo()
     logoClip.assign(topics.size(), Clip());
     logoMovies_.assign(topics.size(), Movie());
     for (size_t k = 0; k < topics.size(); ++k) {
-        doc_.engine.loadMovie(owner_, doc_.appFile("allswfs/" + topics[k].logo),
-                              [this, k](MovieResult r) {
-                                  if (r.movie && r.movie.root().find("button")) {
-                                      logoMovies_[k] = r.movie;
-                                      logoClip[k] = r.movie.root();
-                                  }
-                                  if (++onlogotemp == int(logoClip.size())) onlogoinnerLoaded();
-                              });
+        loadArt(topics[k].logo, [this, k](MovieResult r) {
+            if (r.movie && r.movie.root().find("button")) {
+                logoMovies_[k] = r.movie;
+                logoClip[k] = r.movie.root();
+            }
+            if (++onlogotemp == int(logoClip.size())) onlogoinnerLoaded();
+        });
     }
 }
 
@@ -184,18 +201,17 @@ void TopicScreen::loadingInnerBtn()
     btnClip.assign(items.size(), Clip());
     btnMovies_.assign(items.size(), Movie());
     for (size_t i = 0; i < items.size(); ++i) {
-        doc_.engine.loadMovie(
-            owner_, doc_.appFile("allswfs/" + items[i].thumbnail), [this, i](MovieResult r) {
-                if (r.movie && r.movie.root().find("btn")) {
-                    btnMovies_[i] = r.movie;
-                    btnClip[i] = r.movie.root();
-                } else if (r.movie) {
-                    doc_.engine.report(Problem::Kind::MissingChild,
-                                       fmt::format("the thumbnail of {} has no btn",
-                                                   doc_.catalogue.items[i].checkforinapps));
-                }
-                if (++onbuttontemp == int(btnClip.size())) onbtninnerLoaded();
-            });
+        loadArt(items[i].thumbnail, [this, i](MovieResult r) {
+            if (r.movie && r.movie.root().find("btn")) {
+                btnMovies_[i] = r.movie;
+                btnClip[i] = r.movie.root();
+            } else if (r.movie) {
+                doc_.engine.report(Problem::Kind::MissingChild,
+                                   fmt::format("the thumbnail of {} has no btn",
+                                               doc_.catalogue.items[i].checkforinapps));
+            }
+            if (++onbuttontemp == int(btnClip.size())) onbtninnerLoaded();
+        });
     }
 }
 
@@ -279,6 +295,8 @@ void TopicScreen::packArrived(std::string_view pack)
 
 void TopicScreen::onbtninnerLoaded()
 {
+    kept_ = std::move(used_);
+    used_.clear();
     placeItems();
     if (bgClip) bgClip.show();
     for (auto& c : logoClip) {
@@ -403,6 +421,7 @@ void TopicScreen::backtocatfromgames()
     btnScrollPosition = Point{};
     btnScrollPositionNewlayout = Point{};
     removeTopicContent();
+    kept_.clear();
     doc_.gotoScene(scene::LoadCategorySelection);
 }
 

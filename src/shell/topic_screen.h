@@ -5,6 +5,7 @@
 // the catalogue each time its scene is entered and at each tab switch, under the loading cover,
 // and shown in one piece.
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,12 +62,19 @@ class TopicScreen
     std::function<void()> loadtopic(int k);
     void placeItems();
     void makePlayable(const Clip& btn, int index);
+    // Loads a movie below allswfs/, taking the last build's copy when it had one.
+    void loadArt(const std::string& file, std::function<void(MovieResult)> done);
 
     MainDoc& doc_;
     Owner owner_;    // loads, taps and listeners of one build
     Owner voOwner_;  // the subject voice-over outlives the build
     Movie bgMovie_;
     std::vector<Movie> logoMovies_, btnMovies_;
+    // The art of the last build of this subject, by file, and what the build under way uses. A
+    // tab switch shows the same tabs, and the way back from a game the same screen: taken
+    // again, their pictures are neither read nor decoded nor rasterised afresh.
+    std::map<std::string, std::shared_ptr<const movie::Movie>> kept_, used_;
+    std::string keptSubject_;
     int onlogotemp = 0, onbuttontemp = 0;
 };
 

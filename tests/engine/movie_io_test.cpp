@@ -104,6 +104,30 @@ TEST(MovieFormat, RefusesDeepNestingAndFlippedBytes)
     }
 }
 
+// A picture drawn again into the same rectangle is the same symbol, so that the engine rasterises
+// it once for all its copies; a name given to it, or a second name, still makes that picture.
+TEST(MovieBuilder, RepeatedPicturesShareOneSymbolAndKeepEveryName)
+{
+    const std::string dot = "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>";
+    MovieBuilder mb;
+    SymbolId a = mb.svg(dot, {0, 0, 4, 4});
+    EXPECT_EQ(mb.svg(dot, {0, 0, 4, 4}), a);
+    EXPECT_NE(mb.svg(dot, {0, 0, 8, 8}), a);
+    EXPECT_NE(mb.svg(dot, {0, 0, 4, 4}, "named"), a);
+    EXPECT_EQ(mb.movie().blobs.size(), 1u);
+
+    mb.setExportName(a, "first");
+    mb.setExportName(a, "second");
+    mb.setRoot(mb.clip());
+    auto back = movie::read(mb.bytes());
+    for (const char* name : {"first", "second", "named"}) {
+        const movie::Symbol* s = back->find(name);
+        ASSERT_TRUE(s) << name;
+        ASSERT_TRUE(std::holds_alternative<movie::Picture>(s->body)) << name;
+        EXPECT_EQ(std::get<movie::Picture>(s->body).blob, 0u) << name;
+    }
+}
+
 TEST(PathData, ParsesTheCommandsAndRefusesJunk)
 {
     auto p = parsePath(

@@ -646,6 +646,44 @@ TEST(Render, CachedBitmapsMatchVectorsAtWholePixels)
     EXPECT_LE(maxDifference(vectors, cached), 2);
 }
 
+// Large art is blitted by copying the opaque rectangle found inside it and blending the rest.
+// Whatever the search finds, the picture is the one the vectors give over the backdrop: a
+// rectangle reaching one clear pixel would punch a hole through the backdrop.
+TEST(Render, OpaqueInsidesOfLargeArtAreCopiedWithoutLosingWhatShowsThrough)
+{
+    const std::string body = R"(<rect x="6" y="6" width="288" height="288" rx="20" fill="#3a8"/>)";
+    struct Case
+    {
+        const char* what;
+        std::string cutOut;  // drawn in paper-clear over the body
+    } cases[] = {
+        {"a soft rim only", ""},
+        {"a bay cut in from the left", R"(<rect x="0" y="100" width="60" height="40"/>)"},
+        {"a cloud over the top right", R"(<circle cx="250" cy="10" r="45"/>)"},
+        {"a hole in the middle", R"(<circle cx="150" cy="150" r="4"/>)"},
+        {"a thin slit near the bottom", R"(<rect x="40" y="270" width="220" height="2"/>)"},
+    };
+    for (const Case& c : cases) {
+        std::string svg =
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="300"><defs>)"
+            R"(<mask id="m"><rect width="300" height="300" fill="#fff"/><g fill="#000">)" +
+            c.cutOut + R"svg(</g></mask></defs><g mask="url(#m)">)svg" + body + "</g></svg>";
+        auto m = pictureMovie({{movie::Blob::Kind::Svg, svg}}, {0, 0, 300, 300});
+        auto root = std::make_shared<Node>();
+        box(root, {0, 0, 340, 340}, red);
+        symbolNode(root, m, 0)->x = 20;
+        root->children.back()->y = 20;
+        Canvas vectors(340, 340), cached(340, 340);
+        render::Painter plain, fast;
+        plain.setCaching(false);
+        paint(plain, *root, vectors);
+        paint(fast, *root, cached);
+        paint(fast, *root, cached);
+        EXPECT_EQ(fast.stats().blits, 2) << c.what;
+        EXPECT_LE(maxDifference(vectors, cached), 2) << c.what;
+    }
+}
+
 // A cache with no room left draws from vectors, on the whole pixels its bitmaps would land on:
 // whichever way a part of the screen was drawn, the art stands in the same place.
 TEST(Render, WhatTheCacheCannotHoldLandsWhereABlitWould)

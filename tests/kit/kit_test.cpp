@@ -287,6 +287,9 @@ class Drawing
                    size_t(std::clamp(x, 0, w_ - 1))];
     }
     uint32_t paper() const { return px_[0]; }
+    int width() const { return w_; }
+    int height() const { return h_; }
+    uint32_t pixel(int x, int y) const { return px_[size_t(y) * size_t(w_) + size_t(x)]; }
 
   private:
     int w_, h_;
@@ -343,6 +346,40 @@ TEST(Kit, SoftShadowsFadeOutInsideTheirRoomWithoutAFilter)
         if (!p) continue;
         EXPECT_EQ(mb.movie().blobs.at(p->blob).bytes.find("<filter"), std::string::npos)
             << s.exportName;
+    }
+}
+
+// Round corners draw their shadow in bands, solid near the middle and faded further out. Wherever
+// the pixels fall, the bands meet without a line of paper showing between them: no pixel is much
+// lighter than the two on either side of it.
+TEST(Kit, SoftShadowsOfRoundShapesHaveNoSeams)
+{
+    const struct
+    {
+        Rect shape;
+        double radius;
+    } cases[] = {{{0, 0, 300, 300}, 150}, {{0, 0, 600, 96}, 48}, {{0, 0, 60, 60}, 30}};
+    for (const auto& c : cases) {
+        int worst = 0;
+        // Art is rasterised on whole pixels from its bounds: moving it by parts of a unit moves
+        // the bands across the pixels.
+        for (int step = 0; step < 50; ++step) {
+            double s = step / 50.0;
+            Rect shape{c.shape.x + s, c.shape.y + s * 0.61, c.shape.w, c.shape.h};
+            const double reach = svg::shadowReach + 1;
+            Rect room{shape.x - reach, shape.y - reach, shape.w + 2 * reach, shape.h + 2 * reach};
+            MovieBuilder mb;
+            Drawing d(mb, svg::picture(mb, room, svg::softShadow(shape, c.radius)), room);
+            auto dark = [&](int x, int y) { return darkness(d.pixel(x, y), d.paper()); };
+            for (int y = 1; y + 1 < d.height(); ++y) {
+                for (int x = 1; x + 1 < d.width(); ++x) {
+                    int v = dark(x, y);
+                    worst = std::max({worst, std::min(dark(x - 1, y), dark(x + 1, y)) - v,
+                                      std::min(dark(x, y - 1), dark(x, y + 1)) - v});
+                }
+            }
+        }
+        EXPECT_LE(worst, 3) << c.shape.w << "x" << c.shape.h;
     }
 }
 

@@ -391,6 +391,36 @@ TEST_F(Flow, AThumbnailOrTabThatCannotBeLoadedIsLeftOut)
     EXPECT_EQ(app->doc->catalogue.alldownloadedsongs, (std::vector<int>{0, 1, 2}));
 }
 
+// A tab switch takes the tabs, and what else the screen shows again, from the last build instead
+// of reading them: here their files have gone meanwhile. They come as fresh clips, the new topic's
+// tab lit. Leaving the subject lets them go, and the next build reads again.
+TEST_F(Flow, ATabSwitchTakesTheTabsAgainAndLeavingTheSubjectLetsThemGo)
+{
+    start({{"Math", {{"Counting", {{"Rozuv2_A"}, {"Rozuv2_B"}}}, {"Time", {{"Rozuv2_A"}}}}}});
+    openSubject();
+    auto tab = [&](int k) { return app->find("scrollingCategoryClip").childAt(k); };
+    auto lit = [&](int k) { return tab(k).child("button").currentFrame() == 2; };
+    EXPECT_TRUE(lit(0));
+    for (const char* f :
+         {"tabs/Math_Counting.movie", "tabs/Math_Time.movie", "thumbs/Rozuv2_A.movie"})
+        fs::remove(appDir.path / "allswfs" / f);
+
+    app->tap(tab(1));
+    ASSERT_TRUE(topicUp());
+    EXPECT_EQ(app->doc->catalogue.individualcatclicked, "Time");
+    EXPECT_EQ(app->find("scrollingCategoryClip").numChildren(), 3);  // two tabs and the end
+    EXPECT_FALSE(lit(0));
+    EXPECT_TRUE(lit(1));
+    EXPECT_TRUE(app->onScreen(item(0)));
+    EXPECT_FALSE(logged("cannot open movie"));
+
+    app->doc->topic.backtocatfromgames();
+    ASSERT_TRUE(app->runUntil([&] { return app->doc->category.shown(); }));
+    openSubject();
+    EXPECT_TRUE(logged("cannot open movie"));
+    EXPECT_FALSE(item(0));
+}
+
 // The next item's pack is asked for while an item plays. A download that ends during the item
 // makes the next item playable; one that ends after the child left starts nothing.
 TEST_F(Flow, ThePrefetchedItemJoinsTheLoopUnlessTheChildLeft)

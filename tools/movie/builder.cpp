@@ -52,12 +52,20 @@ SymbolId MovieBuilder::svg(std::string markup, Rect rect, std::string_view expor
 SymbolId MovieBuilder::bitmap(std::string bytes, movie::Blob::Kind kind, Rect rect,
                               std::string_view exportName)
 {
-    // The same picture twice is stored once.
+    // The same picture twice is stored once, and drawn into the same rectangle it is one symbol:
+    // the engine rasterises a symbol once for all its copies on the screen.
     uint32_t blob = 0;
     for (; blob < m_.blobs.size(); ++blob) {
         if (m_.blobs[blob].kind == kind && m_.blobs[blob].bytes == bytes) break;
     }
     if (blob == m_.blobs.size()) m_.blobs.push_back({kind, std::move(bytes)});
+    if (exportName.empty()) {
+        for (SymbolId id = 0; id < m_.symbols.size(); ++id) {
+            const movie::Symbol& s = m_.symbols[id];
+            auto* p = std::get_if<movie::Picture>(&s.body);
+            if (p && s.exportName.empty() && p->blob == blob && p->rect == rect) return id;
+        }
+    }
     return add({std::string(exportName), movie::Picture{blob, rect}});
 }
 
@@ -74,7 +82,14 @@ SymbolId MovieBuilder::sound(std::string mp3, std::string_view exportName)
 
 void MovieBuilder::setExportName(SymbolId id, std::string_view name)
 {
-    m_.symbols.at(id).exportName = std::string(name);
+    movie::Symbol& s = m_.symbols.at(id);
+    // A picture may be shared by several callers, and a second name must not take the first.
+    if (!s.exportName.empty() && s.exportName != name &&
+        std::holds_alternative<movie::Picture>(s.body)) {
+        add({std::string(name), s.body});
+        return;
+    }
+    s.exportName = std::string(name);
 }
 
 void MovieBuilder::setRoot(SymbolId clip)

@@ -15,10 +15,15 @@
 
 #include "engine/render/renderer.h"
 #include "engine/window_loop.h"
+#include "engine/xml.h"
+#include "platform/files.h"
+#include "playtest/app_driver.h"
 #include "playtest/player.h"
 #include "playtest/session.h"
 
 namespace rz::play {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -220,6 +225,209 @@ int bench(const std::vector<const ActivityInfo*>& activities, const SessionOptio
         std::puts(j.dump().c_str());
         std::fflush(stdout);
     }
+    return failed == 0 ? 0 : 1;
+}
+
+namespace {
+
+XmlElement* childNamed(XmlElement& e, std::string_view name)
+{
+    for (auto& c : e.children) {
+        if (c.name == name) return &c;
+    }
+    return nullptr;
+}
+
+// Fills `into` with links to everything in the app folder but the catalogue, which gets one more
+// Math topic before the others: `items` buttons taken in turn from every topic of the rozuv, on
+// the first Math topic's background and tab.
+bool makeMeasuringFolder(const fs::path& appDir, const fs::path& into, int items,
+                         std::string& error)
+{
+    auto text = platform::readFile(appDir / "mainbuttons.xml");
+    if (!text) {
+        error = "cannot read " + (appDir / "mainbuttons.xml").string();
+        return false;
+    }
+    XmlElement root = parseXml(*text);
+    XmlElement* rozuv = childNamed(root, "Rozuv2");
+    XmlElement* mathSection = rozuv ? childNamed(*rozuv, "SectionMath") : nullptr;
+    XmlElement* math = mathSection ? childNamed(*mathSection, "category") : nullptr;
+    XmlElement* first = math ? childNamed(*math, "subpanel") : nullptr;
+    if (!first) {
+        error = "the catalogue has no Math topic";
+        return false;
+    }
+    std::vector<XmlElement> buttons;
+    for (auto& section : rozuv->children) {
+        const XmlElement* category = section.child("category");
+        if (!category) continue;
+        for (auto* topic : category->childrenNamed("subpanel")) {
+            for (auto* group : topic->childrenNamed("innersubpanel")) {
+                for (auto* b : group->childrenNamed("button")) buttons.push_back(*b);
+            }
+        }
+    }
+    if (buttons.empty()) {
+        error = "the catalogue has no items";
+        return false;
+    }
+    XmlElement group{"innersubpanel", {}, {}, {}};
+    for (int i = 0; i < items; ++i) group.children.push_back(buttons[size_t(i) % buttons.size()]);
+    XmlElement topic{"subpanel", first->attributes, {std::move(group)}, {}};
+    for (auto& [k, v] : topic.attributes) {
+        if (k == "categoryname") v = fmt::format("{} items", items);
+    }
+    math->children.insert(math->children.begin() + (first - math->children.data()),
+                          std::move(topic));
+
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(appDir, ec)) {
+        if (entry.path().filename() == "mainbuttons.xml") continue;
+        fs::create_symlink(fs::absolute(entry.path()), into / entry.path().filename(), ec);
+        if (ec) {
+            error = "cannot link " + entry.path().string() + ": " + ec.message();
+            return false;
+        }
+    }
+    if (ec || !platform::writeFileAtomic(into / "mainbuttons.xml", toXml(root))) {
+        error = "cannot write the measuring catalogue";
+        return false;
+    }
+    return true;
+}
+
+// The whole app on one renderer and one frame buffer, as the real window keeps them, timing
+// each screen from what opens it to its first picture.
+class ScreenTimer
+{
+  public:
+    ScreenTimer(const fs::path& appDir, const BenchOptions& b, Renderer& renderer, Frame& frame)
+        : app(appDir, stageWidthFor(b.width, b.height)),
+          renderer_(renderer),
+          frame_(frame),
+          fit_(StageFit::of(app.engine.width(), b.width, b.height))
+    {}
+
+    Driver app;
+
+    // Milliseconds from `open` until `up` holds and the screen has been drawn; negative when it
+    // never came up.
+    double time(const std::function<void()>& open, const std::function<bool()>& up)
+    {
+        auto start = Clock::now();
+        open();
+        if (!app.runUntil(up, 60000)) return -1;
+        renderer_.draw(app.engine, frame_.surface(), fit_.scale, fit_.offset, kept_);
+        kept_ = Target::Kept;
+        app.engine.markDrawn();
+        return msSince(start);
+    }
+
+    bool subjectsUp() const
+    {
+        const auto& strip = app.doc->category.homebgbtn;
+        return strip && strip.onStage() && !app.doc->covers.loadingShown();
+    }
+    bool topicUp() const { return app.doc->topic.shown() && !app.doc->covers.loadingShown(); }
+
+    // As a tap on a tab does.
+    void switchTopic(int k)
+    {
+        app.doc->topic.removeTopicContent();
+        app.doc->catalogue.topicnumber = k;
+        app.doc->topic.openingcategory(0);
+    }
+
+  private:
+    Renderer& renderer_;
+    Frame& frame_;
+    StageFit fit_;
+    Target kept_ = Target::Fresh;
+};
+
+}  // namespace
+
+int benchScreens(const fs::path& appDir, const BenchOptions& b, int largeTopic)
+{
+    Renderer renderer;
+    Frame frame(b.width, b.height);
+    int failed = 0;
+    // `from`: what opened the screen, "home", "tile" (a subject's), "tab" or "topic" (its home
+    // button).
+    auto report = [&](const std::string& screen, std::string_view from, std::optional<size_t> items,
+                      double ms) {
+        if (ms < 0) {
+            std::fprintf(stderr, "%s: the screen never came up\n", screen.c_str());
+            ++failed;
+            return;
+        }
+        nlohmann::json j{{"screen", screen},
+                         {"from", from},
+                         {"open_ms", round3(ms)},
+                         {"copy_ms", round3(frame.copyMs())}};
+        if (items) j["items"] = *items;
+        std::puts(j.dump().c_str());
+        std::fflush(stdout);
+    };
+    auto topicName = [](const ScreenTimer& t) {
+        const auto& cat = t.app.doc->catalogue;
+        return cat.categoryclicked + "/" + cat.individualcatclicked;
+    };
+    auto reachHome = [](ScreenTimer& t) {
+        if (t.app.runUntil([&] { return t.app.activity() == "HomeScreen"; })) return true;
+        std::fprintf(stderr, "the app never reached its home screen\n");
+        return false;
+    };
+
+    {
+        ScreenTimer t(appDir, b, renderer, frame);
+        if (!reachHome(t)) return 1;
+        report("subjects", "home", std::nullopt,
+               t.time([&] { t.app.doc->home.gotoSelection(); }, [&] { return t.subjectsUp(); }));
+        for (const shell::Subject& s : shell::subjects) {
+            Clip tile = t.app.find(s.tile);
+            if (!tile) {
+                std::fprintf(stderr, "no subject tile %s\n", std::string(s.tile).c_str());
+                ++failed;
+                continue;
+            }
+            double ms =
+                t.time([&] { t.app.doc->category.opencat(tile); }, [&] { return t.topicUp(); });
+            report(topicName(t), "tile", t.app.doc->catalogue.items.size(), ms);
+            if (ms < 0) break;
+            for (int k = 1; k < int(t.app.doc->catalogue.topics.size()); ++k) {
+                ms = t.time([&] { t.switchTopic(k); }, [&] { return t.topicUp(); });
+                report(topicName(t), "tab", t.app.doc->catalogue.items.size(), ms);
+                if (ms < 0) break;
+            }
+            report("subjects", "topic", std::nullopt,
+                   t.time([&] { t.app.doc->topic.backtocatfromgames(); },
+                          [&] { return t.subjectsUp(); }));
+        }
+    }
+
+    TempDir folder;
+    std::string error;
+    if (!makeMeasuringFolder(appDir, folder.path, largeTopic, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    ScreenTimer t(folder.path, b, renderer, frame);
+    if (!reachHome(t)) return 1;
+    t.time([&] { t.app.doc->home.gotoSelection(); }, [&] { return t.subjectsUp(); });
+    // The large topic from the subject's tile, with nothing of it seen before, and again from its
+    // tab after another topic.
+    Clip tile = t.app.find("Math_g2");
+    if (!tile) {
+        std::fprintf(stderr, "no subject tile Math_g2\n");
+        return 1;
+    }
+    double ms = t.time([&] { t.app.doc->category.opencat(tile); }, [&] { return t.topicUp(); });
+    report(topicName(t), "tile", t.app.doc->catalogue.items.size(), ms);
+    if (ms < 0 || t.time([&] { t.switchTopic(1); }, [&] { return t.topicUp(); }) < 0) return 1;
+    ms = t.time([&] { t.switchTopic(0); }, [&] { return t.topicUp(); });
+    report(topicName(t), "tab", t.app.doc->catalogue.items.size(), ms);
     return failed == 0 ? 0 : 1;
 }
 

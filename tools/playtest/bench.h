@@ -5,6 +5,7 @@
 // {"id", "open_ms", "frame_ms_p50", "frame_ms_p99", "copy_ms"}.
 
 #include <cstddef>
+#include <filesystem>
 #include <vector>
 
 #include "playtest/session.h"
@@ -21,5 +22,12 @@ struct BenchOptions
 // 0 when every activity could be played (and, with `check`, every frame agreed).
 int bench(const std::vector<const ActivityInfo*>& activities, const SessionOptions& opt,
           const BenchOptions& b);
+
+// Opening times of the shell's screens in the whole app: the subjects screen, every topic
+// screen of every subject, and a topic of `largeTopic` items made for the measurement from the
+// catalogue's own items (in a copy of the app folder; no child ever sees it). Prints a JSON
+// line per screen opened: {"screen", "from", "items", "open_ms", "copy_ms"}, where `open_ms` runs
+// from the tap that opens it to its first drawn picture. 0 when every screen came up.
+int benchScreens(const std::filesystem::path& appDir, const BenchOptions& b, int largeTopic = 40);
 
 }  // namespace rz::play

@@ -5,6 +5,7 @@
 //     rozuv-playtest solve ID [--seed N] [--size WxH] [--mistakes] [--monkey FRAMES] [--shots DIR]
 //     rozuv-playtest leave ID --frame N [--held] [--seed N]
 //     rozuv-playtest bench [ID...] [--frames N] [--size WxH] [--check]
+//     rozuv-playtest bench --screens [--size WxH]
 //     rozuv-playtest soak [--seed N] [--frames N]
 
 #include <spdlog/spdlog.h>
@@ -317,6 +318,10 @@ int main(int argc, char** argv)
     benchCmd->add_option("--seed", seed);
     benchCmd->add_flag("--check", benchOpt.check,
                        "also paint each frame whole; fail where partial drawing differs");
+    bool screens = false;
+    benchCmd->add_flag("--screens", screens,
+                       "time the subjects screen and every topic screen instead, and a topic of "
+                       "40 items made from the catalogue's own");
     auto* soakCmd = cli.add_subcommand(
         "soak", "the whole app with the local server under a child's random input");
     uint64_t soakFrames = 100000;
@@ -332,6 +337,11 @@ int main(int argc, char** argv)
             for (auto& a : all)
                 std::printf("%s\t%s\t%s\n", a.id.c_str(), a.className.c_str(), a.type.c_str());
             return 0;
+        }
+        if (*benchCmd && screens) {
+            widthFor(benchSize);
+            std::sscanf(benchSize.c_str(), "%dx%d", &benchOpt.width, &benchOpt.height);
+            return benchScreens(appDir, benchOpt);
         }
         if (*benchCmd) {
             std::vector<const ActivityInfo*> chosen;

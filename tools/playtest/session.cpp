@@ -6,6 +6,7 @@
 
 #include "games/base/game_base.h"
 #include "platform/audio.h"
+#include "platform/files.h"
 
 namespace rz::play {
 
@@ -15,9 +16,9 @@ namespace {
 
 std::string readFile(const fs::path& p)
 {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + p.string());
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto bytes = platform::readFile(p);
+    if (!bytes) throw std::runtime_error("cannot read " + p.string());
+    return std::move(*bytes);
 }
 
 XmlElement readXml(const fs::path& p)
@@ -105,9 +106,7 @@ Session::Session(const ActivityInfo& a, SessionOptions o) : info_(a), opt_(std::
     bool silent = opt_.silentSounds;
     cfg.soundLength = [silent](const fs::path& p) -> double {
         if (silent) return -1;
-        std::ifstream in(p, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        return platform::mp3DurationMs(bytes);
+        return platform::mp3DurationMs(platform::readFile(p).value_or(""));
     };
     engine_ = std::make_unique<Engine>(cfg);
 }

@@ -161,35 +161,59 @@ void findOpaque(Bitmap& b, const Rect& art, double sx, double sy)
     int t = std::max(0, int(std::ceil(art.y * sy)) - b.y0);
     int r = std::min(b.width, int(std::floor(art.right() * sx)) - b.x0);
     int bt = std::min(b.height, int(std::floor(art.bottom() * sy)) - b.y0);
+    if (r - l < 16 || bt - t < 16) return;
     const unsigned char* data = cairo_image_surface_get_data(b.surface.get());
     int stride = cairo_image_surface_get_stride(b.surface.get());
-    auto clear = [&](int x0, int y0, int x1, int y1) {  // pixels that are not opaque
+    auto rowAt = [&](int y) {
+        return reinterpret_cast<const uint32_t*>(data + ptrdiff_t(y) * stride);
+    };
+    auto clearAt = [&](int x, int y) { return int((rowAt(y)[x] >> 24) != 0xFF); };
+    auto clearInRow = [&](int y, int x0, int x1) {  // pixels that are not opaque
+        const uint32_t* row = rowAt(y);
         int n = 0;
-        for (int y = y0; y < y1; ++y) {
-            auto* row = reinterpret_cast<const uint32_t*>(data + ptrdiff_t(y) * stride);
-            for (int x = x0; x < x1; ++x) n += (row[x] >> 24) != 0xFF;
-        }
+        for (int x = x0; x < x1; ++x) n += (row[x] >> 24) != 0xFF;
         return n;
     };
-    auto opaque = [&](int x0, int y0, int x1, int y1) { return clear(x0, y0, x1, y1) == 0; };
+    auto clearInColumn = [&](int x, int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y) n += clearAt(x, y);
+        return n;
+    };
     // Moves in the edge with the most clear pixels first, so that a cloud sticking out on one
-    // side costs that side only.
+    // side costs that side only. Only the edge that moved is counted again: the two it crossed
+    // just lose the corner pixel they shared with it.
+    int top = clearInRow(t, l, r), bottom = clearInRow(bt - 1, l, r);
+    int left = clearInColumn(l, t, bt), right = clearInColumn(r - 1, t, bt);
     for (int step = 0; step < rim && r - l >= 16 && bt - t >= 16; ++step) {
-        int top = clear(l, t, r, t + 1), bottom = clear(l, bt - 1, r, bt);
-        int left = clear(l, t, l + 1, bt), right = clear(r - 1, t, r, bt);
         int worst = std::max({top, bottom, left, right});
         if (worst == 0) break;
         if (top == worst) {
-            ++t;
+            left -= clearAt(l, t);
+            right -= clearAt(r - 1, t);
+            top = clearInRow(++t, l, r);
         } else if (bottom == worst) {
             --bt;
+            left -= clearAt(l, bt);
+            right -= clearAt(r - 1, bt);
+            bottom = clearInRow(bt - 1, l, r);
         } else if (left == worst) {
-            ++l;
+            top -= clearAt(l, t);
+            bottom -= clearAt(l, bt - 1);
+            left = clearInColumn(++l, t, bt);
         } else {
             --r;
+            top -= clearAt(r, t);
+            bottom -= clearAt(r, bt - 1);
+            right = clearInColumn(r - 1, t, bt);
         }
     }
-    if (r - l < 16 || bt - t < 16 || !opaque(l, t, r, bt)) return;
+    if (r - l < 16 || bt - t < 16) return;
+    for (int y = t; y < bt; ++y) {
+        const uint32_t* row = rowAt(y);
+        uint32_t all = 0xFFFFFFFFu;
+        for (int x = l; x < r; ++x) all &= row[x];
+        if ((all >> 24) != 0xFF) return;
+    }
     b.opaqueX = l;
     b.opaqueY = t;
     b.opaqueW = r - l;
