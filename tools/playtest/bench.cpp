@@ -15,6 +15,7 @@
 
 #include "engine/render/renderer.h"
 #include "engine/window_loop.h"
+#include "platform/memory.h"
 #include "playtest/player.h"
 #include "playtest/session.h"
 
@@ -202,7 +203,8 @@ int bench(const std::vector<const ActivityInfo*>& activities, const SessionOptio
     Frame frame(b.width, b.height);
     for (const ActivityInfo* a : activities) {
         Figures f = benchOne(*a, opt, b, renderer, frame);
-        spdlog::info("{} played, {:.1f} MiB resident", ++played, residentMiB());
+        spdlog::info("{} played, {:.1f} MiB resident, {:.1f} MiB allocated", ++played,
+                     residentMiB(), double(platform::allocatedBytes()) / (1 << 20));
         if (!f.error.empty()) {
             std::fprintf(stderr, "%s: %s\n", a->id.c_str(), f.error.c_str());
             ++failed;
