@@ -18,6 +18,8 @@
 #include "engine/render/painter.h"
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text.h"
+#include "platform/memory.h"
 
 namespace rz {
 namespace {
@@ -62,6 +64,7 @@ class Canvas
         return {int(v >> 16 & 255), int(v >> 8 & 255), int(v & 255)};
     }
     void fill(uint32_t argb) { std::fill(px_.begin(), px_.end(), argb); }
+    const std::vector<uint32_t>& pixels() const { return px_; }
 
     struct Box
     {
@@ -478,6 +481,38 @@ TEST(Render, MeasuresText)
         EXPECT_NEAR(f.x, 100 + anchor * (40 - t.textW), 1e-9) << anchor;
         EXPECT_EQ(f.y, 10);
     }
+}
+
+TEST(Render, DroppingUnusedFontsFreesTheirGlyphsAndChangesNoText)
+{
+    auto root = std::make_shared<Node>();
+    auto n = textNode(root, "Seven apples", {10, 10, 400, 120});
+    render::Painter p;
+    p.setCaching(false);  // from vectors, so that every size reaches Cairo's glyphs
+    // A text that grows in a tween: a new size every frame, each with its glyphs.
+    for (int i = 0; i < 120; ++i) {
+        n->text->size = 40 + i * 0.5;
+        n->text->measured = false;
+        Canvas c(420, 140);
+        paint(p, *root, c);
+    }
+    n->text->size = 32;
+    n->text->measured = false;
+    Canvas before(420, 140), after(420, 140);
+    paint(p, *root, before);
+
+    std::size_t held = platform::allocatedBytes();
+    render::dropUnusedFonts();
+    if (held > 0) {
+        EXPECT_GT(held, platform::allocatedBytes() + (1u << 20))
+            << "the glyphs of sizes no longer drawn are freed";
+    }
+    paint(p, *root, after);
+    EXPECT_TRUE(before.pixels() == after.pixels()) << "from the layout kept over the drop";
+    render::Painter fresh;
+    fresh.setCaching(false);
+    paint(fresh, *root, after);
+    EXPECT_TRUE(before.pixels() == after.pixels()) << "from a layout made after the drop";
 }
 
 TEST(Render, DrawsPicturesAtTheirRect)

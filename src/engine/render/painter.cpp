@@ -1202,7 +1202,10 @@ Repaint Painter::paint(const Node* root, const Surface& target, double scale, Po
         d.cache.dropUnowned();
         d.pictures.dropUnowned();
         // The art of a movie that was unloaded: what it leaves in the heap would stay there.
-        if (d.cache.bytes() + (1u << 20) < held) platform::releaseFreedMemory();
+        if (d.cache.bytes() + (1u << 20) < held) {
+            dropUnusedFonts();
+            platform::releaseFreedMemory();
+        }
         std::erase_if(d.seen, [&d](const auto& kv) { return kv.second.frame + 1 < d.frame; });
     }
     return result;
