@@ -646,6 +646,36 @@ TEST(Render, CachedBitmapsMatchVectorsAtWholePixels)
     EXPECT_LE(maxDifference(vectors, cached), 2);
 }
 
+// A picture framed with room to spare keeps a bitmap of its drawing only, which still lands
+// where the vectors do, blitted or turned.
+TEST(Render, PicturesKeepOnlyTheirInkInTheCache)
+{
+    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                      R"(<rect x="60" y="70" width="20" height="15" fill="#2b2a4c"/></svg>)";
+    auto m = pictureMovie({{movie::Blob::Kind::Svg, svg}}, {0, 0, 100, 100});
+    auto root = std::make_shared<Node>();
+    auto n = symbolNode(root, m, 0);
+    n->x = 10;
+    n->y = 20;
+    for (double turn : {0.0, 30.0}) {
+        n->rotation = turn;
+        Canvas vectors(240, 240), cached(240, 240);
+        render::Painter plain, fast;
+        plain.setCaching(false);
+        paint(plain, *root, vectors, 1.5);
+        for (int frame = 0; frame < 2; ++frame) paint(fast, *root, cached, 1.5);
+        EXPECT_EQ(fast.stats().blits + fast.stats().transformed, 1) << turn;
+        // The whole frame would take 150 x 150 pixels, its drawing 32 x 24 or so.
+        EXPECT_LT(fast.cacheBytes(), 60u * 60 * 4) << turn;
+        auto want = vectors.ink(inkRgb), got = cached.ink(inkRgb);
+        ASSERT_TRUE(want.any()) << turn;
+        EXPECT_LE(std::abs(got.l - want.l), 1) << turn;
+        EXPECT_LE(std::abs(got.t - want.t), 1) << turn;
+        EXPECT_LE(std::abs(got.r - want.r), 1) << turn;
+        EXPECT_LE(std::abs(got.b - want.b), 1) << turn;
+    }
+}
+
 // A cache with no room left draws from vectors, on the whole pixels its bitmaps would land on:
 // whichever way a part of the screen was drawn, the art stands in the same place.
 TEST(Render, WhatTheCacheCannotHoldLandsWhereABlitWould)

@@ -196,6 +196,59 @@ void findOpaque(Bitmap& b, const Rect& art, double sx, double sy)
     b.opaqueH = bt - t;
 }
 
+// Cuts a bitmap down to the pixels its art reaches. Pictures often frame their drawing with room
+// to spare (a confetti piece is a small strip in a square), and every blended or turned pixel
+// costs, while a clear one adds nothing to the picture.
+void trimToInk(Bitmap& b)
+{
+    const unsigned char* data = cairo_image_surface_get_data(b.surface.get());
+    int stride = cairo_image_surface_get_stride(b.surface.get());
+    auto pixel = [&](int x, int y) {
+        return reinterpret_cast<const uint32_t*>(data + ptrdiff_t(y) * stride)[x];
+    };
+    auto clearRow = [&](int y) {
+        for (int x = 0; x < b.width; ++x) {
+            if (pixel(x, y)) return false;
+        }
+        return true;
+    };
+    int t = 0, bt = b.height;
+    while (t < bt && clearRow(t)) ++t;
+    if (t == bt) return;
+    while (clearRow(bt - 1)) --bt;
+    int l = b.width, r = 0;
+    for (int y = t; y < bt; ++y) {
+        for (int x = 0; x < l; ++x) {
+            if (pixel(x, y)) {
+                l = x;
+                break;
+            }
+        }
+        for (int x = b.width - 1; x >= r; --x) {
+            if (pixel(x, y)) {
+                r = x + 1;
+                break;
+            }
+        }
+    }
+    int w = r - l, h = bt - t;
+    if (double(w) * h > 0.75 * double(b.width) * b.height) return;
+    SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return;
+    unsigned char* to = cairo_image_surface_get_data(s.get());
+    int toStride = cairo_image_surface_get_stride(s.get());
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(to + ptrdiff_t(y) * toStride, data + ptrdiff_t(y + t) * stride + l * 4,
+                    std::size_t(w) * 4);
+    }
+    cairo_surface_mark_dirty(s.get());
+    b.surface = std::move(s);
+    b.x0 += l;
+    b.y0 += t;
+    b.width = w;
+    b.height = h;
+}
+
 // Pictures that turn or zoom are drawn from a bitmap at the next quarter octave of scale up, so
 // that a zoom rasterises a handful of sizes rather than one per frame.
 double quantised(double s)
@@ -702,6 +755,7 @@ Painter::Impl::Raster Painter::Impl::rasterise(ArtKey key, const std::weak_ptr<c
     c.reset();
     cairo_surface_flush(s.get());
     Bitmap bitmap{std::move(s), int(l), int(t), int(w), int(h)};
+    trimToInk(bitmap);
     findOpaque(bitmap, b, key.sx, key.sy);
     out = cache.insert(std::move(key), std::move(bitmap), owner, frame);
     ++stats.rasterised;
