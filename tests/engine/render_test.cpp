@@ -787,6 +787,11 @@ TEST(Render, PartialRepaintsMatchFullRedraws)
         }
     }
 
+    // A blitted clip that moves less than rounds to another pixel changes no pixel.
+    mover->x += 0.2;
+    EXPECT_TRUE(draw().nothing());
+    EXPECT_LE(maxDifference(kept, fresh), 1);
+
     // A small change repaints a small part; a target that is new is painted whole.
     mover->x += 1;
     auto r = draw();

@@ -1063,7 +1063,12 @@ void Painter::Impl::stockLeaf(const Node& n, Slot slot, uint64_t art, bool pictu
     uint64_t look = ctx.look;
     mixIn(look, uint64_t(slot));
     mixIn(look, art);
-    mixIn(look, m);
+    if (way == Way::Blit) {
+        // A blit lands on whole pixels: a move that rounds to the same ones changes nothing.
+        mixIn(look, Matrix{m.a, 0, 0, m.d, std::floor(m.tx + 0.5), std::floor(m.ty + 0.5)});
+    } else {
+        mixIn(look, m);
+    }
     mixIn(look, opacity);
     mixIn(look, uint64_t(way));
     shown.push_back({&n, n.weak_from_this(), slot, ctx.inMask, look, box});
