@@ -804,6 +804,41 @@ TEST(Render, PartialRepaintsMatchFullRedraws)
         partial.paint(root.get(), other.surface(), 1, {0, 0}, 420, 300, Target::Kept).whole);
 }
 
+// Where an opaque bitmap covers a repainted part, what lies under it is not drawn: the backdrop
+// and a clip under a card whose face changes, and the paper under the backdrop.
+TEST(Render, ArtUnderOpaqueBitmapsIsNotRepainted)
+{
+    auto root = std::make_shared<Node>();
+    box(root, {0, 0, 420, 300}, Color::rgb(0xDDEEFF));
+    box(root, {160, 110, 20, 20}, blue);
+    auto card = box(root, {0, 0, 300, 280}, Color::rgb(0xFFF4D0));
+    card->x = 60;
+    card->y = 10;
+    auto face = box(root, {150, 100, 40, 40}, red);
+    Canvas kept(420, 300), fresh(420, 300);
+    render::Painter partial, full;
+    auto draw = [&](const char* what) {
+        partial.paint(root.get(), kept.surface(), 1, {0, 0}, 420, 300, Target::Kept);
+        full.paint(root.get(), fresh.surface(), 1, {0, 0}, 420, 300);
+        EXPECT_LE(maxDifference(kept, fresh), 1) << what;
+    };
+    draw("first");
+    draw("cached");
+    face->x += 7;
+    draw("the face moves");
+    EXPECT_GE(partial.stats().hidden, 2);
+    // Through a card drawn see-through or in a group, what is under it shows.
+    card->alpha = 0.5;
+    face->x += 7;
+    draw("see-through");
+    EXPECT_EQ(partial.stats().hidden, 0);
+    card->alpha = 1;
+    card->tint = Color{0, 0, 255, 60};
+    face->x += 7;
+    draw("tinted");
+    EXPECT_EQ(partial.stats().hidden, 0);
+}
+
 // Without the cache everything is drawn from vectors: a picture that moves and turns, and reaches
 // past its frame, leaves nothing behind.
 TEST(Render, PartialRepaintsFromVectorsMatchFullRedraws)
