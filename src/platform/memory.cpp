@@ -22,4 +22,14 @@ void releaseFreedMemory()
 #endif
 }
 
+std::size_t allocatedBytes()
+{
+#if defined(__GLIBC__)
+    struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+#else
+    return 0;
+#endif
+}
+
 }  // namespace rz::platform

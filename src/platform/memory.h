@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace rz::platform {
 
 // Large blocks (bitmaps, decoded pictures) come from the system one by one and go back to it
@@ -11,5 +13,9 @@ void returnLargeBlocksToTheSystem();
 // has just been freed at once, such as the art of a game that was left; it takes a few
 // milliseconds.
 void releaseFreedMemory();
+
+// What the program holds allocated, in bytes, where the allocator tells (0 elsewhere). Beside the
+// resident size it tells memory kept from memory lost between the allocator's pieces.
+std::size_t allocatedBytes();
 
 }  // namespace rz::platform

@@ -18,6 +18,8 @@
 #include "engine/render/painter.h"
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text.h"
+#include "platform/memory.h"
 
 namespace rz {
 namespace {
@@ -62,6 +64,7 @@ class Canvas
         return {int(v >> 16 & 255), int(v >> 8 & 255), int(v & 255)};
     }
     void fill(uint32_t argb) { std::fill(px_.begin(), px_.end(), argb); }
+    const std::vector<uint32_t>& pixels() const { return px_; }
 
     struct Box
     {
@@ -480,6 +483,38 @@ TEST(Render, MeasuresText)
     }
 }
 
+TEST(Render, DroppingUnusedFontsFreesTheirGlyphsAndChangesNoText)
+{
+    auto root = std::make_shared<Node>();
+    auto n = textNode(root, "Seven apples", {10, 10, 400, 120});
+    render::Painter p;
+    p.setCaching(false);  // from vectors, so that every size reaches Cairo's glyphs
+    // A text that grows in a tween: a new size every frame, each with its glyphs.
+    for (int i = 0; i < 120; ++i) {
+        n->text->size = 40 + i * 0.5;
+        n->text->measured = false;
+        Canvas c(420, 140);
+        paint(p, *root, c);
+    }
+    n->text->size = 32;
+    n->text->measured = false;
+    Canvas before(420, 140), after(420, 140);
+    paint(p, *root, before);
+
+    std::size_t held = platform::allocatedBytes();
+    render::dropUnusedFonts();
+    if (held > 0) {
+        EXPECT_GT(held, platform::allocatedBytes() + (1u << 20))
+            << "the glyphs of sizes no longer drawn are freed";
+    }
+    paint(p, *root, after);
+    EXPECT_TRUE(before.pixels() == after.pixels()) << "from the layout kept over the drop";
+    render::Painter fresh;
+    fresh.setCaching(false);
+    paint(fresh, *root, after);
+    EXPECT_TRUE(before.pixels() == after.pixels()) << "from a layout made after the drop";
+}
+
 TEST(Render, DrawsPicturesAtTheirRect)
 {
     auto m = pictureMovie({{movie::Blob::Kind::Svg, svgSquare("#f00")}}, {10, 10, 40, 40});
@@ -684,6 +719,36 @@ TEST(Render, OpaqueInsidesOfLargeArtAreCopiedWithoutLosingWhatShowsThrough)
     }
 }
 
+// A picture framed with room to spare keeps a bitmap of its drawing only, which still lands
+// where the vectors do, blitted or turned.
+TEST(Render, PicturesKeepOnlyTheirInkInTheCache)
+{
+    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                      R"(<rect x="60" y="70" width="20" height="15" fill="#2b2a4c"/></svg>)";
+    auto m = pictureMovie({{movie::Blob::Kind::Svg, svg}}, {0, 0, 100, 100});
+    auto root = std::make_shared<Node>();
+    auto n = symbolNode(root, m, 0);
+    n->x = 10;
+    n->y = 20;
+    for (double turn : {0.0, 30.0}) {
+        n->rotation = turn;
+        Canvas vectors(240, 240), cached(240, 240);
+        render::Painter plain, fast;
+        plain.setCaching(false);
+        paint(plain, *root, vectors, 1.5);
+        for (int frame = 0; frame < 2; ++frame) paint(fast, *root, cached, 1.5);
+        EXPECT_EQ(fast.stats().blits + fast.stats().transformed, 1) << turn;
+        // The whole frame would take 150 x 150 pixels, its drawing 32 x 24 or so.
+        EXPECT_LT(fast.cacheBytes(), 60u * 60 * 4) << turn;
+        auto want = vectors.ink(inkRgb), got = cached.ink(inkRgb);
+        ASSERT_TRUE(want.any()) << turn;
+        EXPECT_LE(std::abs(got.l - want.l), 1) << turn;
+        EXPECT_LE(std::abs(got.t - want.t), 1) << turn;
+        EXPECT_LE(std::abs(got.r - want.r), 1) << turn;
+        EXPECT_LE(std::abs(got.b - want.b), 1) << turn;
+    }
+}
+
 // A cache with no room left draws from vectors, on the whole pixels its bitmaps would land on:
 // whichever way a part of the screen was drawn, the art stands in the same place.
 TEST(Render, WhatTheCacheCannotHoldLandsWhereABlitWould)
@@ -795,6 +860,11 @@ TEST(Render, PartialRepaintsMatchFullRedraws)
         }
     }
 
+    // A blitted clip that moves less than rounds to another pixel changes no pixel.
+    mover->x += 0.2;
+    EXPECT_TRUE(draw().nothing());
+    EXPECT_LE(maxDifference(kept, fresh), 1);
+
     // A small change repaints a small part; a target that is new is painted whole.
     mover->x += 1;
     auto r = draw();
@@ -805,6 +875,41 @@ TEST(Render, PartialRepaintsMatchFullRedraws)
     Canvas other(420, 300);
     EXPECT_TRUE(
         partial.paint(root.get(), other.surface(), 1, {0, 0}, 420, 300, Target::Kept).whole);
+}
+
+// Where an opaque bitmap covers a repainted part, what lies under it is not drawn: the backdrop
+// and a clip under a card whose face changes, and the paper under the backdrop.
+TEST(Render, ArtUnderOpaqueBitmapsIsNotRepainted)
+{
+    auto root = std::make_shared<Node>();
+    box(root, {0, 0, 420, 300}, Color::rgb(0xDDEEFF));
+    box(root, {160, 110, 20, 20}, blue);
+    auto card = box(root, {0, 0, 300, 280}, Color::rgb(0xFFF4D0));
+    card->x = 60;
+    card->y = 10;
+    auto face = box(root, {150, 100, 40, 40}, red);
+    Canvas kept(420, 300), fresh(420, 300);
+    render::Painter partial, full;
+    auto draw = [&](const char* what) {
+        partial.paint(root.get(), kept.surface(), 1, {0, 0}, 420, 300, Target::Kept);
+        full.paint(root.get(), fresh.surface(), 1, {0, 0}, 420, 300);
+        EXPECT_LE(maxDifference(kept, fresh), 1) << what;
+    };
+    draw("first");
+    draw("cached");
+    face->x += 7;
+    draw("the face moves");
+    EXPECT_GE(partial.stats().hidden, 2);
+    // Through a card drawn see-through or in a group, what is under it shows.
+    card->alpha = 0.5;
+    face->x += 7;
+    draw("see-through");
+    EXPECT_EQ(partial.stats().hidden, 0);
+    card->alpha = 1;
+    card->tint = Color{0, 0, 255, 60};
+    face->x += 7;
+    draw("tinted");
+    EXPECT_EQ(partial.stats().hidden, 0);
 }
 
 // Without the cache everything is drawn from vectors: a picture that moves and turns, and reaches

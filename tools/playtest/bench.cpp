@@ -17,6 +17,7 @@
 #include "engine/window_loop.h"
 #include "engine/xml.h"
 #include "platform/files.h"
+#include "platform/memory.h"
 #include "playtest/app_driver.h"
 #include "playtest/player.h"
 #include "playtest/session.h"
@@ -207,7 +208,8 @@ int bench(const std::vector<const ActivityInfo*>& activities, const SessionOptio
     Frame frame(b.width, b.height);
     for (const ActivityInfo* a : activities) {
         Figures f = benchOne(*a, opt, b, renderer, frame);
-        spdlog::info("{} played, {:.1f} MiB resident", ++played, residentMiB());
+        spdlog::info("{} played, {:.1f} MiB resident, {:.1f} MiB allocated", ++played,
+                     residentMiB(), double(platform::allocatedBytes()) / (1 << 20));
         if (!f.error.empty()) {
             std::fprintf(stderr, "%s: %s\n", a->id.c_str(), f.error.c_str());
             ++failed;

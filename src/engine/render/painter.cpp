@@ -74,6 +74,7 @@ struct Shown
     bool inMask;
     uint64_t look;  // everything that decides its pixels
     Rect box;       // device pixels it may touch
+    Rect opaque;    // device pixels it covers with opaque ones, straight on the target
 };
 
 struct ShownKey
@@ -97,6 +98,7 @@ struct Context
     uint64_t look = 1469598103934665603ull;
     std::optional<Rect> clip;  // device pixels
     bool inMask = false;
+    bool inGroup = false;  // composited with others before it reaches the target
 };
 
 void mixIn(uint64_t& h, uint64_t v)
@@ -218,6 +220,59 @@ void findOpaque(Bitmap& b, const Rect& art, double sx, double sy)
     b.opaqueY = t;
     b.opaqueW = r - l;
     b.opaqueH = bt - t;
+}
+
+// Cuts a bitmap down to the pixels its art reaches. Pictures often frame their drawing with room
+// to spare (a confetti piece is a small strip in a square), and every blended or turned pixel
+// costs, while a clear one adds nothing to the picture.
+void trimToInk(Bitmap& b)
+{
+    const unsigned char* data = cairo_image_surface_get_data(b.surface.get());
+    int stride = cairo_image_surface_get_stride(b.surface.get());
+    auto pixel = [&](int x, int y) {
+        return reinterpret_cast<const uint32_t*>(data + ptrdiff_t(y) * stride)[x];
+    };
+    auto clearRow = [&](int y) {
+        for (int x = 0; x < b.width; ++x) {
+            if (pixel(x, y)) return false;
+        }
+        return true;
+    };
+    int t = 0, bt = b.height;
+    while (t < bt && clearRow(t)) ++t;
+    if (t == bt) return;
+    while (clearRow(bt - 1)) --bt;
+    int l = b.width, r = 0;
+    for (int y = t; y < bt; ++y) {
+        for (int x = 0; x < l; ++x) {
+            if (pixel(x, y)) {
+                l = x;
+                break;
+            }
+        }
+        for (int x = b.width - 1; x >= r; --x) {
+            if (pixel(x, y)) {
+                r = x + 1;
+                break;
+            }
+        }
+    }
+    int w = r - l, h = bt - t;
+    if (double(w) * h > 0.75 * double(b.width) * b.height) return;
+    SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return;
+    unsigned char* to = cairo_image_surface_get_data(s.get());
+    int toStride = cairo_image_surface_get_stride(s.get());
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(to + ptrdiff_t(y) * toStride, data + ptrdiff_t(y + t) * stride + l * 4,
+                    std::size_t(w) * 4);
+    }
+    cairo_surface_mark_dirty(s.get());
+    b.surface = std::move(s);
+    b.x0 += l;
+    b.y0 += t;
+    b.width = w;
+    b.height = h;
 }
 
 // Pictures that turn or zoom are drawn from a bitmap at the next quarter octave of scale up, so
@@ -379,7 +434,15 @@ struct Painter::Impl
     bool haveLast = false;
     std::optional<Rect> passClip;  // the damage being repainted, when not all of it
     Rect drawArea;                 // what this pass can change, in device pixels
-    std::unordered_map<SeenKey, Rect, SeenKeyHash> boxes;  // this frame's leaves, for culling
+    // This frame's leaves, for culling: where they may land, and the last place each takes in
+    // the drawing order.
+    struct Placed
+    {
+        Rect box;
+        std::size_t last = 0;
+    };
+    std::unordered_map<SeenKey, Placed, SeenKeyHash> boxes;
+    std::size_t hiddenBelow = 0;  // leaves earlier in the order are hidden in this pass
 
     void takeStock(const Node& n, const Matrix& parent, double opacity, Context ctx,
                    bool maskRoot = false);
@@ -430,7 +493,8 @@ struct Painter::Impl
     Rect subtreeBounds(const Node& n, const Matrix& m, int level = 0);
     Rect ownBounds(const Node& n);
     Rect deviceClip();
-    bool coveredByFirstLeaf(const Node& root, const Rect& area);
+    Rect opaqueOnTarget(const Node& n, Slot slot, uint64_t art, const Matrix& m);
+    std::optional<std::size_t> coveringLeaf(const Rect& area) const;
     Matrix chainAbove(const Node& n) const;
     static int items(const Node& n);
 };
@@ -661,8 +725,13 @@ void Painter::Impl::leaf(const Node& n, Slot slot, ArtKey key,
     if (!(opacity > 0)) return;
     // Art off the screen, or outside the damage being repainted, costs nothing; above all it is
     // not rasterised.
-    auto box = boxes.find({&n, slot});
-    if (box == boxes.end() || !box->second.intersects(drawArea)) return;
+    auto placed = boxes.find({&n, slot});
+    if (placed == boxes.end() || !placed->second.box.intersects(drawArea)) return;
+    if (placed->second.last < hiddenBelow) {  // under opaque art drawn later
+        ++stats.hidden;
+        return;
+    }
+    const Rect* box = &placed->second.box;
     if (caching) {
         bool axisAligned = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
         if (axisAligned && stillNow(n, slot, m)) {
@@ -675,7 +744,7 @@ void Painter::Impl::leaf(const Node& n, Slot slot, ArtKey key,
             // No room in the cache: drawn on the whole pixels a blit lands on, so that the leaf
             // looks the same whichever way each part of the screen was last drawn.
             Matrix onPixels{m.a, 0, 0, m.d, std::floor(m.tx + 0.5), std::floor(m.ty + 0.5)};
-            return withinBox(box->second, [&] { vectors(art, onPixels, opacity); });
+            return withinBox(*box, [&] { vectors(art, onPixels, opacity); });
         } else if (picture) {
             double qx = quantised(std::hypot(m.a, m.b)), qy = quantised(std::hypot(m.c, m.d));
             key.sx = qx;
@@ -684,10 +753,10 @@ void Painter::Impl::leaf(const Node& n, Slot slot, ArtKey key,
             Raster r = b ? Raster::Cached : rasterise(std::move(key), owner, art, b);
             if (r == Raster::Nothing) return;
             if (r == Raster::Cached)
-                return withinBox(box->second, [&] { transformedBlit(*b, m, qx, qy, opacity); });
+                return withinBox(*box, [&] { transformedBlit(*b, m, qx, qy, opacity); });
         }
     }
-    withinBox(box->second, [&] { vectors(art, m, opacity); });
+    withinBox(*box, [&] { vectors(art, m, opacity); });
 }
 
 // Art drawn other than from a bitmap at whole pixels may reach past its bounds (a picture's
@@ -726,6 +795,7 @@ Painter::Impl::Raster Painter::Impl::rasterise(ArtKey key, const std::weak_ptr<c
     c.reset();
     cairo_surface_flush(s.get());
     Bitmap bitmap{std::move(s), int(l), int(t), int(w), int(h)};
+    trimToInk(bitmap);
     findOpaque(bitmap, b, key.sx, key.sy);
     out = cache.insert(std::move(key), std::move(bitmap), owner, frame);
     ++stats.rasterised;
@@ -853,44 +923,6 @@ Rect Painter::Impl::deviceClip()
     return {x1, y1, x2 - x1, y2 - y1};
 }
 
-// Whether the first art drawn is a cached bitmap that is opaque all over `area`: then paper
-// under it would be hidden at once, and filling it would cost as much as the art.
-bool Painter::Impl::coveredByFirstLeaf(const Node& root, const Rect& area)
-{
-    const Node* n = &root;
-    Matrix m = stageToDevice;
-    for (int level = 0; n && level < maxDepth; ++level) {
-        if (n->alpha < 1 || n->tint || !n->mask.expired() || n->scrollRect) return false;
-        if (!n->drawing.empty() || n->pictureBytes || n->text) return false;
-        m = m * n->matrix();
-        if (n->symbol && !std::holds_alternative<movie::Clip>(n->symbol->body)) {
-            const auto& body = n->symbol->body;
-            if (!std::holds_alternative<movie::Shape>(body) &&
-                !std::holds_alternative<movie::Picture>(body)) {
-                return false;
-            }
-            if (!(m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0)) return false;
-            // Only what is blitted lands exactly where its bitmap says.
-            if (!stillNow(*n, Slot::Symbol, m)) return false;
-            const Bitmap* b = cache.find({n->symbol, 0, m.a, m.d}, frame);
-            if (!b || b->opaqueW <= 0) return false;
-            Point at = blitOrigin(*b, m);
-            double l = at.x + b->opaqueX, t = at.y + b->opaqueY;
-            return l <= area.x && t <= area.y && l + b->opaqueW >= area.right() &&
-                   t + b->opaqueH >= area.bottom();
-        }
-        const Node* next = nullptr;
-        for (const auto& c : n->children) {
-            if (!c || !drawn(*c)) continue;
-            if (c->maskedBelow > 0) return false;
-            next = c.get();
-            break;
-        }
-        n = next;
-    }
-    return false;
-}
-
 // From a node's parent to the stage: what places a code mask in its own global position.
 Matrix Painter::Impl::chainAbove(const Node& n) const
 {
@@ -914,6 +946,7 @@ void Painter::Impl::takeStock(const Node& n, const Matrix& parent, double opacit
         return;
     }
     // A group: its leaves are drawn opaque and composited together.
+    ctx.inGroup = true;
     mixIn(ctx.look, &n);
     mixIn(ctx.look, c->alpha);
     if (c->tinted) {
@@ -991,6 +1024,7 @@ void Painter::Impl::stockChildren(const std::vector<std::shared_ptr<Node>>& list
             std::size_t last = std::min(end, i + 1 + std::size_t(c->maskedBelow));
             if (i + 1 < last && depth < maxDepth) {
                 Context group = ctx;
+                group.inGroup = true;
                 mixIn(group.look, c.get());
                 ++depth;
                 stockChildren(list, i + 1, last, m, 1, group);
@@ -1033,12 +1067,56 @@ void Painter::Impl::stockLeaf(const Node& n, Slot slot, uint64_t art, bool pictu
     uint64_t look = ctx.look;
     mixIn(look, uint64_t(slot));
     mixIn(look, art);
-    mixIn(look, m);
+    if (way == Way::Blit) {
+        // A blit lands on whole pixels: a move that rounds to the same ones changes nothing.
+        mixIn(look, Matrix{m.a, 0, 0, m.d, std::floor(m.tx + 0.5), std::floor(m.ty + 0.5)});
+    } else {
+        mixIn(look, m);
+    }
     mixIn(look, opacity);
     mixIn(look, uint64_t(way));
-    shown.push_back({&n, n.weak_from_this(), slot, ctx.inMask, look, box});
-    Rect& b = boxes[{&n, slot}];
-    b = b.isEmpty() || b.w == 0 ? box : b.united(box);
+    Rect opaque = Rect::empty();
+    // A scroll rectangle's clip smooths its edges, which the pixels around it do not show.
+    if (way == Way::Blit && opacity >= 1 && !ctx.inGroup && !ctx.inMask && !ctx.clip) {
+        opaque = opaqueOnTarget(n, slot, art, m);
+    }
+    shown.push_back({&n, n.weak_from_this(), slot, ctx.inMask, look, box, opaque});
+    Placed& p = boxes[{&n, slot}];
+    p.box = p.box.isEmpty() || p.box.w == 0 ? box : p.box.united(box);
+    p.last = shown.size() - 1;
+}
+
+// Where a leaf about to be blitted from the cache covers the target with opaque pixels; empty
+// when its bitmap is not cached yet or has no opaque part. Texts are not worth the look-up.
+Rect Painter::Impl::opaqueOnTarget(const Node& n, Slot slot, uint64_t art, const Matrix& m)
+{
+    const Bitmap* b = nullptr;
+    if (slot == Slot::Drawing) {
+        b = cache.find({nullptr, art, m.a, m.d}, frame);
+    } else if (slot == Slot::Symbol) {
+        b = cache.find({n.symbol, 0, m.a, m.d}, frame);
+    } else if (slot == Slot::Bitmap) {
+        std::string rect(sizeof(Rect), '\0');
+        std::memcpy(rect.data(), &n.pictureRect, sizeof(Rect));
+        b = cache.find({n.pictureBytes.get(), 0, m.a, m.d, std::move(rect)}, frame);
+    }
+    if (!b || b->opaqueW <= 0) return Rect::empty();
+    Point at = blitOrigin(*b, m);
+    return {at.x + b->opaqueX, at.y + b->opaqueY, double(b->opaqueW), double(b->opaqueH)};
+}
+
+// The last leaf in the drawing order that covers `area` with opaque pixels: what comes before it
+// there is hidden.
+std::optional<std::size_t> Painter::Impl::coveringLeaf(const Rect& area) const
+{
+    for (std::size_t i = shown.size(); i-- > 0;) {
+        const Rect& o = shown[i].opaque;
+        if (!o.isEmpty() && o.x <= area.x && o.y <= area.y && o.right() >= area.right() &&
+            o.bottom() >= area.bottom()) {
+            return i;
+        }
+    }
+    return {};
 }
 
 // What differs from the last frame, in device pixels: where a leaf was or is whose look changed,
@@ -1193,6 +1271,7 @@ Repaint Painter::paint(const Node* root, const Surface& target, double scale, Po
         cairo_restore(d.cr);
     }
     d.passClip.reset();
+    d.hiddenBelow = 0;
     d.cr = nullptr;
     cr.reset();
     cairo_surface_flush(surface.get());
@@ -1202,7 +1281,10 @@ Repaint Painter::paint(const Node* root, const Surface& target, double scale, Po
         d.cache.dropUnowned();
         d.pictures.dropUnowned();
         // The art of a movie that was unloaded: what it leaves in the heap would stay there.
-        if (d.cache.bytes() + (1u << 20) < held) platform::releaseFreedMemory();
+        if (d.cache.bytes() + (1u << 20) < held) {
+            dropUnusedFonts();
+            platform::releaseFreedMemory();
+        }
         std::erase_if(d.seen, [&d](const auto& kv) { return kv.second.frame + 1 < d.frame; });
     }
     return result;
@@ -1222,7 +1304,11 @@ void Painter::Impl::paintBase(const Node* root, const Rect& stage, bool hasStage
     if (!hasStage) return;
     cairo_rectangle(cr, stage.x, stage.y, stage.w, stage.h);
     Rect area = passClip ? intersect(outwards(stage), *passClip) : outwards(stage);
-    if (!(root && caching && coveredByFirstLeaf(*root, area))) {
+    // Art under an opaque bitmap is not drawn, nor paper under the first one.
+    std::optional<std::size_t> cover;
+    if (root && caching && !area.isEmpty()) cover = coveringLeaf(area);
+    hiddenBelow = cover.value_or(0);
+    if (!cover) {
         setColor(cr, paper);
         cairo_fill_preserve(cr);
     }

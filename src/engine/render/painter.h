@@ -25,6 +25,7 @@ struct PaintStats
     int rasterised = 0;   // drawn into a new cached bitmap
     int transformed = 0;  // a picture from a cached bitmap under rotation or zoom
     int vectors = 0;      // drawn from vectors
+    int hidden = 0;       // not drawn, under opaque art drawn later
 };
 
 class Painter

@@ -45,6 +45,9 @@ PangoContext* context()
     return ctx.get();
 }
 
+// How many sizes that nothing draws with any more Cairo keeps, glyphs and all.
+constexpr int sizesCairoKeeps = 256;
+
 double fontSize(const TextState& t)
 {
     return std::isfinite(t.size) ? std::clamp(t.size, 0.5, 4096.0) : 32;
@@ -239,6 +242,24 @@ void putColor(std::string& out, std::optional<Color> c)
 }
 
 }  // namespace
+
+void dropUnusedFonts()
+{
+    // Cairo lets a kept size go only when another joins them: as many sizes of a face that never
+    // drew a glyph push them all out. The face is new each time, so that none of its sizes merely
+    // returns to a place it held.
+    cairo_font_face_t* face = cairo_user_font_face_create();
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_matrix_t identity;
+    cairo_matrix_init_identity(&identity);
+    for (int i = 1; i <= sizesCairoKeeps; ++i) {
+        cairo_matrix_t m;
+        cairo_matrix_init_scale(&m, i, i);
+        cairo_scaled_font_destroy(cairo_scaled_font_create(face, &m, &identity, options));
+    }
+    cairo_font_options_destroy(options);
+    cairo_font_face_destroy(face);
+}
 
 TextLayout layOut(const TextState& t)
 {

@@ -32,6 +32,12 @@ void drawText(cairo_t* cr, const TextState& t, const TextLayout& l);
 // A cheap upper bound of what the field draws, from its measured size.
 Rect textBounds(const TextState& t);
 
+// Fitted and tweened texts come in endless sizes, and Cairo keeps the glyphs of the last few
+// hundred sizes that nothing draws with any more, megabytes over a long visit. Lets go of them
+// all; a size drawn again makes its glyphs afresh. For when much art has just been dropped, such
+// as a game's.
+void dropUnusedFonts();
+
 // Everything that changes the field's picture, as bytes: equal keys draw equal pixels.
 std::string textKey(const TextState& t);
 
