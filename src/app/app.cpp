@@ -137,6 +137,7 @@ bool App::step(double maxSleepMs)
     auto toStage = [&](double x, double y) {
         return Point{(x - f.offset.x) / f.scale, (y - f.offset.y) / f.scale};
     };
+    e.wokeAt(now());
     while (auto ev = window_->pollEvent()) {
         using T = platform::InputEvent::Type;
         switch (ev->type) {
@@ -196,7 +197,7 @@ bool App::step(double maxSleepMs)
         impl_->redraw = false;
     }
     if (!running_) return false;
-    double wait = std::clamp(e.nextWake() - now(), 0.0, maxSleepMs);
+    double wait = std::clamp(e.sleepUntil() - now(), 0.0, maxSleepMs);
     if (wait > 0) window_->waitEvent(wait);
     return running_;
 }

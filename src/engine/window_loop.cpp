@@ -34,6 +34,7 @@ void runInWindow(Engine& engine, platform::Window& window, const WindowLoopHooks
     bool redraw = true;
     using T = platform::InputEvent::Type;
     for (;;) {
+        engine.wokeAt(now());
         while (auto ev = window.pollEvent()) {
             Point p = fit.toStage({ev->x, ev->y});
             switch (ev->type) {
@@ -84,7 +85,7 @@ void runInWindow(Engine& engine, platform::Window& window, const WindowLoopHooks
             engine.markDrawn();
             redraw = false;
         }
-        double wait = engine.nextWake() - now();
+        double wait = engine.sleepUntil() - now();
         if (wait > 0) window.waitEvent(std::min(wait, 250.0));
     }
 }
