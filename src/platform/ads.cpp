@@ -24,6 +24,13 @@ struct LocalAdService::State
     AdRequest configuration;
     std::vector<Sent> sent;
     std::deque<std::function<void()>> due;  // notices for the next poll
+    std::function<void()> onQueued;
+
+    void post(std::function<void()> notice)
+    {
+        due.push_back(std::move(notice));
+        if (onQueued) onQueued();
+    }
 
     State(NativeViews& v, std::filesystem::path c) : views(v), creatives(std::move(c)) {}
 
@@ -63,7 +70,7 @@ class LocalBanner final : public BannerAd
     void load(const AdRequest& request) override
     {
         state_->send(unit_, request);
-        state_->due.push_back([this, life = std::weak_ptr<bool>(life_)] {
+        state_->post([this, life = std::weak_ptr<bool>(life_)] {
             if (life.expired()) return;
             finishLoad();
         });
@@ -110,7 +117,7 @@ class LocalBanner final : public BannerAd
         state_->views.present(view::banner, png_, box(),
                               [this, life = std::weak_ptr<bool>(life_)](double, double) {
                                   if (life.expired()) return;
-                                  state_->due.push_back([this, life] {
+                                  state_->post([this, life] {
                                       if (life.expired()) return;
                                       if (auto f = onOpened) f();
                                   });
@@ -139,7 +146,7 @@ class LocalInterstitial final : public InterstitialAd
     void load(const AdRequest& request) override
     {
         state_->send(unit_, request);
-        state_->due.push_back([this, life = std::weak_ptr<bool>(life_)] {
+        state_->post([this, life = std::weak_ptr<bool>(life_)] {
             if (!life.expired()) finishLoad();
         });
     }
@@ -159,7 +166,7 @@ class LocalInterstitial final : public InterstitialAd
                 if (life.expired() || !onScreen_) return;
                 if (x >= W - close && y <= close) dismiss();
             });
-        state_->due.push_back([this, life = std::weak_ptr<bool>(life_)] {
+        state_->post([this, life = std::weak_ptr<bool>(life_)] {
             if (life.expired()) return;
             if (auto f = onShown) f();
         });
@@ -188,7 +195,7 @@ class LocalInterstitial final : public InterstitialAd
     {
         onScreen_ = false;
         state_->views.withdraw(view::interstitial);
-        state_->due.push_back([this, life = std::weak_ptr<bool>(life_)] {
+        state_->post([this, life = std::weak_ptr<bool>(life_)] {
             if (life.expired()) return;
             if (auto f = onDismissed) f();
         });
@@ -212,7 +219,7 @@ LocalAdService::~LocalAdService() = default;
 
 void LocalAdService::initialise(std::function<void()> onInitialised)
 {
-    state_->due.push_back(std::move(onInitialised));
+    state_->post(std::move(onInitialised));
 }
 
 void LocalAdService::setRequestConfiguration(const AdRequest& request)
@@ -242,6 +249,11 @@ void LocalAdService::poll()
             spdlog::warn("advert notice: {}", e.what());
         }
     }
+}
+
+void LocalAdService::onNoticeQueued(std::function<void()> f)
+{
+    state_->onQueued = std::move(f);
 }
 
 const std::vector<LocalAdService::Sent>& LocalAdService::requests() const
