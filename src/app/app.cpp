@@ -71,6 +71,8 @@ struct App::Impl
     Fit fit;
     bool redraw = true;
     bool shown = false;  // the first picture has been presented
+    // In the background nobody sees the window: the app runs on, and draws all again on return.
+    bool background = false;
 };
 
 App::App(const Options& o) : impl_(std::make_unique<Impl>())
@@ -161,9 +163,12 @@ bool App::step(double maxSleepMs)
                 break;
             // Minimising and restoring are the phone's background and foreground.
             case T::Deactivate:
+                impl_->background = true;
                 e.dispatch("deactivate");
                 break;
             case T::Activate:
+                impl_->background = false;
+                impl_->redraw = true;
                 e.dispatch("activate");
                 break;
             case T::Resize:
@@ -174,7 +179,7 @@ bool App::step(double maxSleepMs)
     }
     if (!running_) return false;
     e.turn(now());
-    if (impl_->redraw || e.needsDraw()) {
+    if (!impl_->background && (impl_->redraw || e.needsDraw())) {
         Surface s = window_->frame();
         if (impl_->redraw) {
             f.scale = std::min(s.width / e.width(), s.height / e.height());

@@ -32,6 +32,7 @@ void runInWindow(Engine& engine, platform::Window& window, const WindowLoopHooks
     Renderer renderer;
     StageFit fit = StageFit::of(engine.width(), window.width(), window.height());
     bool redraw = true;
+    bool background = false;  // nobody sees the window: all is drawn again on return
     using T = platform::InputEvent::Type;
     for (;;) {
         engine.wokeAt(now());
@@ -56,9 +57,12 @@ void runInWindow(Engine& engine, platform::Window& window, const WindowLoopHooks
                 case T::Quit:
                     return;
                 case T::Deactivate:
+                    background = true;
                     if (hooks.onDeactivate) hooks.onDeactivate();
                     break;
                 case T::Activate:
+                    background = false;
+                    redraw = true;
                     if (hooks.onActivate) hooks.onActivate();
                     break;
                 case T::Resize:
@@ -74,7 +78,7 @@ void runInWindow(Engine& engine, platform::Window& window, const WindowLoopHooks
         if (hooks.keepRunning && !hooks.keepRunning()) return;
         engine.turn(now());
         if (hooks.afterTurn) hooks.afterTurn();
-        if (redraw || engine.needsDraw()) {
+        if (!background && (redraw || engine.needsDraw())) {
             Repaint r = renderer.draw(engine, window.frame(), fit.scale, fit.offset,
                                       redraw ? Target::Fresh : Target::Kept);
             if (r.whole) {
