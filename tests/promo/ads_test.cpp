@@ -113,13 +113,21 @@ TEST_F(AdsTest, BannerShowsOnceAndGoes)
     promo::AdsHandler::hideBannerAd();
 }
 
-TEST_F(AdsTest, AMissingCreativeFailsAndTheRequestErrs)
+TEST_F(AdsTest, AMissingOrBrokenCreativeFailsAndTheRequestErrs)
 {
-    fs::remove(app / "ads/interstitial.svg");
-    auto r = started();
-    r->run(200);
-    promo::AdsHandler::showAdFn("INTERSTETIAL");
-    EXPECT_EQ(events, std::vector<std::string>{"INTERSTITIAL_ERROR"});
+    for (bool broken : {false, true}) {
+        SCOPED_TRACE(broken ? "broken" : "missing");
+        events.clear();
+        if (broken)
+            put(app / "ads/interstitial.svg", "<svg not closed");
+        else
+            fs::remove(app / "ads/interstitial.svg");
+        auto r = started();
+        r->run(200);
+        promo::AdsHandler::showAdFn("INTERSTETIAL");
+        EXPECT_EQ(events, std::vector<std::string>{"INTERSTITIAL_ERROR"});
+        EXPECT_FALSE(r->services->views.clipOf(platform::view::interstitial));
+    }
 }
 
 // A device without the service: no banner is ever made, nothing loads, and every interstitial
