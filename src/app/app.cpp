@@ -71,6 +71,8 @@ struct App::Impl
     Fit fit;
     bool redraw = true;
     bool shown = false;  // the first picture has been presented
+    // In the background nobody sees the window: the app runs on, and draws all again on return.
+    bool background = false;
 };
 
 App::App(const Options& o) : impl_(std::make_unique<Impl>())
@@ -137,6 +139,7 @@ bool App::step(double maxSleepMs)
     auto toStage = [&](double x, double y) {
         return Point{(x - f.offset.x) / f.scale, (y - f.offset.y) / f.scale};
     };
+    e.wokeAt(now());
     while (auto ev = window_->pollEvent()) {
         using T = platform::InputEvent::Type;
         switch (ev->type) {
@@ -160,9 +163,12 @@ bool App::step(double maxSleepMs)
                 break;
             // Minimising and restoring are the phone's background and foreground.
             case T::Deactivate:
+                impl_->background = true;
                 e.dispatch("deactivate");
                 break;
             case T::Activate:
+                impl_->background = false;
+                impl_->redraw = true;
                 e.dispatch("activate");
                 break;
             case T::Resize:
@@ -173,7 +179,7 @@ bool App::step(double maxSleepMs)
     }
     if (!running_) return false;
     e.turn(now());
-    if (impl_->redraw || e.needsDraw()) {
+    if (!impl_->background && (impl_->redraw || e.needsDraw())) {
         Surface s = window_->frame();
         if (impl_->redraw) {
             f.scale = std::min(s.width / e.width(), s.height / e.height());
@@ -196,7 +202,7 @@ bool App::step(double maxSleepMs)
         impl_->redraw = false;
     }
     if (!running_) return false;
-    double wait = std::clamp(e.nextWake() - now(), 0.0, maxSleepMs);
+    double wait = std::clamp(e.sleepUntil() - now(), 0.0, maxSleepMs);
     if (wait > 0) window_->waitEvent(wait);
     return running_;
 }

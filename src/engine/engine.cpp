@@ -170,22 +170,70 @@ void Engine::setFrameRate(double fps)
 
 Millis Engine::nextWake() const
 {
+    return impl_->wake(true);
+}
+
+Millis Engine::sleepUntil() const
+{
     auto& i = *impl_;
+    // Work deferred outside a turn (by a callback of the loop's own) waits for no frame.
+    if (!i.endOfTurn.empty()) return i.now;
+    return i.wake(!i.still());
+}
+
+void Engine::wokeAt(Millis now)
+{
+    auto& i = *impl_;
+    if (i.fps <= 0 || now <= i.nextFrameAt || !i.still()) return;
+    // A still frame only counts: the frames slept through keep their number and their times.
+    double period = 1000.0 / i.fps;
+    auto missed = uint64_t(std::ceil((now - i.nextFrameAt) / period));
+    i.frames += missed;
+    i.nextFrameAt += double(missed) * period;
+    i.now = std::max(i.now, i.nextFrameAt - period);
+    std::erase_if(i.tweens, [](auto& t) { return t->dead; });
+    std::erase_if(i.frameHandlers, [](auto& h) { return h->removed; });
+}
+
+Millis Engine::Impl::wake(bool forFrames) const
+{
     Millis wake = std::numeric_limits<Millis>::infinity();
-    if (i.fps > 0) wake = i.nextFrameAt;
-    if (const auto* load = i.nextLoad()) {
+    if (forFrames && fps > 0) wake = nextFrameAt;
+    if (const auto* load = nextLoad()) {
         // Without waiting, the loop looks in now and then until the worker is done.
-        if (i.cfg.awaitLoads || i.loader.finished(*load->job)) return i.now;
-        wake = std::min(wake, i.now + loadPollMs);
+        if (cfg.awaitLoads || loader.finished(*load->job)) return now;
+        wake = std::min(wake, now + loadPollMs);
     }
-    for (auto& t : i.timers) {
+    for (auto& t : timers) {
         if (t->running) wake = std::min(wake, t->due);
     }
-    for (auto& c : i.channels) {
+    for (auto& c : channels) {
         if (c->playing)
-            wake = std::min(wake, c->failed ? i.now : c->startedAt + c->length - c->offset);
+            wake = std::min(wake, c->failed ? now : c->startedAt + c->length - c->offset);
     }
-    return std::max(wake, i.now);
+    return std::max(wake, now);
+}
+
+bool Engine::Impl::still() const
+{
+    // A paused tween of a living owner and target is the one kind a frame leaves as it is.
+    for (auto& t : tweens) {
+        if (!t->dead && !(t->paused && t->owner.alive() && !t->target.expired())) return false;
+    }
+    for (auto& h : frameHandlers) {
+        if (!h->removed) return false;
+    }
+    // The playheads a frame would move, as runFrame finds them.
+    std::vector<const Node*> todo{stage.get()};
+    while (!todo.empty()) {
+        const Node* n = todo.back();
+        todo.pop_back();
+        if (n->kind == ClipKind::Clip && n->playing && !n->removedByTimeline &&
+            n->totalFrames() > 1)
+            return false;
+        for (auto& c : n->children) todo.push_back(c.get());
+    }
+    return true;
 }
 
 void Engine::guard(const char* what, const std::function<void()>& f)

@@ -219,6 +219,13 @@ class Engine
     bool turn(Millis now);
     Millis now() const;
     Millis nextWake() const;        // when the next timer or frame is due
+    // For a loop on the real clock: when it must turn next. Frames in which nothing can change
+    // (no playhead moves, no tween runs, no per-frame handler listens) are not waited for, so a
+    // still screen sleeps until a timer, a sound's end, a load or input.
+    Millis sleepUntil() const;
+    // Such a loop calls this on waking, before it hands in input: the still frames it slept
+    // through are counted as if each had run, and the clock moves to the last of them.
+    void wokeAt(Millis now);
     void setFrameRate(double fps);  // 0 stops frames; timers and events go on
     double frameRate() const;
     uint64_t frameCount() const;

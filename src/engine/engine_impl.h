@@ -142,6 +142,8 @@ struct Engine::Impl
     int scriptDepth = 0;
 
     // Parts of a turn.
+    Millis wake(bool forFrames) const;
+    bool still() const;
     void runFrame();
     void advance(const std::shared_ptr<Node>& n, std::vector<std::shared_ptr<Node>>& out);
     void updateTweens(double dt);

@@ -32,8 +32,10 @@ void runInWindow(Engine& engine, platform::Window& window, const WindowLoopHooks
     Renderer renderer;
     StageFit fit = StageFit::of(engine.width(), window.width(), window.height());
     bool redraw = true;
+    bool background = false;  // nobody sees the window: all is drawn again on return
     using T = platform::InputEvent::Type;
     for (;;) {
+        engine.wokeAt(now());
         while (auto ev = window.pollEvent()) {
             Point p = fit.toStage({ev->x, ev->y});
             switch (ev->type) {
@@ -55,9 +57,12 @@ void runInWindow(Engine& engine, platform::Window& window, const WindowLoopHooks
                 case T::Quit:
                     return;
                 case T::Deactivate:
+                    background = true;
                     if (hooks.onDeactivate) hooks.onDeactivate();
                     break;
                 case T::Activate:
+                    background = false;
+                    redraw = true;
                     if (hooks.onActivate) hooks.onActivate();
                     break;
                 case T::Resize:
@@ -73,7 +78,7 @@ void runInWindow(Engine& engine, platform::Window& window, const WindowLoopHooks
         if (hooks.keepRunning && !hooks.keepRunning()) return;
         engine.turn(now());
         if (hooks.afterTurn) hooks.afterTurn();
-        if (redraw || engine.needsDraw()) {
+        if (!background && (redraw || engine.needsDraw())) {
             Repaint r = renderer.draw(engine, window.frame(), fit.scale, fit.offset,
                                       redraw ? Target::Fresh : Target::Kept);
             if (r.whole) {
@@ -84,7 +89,7 @@ void runInWindow(Engine& engine, platform::Window& window, const WindowLoopHooks
             engine.markDrawn();
             redraw = false;
         }
-        double wait = engine.nextWake() - now();
+        double wait = engine.sleepUntil() - now();
         if (wait > 0) window.waitEvent(std::min(wait, 250.0));
     }
 }

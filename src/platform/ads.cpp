@@ -24,6 +24,13 @@ struct LocalAdService::State
     AdRequest configuration;
     std::vector<Sent> sent;
     std::deque<std::function<void()>> due;  // notices for the next poll
+    std::function<void()> onQueued;
+
+    void post(std::function<void()> notice)
+    {
+        due.push_back(std::move(notice));
+        if (onQueued) onQueued();
+    }
 
     State(NativeViews& v, std::filesystem::path c) : views(v), creatives(std::move(c)) {}
 
@@ -63,7 +70,7 @@ class LocalBanner final : public BannerAd
     void load(const AdRequest& request) override
     {
         state_->send(unit_, request);
-        state_->due.push_back([this, life = std::weak_ptr<bool>(life_)] {
+        state_->post([this, life = std::weak_ptr<bool>(life_)] {
             if (life.expired()) return;
             finishLoad();
         });
@@ -91,26 +98,29 @@ class LocalBanner final : public BannerAd
 
     void finishLoad()
     {
-        const ViewBox b = box();
-        std::optional<std::string> png;
-        if (auto svg = state_->creative("banner.svg"))
-            png = raster::svgToPng(*svg, b.w, b.h, paper);
-        if (!png) {
+        std::optional<std::string> svg = state_->creative("banner.svg");
+        if (!svg || svg->empty() || !raster::parses(*svg)) {
             if (auto f = onFailed) f(noFill);
             return;
         }
-        png_ = std::move(*png);
+        svg_ = std::move(*svg);
         if (auto f = onLoaded) f();
         present();
     }
 
     void present()
     {
-        if (!shown_ || png_.empty()) return;
+        if (!shown_ || svg_.empty()) return;
+        // Drawn the first time it is shown: with adverts off it never is.
+        if (png_.empty()) {
+            const ViewBox b = box();
+            png_ = raster::svgToPng(svg_, b.w, b.h, paper).value_or("");
+            if (png_.empty()) return;
+        }
         state_->views.present(view::banner, png_, box(),
                               [this, life = std::weak_ptr<bool>(life_)](double, double) {
                                   if (life.expired()) return;
-                                  state_->due.push_back([this, life] {
+                                  state_->post([this, life] {
                                       if (life.expired()) return;
                                       if (auto f = onOpened) f();
                                   });
@@ -120,7 +130,7 @@ class LocalBanner final : public BannerAd
     std::shared_ptr<State> state_;
     std::string unit_;
     std::shared_ptr<bool> life_;
-    std::string png_;
+    std::string svg_, png_;
     bool shown_ = false;
 };
 
@@ -139,27 +149,31 @@ class LocalInterstitial final : public InterstitialAd
     void load(const AdRequest& request) override
     {
         state_->send(unit_, request);
-        state_->due.push_back([this, life = std::weak_ptr<bool>(life_)] {
+        state_->post([this, life = std::weak_ptr<bool>(life_)] {
             if (!life.expired()) finishLoad();
         });
     }
 
-    bool loaded() const override { return !png_.empty() && !used_; }
+    bool loaded() const override { return !svg_.empty() && !used_; }
 
     bool show() override
     {
         if (!loaded()) return false;
-        used_ = true;
-        onScreen_ = true;
         const double W = state_->views.width(), H = state_->views.height();
         const double close = closeSize();
+        // Drawn only now: a whole screen's picture is too dear to make for an advert that, with
+        // adverts off, is never shown, and it would hold up the app's first picture.
+        std::optional<std::string> png = raster::svgToPngWithClose(svg_, W, H, paper, close);
+        if (!png) return false;
+        used_ = true;
+        onScreen_ = true;
         state_->views.present(
-            view::interstitial, png_, {0, 0, W, H},
+            view::interstitial, *png, {0, 0, W, H},
             [this, life = std::weak_ptr<bool>(life_), W, close](double x, double y) {
                 if (life.expired() || !onScreen_) return;
                 if (x >= W - close && y <= close) dismiss();
             });
-        state_->due.push_back([this, life = std::weak_ptr<bool>(life_)] {
+        state_->post([this, life = std::weak_ptr<bool>(life_)] {
             if (life.expired()) return;
             if (auto f = onShown) f();
         });
@@ -171,15 +185,12 @@ class LocalInterstitial final : public InterstitialAd
 
     void finishLoad()
     {
-        const double W = state_->views.width(), H = state_->views.height();
-        std::optional<std::string> png;
-        if (auto svg = state_->creative("interstitial.svg"))
-            png = raster::svgToPngWithClose(*svg, W, H, paper, closeSize());
-        if (!png) {
+        std::optional<std::string> svg = state_->creative("interstitial.svg");
+        if (!svg || svg->empty() || !raster::parses(*svg)) {
             if (auto f = onFailed) f(noFill);
             return;
         }
-        png_ = std::move(*png);
+        svg_ = std::move(*svg);
         if (auto f = onLoaded) f();
     }
 
@@ -188,7 +199,7 @@ class LocalInterstitial final : public InterstitialAd
     {
         onScreen_ = false;
         state_->views.withdraw(view::interstitial);
-        state_->due.push_back([this, life = std::weak_ptr<bool>(life_)] {
+        state_->post([this, life = std::weak_ptr<bool>(life_)] {
             if (life.expired()) return;
             if (auto f = onDismissed) f();
         });
@@ -197,7 +208,7 @@ class LocalInterstitial final : public InterstitialAd
     std::shared_ptr<State> state_;
     std::string unit_;
     std::shared_ptr<bool> life_;
-    std::string png_;
+    std::string svg_;
     bool used_ = false;
     bool onScreen_ = false;
 };
@@ -212,7 +223,7 @@ LocalAdService::~LocalAdService() = default;
 
 void LocalAdService::initialise(std::function<void()> onInitialised)
 {
-    state_->due.push_back(std::move(onInitialised));
+    state_->post(std::move(onInitialised));
 }
 
 void LocalAdService::setRequestConfiguration(const AdRequest& request)
@@ -242,6 +253,11 @@ void LocalAdService::poll()
             spdlog::warn("advert notice: {}", e.what());
         }
     }
+}
+
+void LocalAdService::onNoticeQueued(std::function<void()> f)
+{
+    state_->onQueued = std::move(f);
 }
 
 const std::vector<LocalAdService::Sent>& LocalAdService::requests() const

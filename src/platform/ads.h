@@ -63,6 +63,9 @@ class AdService
     virtual bool supportsInterstitials() const = 0;
     virtual std::unique_ptr<InterstitialAd> createInterstitial(const std::string& unitId) = 0;
     virtual void poll() = 0;
+    // Runs whenever a notice starts waiting for poll(), so that a loop can poll only while there
+    // is something to deliver. It must not call back into the service.
+    virtual void onNoticeQueued(std::function<void()> f) = 0;
 };
 
 // Our own adverts, with no network: the creatives are two SVG pictures of the app's folder
@@ -88,6 +91,7 @@ class LocalAdService final : public AdService
     bool supportsInterstitials() const override { return true; }
     std::unique_ptr<InterstitialAd> createInterstitial(const std::string& unitId) override;
     void poll() override;
+    void onNoticeQueued(std::function<void()> f) override;
 
     // Every request as it went out, in order.
     const std::vector<Sent>& requests() const;

@@ -188,6 +188,7 @@ struct Http::Impl
     CURLM* multi = nullptr;
     std::map<int, std::unique_ptr<Transfer>> transfers;
     int nextId = 1;
+    std::function<void()> onAdded;
 
     void detach(Transfer& t)
     {
@@ -288,7 +289,13 @@ int Http::get(HttpRequest request, HttpHandlers handlers)
     }
     int id = t->id;
     impl_->transfers.emplace(id, std::move(t));
+    if (impl_->onAdded) impl_->onAdded();
     return id;
+}
+
+void Http::onTransferAdded(std::function<void()> f)
+{
+    impl_->onAdded = std::move(f);
 }
 
 void Http::cancel(int id)

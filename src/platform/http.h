@@ -72,6 +72,9 @@ class Http
     void cancelAll();
     // Moves every transfer on without blocking and runs their callbacks.
     void poll();
+    // Runs whenever get() adds a transfer, so that a loop can poll only while there are some.
+    // It must not call back into Http.
+    void onTransferAdded(std::function<void()> f);
     std::size_t active() const;
 
     // Every Http of this thread at once: a headless run lets the network settle between two

@@ -93,6 +93,17 @@ std::optional<std::string> draw(std::string_view svg, double w, double h, long p
 
 }  // namespace
 
+bool parses(std::string_view svg)
+{
+    GError* error = nullptr;
+    RsvgHandle* handle =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+    if (error) g_error_free(error);
+    if (!handle) return false;
+    g_object_unref(handle);
+    return true;
+}
+
 std::optional<std::string> svgToPng(std::string_view svg, double w, double h, long paper)
 {
     return draw(svg, w, h, paper, 0);

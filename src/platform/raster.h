@@ -15,6 +15,9 @@ inline constexpr double density = 2;
 // `paper` (0xRRGGBB, or -1 for transparent); nullopt when it does not parse.
 std::optional<std::string> svgToPng(std::string_view svg, double w, double h, long paper = -1);
 
+// Whether the SVG parses, without drawing it.
+bool parses(std::string_view svg);
+
 // The same with a round close button in the top-right corner, `closeSize` wide and high.
 std::optional<std::string> svgToPngWithClose(std::string_view svg, double w, double h, long paper,
                                              double closeSize);

@@ -21,12 +21,22 @@ struct Connection
     Engine* engine = nullptr;
     Services services;
     std::unique_ptr<Owner> owner;
+    // Runs only while a transfer or a notice waits, so that a still screen is not woken for them.
+    Timer poller;
+    bool asked = false;  // work came in since the poll began
 };
 
 Connection& connection()
 {
     static Connection c;
     return c;
+}
+
+void wantPoll()
+{
+    Connection& c = connection();
+    c.asked = true;
+    c.poller.start();
 }
 
 }  // namespace
@@ -38,14 +48,16 @@ void connect(Engine& engine, Services s)
     c.engine = &engine;
     c.services = std::move(s);
     c.owner = std::make_unique<Owner>();
-    engine
-        .timer(*c.owner, pollEvery, 0,
-               [] {
-                   const Services& now = connection().services;
-                   if (now.http) now.http->poll();
-                   if (now.ads) now.ads->poll();
-               })
-        .start();
+    c.poller = engine.timer(*c.owner, pollEvery, 0, [] {
+        Connection& now = connection();
+        now.asked = false;
+        if (now.services.http) now.services.http->poll();
+        if (now.services.ads) now.services.ads->poll();
+        if (!now.asked && !networkBusy()) now.poller.stop();
+    });
+    if (c.services.http) c.services.http->onTransferAdded(wantPoll);
+    if (c.services.ads) c.services.ads->onNoticeQueued(wantPoll);
+    c.poller.start();
 }
 
 void disconnect()
@@ -55,6 +67,9 @@ void disconnect()
     MoreApps::reset();
     Connection& c = connection();
     c.owner.reset();
+    c.poller = Timer{};
+    if (c.services.http) c.services.http->onTransferAdded({});
+    if (c.services.ads) c.services.ads->onNoticeQueued({});
     c.services = Services{};
     c.engine = nullptr;
 }

@@ -1,11 +1,14 @@
 // The start of a child's visit in a real window (run under Xvfb): the splash, the home screen, a
 // tap that leads to the subjects, one subject's topic screen, and the back key out again.
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <string_view>
 
 #include "app/app.h"
 
@@ -38,6 +41,22 @@ void tapAt(app::App& a, Point p)
     a.engine().pointerDown(p);
     a.step(20);
     a.engine().pointerUp(p);
+}
+
+// What the window holds now.
+size_t pixelsOf(app::App& a)
+{
+    Surface s = a.window().frame();
+    std::string_view bytes(reinterpret_cast<const char*>(s.pixels),
+                           size_t(s.stride) * size_t(s.height));
+    return std::hash<std::string_view>{}(bytes);
+}
+
+void sendToTheBackground(bool away)
+{
+    SDL_Event e{};
+    e.type = away ? SDL_APP_WILLENTERBACKGROUND : SDL_APP_DIDENTERFOREGROUND;
+    SDL_PushEvent(&e);
 }
 
 // The first visible clip of that name, at any depth.
@@ -80,6 +99,22 @@ TEST(Window, ShowsTheSplashThenHomeAndLeadsToTheSubjects)
     stepUntil(
         a, [] { return false; }, 300);
     keep(a, "home");
+
+    // In the background the home screen goes on moving but nothing is drawn; back in front, all
+    // of it is drawn as it is now.
+    // (SDL hands a pushed event out with the next round of events.)
+    sendToTheBackground(true);
+    a.step(20);
+    a.step(20);
+    size_t hidden = pixelsOf(a);
+    uint64_t frames = a.engine().frameCount();
+    stepUntil(
+        a, [] { return false; }, 500);
+    EXPECT_GT(a.engine().frameCount(), frames + 5);
+    EXPECT_EQ(pixelsOf(a), hidden);
+    sendToTheBackground(false);
+    EXPECT_TRUE(stepUntil(
+        a, [&] { return pixelsOf(a) != hidden; }, 100));
 
     tapAt(a, {a.engine().width() / 2, 500});
     ASSERT_TRUE(stepUntil(

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
+
+#include <fmt/format.h>
 
 #include "test_movies.h"
 
@@ -87,6 +90,137 @@ TEST_F(Loop, AFrameIsNeverSkippedHoweverLate)
     e.turn(t + 20000);
     EXPECT_TRUE(timer);  // timers run while the frame rate is 0
     EXPECT_EQ(e.frameCount(), before + 1);
+}
+
+namespace {
+
+// A scene that is still most of the time: a short animation at the start, a tween from a timer,
+// then a tap that plays the animation again with a voice. What each step saw is logged.
+struct StillScene
+{
+    Engine e{EngineConfig{.soundLength = [](const std::filesystem::path&) { return 500.0; }}};
+    Owner owner;
+    Movie movie;
+    Clip flap, ball;
+    std::vector<std::string> log;
+    std::filesystem::path voice = std::filesystem::temp_directory_path() / "rozuv-still-voice.mp3";
+
+    StillScene()
+    {
+        std::ofstream(voice) << "x";
+        build::MovieBuilder mb;
+        auto sq = test::box(mb, 10, 10);
+        auto root = mb.clip("", 6);
+        root.place(sq, "sq", build::At(0, 0)).key(6, build::At(60, 0));
+        root.stopAt(6);
+        mb.setRoot(root);
+        movie = test::load(e, mb);
+        flap = movie.root();
+        e.stage().addChild(flap);
+        flap.onLastFrame(owner, [this] { note("flapped"); });
+        ball = e.createClip("ball");
+        e.stage().addChild(ball);
+        // Paused from the start: it changes nothing while it waits.
+        e.tweenTo(owner, ball, 1, {.alpha = 0}).pause();
+        e.delay(owner, 1000, [this] {
+            note("timer");
+            e.tweenTo(owner, ball, 0.25, {.x = 100},
+                      {.onComplete = [this] { note(fmt::format("tweened to {}", ball.x())); }});
+        });
+    }
+    void note(const std::string& what)
+    {
+        log.push_back(fmt::format("{} at frame {}, {:.2f} ms", what, e.frameCount(), e.now()));
+    }
+    void tap()
+    {
+        note("tap");
+        flap.gotoAndPlay(1);
+        e.play(owner, voice).onComplete(owner, [this] { note("voice"); });
+    }
+    // A loop on a virtual clock that wakes when the engine asks and for one tap. Returns its
+    // number of turns.
+    int run(bool sleeping, Millis tapAt, Millis end)
+    {
+        int turns = 0;
+        bool tapped = false;
+        for (Millis t = 0; t < end;) {
+            Millis due = sleeping ? e.sleepUntil() : e.nextWake();
+            t = std::min({due, tapped ? end : tapAt, end});
+            if (sleeping) e.wokeAt(t);
+            if (!tapped && t >= tapAt) {
+                tap();
+                tapped = true;
+            }
+            e.turn(t);
+            ++turns;
+        }
+        note("end");
+        return turns;
+    }
+};
+
+}  // namespace
+
+TEST(StillLoop, SleepsThroughStillFramesAndSeesWhatEveryFrameWouldSee)
+{
+    StillScene every, sleeping;
+    int everyTurns = every.run(false, 2300, 4000);
+    int sleepingTurns = sleeping.run(true, 2300, 4000);
+    EXPECT_EQ(sleeping.log, every.log);
+    EXPECT_EQ(sleeping.e.frameCount(), every.e.frameCount());
+    EXPECT_EQ(sleeping.flap.child("sq").x(), every.flap.child("sq").x());
+    EXPECT_GT(everyTurns, 96);
+    EXPECT_LT(sleepingTurns, 30);
+    // The tap comes between two frames and sees the clock of the last one, as it would.
+    EXPECT_EQ(every.log, (std::vector<std::string>{
+                             "flapped at frame 5, 166.67 ms",
+                             "timer at frame 25, 1000.00 ms",
+                             "tweened to 100 at frame 32, 1291.67 ms",
+                             "tap at frame 56, 2291.67 ms",
+                             "flapped at frame 61, 2500.00 ms",
+                             "voice at frame 68, 2791.67 ms",
+                             "end at frame 97, 4000.00 ms",
+                         }));
+}
+
+TEST_F(Loop, AStillEngineWakesOnlyForWhatIsDue)
+{
+    e.turn(t);
+    EXPECT_EQ(e.sleepUntil(), std::numeric_limits<Millis>::infinity());
+    EXPECT_EQ(e.nextWake(), t + 1000.0 / 24);  // headless runs still step every frame
+    Timer tick = e.timer(owner, 300, 0, [] {});
+    tick.start();
+    EXPECT_EQ(e.sleepUntil(), t + 300);
+    tick.stop();
+    e.play(owner, dir / "voice.mp3");
+    EXPECT_EQ(e.sleepUntil(), t + 500);  // its end
+    e.stopAllSounds();
+
+    // Anything a frame would move brings the frames back.
+    Clip c = e.createClip("c");
+    e.stage().addChild(c);
+    int handler = e.onFrame(owner, [] {});
+    EXPECT_EQ(e.sleepUntil(), e.nextWake());
+    e.removeFrameHandler(handler);
+    frames(1);
+    EXPECT_EQ(e.sleepUntil(), std::numeric_limits<Millis>::infinity());
+    Tween fade = e.tweenTo(owner, c, 1, {.alpha = 0});
+    EXPECT_EQ(e.sleepUntil(), e.nextWake());
+    fade.pause();
+    EXPECT_EQ(e.sleepUntil(), std::numeric_limits<Millis>::infinity());
+    fade.kill();
+
+    // Work deferred outside a turn, as a loop's own callback may leave, is done at once.
+    e.later([] {});
+    EXPECT_EQ(e.sleepUntil(), e.now());
+    e.turn(e.now());
+
+    // Stopped frames are not counted: with a frame rate of 0 nothing was slept through.
+    uint64_t before = e.frameCount();
+    e.setFrameRate(0);
+    e.wokeAt(e.now() + 5000);
+    EXPECT_EQ(e.frameCount(), before);
 }
 
 TEST_F(Loop, TweensEaseOverwriteAndComplete)

@@ -113,13 +113,21 @@ TEST_F(AdsTest, BannerShowsOnceAndGoes)
     promo::AdsHandler::hideBannerAd();
 }
 
-TEST_F(AdsTest, AMissingCreativeFailsAndTheRequestErrs)
+TEST_F(AdsTest, AMissingOrBrokenCreativeFailsAndTheRequestErrs)
 {
-    fs::remove(app / "ads/interstitial.svg");
-    auto r = started();
-    r->run(200);
-    promo::AdsHandler::showAdFn("INTERSTETIAL");
-    EXPECT_EQ(events, std::vector<std::string>{"INTERSTITIAL_ERROR"});
+    for (bool broken : {false, true}) {
+        SCOPED_TRACE(broken ? "broken" : "missing");
+        events.clear();
+        if (broken)
+            put(app / "ads/interstitial.svg", "<svg not closed");
+        else
+            fs::remove(app / "ads/interstitial.svg");
+        auto r = started();
+        r->run(200);
+        promo::AdsHandler::showAdFn("INTERSTETIAL");
+        EXPECT_EQ(events, std::vector<std::string>{"INTERSTITIAL_ERROR"});
+        EXPECT_FALSE(r->services->views.clipOf(platform::view::interstitial));
+    }
 }
 
 // A device without the service: no banner is ever made, nothing loads, and every interstitial
@@ -129,7 +137,11 @@ TEST_F(AdsTest, AnUnsupportedServiceShowsNothingAndRefusesEveryRequest)
     struct Unsupported final : platform::AdService
     {
         bool supported() const override { return false; }
-        void initialise(std::function<void()> f) override { ready = std::move(f); }
+        void initialise(std::function<void()> f) override
+        {
+            ready = std::move(f);
+            if (queued) queued();
+        }
         void setRequestConfiguration(const platform::AdRequest&) override {}
         std::unique_ptr<platform::BannerAd> createBanner(const std::string&) override
         {
@@ -146,7 +158,8 @@ TEST_F(AdsTest, AnUnsupportedServiceShowsNothingAndRefusesEveryRequest)
         {
             if (auto f = std::exchange(ready, nullptr)) f();
         }
-        std::function<void()> ready;
+        void onNoticeQueued(std::function<void()> f) override { queued = std::move(f); }
+        std::function<void()> ready, queued;
         int made = 0;
     } unsupported;
     auto r = start();
@@ -190,3 +203,34 @@ TEST_F(PromoTest, TheStoredSwitchOutlivesTheRun)
 }
 
 }  // namespace
+
+TEST_F(AdsTest, TheServicesKeepTheLoopAwakeOnlyWhileTheyHaveWork)
+{
+    auto r = started();
+    r->run(200);
+    Engine& e = r->engine;
+    // Nothing waits, so nothing wakes the loop before the advert gap ends.
+    auto asleep = [&] { return e.sleepUntil() > e.now() + 1000; };
+    EXPECT_TRUE(asleep());
+
+    // An advert's notice, a tap's notice and a transfer each bring the polling back until they
+    // are delivered.
+    promo::AdsHandler::loadInterstitialAd();
+    EXPECT_FALSE(asleep());
+    r->run(100);
+    EXPECT_TRUE(asleep());
+    promo::AdsHandler::showAdFn("INTERSTETIAL");
+    r->run(100);
+    EXPECT_EQ(events, std::vector<std::string>{"INTERSTITIAL_OPENED"});
+    dismiss(*r);
+    EXPECT_EQ(events.back(), "INTERSTITIAL_CLOSED");
+
+    bool answered = false;
+    server.serve("/ping", "pong");
+    r->services->http.get({.url = server.origin() + "/ping"},
+                          {.onDone = [&](platform::HttpResult res) { answered = res.ok(); }});
+    EXPECT_FALSE(asleep());
+    r->run(100);
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(asleep());
+}
