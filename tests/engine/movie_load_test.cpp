@@ -204,18 +204,20 @@ TEST_F(Loads, DestroyingTheEngineWithLoadsInFlightIsClean)
     mb.setRoot(root);
     auto big = file("big.movie", mb.bytes());
     Owner outlives;  // cancelled only after the engine is gone
-    int calls = 0;
+    int calls = 0, whileAlive = 0;
     {
         Engine e{freeRunning()};
         for (int k = 0; k < 20; ++k) e.loadMovie(outlives, big, [&](MovieResult) { ++calls; });
+        // A worker may finish one before this turn when the machine is busy: that one is due.
         e.turn(1);
+        whileAlive = calls;
     }
     {
         Engine e{{}};
         for (int k = 0; k < 5; ++k) e.loadMovie(outlives, big, [&](MovieResult) { ++calls; });
     }
     outlives.cancelAll();
-    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(calls, whileAlive);
 }
 
 TEST_F(Loads, ManyInParallelArriveInTheOrderAsked)
