@@ -40,6 +40,7 @@ void CategoryScreen::enter()
     MainDoc::current_activity = "LoadCategorySelection";
     playVO = true;
     owner_.cancelAll();
+    doc_.topic.letArtGo();
     const double W = doc_._width, H = doc_._height;
 
     tempHomeBtn = doc_.library("btnHome");

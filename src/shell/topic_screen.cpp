@@ -421,8 +421,15 @@ void TopicScreen::backtocatfromgames()
     btnScrollPosition = Point{};
     btnScrollPositionNewlayout = Point{};
     removeTopicContent();
-    kept_.clear();
+    letArtGo();
     doc_.gotoScene(scene::LoadCategorySelection);
+}
+
+void TopicScreen::letArtGo()
+{
+    kept_.clear();
+    used_.clear();
+    keptSubject_.clear();
 }
 
 void TopicScreen::removeTopicContent()

@@ -27,6 +27,8 @@ class TopicScreen
     void enter();  // the script of "LoadScrollBtn"
     void openingcategory(int category = 0);
     void removeTopicContent();
+    // The subject is left, whichever way: the art kept for its next build goes.
+    void letArtGo();
     void backtocatfromgames();
     bool shown() const { return bool(backtocat) && backtocat.onStage(); }
     // A pack that arrived while the screen is up: its items become playable where they stand.

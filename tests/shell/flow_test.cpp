@@ -421,6 +421,20 @@ TEST_F(Flow, ATabSwitchTakesTheTabsAgainAndLeavingTheSubjectLetsThemGo)
     EXPECT_FALSE(item(0));
 }
 
+// The back key leaves the subject as its home button does: the next build reads its art again.
+TEST_F(Flow, TheBackKeyFromATopicLetsItsArtGo)
+{
+    start(oneTopic({{"Rozuv2_A"}}));
+    openSubject();
+    fs::remove(appDir.path / "allswfs" / "thumbs" / "Rozuv2_A.movie");
+    app->back();
+    ASSERT_TRUE(app->runUntil([&] { return app->doc->category.shown(); }));
+    openSubject();
+    ASSERT_TRUE(topicUp());
+    EXPECT_TRUE(logged("cannot open movie"));
+    EXPECT_FALSE(item(0));
+}
+
 // The next item's pack is asked for while an item plays. A download that ends during the item
 // makes the next item playable; one that ends after the child left starts nothing.
 TEST_F(Flow, ThePrefetchedItemJoinsTheLoopUnlessTheChildLeft)

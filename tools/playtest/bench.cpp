@@ -427,9 +427,20 @@ int benchScreens(const fs::path& appDir, const BenchOptions& b, int largeTopic)
     }
     double ms = t.time([&] { t.app.doc->category.opencat(tile); }, [&] { return t.topicUp(); });
     report(topicName(t), "tile", t.app.doc->catalogue.items.size(), ms);
-    if (ms < 0 || t.time([&] { t.switchTopic(1); }, [&] { return t.topicUp(); }) < 0) return 1;
+    if (ms < 0) return 1;
+    if (t.time([&] { t.switchTopic(1); }, [&] { return t.topicUp(); }) < 0) {
+        std::fprintf(stderr, "the topic after the large one never came up\n");
+        return 1;
+    }
     ms = t.time([&] { t.switchTopic(0); }, [&] { return t.topicUp(); });
     report(topicName(t), "tab", t.app.doc->catalogue.items.size(), ms);
+    const std::string made = fmt::format("Math/{} items", largeTopic);
+    if (ms >= 0 &&
+        (topicName(t) != made || t.app.doc->catalogue.items.size() != size_t(largeTopic))) {
+        std::fprintf(stderr, "the tab opened %s with %zu items instead of %s\n",
+                     topicName(t).c_str(), t.app.doc->catalogue.items.size(), made.c_str());
+        return 1;
+    }
     return failed == 0 ? 0 : 1;
 }
 
