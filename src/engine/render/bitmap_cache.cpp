@@ -30,12 +30,36 @@ const Bitmap* BitmapCache::find(const ArtKey& key, uint64_t frame)
     return &e->bitmap;
 }
 
+void BitmapCache::touch(const ArtKey& key, uint64_t frame)
+{
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return;
+    it->second->frame = frame;
+    lru_.splice(lru_.begin(), lru_, it->second);
+}
+
+void BitmapCache::dropUnseen(uint64_t frame, uint64_t frames)
+{
+    // Most recent first: the oldest are at the back.
+    while (!lru_.empty() && lru_.back().frame + frames < frame) erase(std::prev(lru_.end()));
+}
+
 bool BitmapCache::makeRoom(std::size_t bytes, uint64_t frame)
 {
     if (bytes > budget_) return false;
     // What the last frame showed is likely shown again: evicting it would only move the misses
     // to the next frame.
     while (bytes_ + bytes > budget_ && !lru_.empty() && lru_.back().frame + 1 < frame) {
+        erase(std::prev(lru_.end()));
+    }
+    // Of what is not on the screen now, only the most recent is kept: enough for art that comes
+    // and goes, while a screen that was left makes way for the next one at once.
+    std::size_t offScreen = 0;
+    for (auto it = lru_.rbegin(); it != lru_.rend() && it->frame < frame; ++it) {
+        offScreen += it->bitmap.bytes();
+    }
+    while (offScreen > offScreenBudget_ && !lru_.empty() && lru_.back().frame < frame) {
+        offScreen -= lru_.back().bitmap.bytes();
         erase(std::prev(lru_.end()));
     }
     return bytes_ + bytes <= budget_;

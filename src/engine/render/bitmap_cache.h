@@ -3,7 +3,9 @@
 // Rasterised art at one device scale, blitted at whole-pixel offsets while it keeps that scale.
 // Least recently used bitmaps go first when the byte budget is reached; bitmaps used in the
 // current or the last frame are never evicted for another, so frames that need more than the
-// budget draw the rest from vectors instead of thrashing. Internal to render/.
+// budget draw the rest from vectors instead of thrashing. Of the art not on the screen now only
+// a little is kept, and none for long, so that the cache holds about what the screen shows.
+// Internal to render/.
 
 #include <cairo.h>
 
@@ -52,6 +54,10 @@ class BitmapCache
     // Evicts bitmaps used neither in `frame` nor in the one before until `bytes` more would fit;
     // false when they cannot.
     bool makeRoom(std::size_t bytes, uint64_t frame);
+    // Marks a bitmap as shown in `frame` without looking at it.
+    void touch(const ArtKey& key, uint64_t frame);
+    // Evicts bitmaps not used nor touched in the last `frames` frames.
+    void dropUnseen(uint64_t frame, uint64_t frames);
     const Bitmap* insert(ArtKey key, Bitmap bitmap, std::weak_ptr<const void> owner,
                          uint64_t frame);
 
@@ -77,6 +83,7 @@ class BitmapCache
     List lru_;  // most recent first
     std::unordered_map<ArtKey, List::iterator, ArtKeyHash> entries_;
     std::size_t budget_ = 64u << 20;
+    std::size_t offScreenBudget_ = 8u << 20;  // a screenful at 1920x1080
     std::size_t bytes_ = 0;
 };
 

@@ -24,6 +24,7 @@ constexpr Color bars = Color::rgb(0x1D1C33);
 constexpr int maxDepth = 256;
 constexpr double maxBitmapSide = 8192;
 constexpr uint64_t sweepEvery = 24;  // about a second: a game left gives its art back soon
+constexpr uint64_t keepUnseen = 48;  // frames a bitmap is kept after its art was last on screen
 
 // A node can show up to four pieces of art of its own; each keeps its own cache history.
 enum class Slot : uint8_t
@@ -317,6 +318,21 @@ class PictureArt final : public Art
     bool reported_ = false;
 };
 
+// A picture set on a node in code, cached by its bytes and where it is drawn.
+ArtKey pictureKey(const Node& n)
+{
+    std::string rect(sizeof(Rect), '\0');
+    std::memcpy(rect.data(), &n.pictureRect, sizeof(Rect));
+    return {n.pictureBytes.get(), 0, 0, 0, std::move(rect)};
+}
+
+ArtKey textArtKey(const TextState& t)
+{
+    std::string key = textKey(t);
+    uint64_t h = std::hash<std::string>()(key);
+    return {nullptr, h, 0, 0, std::move(key)};
+}
+
 std::weak_ptr<const void> artOwner(const Node& n)
 {
     if (n.movie) return n.movie;
@@ -362,8 +378,8 @@ struct Painter::Impl
     void stockContent(const Node& n, const Matrix& m, double opacity, Context ctx);
     void stockChildren(const std::vector<std::shared_ptr<Node>>& list, std::size_t begin,
                        std::size_t end, const Matrix& m, double opacity, const Context& ctx);
-    void stockLeaf(const Node& n, Slot slot, uint64_t art, bool picture, const Rect& bounds,
-                   const Matrix& m, double opacity, const Context& ctx);
+    void stockLeaf(const Node& n, Slot slot, ArtKey key, uint64_t art, bool picture,
+                   const Rect& bounds, const Matrix& m, double opacity, const Context& ctx);
     std::vector<Rect> damage(const Rect& target, bool& whole);
     void paintBase(const Node* root, const Rect& stage, bool hasStage, const Surface& target);
 
@@ -539,17 +555,12 @@ void Painter::Impl::content(const Node& n, const Matrix& m, double opacity)
         PictureArt art(pictures, n.pictureBytes, bytes,
                        sniffBitmap(bytes).value_or(movie::Blob::Kind::Png), n.pictureRect, n,
                        report);
-        std::string rect(sizeof(Rect), '\0');
-        std::memcpy(rect.data(), &n.pictureRect, sizeof(Rect));
         std::weak_ptr<const void> owner = n.pictureBytes;
-        leaf(n, Slot::Bitmap, {n.pictureBytes.get(), 0, 0, 0, std::move(rect)}, owner, true, art,
-             mm, opacity);
+        leaf(n, Slot::Bitmap, pictureKey(n), owner, true, art, mm, opacity);
     }
     if (n.text) {
         TextArt art(*n.text);
-        std::string key = textKey(*n.text);
-        uint64_t h = std::hash<std::string>()(key);
-        leaf(n, Slot::Text, {nullptr, h, 0, 0, std::move(key)}, {}, false, art, mm, opacity);
+        leaf(n, Slot::Text, textArtKey(*n.text), {}, false, art, mm, opacity);
     }
     children(n.children, 0, n.children.size(), mm, opacity);
     if (clipped) cairo_restore(cr);
@@ -921,8 +932,9 @@ void Painter::Impl::stockContent(const Node& n, const Matrix& m, double opacity,
     }
     Matrix mm = scrolled(n, m);
     if (!n.drawing.empty()) {
-        stockLeaf(n, Slot::Drawing, partsHash(n.drawing), false, partsBounds(n.drawing), mm,
-                  opacity, ctx);
+        uint64_t h = partsHash(n.drawing);
+        stockLeaf(n, Slot::Drawing, {nullptr, h}, h, false, partsBounds(n.drawing), mm, opacity,
+                  ctx);
     }
     if (n.symbol) {
         const auto& body = n.symbol->body;
@@ -930,13 +942,14 @@ void Painter::Impl::stockContent(const Node& n, const Matrix& m, double opacity,
         mixIn(art, n.symbol);
         mixIn(art, n.movie.get());
         if (auto* shape = std::get_if<movie::Shape>(&body)) {
-            stockLeaf(n, Slot::Symbol, art, false, partsBounds(shape->parts), mm, opacity, ctx);
+            stockLeaf(n, Slot::Symbol, {n.symbol}, art, false, partsBounds(shape->parts), mm,
+                      opacity, ctx);
         } else if (auto* pic = std::get_if<movie::Picture>(&body)) {
             if (n.movie && pic->blob < n.movie->blobs.size()) {
                 const movie::Blob& blob = n.movie->blobs[pic->blob];
                 PictureArt pa(pictures, std::shared_ptr<const void>(n.movie, &blob.bytes),
                               blob.bytes, blob.kind, pic->rect, n, report);
-                stockLeaf(n, Slot::Symbol, art, true, pa.bounds(), mm, opacity, ctx);
+                stockLeaf(n, Slot::Symbol, {n.symbol}, art, true, pa.bounds(), mm, opacity, ctx);
             }
         }
     }
@@ -947,11 +960,12 @@ void Painter::Impl::stockContent(const Node& n, const Matrix& m, double opacity,
         PictureArt pa(pictures, n.pictureBytes, *n.pictureBytes,
                       sniffBitmap(*n.pictureBytes).value_or(movie::Blob::Kind::Png), n.pictureRect,
                       n, report);
-        stockLeaf(n, Slot::Bitmap, art, true, pa.bounds(), mm, opacity, ctx);
+        stockLeaf(n, Slot::Bitmap, pictureKey(n), art, true, pa.bounds(), mm, opacity, ctx);
     }
     if (n.text) {
-        stockLeaf(n, Slot::Text, std::hash<std::string>()(textKey(*n.text)), false,
-                  textBounds(*n.text), mm, opacity, ctx);
+        ArtKey key = textArtKey(*n.text);
+        uint64_t h = key.hash;
+        stockLeaf(n, Slot::Text, std::move(key), h, false, textBounds(*n.text), mm, opacity, ctx);
     }
     stockChildren(n.children, 0, n.children.size(), mm, opacity, ctx);
 }
@@ -984,7 +998,7 @@ void Painter::Impl::stockChildren(const std::vector<std::shared_ptr<Node>>& list
     }
 }
 
-void Painter::Impl::stockLeaf(const Node& n, Slot slot, uint64_t art, bool picture,
+void Painter::Impl::stockLeaf(const Node& n, Slot slot, ArtKey key, uint64_t art, bool picture,
                               const Rect& bounds, const Matrix& m, double opacity,
                               const Context& ctx)
 {
@@ -994,8 +1008,12 @@ void Painter::Impl::stockLeaf(const Node& n, Slot slot, uint64_t art, bool pictu
         bool axisAligned = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
         if (axisAligned && steady(n, slot, m)) {
             way = Way::Blit;
+            key.sx = m.a;
+            key.sy = m.d;
         } else if (picture) {
             way = Way::Turned;
+            key.sx = quantised(std::hypot(m.a, m.b));
+            key.sy = quantised(std::hypot(m.c, m.d));
         }
     }
     // Blits land up to half a pixel away, and edges are smoothed over a pixel more.
@@ -1013,6 +1031,8 @@ void Painter::Impl::stockLeaf(const Node& n, Slot slot, uint64_t art, bool pictu
     mixIn(look, opacity);
     mixIn(look, uint64_t(way));
     shown.push_back({&n, n.weak_from_this(), slot, ctx.inMask, look, box});
+    // On the screen, so its bitmap is kept even where partial drawing does not blit it.
+    if (way != Way::Vectors) cache.touch(key, frame);
     Rect& b = boxes[{&n, slot}];
     b = b.isEmpty() || b.w == 0 ? box : b.united(box);
 }
@@ -1173,6 +1193,9 @@ Repaint Painter::paint(const Node* root, const Surface& target, double scale, Po
     cr.reset();
     cairo_surface_flush(surface.get());
 
+    // Art that has left the screen gives its bitmap back soon, so that the cache holds about what
+    // the screen shows rather than all it ever showed.
+    d.cache.dropUnseen(d.frame, keepUnseen);
     if (d.frame % sweepEvery == 0) {
         std::size_t held = d.cache.bytes();
         d.cache.dropUnowned();
