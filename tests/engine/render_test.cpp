@@ -919,6 +919,62 @@ TEST(Render, CacheHoldsWhatTheScreenShows)
     expectProbes(c, {{200, 500, {0x40, 0x50, 0x62}}, {560, 10, redRgb}}, 1, "next screen");
 }
 
+// Art far larger than the screen, as a landscape that scrolls, is cached only in the tiles that
+// show, rasterised as they come into view; tiles with nothing in them take no memory. Scrolled
+// along in part, it shows every frame what vectors on the same whole pixels show.
+TEST(Render, ArtLargerThanTheScreenIsCachedWhereItShows)
+{
+    using Op = movie::PathCommand::Op;
+    auto at = [](Op op, float x, float y) {
+        movie::PathCommand c{op};
+        c.p[0] = x;
+        c.p[1] = y;
+        return c;
+    };
+    auto root = std::make_shared<Node>();
+    box(root, {0, 0, 400, 300}, Color::rgb(0xDDEEFF));
+    auto land = add(root);
+    movie::Gradient dusk{movie::Gradient::Kind::Linear,
+                         0,
+                         0,
+                         2400,
+                         0,
+                         0,
+                         {{0, Color::rgb(0xFF8000)}, {1, Color::rgb(0x2040A0)}}};
+    land->drawing.push_back(
+        {{at(Op::Move, 0, 400), at(Op::Line, 2400, 100.5f), at(Op::Line, 2400, 400), {Op::Close}},
+         movie::Paint{{}, dusk},
+         {},
+         0,
+         false});
+    for (float x = 90.3f; x < 2400; x += 157)
+        land->drawing.push_back(rectPart(x, 260, 9.5, 140, blue));
+
+    render::Painter tiled, plain;
+    plain.setCaching(false);
+    Canvas c(400, 300), vectors(400, 300);
+    const std::size_t whole = std::size_t(2402) * 402 * 4, tile = 256 * 256 * 4;
+    int rasterised = 0;
+    std::size_t most = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        land->x = -31 * frame;
+        tiled.paint(root.get(), c.surface(), 1, {0, 0}, 400, 300, Target::Kept);
+        paint(plain, *root, vectors);
+        rasterised += tiled.stats().rasterised;
+        most = std::max(most, tiled.cacheBytes());
+        // The backdrop, and the two lower of the four tiles that show: the upper two are clear.
+        if (frame == 0) {
+            EXPECT_LE(tiled.cacheBytes(), std::size_t(402) * 4 * 302 + 2 * tile);
+        }
+        // The slanted edge is smoothed a few levels apart by vectors drawn elsewhere; a tile out
+        // of place would be a bar's width off.
+        ASSERT_LE(maxDifference(c, vectors), 16) << "frame " << frame;
+    }
+    EXPECT_GT(rasterised, 2);   // tiles come as they show
+    EXPECT_LT(rasterised, 30);  // but not every frame
+    EXPECT_LT(most, whole);
+}
+
 TEST(Render, WritesPngs)
 {
     Canvas c(4, 4);

@@ -13,6 +13,7 @@ std::size_t ArtKeyHash::operator()(const ArtKey& k) const
     mix(std::bit_cast<uint64_t>(k.sx));
     mix(std::bit_cast<uint64_t>(k.sy));
     if (!k.content.empty()) mix(std::hash<std::string>()(k.content));
+    if (k.tileX >= 0) mix(uint64_t(uint32_t(k.tileX)) << 32 | uint32_t(k.tileY));
     return h;
 }
 
@@ -30,12 +31,13 @@ const Bitmap* BitmapCache::find(const ArtKey& key, uint64_t frame)
     return &e->bitmap;
 }
 
-void BitmapCache::touch(const ArtKey& key, uint64_t frame)
+const Bitmap* BitmapCache::touch(const ArtKey& key, uint64_t frame)
 {
     auto it = entries_.find(key);
-    if (it == entries_.end()) return;
+    if (it == entries_.end()) return nullptr;
     it->second->frame = frame;
     lru_.splice(lru_.begin(), lru_, it->second);
+    return &it->second->bitmap;
 }
 
 void BitmapCache::dropUnseen(uint64_t frame, uint64_t frames)

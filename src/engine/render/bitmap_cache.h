@@ -25,6 +25,7 @@ struct ArtKey
     uint64_t hash = 0;
     double sx = 0, sy = 0;  // device pixels per unit
     std::string content;
+    int tileX = -1, tileY = -1;  // one tile of art cached in parts; -1 for the whole of it
     bool operator==(const ArtKey&) const = default;
 };
 
@@ -33,6 +34,8 @@ struct ArtKeyHash
     std::size_t operator()(const ArtKey& k) const;
 };
 
+// Without a surface, either art cached in tiles, with the extent it has as a whole, or a tile
+// with nothing in it.
 struct Bitmap
 {
     SurfacePtr surface;
@@ -42,6 +45,7 @@ struct Bitmap
     int opaqueX = 0, opaqueY = 0, opaqueW = 0, opaqueH = 0;
     std::size_t bytes() const
     {
+        if (!surface) return 0;
         return std::size_t(cairo_image_surface_get_stride(surface.get())) * height;
     }
 };
@@ -54,8 +58,8 @@ class BitmapCache
     // Evicts bitmaps used neither in `frame` nor in the one before until `bytes` more would fit;
     // false when they cannot.
     bool makeRoom(std::size_t bytes, uint64_t frame);
-    // Marks a bitmap as shown in `frame` without looking at it.
-    void touch(const ArtKey& key, uint64_t frame);
+    // Marks a bitmap as shown in `frame` without drawing it; like `find`, but whatever its owner.
+    const Bitmap* touch(const ArtKey& key, uint64_t frame);
     // Evicts bitmaps not used nor touched in the last `frames` frames.
     void dropUnseen(uint64_t frame, uint64_t frames);
     const Bitmap* insert(ArtKey key, Bitmap bitmap, std::weak_ptr<const void> owner,

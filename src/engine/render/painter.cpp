@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <array>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -25,6 +27,9 @@ constexpr int maxDepth = 256;
 constexpr double maxBitmapSide = 8192;
 constexpr uint64_t sweepEvery = 24;  // about a second: a game left gives its art back soon
 constexpr uint64_t keepUnseen = 48;  // frames a bitmap is kept after its art was last on screen
+// Large art that reaches well past the screen is cached in tiles, only where it shows.
+constexpr std::size_t tileWorth = 2u << 20;
+constexpr int tileSide = 256;
 
 // A node can show up to four pieces of art of its own; each keeps its own cache history.
 enum class Slot : uint8_t
@@ -371,6 +376,7 @@ struct Painter::Impl
     bool haveLast = false;
     std::optional<Rect> passClip;  // the damage being repainted, when not all of it
     Rect drawArea;                 // what this pass can change, in device pixels
+    Rect stageArea;                // what the stage covers of the target
     std::unordered_map<SeenKey, Rect, SeenKeyHash> boxes;  // this frame's leaves, for culling
 
     void takeStock(const Node& n, const Matrix& parent, double opacity, Context ctx,
@@ -409,8 +415,14 @@ struct Painter::Impl
         Nothing,
         Uncacheable
     };
-    Raster rasterise(ArtKey key, const std::weak_ptr<const void>& owner, Art& art,
-                     const Bitmap*& out);
+    Raster rasterise(const ArtKey& key, const std::weak_ptr<const void>& owner, Art& art,
+                     const Bitmap*& out, const Matrix* blitted = nullptr);
+    bool blitTiles(const Bitmap& whole, const ArtKey& key, const std::weak_ptr<const void>& owner,
+                   Art& art, const Matrix& m, double opacity, const Rect& box);
+    bool rasteriseTiles(const Bitmap& whole, const ArtKey& key,
+                        const std::weak_ptr<const void>& owner, Art& art,
+                        const std::vector<std::pair<int, int>>& tiles);
+    void touchTiles(const Bitmap& whole, ArtKey key, const Matrix& m, const Rect& box);
     void blit(const Bitmap& b, const Matrix& m, double opacity);
     void transformedBlit(const Bitmap& b, const Matrix& m, double qx, double qy, double opacity);
     void vectors(Art& art, const Matrix& m, double opacity);
@@ -656,9 +668,12 @@ void Painter::Impl::leaf(const Node& n, Slot slot, ArtKey key,
             key.sx = m.a;
             key.sy = m.d;
             const Bitmap* b = cache.find(key, frame);
-            Raster r = b ? Raster::Cached : rasterise(std::move(key), owner, art, b);
+            Raster r = b ? Raster::Cached : rasterise(key, owner, art, b, &m);
             if (r == Raster::Nothing) return;
-            if (r == Raster::Cached) return blit(*b, m, opacity);
+            if (r == Raster::Cached && b->surface) return blit(*b, m, opacity);
+            if (r == Raster::Cached && blitTiles(*b, key, owner, art, m, opacity, box->second)) {
+                return;
+            }
             // No room in the cache: drawn on the whole pixels a blit lands on, so that the leaf
             // looks the same whichever way each part of the screen was last drawn.
             Matrix onPixels{m.a, 0, 0, m.d, std::floor(m.tx + 0.5), std::floor(m.ty + 0.5)};
@@ -668,7 +683,8 @@ void Painter::Impl::leaf(const Node& n, Slot slot, ArtKey key,
             key.sx = qx;
             key.sy = qy;
             const Bitmap* b = cache.find(key, frame);
-            Raster r = b ? Raster::Cached : rasterise(std::move(key), owner, art, b);
+            if (b && !b->surface) b = nullptr;  // cached in tiles for blits: turned, it is whole
+            Raster r = b ? Raster::Cached : rasterise(key, owner, art, b);
             if (r == Raster::Nothing) return;
             if (r == Raster::Cached)
                 return withinBox(box->second, [&] { transformedBlit(*b, m, qx, qy, opacity); });
@@ -690,8 +706,9 @@ void Painter::Impl::withinBox(const Rect& box, const std::function<void()>& draw
     cairo_restore(cr);
 }
 
-Painter::Impl::Raster Painter::Impl::rasterise(ArtKey key, const std::weak_ptr<const void>& owner,
-                                               Art& art, const Bitmap*& out)
+Painter::Impl::Raster Painter::Impl::rasterise(const ArtKey& key,
+                                               const std::weak_ptr<const void>& owner, Art& art,
+                                               const Bitmap*& out, const Matrix* blitted)
 {
     Rect b = art.bounds();
     if (b.isEmpty() || !(b.w > 0 || b.h > 0)) return Raster::Nothing;
@@ -703,6 +720,15 @@ Painter::Impl::Raster Painter::Impl::rasterise(ArtKey key, const std::weak_ptr<c
     }
     std::size_t bytes =
         std::size_t(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, int(w))) * std::size_t(h);
+    if (blitted && bytes >= tileWorth) {
+        Rect at{std::floor(blitted->tx + 0.5) + l, std::floor(blitted->ty + 0.5) + t, w, h};
+        Rect shown = intersect(at, stageArea);
+        // Mostly off the screen: only the tiles that show are rasterised, as they come into view.
+        if (shown.w * shown.h < 0.8 * w * h) {
+            out = cache.insert(key, Bitmap{nullptr, int(l), int(t), int(w), int(h)}, owner, frame);
+            return Raster::Cached;
+        }
+    }
     if (bytes > cache.budget() / 2 || !cache.makeRoom(bytes, frame)) return Raster::Uncacheable;
     SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(w), int(h)));
     if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return Raster::Uncacheable;
@@ -714,9 +740,137 @@ Painter::Impl::Raster Painter::Impl::rasterise(ArtKey key, const std::weak_ptr<c
     cairo_surface_flush(s.get());
     Bitmap bitmap{std::move(s), int(l), int(t), int(w), int(h)};
     findOpaque(bitmap, b, key.sx, key.sy);
-    out = cache.insert(std::move(key), std::move(bitmap), owner, frame);
+    out = cache.insert(key, std::move(bitmap), owner, frame);
     ++stats.rasterised;
     return Raster::Cached;
+}
+
+namespace {
+
+// The tiles of art cached in parts that a rectangle of device pixels reaches, with the art's
+// blit at `m`.
+struct TileRange
+{
+    int i0 = 0, j0 = 0, i1 = -1, j1 = -1;  // inclusive
+};
+
+TileRange tilesOver(const Bitmap& whole, const Matrix& m, const Rect& area)
+{
+    if (area.isEmpty()) return {};
+    Point at = blitOrigin(whole, m);
+    int cols = (whole.width + tileSide - 1) / tileSide;
+    int rows = (whole.height + tileSide - 1) / tileSide;
+    auto index = [](double v) { return int(std::floor(v / tileSide)); };
+    TileRange r{std::max(0, index(area.x - at.x)), std::max(0, index(area.y - at.y)),
+                std::min(cols - 1, index(area.right() - at.x - 1e-9)),
+                std::min(rows - 1, index(area.bottom() - at.y - 1e-9))};
+    return r;
+}
+
+ArtKey tileKey(ArtKey key, int i, int j)
+{
+    key.tileX = i;
+    key.tileY = j;
+    return key;
+}
+
+}  // namespace
+
+bool Painter::Impl::blitTiles(const Bitmap& whole, const ArtKey& key,
+                              const std::weak_ptr<const void>& owner, Art& art, const Matrix& m,
+                              double opacity, const Rect& box)
+{
+    TileRange r = tilesOver(whole, m, intersect(box, drawArea));
+    std::vector<std::pair<int, int>> missing;
+    for (int j = r.j0; j <= r.j1; ++j) {
+        for (int i = r.i0; i <= r.i1; ++i) {
+            if (!cache.find(tileKey(key, i, j), frame)) missing.emplace_back(i, j);
+        }
+    }
+    if (!missing.empty() && !rasteriseTiles(whole, key, owner, art, missing)) return false;
+    for (int j = r.j0; j <= r.j1; ++j) {
+        for (int i = r.i0; i <= r.i1; ++i) {
+            const Bitmap* b = cache.find(tileKey(key, i, j), frame);
+            if (b && b->surface) blit(*b, m, opacity);
+        }
+    }
+    return true;
+}
+
+// Draws the art over each row of the tiles wanted and cuts it up: each tile holds the very pixels
+// that the whole bitmap would, and a clear one takes no memory. A row at a time, so that what is
+// drawn before it is cut up stays small.
+bool Painter::Impl::rasteriseTiles(const Bitmap& whole, const ArtKey& key,
+                                   const std::weak_ptr<const void>& owner, Art& art,
+                                   const std::vector<std::pair<int, int>>& tiles)
+{
+    auto extent = [&](int i, int j) {
+        int x = whole.x0 + i * tileSide, y = whole.y0 + j * tileSide;
+        return std::array<int, 4>{x, y, std::min(tileSide, whole.x0 + whole.width - x),
+                                  std::min(tileSide, whole.y0 + whole.height - y)};
+    };
+    std::size_t bytes = 0;
+    for (auto [i, j] : tiles) {
+        auto [x, y, w, h] = extent(i, j);
+        bytes += std::size_t(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w)) * h;
+    }
+    if (bytes > cache.budget() / 2 || !cache.makeRoom(bytes, frame)) return false;
+    Rect bounds = art.bounds();
+    // `tiles` come row by row.
+    for (std::size_t first = 0, last = 0; first < tiles.size(); first = last) {
+        int l = INT_MAX, r = INT_MIN;
+        for (last = first; last < tiles.size() && tiles[last].second == tiles[first].second;
+             ++last) {
+            auto e = extent(tiles[last].first, tiles[last].second);
+            l = std::min(l, e[0]);
+            r = std::max(r, e[0] + e[2]);
+        }
+        auto e = extent(tiles[first].first, tiles[first].second);
+        int t = e[1], h = e[3];
+        SurfacePtr row(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, r - l, h));
+        if (cairo_surface_status(row.get()) != CAIRO_STATUS_SUCCESS) return false;
+        ContextPtr c(cairo_create(row.get()));
+        setMatrix(c.get(), {key.sx, 0, 0, key.sy, double(-l), double(-t)});
+        if (!art.draw(c.get()) || cairo_status(c.get()) != CAIRO_STATUS_SUCCESS) return false;
+        c.reset();
+        cairo_surface_flush(row.get());
+        const unsigned char* from = cairo_image_surface_get_data(row.get());
+        int fromStride = cairo_image_surface_get_stride(row.get());
+        for (std::size_t k = first; k < last; ++k) {
+            auto [x, y, w, th] = extent(tiles[k].first, tiles[k].second);
+            SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, th));
+            if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return false;
+            cairo_surface_flush(s.get());
+            unsigned char* to = cairo_image_surface_get_data(s.get());
+            int toStride = cairo_image_surface_get_stride(s.get());
+            uint32_t any = 0;
+            for (int line = 0; line < th; ++line) {
+                auto* src = reinterpret_cast<const uint32_t*>(from + ptrdiff_t(line) * fromStride);
+                auto* dst = reinterpret_cast<uint32_t*>(to + ptrdiff_t(line) * toStride);
+                std::memcpy(dst, src + (x - l), std::size_t(w) * 4);
+                for (int p = 0; p < w; ++p) any |= src[x - l + p];
+            }
+            cairo_surface_mark_dirty(s.get());
+            Bitmap tile{any ? std::move(s) : nullptr, x, y, w, th};
+            if (tile.surface) findOpaque(tile, bounds, key.sx, key.sy);
+            cache.insert(tileKey(key, tiles[k].first, tiles[k].second), std::move(tile), owner,
+                         frame);
+        }
+    }
+    ++stats.rasterised;
+    return true;
+}
+
+void Painter::Impl::touchTiles(const Bitmap& whole, ArtKey key, const Matrix& m, const Rect& box)
+{
+    TileRange r = tilesOver(whole, m, box);
+    for (int j = r.j0; j <= r.j1; ++j) {
+        for (int i = r.i0; i <= r.i1; ++i) {
+            key.tileX = i;
+            key.tileY = j;
+            cache.touch(key, frame);
+        }
+    }
 }
 
 void Painter::Impl::blit(const Bitmap& b, const Matrix& m, double opacity)
@@ -1032,7 +1186,10 @@ void Painter::Impl::stockLeaf(const Node& n, Slot slot, ArtKey key, uint64_t art
     mixIn(look, uint64_t(way));
     shown.push_back({&n, n.weak_from_this(), slot, ctx.inMask, look, box});
     // On the screen, so its bitmap is kept even where partial drawing does not blit it.
-    if (way != Way::Vectors) cache.touch(key, frame);
+    if (way != Way::Vectors) {
+        const Bitmap* b = cache.touch(key, frame);
+        if (b && !b->surface && way == Way::Blit) touchTiles(*b, std::move(key), m, box);
+    }
     Rect& b = boxes[{&n, slot}];
     b = b.isEmpty() || b.w == 0 ? box : b.united(box);
 }
@@ -1165,6 +1322,7 @@ Repaint Painter::paint(const Node* root, const Surface& target, double scale, Po
     d.boxes.clear();
     Rect whole{0, 0, double(target.width), double(target.height)};
     d.drawArea = hasStage ? intersect(whole, outwards(stage)) : whole;
+    d.stageArea = d.drawArea;
     if (canDraw) d.takeStock(*root, d.stageToDevice, 1, {});
 
     Impl::Placement placement{target.pixels, target.width, target.height, target.stride, scale,
