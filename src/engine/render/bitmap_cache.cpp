@@ -3,7 +3,49 @@
 #include <bit>
 #include <functional>
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/mman.h>
+#endif
+
 namespace rz::render {
+
+SurfacePtr newBitmapSurface(int width, int height)
+{
+    if (width <= 0 || height <= 0) return nullptr;
+    int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    std::size_t bytes = std::size_t(stride) * std::size_t(height);
+#if defined(__unix__) || defined(__APPLE__)
+    constexpr std::size_t ownPages = 64u << 10;
+    if (stride > 0 && bytes >= ownPages) {
+        void* pixels =
+            mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pixels == MAP_FAILED) return nullptr;
+        SurfacePtr s(cairo_image_surface_create_for_data(
+            static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, width, height, stride));
+        static const cairo_user_data_key_t key{};
+        struct Pages
+        {
+            void* at;
+            std::size_t bytes;
+        };
+        auto* pages = new Pages{pixels, bytes};
+        auto unmap = [](void* p) {
+            auto* pg = static_cast<Pages*>(p);
+            munmap(pg->at, pg->bytes);
+            delete pg;
+        };
+        if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS ||
+            cairo_surface_set_user_data(s.get(), &key, pages, unmap) != CAIRO_STATUS_SUCCESS) {
+            unmap(pages);
+            return nullptr;
+        }
+        return s;
+    }
+#endif
+    SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    return s;
+}
 
 std::size_t ArtKeyHash::operator()(const ArtKey& k) const
 {

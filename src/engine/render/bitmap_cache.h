@@ -19,6 +19,11 @@
 
 namespace rz::render {
 
+// A clear ARGB surface for the cache. Large ones take their pages straight from the system and
+// give them back when they are evicted, so that a screen that was left leaves no holes in the
+// heap for the next one to grow around. Null when it cannot be made.
+SurfacePtr newBitmapSurface(int width, int height);
+
 struct ArtKey
 {
     const void* id = nullptr;  // symbol or picture bytes; null when `hash` and `content` say it

@@ -730,8 +730,8 @@ Painter::Impl::Raster Painter::Impl::rasterise(const ArtKey& key,
         }
     }
     if (bytes > cache.budget() / 2 || !cache.makeRoom(bytes, frame)) return Raster::Uncacheable;
-    SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(w), int(h)));
-    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return Raster::Uncacheable;
+    SurfacePtr s = newBitmapSurface(int(w), int(h));
+    if (!s) return Raster::Uncacheable;
     ContextPtr c(cairo_create(s.get()));
     setMatrix(c.get(), {key.sx, 0, 0, key.sy, -l, -t});
     bool ok = art.draw(c.get());
@@ -827,8 +827,8 @@ bool Painter::Impl::rasteriseTiles(const Bitmap& whole, const ArtKey& key,
         }
         auto e = extent(tiles[first].first, tiles[first].second);
         int t = e[1], h = e[3];
-        SurfacePtr row(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, r - l, h));
-        if (cairo_surface_status(row.get()) != CAIRO_STATUS_SUCCESS) return false;
+        SurfacePtr row = newBitmapSurface(r - l, h);
+        if (!row) return false;
         ContextPtr c(cairo_create(row.get()));
         setMatrix(c.get(), {key.sx, 0, 0, key.sy, double(-l), double(-t)});
         if (!art.draw(c.get()) || cairo_status(c.get()) != CAIRO_STATUS_SUCCESS) return false;
@@ -838,17 +838,21 @@ bool Painter::Impl::rasteriseTiles(const Bitmap& whole, const ArtKey& key,
         int fromStride = cairo_image_surface_get_stride(row.get());
         for (std::size_t k = first; k < last; ++k) {
             auto [x, y, w, th] = extent(tiles[k].first, tiles[k].second);
-            SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, th));
-            if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return false;
+            SurfacePtr s = newBitmapSurface(w, th);
+            if (!s) return false;
             cairo_surface_flush(s.get());
             unsigned char* to = cairo_image_surface_get_data(s.get());
             int toStride = cairo_image_surface_get_stride(s.get());
+            // A new surface is clear: clear lines are left alone, and so are the pages under them.
             uint32_t any = 0;
             for (int line = 0; line < th; ++line) {
-                auto* src = reinterpret_cast<const uint32_t*>(from + ptrdiff_t(line) * fromStride);
-                auto* dst = reinterpret_cast<uint32_t*>(to + ptrdiff_t(line) * toStride);
-                std::memcpy(dst, src + (x - l), std::size_t(w) * 4);
-                for (int p = 0; p < w; ++p) any |= src[x - l + p];
+                auto* src = reinterpret_cast<const uint32_t*>(from + ptrdiff_t(line) * fromStride) +
+                            (x - l);
+                uint32_t inLine = 0;
+                for (int p = 0; p < w; ++p) inLine |= src[p];
+                if (!inLine) continue;
+                any = inLine;
+                std::memcpy(to + ptrdiff_t(line) * toStride, src, std::size_t(w) * 4);
             }
             cairo_surface_mark_dirty(s.get());
             Bitmap tile{any ? std::move(s) : nullptr, x, y, w, th};
