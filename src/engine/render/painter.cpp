@@ -816,26 +816,29 @@ bool Painter::Impl::rasteriseTiles(const Bitmap& whole, const ArtKey& key,
     }
     if (bytes > cache.budget() / 2 || !cache.makeRoom(bytes, frame)) return false;
     Rect bounds = art.bounds();
-    // `tiles` come row by row.
+    // `tiles` come row by row; a few rows are drawn at once, as long as what is drawn stays small.
+    constexpr long long drawnAtOnce = 4 << 20;
     for (std::size_t first = 0, last = 0; first < tiles.size(); first = last) {
-        int l = INT_MAX, r = INT_MIN;
-        for (last = first; last < tiles.size() && tiles[last].second == tiles[first].second;
-             ++last) {
-            auto e = extent(tiles[last].first, tiles[last].second);
-            l = std::min(l, e[0]);
-            r = std::max(r, e[0] + e[2]);
-        }
         auto e = extent(tiles[first].first, tiles[first].second);
-        int t = e[1], h = e[3];
-        SurfacePtr row = newBitmapSurface(r - l, h);
-        if (!row) return false;
-        ContextPtr c(cairo_create(row.get()));
+        int l = e[0], r = e[0] + e[2], t = e[1], b = e[1] + e[3];
+        for (last = first + 1; last < tiles.size(); ++last) {
+            auto n = extent(tiles[last].first, tiles[last].second);
+            int nl = std::min(l, n[0]), nr = std::max(r, n[0] + n[2]), nb = n[1] + n[3];
+            bool sameRow = tiles[last].second == tiles[first].second;
+            if (!sameRow && (long long)(nr - nl) * 4 * (nb - t) > drawnAtOnce) break;
+            l = nl;
+            r = nr;
+            b = std::max(b, nb);
+        }
+        SurfacePtr drawn = newBitmapSurface(r - l, b - t);
+        if (!drawn) return false;
+        ContextPtr c(cairo_create(drawn.get()));
         setMatrix(c.get(), {key.sx, 0, 0, key.sy, double(-l), double(-t)});
         if (!art.draw(c.get()) || cairo_status(c.get()) != CAIRO_STATUS_SUCCESS) return false;
         c.reset();
-        cairo_surface_flush(row.get());
-        const unsigned char* from = cairo_image_surface_get_data(row.get());
-        int fromStride = cairo_image_surface_get_stride(row.get());
+        cairo_surface_flush(drawn.get());
+        const unsigned char* from = cairo_image_surface_get_data(drawn.get());
+        int fromStride = cairo_image_surface_get_stride(drawn.get());
         for (std::size_t k = first; k < last; ++k) {
             auto [x, y, w, th] = extent(tiles[k].first, tiles[k].second);
             SurfacePtr s = newBitmapSurface(w, th);
@@ -846,8 +849,9 @@ bool Painter::Impl::rasteriseTiles(const Bitmap& whole, const ArtKey& key,
             // A new surface is clear: clear lines are left alone, and so are the pages under them.
             uint32_t any = 0;
             for (int line = 0; line < th; ++line) {
-                auto* src = reinterpret_cast<const uint32_t*>(from + ptrdiff_t(line) * fromStride) +
-                            (x - l);
+                auto* src =
+                    reinterpret_cast<const uint32_t*>(from + ptrdiff_t(y - t + line) * fromStride) +
+                    (x - l);
                 uint32_t inLine = 0;
                 for (int p = 0; p < w; ++p) inLine |= src[p];
                 if (!inLine) continue;
