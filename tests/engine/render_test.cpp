@@ -1003,6 +1003,121 @@ TEST(Render, CacheSkipsWhatIsOffScreenAndDoesNotThrash)
     }
 }
 
+// A clear fill is a hit area, not art: it is neither rasterised nor drawn, and hides nothing.
+// A clear fill with a visible stroke still draws the stroke.
+TEST(Render, ClearFillsCostNothing)
+{
+    auto root = std::make_shared<Node>();
+    box(root, {0, 0, 40, 40}, red);
+    box(root, {0, 0, 100, 50}, Color::rgb(0xFFFFFF, 0));
+    auto ring = box(root, {60, 10, 30, 30}, Color::rgb(0xFFFFFF, 0));
+    ring->drawing[0].stroke = movie::Paint{blue, {}};
+    ring->drawing[0].strokeWidth = 4;
+    render::Painter p;
+    Canvas c(100, 50);
+    paint(p, *root, c);
+    EXPECT_EQ(p.stats().rasterised, 2);
+    EXPECT_EQ(p.stats().vectors, 0);
+    EXPECT_LT(p.cacheBytes(), 2u * 44 * 44 * 4);
+    expectProbes(c, {{20, 20, redRgb}, {60, 25, blueRgb}, {75, 25, paperRgb}, {50, 45, paperRgb}},
+                 1, "clear");
+}
+
+// The cache holds about what the screen shows: a screen that was left makes way for the next
+// at once, keeping only a little of it, and gives the rest back a while later. Art that stays on
+// the screen keeps its bitmap even while partial drawing has no reason to blit it.
+TEST(Render, CacheHoldsWhatTheScreenShows)
+{
+    constexpr int w = 1600, h = 1000;
+    const std::size_t layer = std::size_t(w / 2 + 2) * (h + 2) * 4;  // a rim of a pixel all round
+    auto screen = [&](uint32_t first) {
+        auto root = std::make_shared<Node>();
+        for (uint32_t i = 0; i < 3; ++i) box(root, {0, 0, w / 2, h}, Color::rgb(first + i));
+        return root;
+    };
+    render::Painter p;
+    Canvas c(w, h);
+    auto kept = [&](const Node& root) {
+        p.paint(&root, c.surface(), 1, {0, 0}, w, h, Target::Kept);
+    };
+    auto left = screen(0x102030);
+    kept(*left);
+    EXPECT_GE(p.cacheBytes(), 3 * layer);
+
+    auto next = screen(0x405060);
+    auto mover = box(next, {0, 0, 20, 20}, red);
+    mover->x = w - 300;
+    kept(*next);
+    EXPECT_EQ(p.stats().rasterised, 4);
+    EXPECT_LE(p.cacheBytes(), 3 * layer + (8u << 20) + 20000);
+    // Damage beside the layers for a few seconds, then across them.
+    int rasterised = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        mover->x = frame < 100 ? w - 300 + frame : 400 + frame;
+        kept(*next);
+        rasterised += p.stats().rasterised;
+    }
+    EXPECT_EQ(rasterised, 0);
+    EXPECT_LE(p.cacheBytes(), 3 * layer + 20000);
+    expectProbes(c, {{200, 500, {0x40, 0x50, 0x62}}, {560, 10, redRgb}}, 1, "next screen");
+}
+
+// Art far larger than the screen, as a landscape that scrolls, is cached only in the tiles that
+// show, rasterised as they come into view; tiles with nothing in them take no memory. Scrolled
+// along in part, it shows every frame what vectors on the same whole pixels show.
+TEST(Render, ArtLargerThanTheScreenIsCachedWhereItShows)
+{
+    using Op = movie::PathCommand::Op;
+    auto at = [](Op op, float x, float y) {
+        movie::PathCommand c{op};
+        c.p[0] = x;
+        c.p[1] = y;
+        return c;
+    };
+    auto root = std::make_shared<Node>();
+    box(root, {0, 0, 400, 300}, Color::rgb(0xDDEEFF));
+    auto land = add(root);
+    movie::Gradient dusk{movie::Gradient::Kind::Linear,
+                         0,
+                         0,
+                         2400,
+                         0,
+                         0,
+                         {{0, Color::rgb(0xFF8000)}, {1, Color::rgb(0x2040A0)}}};
+    land->drawing.push_back(
+        {{at(Op::Move, 0, 400), at(Op::Line, 2400, 100.5f), at(Op::Line, 2400, 400), {Op::Close}},
+         movie::Paint{{}, dusk},
+         {},
+         0,
+         false});
+    for (float x = 90.3f; x < 2400; x += 157)
+        land->drawing.push_back(rectPart(x, 260, 9.5, 140, blue));
+
+    render::Painter tiled, plain;
+    plain.setCaching(false);
+    Canvas c(400, 300), vectors(400, 300);
+    const std::size_t whole = std::size_t(2402) * 402 * 4, tile = 256 * 256 * 4;
+    int rasterised = 0;
+    std::size_t most = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        land->x = -31 * frame;
+        tiled.paint(root.get(), c.surface(), 1, {0, 0}, 400, 300, Target::Kept);
+        paint(plain, *root, vectors);
+        rasterised += tiled.stats().rasterised;
+        most = std::max(most, tiled.cacheBytes());
+        // The backdrop, and the two lower of the four tiles that show: the upper two are clear.
+        if (frame == 0) {
+            EXPECT_LE(tiled.cacheBytes(), std::size_t(402) * 4 * 302 + 2 * tile);
+        }
+        // The slanted edge is smoothed a few levels apart by vectors drawn elsewhere; a tile out
+        // of place would be a bar's width off.
+        ASSERT_LE(maxDifference(c, vectors), 16) << "frame " << frame;
+    }
+    EXPECT_GT(rasterised, 2);   // tiles come as they show
+    EXPECT_LT(rasterised, 30);  // but not every frame
+    EXPECT_LT(most, whole);
+}
+
 TEST(Render, WritesPngs)
 {
     Canvas c(4, 4);

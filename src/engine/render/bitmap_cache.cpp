@@ -3,7 +3,49 @@
 #include <bit>
 #include <functional>
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/mman.h>
+#endif
+
 namespace rz::render {
+
+SurfacePtr newBitmapSurface(int width, int height)
+{
+    if (width <= 0 || height <= 0) return nullptr;
+    int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    std::size_t bytes = std::size_t(stride) * std::size_t(height);
+#if defined(__unix__) || defined(__APPLE__)
+    constexpr std::size_t ownPages = 64u << 10;
+    if (stride > 0 && bytes >= ownPages) {
+        void* pixels =
+            mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pixels == MAP_FAILED) return nullptr;
+        SurfacePtr s(cairo_image_surface_create_for_data(
+            static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, width, height, stride));
+        static const cairo_user_data_key_t key{};
+        struct Pages
+        {
+            void* at;
+            std::size_t bytes;
+        };
+        auto* pages = new Pages{pixels, bytes};
+        auto unmap = [](void* p) {
+            auto* pg = static_cast<Pages*>(p);
+            munmap(pg->at, pg->bytes);
+            delete pg;
+        };
+        if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS ||
+            cairo_surface_set_user_data(s.get(), &key, pages, unmap) != CAIRO_STATUS_SUCCESS) {
+            unmap(pages);
+            return nullptr;
+        }
+        return s;
+    }
+#endif
+    SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    return s;
+}
 
 std::size_t ArtKeyHash::operator()(const ArtKey& k) const
 {
@@ -13,6 +55,7 @@ std::size_t ArtKeyHash::operator()(const ArtKey& k) const
     mix(std::bit_cast<uint64_t>(k.sx));
     mix(std::bit_cast<uint64_t>(k.sy));
     if (!k.content.empty()) mix(std::hash<std::string>()(k.content));
+    if (k.tileX >= 0) mix(uint64_t(uint32_t(k.tileX)) << 32 | uint32_t(k.tileY));
     return h;
 }
 
@@ -30,12 +73,37 @@ const Bitmap* BitmapCache::find(const ArtKey& key, uint64_t frame)
     return &e->bitmap;
 }
 
+const Bitmap* BitmapCache::touch(const ArtKey& key, uint64_t frame)
+{
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return nullptr;
+    it->second->frame = frame;
+    lru_.splice(lru_.begin(), lru_, it->second);
+    return &it->second->bitmap;
+}
+
+void BitmapCache::dropUnseen(uint64_t frame, uint64_t frames)
+{
+    // Most recent first: the oldest are at the back.
+    while (!lru_.empty() && lru_.back().frame + frames < frame) erase(std::prev(lru_.end()));
+}
+
 bool BitmapCache::makeRoom(std::size_t bytes, uint64_t frame)
 {
     if (bytes > budget_) return false;
     // What the last frame showed is likely shown again: evicting it would only move the misses
     // to the next frame.
     while (bytes_ + bytes > budget_ && !lru_.empty() && lru_.back().frame + 1 < frame) {
+        erase(std::prev(lru_.end()));
+    }
+    // Of what is not on the screen now, only the most recent is kept: enough for art that comes
+    // and goes, while a screen that was left makes way for the next one at once.
+    std::size_t offScreen = 0;
+    for (auto it = lru_.rbegin(); it != lru_.rend() && it->frame < frame; ++it) {
+        offScreen += it->bitmap.bytes();
+    }
+    while (offScreen > offScreenBudget_ && !lru_.empty() && lru_.back().frame < frame) {
+        offScreen -= lru_.back().bitmap.bytes();
         erase(std::prev(lru_.end()));
     }
     return bytes_ + bytes <= budget_;

@@ -3,7 +3,9 @@
 // Rasterised art at one device scale, blitted at whole-pixel offsets while it keeps that scale.
 // Least recently used bitmaps go first when the byte budget is reached; bitmaps used in the
 // current or the last frame are never evicted for another, so frames that need more than the
-// budget draw the rest from vectors instead of thrashing. Internal to render/.
+// budget draw the rest from vectors instead of thrashing. Of the art not on the screen now only
+// a little is kept, and none for long, so that the cache holds about what the screen shows.
+// Internal to render/.
 
 #include <cairo.h>
 
@@ -17,12 +19,18 @@
 
 namespace rz::render {
 
+// A clear ARGB surface for the cache. Large ones take their pages straight from the system and
+// give them back when they are evicted, so that a screen that was left leaves no holes in the
+// heap for the next one to grow around. Null when it cannot be made.
+SurfacePtr newBitmapSurface(int width, int height);
+
 struct ArtKey
 {
     const void* id = nullptr;  // symbol or picture bytes; null when `hash` and `content` say it
     uint64_t hash = 0;
     double sx = 0, sy = 0;  // device pixels per unit
     std::string content;
+    int tileX = -1, tileY = -1;  // one tile of art cached in parts; -1 for the whole of it
     bool operator==(const ArtKey&) const = default;
 };
 
@@ -31,6 +39,8 @@ struct ArtKeyHash
     std::size_t operator()(const ArtKey& k) const;
 };
 
+// Without a surface, either art cached in tiles, with the extent it has as a whole, or a tile
+// with nothing in it.
 struct Bitmap
 {
     SurfacePtr surface;
@@ -40,6 +50,7 @@ struct Bitmap
     int opaqueX = 0, opaqueY = 0, opaqueW = 0, opaqueH = 0;
     std::size_t bytes() const
     {
+        if (!surface) return 0;
         return std::size_t(cairo_image_surface_get_stride(surface.get())) * height;
     }
 };
@@ -52,6 +63,10 @@ class BitmapCache
     // Evicts bitmaps used neither in `frame` nor in the one before until `bytes` more would fit;
     // false when they cannot.
     bool makeRoom(std::size_t bytes, uint64_t frame);
+    // Marks a bitmap as shown in `frame` without drawing it; like `find`, but whatever its owner.
+    const Bitmap* touch(const ArtKey& key, uint64_t frame);
+    // Evicts bitmaps not used nor touched in the last `frames` frames.
+    void dropUnseen(uint64_t frame, uint64_t frames);
     const Bitmap* insert(ArtKey key, Bitmap bitmap, std::weak_ptr<const void> owner,
                          uint64_t frame);
 
@@ -77,6 +92,7 @@ class BitmapCache
     List lru_;  // most recent first
     std::unordered_map<ArtKey, List::iterator, ArtKeyHash> entries_;
     std::size_t budget_ = 64u << 20;
+    std::size_t offScreenBudget_ = 8u << 20;  // a screenful at 1920x1080
     std::size_t bytes_ = 0;
 };
 

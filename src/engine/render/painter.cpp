@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <array>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -24,6 +26,10 @@ constexpr Color bars = Color::rgb(0x1D1C33);
 constexpr int maxDepth = 256;
 constexpr double maxBitmapSide = 8192;
 constexpr uint64_t sweepEvery = 24;  // about a second: a game left gives its art back soon
+constexpr uint64_t keepUnseen = 48;  // frames a bitmap is kept after its art was last on screen
+// Large art that reaches well past the screen is cached in tiles, only where it shows.
+constexpr std::size_t tileWorth = 2u << 20;
+constexpr int tileSide = 256;
 
 // A node can show up to four pieces of art of its own; each keeps its own cache history.
 enum class Slot : uint8_t
@@ -396,6 +402,21 @@ class PictureArt final : public Art
     bool reported_ = false;
 };
 
+// A picture set on a node in code, cached by its bytes and where it is drawn.
+ArtKey pictureKey(const Node& n)
+{
+    std::string rect(sizeof(Rect), '\0');
+    std::memcpy(rect.data(), &n.pictureRect, sizeof(Rect));
+    return {n.pictureBytes.get(), 0, 0, 0, std::move(rect)};
+}
+
+ArtKey textArtKey(const TextState& t)
+{
+    std::string key = textKey(t);
+    uint64_t h = std::hash<std::string>()(key);
+    return {nullptr, h, 0, 0, std::move(key)};
+}
+
 std::weak_ptr<const void> artOwner(const Node& n)
 {
     if (n.movie) return n.movie;
@@ -434,6 +455,7 @@ struct Painter::Impl
     bool haveLast = false;
     std::optional<Rect> passClip;  // the damage being repainted, when not all of it
     Rect drawArea;                 // what this pass can change, in device pixels
+    Rect stageArea;                // what the stage covers of the target
     // This frame's leaves, for culling: where they may land, and the last place each takes in
     // the drawing order.
     struct Placed
@@ -449,8 +471,8 @@ struct Painter::Impl
     void stockContent(const Node& n, const Matrix& m, double opacity, Context ctx);
     void stockChildren(const std::vector<std::shared_ptr<Node>>& list, std::size_t begin,
                        std::size_t end, const Matrix& m, double opacity, const Context& ctx);
-    void stockLeaf(const Node& n, Slot slot, uint64_t art, bool picture, const Rect& bounds,
-                   const Matrix& m, double opacity, const Context& ctx);
+    void stockLeaf(const Node& n, Slot slot, ArtKey key, uint64_t art, bool picture,
+                   const Rect& bounds, const Matrix& m, double opacity, const Context& ctx);
     std::vector<Rect> damage(const Rect& target, bool& whole);
     void paintBase(const Node* root, const Rect& stage, bool hasStage, const Surface& target);
 
@@ -480,8 +502,14 @@ struct Painter::Impl
         Nothing,
         Uncacheable
     };
-    Raster rasterise(ArtKey key, const std::weak_ptr<const void>& owner, Art& art,
-                     const Bitmap*& out);
+    Raster rasterise(const ArtKey& key, const std::weak_ptr<const void>& owner, Art& art,
+                     const Bitmap*& out, const Matrix* blitted = nullptr);
+    bool blitTiles(const Bitmap& whole, const ArtKey& key, const std::weak_ptr<const void>& owner,
+                   Art& art, const Matrix& m, double opacity, const Rect& box);
+    bool rasteriseTiles(const Bitmap& whole, const ArtKey& key,
+                        const std::weak_ptr<const void>& owner, Art& art,
+                        const std::vector<std::pair<int, int>>& tiles);
+    void touchTiles(const Bitmap& whole, ArtKey key, const Matrix& m, const Rect& box);
     void blit(const Bitmap& b, const Matrix& m, double opacity);
     void transformedBlit(const Bitmap& b, const Matrix& m, double qx, double qy, double opacity);
     void vectors(Art& art, const Matrix& m, double opacity);
@@ -493,7 +521,7 @@ struct Painter::Impl
     Rect subtreeBounds(const Node& n, const Matrix& m, int level = 0);
     Rect ownBounds(const Node& n);
     Rect deviceClip();
-    Rect opaqueOnTarget(const Node& n, Slot slot, uint64_t art, const Matrix& m);
+    Rect opaqueOnTarget(const ArtKey& key, const Matrix& m);
     std::optional<std::size_t> coveringLeaf(const Rect& area) const;
     Matrix chainAbove(const Node& n) const;
     static int items(const Node& n);
@@ -627,17 +655,12 @@ void Painter::Impl::content(const Node& n, const Matrix& m, double opacity)
         PictureArt art(pictures, n.pictureBytes, bytes,
                        sniffBitmap(bytes).value_or(movie::Blob::Kind::Png), n.pictureRect, n,
                        report);
-        std::string rect(sizeof(Rect), '\0');
-        std::memcpy(rect.data(), &n.pictureRect, sizeof(Rect));
         std::weak_ptr<const void> owner = n.pictureBytes;
-        leaf(n, Slot::Bitmap, {n.pictureBytes.get(), 0, 0, 0, std::move(rect)}, owner, true, art,
-             mm, opacity);
+        leaf(n, Slot::Bitmap, pictureKey(n), owner, true, art, mm, opacity);
     }
     if (n.text) {
         TextArt art(*n.text);
-        std::string key = textKey(*n.text);
-        uint64_t h = std::hash<std::string>()(key);
-        leaf(n, Slot::Text, {nullptr, h, 0, 0, std::move(key)}, {}, false, art, mm, opacity);
+        leaf(n, Slot::Text, textArtKey(*n.text), {}, false, art, mm, opacity);
     }
     children(n.children, 0, n.children.size(), mm, opacity);
     if (clipped) cairo_restore(cr);
@@ -738,9 +761,12 @@ void Painter::Impl::leaf(const Node& n, Slot slot, ArtKey key,
             key.sx = m.a;
             key.sy = m.d;
             const Bitmap* b = cache.find(key, frame);
-            Raster r = b ? Raster::Cached : rasterise(std::move(key), owner, art, b);
+            Raster r = b ? Raster::Cached : rasterise(key, owner, art, b, &m);
             if (r == Raster::Nothing) return;
-            if (r == Raster::Cached) return blit(*b, m, opacity);
+            if (r == Raster::Cached && b->surface) return blit(*b, m, opacity);
+            if (r == Raster::Cached && blitTiles(*b, key, owner, art, m, opacity, box->second)) {
+                return;
+            }
             // No room in the cache: drawn on the whole pixels a blit lands on, so that the leaf
             // looks the same whichever way each part of the screen was last drawn.
             Matrix onPixels{m.a, 0, 0, m.d, std::floor(m.tx + 0.5), std::floor(m.ty + 0.5)};
@@ -750,7 +776,8 @@ void Painter::Impl::leaf(const Node& n, Slot slot, ArtKey key,
             key.sx = qx;
             key.sy = qy;
             const Bitmap* b = cache.find(key, frame);
-            Raster r = b ? Raster::Cached : rasterise(std::move(key), owner, art, b);
+            if (b && !b->surface) b = nullptr;  // cached in tiles for blits: turned, it is whole
+            Raster r = b ? Raster::Cached : rasterise(key, owner, art, b);
             if (r == Raster::Nothing) return;
             if (r == Raster::Cached)
                 return withinBox(*box, [&] { transformedBlit(*b, m, qx, qy, opacity); });
@@ -772,8 +799,9 @@ void Painter::Impl::withinBox(const Rect& box, const std::function<void()>& draw
     cairo_restore(cr);
 }
 
-Painter::Impl::Raster Painter::Impl::rasterise(ArtKey key, const std::weak_ptr<const void>& owner,
-                                               Art& art, const Bitmap*& out)
+Painter::Impl::Raster Painter::Impl::rasterise(const ArtKey& key,
+                                               const std::weak_ptr<const void>& owner, Art& art,
+                                               const Bitmap*& out, const Matrix* blitted)
 {
     Rect b = art.bounds();
     if (b.isEmpty() || !(b.w > 0 || b.h > 0)) return Raster::Nothing;
@@ -785,9 +813,18 @@ Painter::Impl::Raster Painter::Impl::rasterise(ArtKey key, const std::weak_ptr<c
     }
     std::size_t bytes =
         std::size_t(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, int(w))) * std::size_t(h);
+    if (blitted && bytes >= tileWorth) {
+        Rect at{std::floor(blitted->tx + 0.5) + l, std::floor(blitted->ty + 0.5) + t, w, h};
+        Rect shown = intersect(at, stageArea);
+        // Mostly off the screen: only the tiles that show are rasterised, as they come into view.
+        if (shown.w * shown.h < 0.8 * w * h) {
+            out = cache.insert(key, Bitmap{nullptr, int(l), int(t), int(w), int(h)}, owner, frame);
+            return Raster::Cached;
+        }
+    }
     if (bytes > cache.budget() / 2 || !cache.makeRoom(bytes, frame)) return Raster::Uncacheable;
-    SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(w), int(h)));
-    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return Raster::Uncacheable;
+    SurfacePtr s = newBitmapSurface(int(w), int(h));
+    if (!s) return Raster::Uncacheable;
     ContextPtr c(cairo_create(s.get()));
     setMatrix(c.get(), {key.sx, 0, 0, key.sy, -l, -t});
     bool ok = art.draw(c.get());
@@ -797,9 +834,145 @@ Painter::Impl::Raster Painter::Impl::rasterise(ArtKey key, const std::weak_ptr<c
     Bitmap bitmap{std::move(s), int(l), int(t), int(w), int(h)};
     trimToInk(bitmap);
     findOpaque(bitmap, b, key.sx, key.sy);
-    out = cache.insert(std::move(key), std::move(bitmap), owner, frame);
+    out = cache.insert(key, std::move(bitmap), owner, frame);
     ++stats.rasterised;
     return Raster::Cached;
+}
+
+namespace {
+
+// The tiles of art cached in parts that a rectangle of device pixels reaches, with the art's
+// blit at `m`.
+struct TileRange
+{
+    int i0 = 0, j0 = 0, i1 = -1, j1 = -1;  // inclusive
+};
+
+TileRange tilesOver(const Bitmap& whole, const Matrix& m, const Rect& area)
+{
+    if (area.isEmpty()) return {};
+    Point at = blitOrigin(whole, m);
+    int cols = (whole.width + tileSide - 1) / tileSide;
+    int rows = (whole.height + tileSide - 1) / tileSide;
+    auto index = [](double v) { return int(std::floor(v / tileSide)); };
+    TileRange r{std::max(0, index(area.x - at.x)), std::max(0, index(area.y - at.y)),
+                std::min(cols - 1, index(area.right() - at.x - 1e-9)),
+                std::min(rows - 1, index(area.bottom() - at.y - 1e-9))};
+    return r;
+}
+
+ArtKey tileKey(ArtKey key, int i, int j)
+{
+    key.tileX = i;
+    key.tileY = j;
+    return key;
+}
+
+}  // namespace
+
+bool Painter::Impl::blitTiles(const Bitmap& whole, const ArtKey& key,
+                              const std::weak_ptr<const void>& owner, Art& art, const Matrix& m,
+                              double opacity, const Rect& box)
+{
+    TileRange r = tilesOver(whole, m, intersect(box, drawArea));
+    std::vector<std::pair<int, int>> missing;
+    for (int j = r.j0; j <= r.j1; ++j) {
+        for (int i = r.i0; i <= r.i1; ++i) {
+            if (!cache.find(tileKey(key, i, j), frame)) missing.emplace_back(i, j);
+        }
+    }
+    if (!missing.empty() && !rasteriseTiles(whole, key, owner, art, missing)) return false;
+    for (int j = r.j0; j <= r.j1; ++j) {
+        for (int i = r.i0; i <= r.i1; ++i) {
+            const Bitmap* b = cache.find(tileKey(key, i, j), frame);
+            if (b && b->surface) blit(*b, m, opacity);
+        }
+    }
+    return true;
+}
+
+// Draws the art over each row of the tiles wanted and cuts it up: each tile holds the very pixels
+// that the whole bitmap would, and a clear one takes no memory. A row at a time, so that what is
+// drawn before it is cut up stays small.
+bool Painter::Impl::rasteriseTiles(const Bitmap& whole, const ArtKey& key,
+                                   const std::weak_ptr<const void>& owner, Art& art,
+                                   const std::vector<std::pair<int, int>>& tiles)
+{
+    auto extent = [&](int i, int j) {
+        int x = whole.x0 + i * tileSide, y = whole.y0 + j * tileSide;
+        return std::array<int, 4>{x, y, std::min(tileSide, whole.x0 + whole.width - x),
+                                  std::min(tileSide, whole.y0 + whole.height - y)};
+    };
+    std::size_t bytes = 0;
+    for (auto [i, j] : tiles) {
+        auto [x, y, w, h] = extent(i, j);
+        bytes += std::size_t(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w)) * h;
+    }
+    if (bytes > cache.budget() / 2 || !cache.makeRoom(bytes, frame)) return false;
+    Rect bounds = art.bounds();
+    // `tiles` come row by row; a few rows are drawn at once, as long as what is drawn stays small.
+    constexpr long long drawnAtOnce = 4 << 20;
+    for (std::size_t first = 0, last = 0; first < tiles.size(); first = last) {
+        auto e = extent(tiles[first].first, tiles[first].second);
+        int l = e[0], r = e[0] + e[2], t = e[1], b = e[1] + e[3];
+        for (last = first + 1; last < tiles.size(); ++last) {
+            auto n = extent(tiles[last].first, tiles[last].second);
+            int nl = std::min(l, n[0]), nr = std::max(r, n[0] + n[2]), nb = n[1] + n[3];
+            bool sameRow = tiles[last].second == tiles[first].second;
+            if (!sameRow && (long long)(nr - nl) * 4 * (nb - t) > drawnAtOnce) break;
+            l = nl;
+            r = nr;
+            b = std::max(b, nb);
+        }
+        SurfacePtr drawn = newBitmapSurface(r - l, b - t);
+        if (!drawn) return false;
+        ContextPtr c(cairo_create(drawn.get()));
+        setMatrix(c.get(), {key.sx, 0, 0, key.sy, double(-l), double(-t)});
+        if (!art.draw(c.get()) || cairo_status(c.get()) != CAIRO_STATUS_SUCCESS) return false;
+        c.reset();
+        cairo_surface_flush(drawn.get());
+        const unsigned char* from = cairo_image_surface_get_data(drawn.get());
+        int fromStride = cairo_image_surface_get_stride(drawn.get());
+        for (std::size_t k = first; k < last; ++k) {
+            auto [x, y, w, th] = extent(tiles[k].first, tiles[k].second);
+            SurfacePtr s = newBitmapSurface(w, th);
+            if (!s) return false;
+            cairo_surface_flush(s.get());
+            unsigned char* to = cairo_image_surface_get_data(s.get());
+            int toStride = cairo_image_surface_get_stride(s.get());
+            // A new surface is clear: clear lines are left alone, and so are the pages under them.
+            uint32_t any = 0;
+            for (int line = 0; line < th; ++line) {
+                auto* src =
+                    reinterpret_cast<const uint32_t*>(from + ptrdiff_t(y - t + line) * fromStride) +
+                    (x - l);
+                uint32_t inLine = 0;
+                for (int p = 0; p < w; ++p) inLine |= src[p];
+                if (!inLine) continue;
+                any = inLine;
+                std::memcpy(to + ptrdiff_t(line) * toStride, src, std::size_t(w) * 4);
+            }
+            cairo_surface_mark_dirty(s.get());
+            Bitmap tile{any ? std::move(s) : nullptr, x, y, w, th};
+            if (tile.surface) findOpaque(tile, bounds, key.sx, key.sy);
+            cache.insert(tileKey(key, tiles[k].first, tiles[k].second), std::move(tile), owner,
+                         frame);
+        }
+    }
+    ++stats.rasterised;
+    return true;
+}
+
+void Painter::Impl::touchTiles(const Bitmap& whole, ArtKey key, const Matrix& m, const Rect& box)
+{
+    TileRange r = tilesOver(whole, m, box);
+    for (int j = r.j0; j <= r.j1; ++j) {
+        for (int i = r.i0; i <= r.i1; ++i) {
+            key.tileX = i;
+            key.tileY = j;
+            cache.touch(key, frame);
+        }
+    }
 }
 
 void Painter::Impl::blit(const Bitmap& b, const Matrix& m, double opacity)
@@ -978,8 +1151,9 @@ void Painter::Impl::stockContent(const Node& n, const Matrix& m, double opacity,
     }
     Matrix mm = scrolled(n, m);
     if (!n.drawing.empty()) {
-        stockLeaf(n, Slot::Drawing, partsHash(n.drawing), false, partsBounds(n.drawing), mm,
-                  opacity, ctx);
+        uint64_t h = partsHash(n.drawing);
+        stockLeaf(n, Slot::Drawing, {nullptr, h}, h, false, partsBounds(n.drawing), mm, opacity,
+                  ctx);
     }
     if (n.symbol) {
         const auto& body = n.symbol->body;
@@ -987,13 +1161,14 @@ void Painter::Impl::stockContent(const Node& n, const Matrix& m, double opacity,
         mixIn(art, n.symbol);
         mixIn(art, n.movie.get());
         if (auto* shape = std::get_if<movie::Shape>(&body)) {
-            stockLeaf(n, Slot::Symbol, art, false, partsBounds(shape->parts), mm, opacity, ctx);
+            stockLeaf(n, Slot::Symbol, {n.symbol}, art, false, partsBounds(shape->parts), mm,
+                      opacity, ctx);
         } else if (auto* pic = std::get_if<movie::Picture>(&body)) {
             if (n.movie && pic->blob < n.movie->blobs.size()) {
                 const movie::Blob& blob = n.movie->blobs[pic->blob];
                 PictureArt pa(pictures, std::shared_ptr<const void>(n.movie, &blob.bytes),
                               blob.bytes, blob.kind, pic->rect, n, report);
-                stockLeaf(n, Slot::Symbol, art, true, pa.bounds(), mm, opacity, ctx);
+                stockLeaf(n, Slot::Symbol, {n.symbol}, art, true, pa.bounds(), mm, opacity, ctx);
             }
         }
     }
@@ -1004,11 +1179,12 @@ void Painter::Impl::stockContent(const Node& n, const Matrix& m, double opacity,
         PictureArt pa(pictures, n.pictureBytes, *n.pictureBytes,
                       sniffBitmap(*n.pictureBytes).value_or(movie::Blob::Kind::Png), n.pictureRect,
                       n, report);
-        stockLeaf(n, Slot::Bitmap, art, true, pa.bounds(), mm, opacity, ctx);
+        stockLeaf(n, Slot::Bitmap, pictureKey(n), art, true, pa.bounds(), mm, opacity, ctx);
     }
     if (n.text) {
-        stockLeaf(n, Slot::Text, std::hash<std::string>()(textKey(*n.text)), false,
-                  textBounds(*n.text), mm, opacity, ctx);
+        ArtKey key = textArtKey(*n.text);
+        uint64_t h = key.hash;
+        stockLeaf(n, Slot::Text, std::move(key), h, false, textBounds(*n.text), mm, opacity, ctx);
     }
     stockChildren(n.children, 0, n.children.size(), mm, opacity, ctx);
 }
@@ -1042,7 +1218,7 @@ void Painter::Impl::stockChildren(const std::vector<std::shared_ptr<Node>>& list
     }
 }
 
-void Painter::Impl::stockLeaf(const Node& n, Slot slot, uint64_t art, bool picture,
+void Painter::Impl::stockLeaf(const Node& n, Slot slot, ArtKey key, uint64_t art, bool picture,
                               const Rect& bounds, const Matrix& m, double opacity,
                               const Context& ctx)
 {
@@ -1052,8 +1228,12 @@ void Painter::Impl::stockLeaf(const Node& n, Slot slot, uint64_t art, bool pictu
         bool axisAligned = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
         if (axisAligned && steady(n, slot, m)) {
             way = Way::Blit;
+            key.sx = m.a;
+            key.sy = m.d;
         } else if (picture) {
             way = Way::Turned;
+            key.sx = quantised(std::hypot(m.a, m.b));
+            key.sy = quantised(std::hypot(m.c, m.d));
         }
     }
     // Blits land up to half a pixel away, and edges are smoothed over a pixel more.
@@ -1077,30 +1257,28 @@ void Painter::Impl::stockLeaf(const Node& n, Slot slot, uint64_t art, bool pictu
     mixIn(look, uint64_t(way));
     Rect opaque = Rect::empty();
     // A scroll rectangle's clip smooths its edges, which the pixels around it do not show.
-    if (way == Way::Blit && opacity >= 1 && !ctx.inGroup && !ctx.inMask && !ctx.clip) {
-        opaque = opaqueOnTarget(n, slot, art, m);
+    if (way == Way::Blit && slot != Slot::Text && opacity >= 1 && !ctx.inGroup && !ctx.inMask &&
+        !ctx.clip) {
+        opaque = opaqueOnTarget(key, m);
     }
     shown.push_back({&n, n.weak_from_this(), slot, ctx.inMask, look, box, opaque});
+    // On the screen, so its bitmap is kept even where partial drawing does not blit it.
+    if (way != Way::Vectors) {
+        const Bitmap* b = cache.touch(key, frame);
+        if (b && !b->surface && way == Way::Blit) touchTiles(*b, std::move(key), m, box);
+    }
     Placed& p = boxes[{&n, slot}];
     p.box = p.box.isEmpty() || p.box.w == 0 ? box : p.box.united(box);
     p.last = shown.size() - 1;
 }
 
 // Where a leaf about to be blitted from the cache covers the target with opaque pixels; empty
-// when its bitmap is not cached yet or has no opaque part. Texts are not worth the look-up.
-Rect Painter::Impl::opaqueOnTarget(const Node& n, Slot slot, uint64_t art, const Matrix& m)
+// when its bitmap is not cached yet, is cached in tiles, or has no opaque part. Texts are not
+// worth the look-up.
+Rect Painter::Impl::opaqueOnTarget(const ArtKey& key, const Matrix& m)
 {
-    const Bitmap* b = nullptr;
-    if (slot == Slot::Drawing) {
-        b = cache.find({nullptr, art, m.a, m.d}, frame);
-    } else if (slot == Slot::Symbol) {
-        b = cache.find({n.symbol, 0, m.a, m.d}, frame);
-    } else if (slot == Slot::Bitmap) {
-        std::string rect(sizeof(Rect), '\0');
-        std::memcpy(rect.data(), &n.pictureRect, sizeof(Rect));
-        b = cache.find({n.pictureBytes.get(), 0, m.a, m.d, std::move(rect)}, frame);
-    }
-    if (!b || b->opaqueW <= 0) return Rect::empty();
+    const Bitmap* b = cache.find(key, frame);
+    if (!b || !b->surface || b->opaqueW <= 0) return Rect::empty();
     Point at = blitOrigin(*b, m);
     return {at.x + b->opaqueX, at.y + b->opaqueY, double(b->opaqueW), double(b->opaqueH)};
 }
@@ -1247,6 +1425,7 @@ Repaint Painter::paint(const Node* root, const Surface& target, double scale, Po
     d.boxes.clear();
     Rect whole{0, 0, double(target.width), double(target.height)};
     d.drawArea = hasStage ? intersect(whole, outwards(stage)) : whole;
+    d.stageArea = d.drawArea;
     if (canDraw) d.takeStock(*root, d.stageToDevice, 1, {});
 
     Impl::Placement placement{target.pixels, target.width, target.height, target.stride, scale,
@@ -1276,6 +1455,9 @@ Repaint Painter::paint(const Node* root, const Surface& target, double scale, Po
     cr.reset();
     cairo_surface_flush(surface.get());
 
+    // Art that has left the screen gives its bitmap back soon, so that the cache holds about what
+    // the screen shows rather than all it ever showed.
+    d.cache.dropUnseen(d.frame, keepUnseen);
     if (d.frame % sweepEvery == 0) {
         std::size_t held = d.cache.bytes();
         d.cache.dropUnowned();

@@ -55,6 +55,15 @@ void buildPath(cairo_t* cr, const std::vector<movie::PathCommand>& path)
     }
 }
 
+// Whether a fill or stroke leaves any colour: a clear one (a hit area, say) is not drawn at all.
+bool shows(const std::optional<movie::Paint>& paint)
+{
+    if (!paint) return false;
+    if (!paint->gradient || paint->gradient->stops.empty()) return paint->color.a > 0;
+    return std::any_of(paint->gradient->stops.begin(), paint->gradient->stops.end(),
+                       [](const auto& stop) { return stop.second.a > 0; });
+}
+
 void setPaint(cairo_t* cr, const movie::Paint& paint)
 {
     if (!paint.gradient || paint.gradient->stops.empty()) {
@@ -115,10 +124,10 @@ void drawParts(cairo_t* cr, const std::vector<movie::ShapePart>& parts)
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (const auto& part : parts) {
         if (part.path.empty() || !finite(part)) continue;
-        bool stroke = part.stroke && part.strokeWidth > 0;
-        if (!part.fill && !stroke) continue;
+        bool fill = shows(part.fill), stroke = shows(part.stroke) && part.strokeWidth > 0;
+        if (!fill && !stroke) continue;
         buildPath(cr, part.path);
-        if (part.fill) {
+        if (fill) {
             cairo_set_fill_rule(cr,
                                 part.evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
             setPaint(cr, *part.fill);
@@ -142,8 +151,8 @@ Rect partsBounds(const std::vector<movie::ShapePart>& parts)
     Rect all = Rect::empty();
     for (const auto& part : parts) {
         if (!finite(part)) continue;
-        bool stroke = part.stroke && part.strokeWidth > 0;
-        if (!part.fill && !stroke) continue;
+        bool stroke = shows(part.stroke) && part.strokeWidth > 0;
+        if (!shows(part.fill) && !stroke) continue;
         double l = INFINITY, t = INFINITY, r = -INFINITY, b = -INFINITY;
         for (const auto& c : part.path) {
             for (int i = 0; i + 1 < operands(c.op); i += 2) {

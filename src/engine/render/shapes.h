@@ -13,7 +13,8 @@ namespace rz::render {
 // Draws the parts in order under the context's current matrix.
 void drawParts(cairo_t* cr, const std::vector<movie::ShapePart>& parts);
 
-// What the parts can cover in their own units: control points, plus half of each stroke.
+// What the parts can cover in their own units: control points, plus half of each stroke. Clear
+// fills and strokes cover nothing.
 Rect partsBounds(const std::vector<movie::ShapePart>& parts);
 
 // A fingerprint of the parts, so that equal drawings made in code share a cached bitmap.
