@@ -16,6 +16,7 @@
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/render/painter.h"
+#include "engine/render/pictures.h"
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text.h"
@@ -618,6 +619,37 @@ TEST(Render, DamagedPicturesDrawNothingAndAreReportedOnce)
             EXPECT_EQ(reports, 1) << c.name << (asBitmap ? " as a bitmap" : " in a movie");
         }
     }
+}
+
+TEST(Render, EqualPicturesOfTwoMoviesAreDecodedOnce)
+{
+    render::PictureStore store;
+    auto a = std::make_shared<std::string>(svgSquare("#f00"));
+    auto b = std::make_shared<std::string>(*a);
+    auto other = std::make_shared<std::string>(svgSquare("#00f"));
+    bool fresh = false;
+    render::Decoded& first = store.get(a, *a, movie::Blob::Kind::Svg, fresh);
+    EXPECT_TRUE(fresh);
+    render::Decoded& second = store.get(b, *b, movie::Blob::Kind::Svg, fresh);
+    EXPECT_TRUE(fresh) << "new bytes to the store, though their picture is shared";
+    EXPECT_EQ(&first, &second);
+    EXPECT_NE(&first, &store.get(other, *other, movie::Blob::Kind::Svg, fresh));
+
+    // The first movie goes; the second keeps the picture it shares.
+    a.reset();
+    store.dropUnowned();
+    render::Decoded& kept = store.get(b, *b, movie::Blob::Kind::Svg, fresh);
+    EXPECT_FALSE(fresh);
+    EXPECT_EQ(&kept, &second);
+    EXPECT_TRUE(kept.ok());
+
+    // A broken picture is reported for every movie that holds it.
+    auto broken1 = std::make_shared<std::string>("hello");
+    auto broken2 = std::make_shared<std::string>("hello");
+    EXPECT_FALSE(store.get(broken1, *broken1, movie::Blob::Kind::Svg, fresh).ok());
+    EXPECT_TRUE(fresh);
+    EXPECT_FALSE(store.get(broken2, *broken2, movie::Blob::Kind::Svg, fresh).ok());
+    EXPECT_TRUE(fresh);
 }
 
 // A scene of every kind of leaf, placed on whole device pixels at a scale of 1.5.

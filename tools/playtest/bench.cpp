@@ -326,6 +326,17 @@ class ScreenTimer
         return msSince(start);
     }
 
+    // The home screen as a child sees it before any tap: drawn, and a second or so of its
+    // animation played, so that what it already paid for is not counted to the next screen.
+    void showHome()
+    {
+        time([] {}, [] { return true; });
+        for (int i = 0; i < 60; ++i) {
+            app.run(1000.0 / 60);
+            time([] {}, [] { return true; });
+        }
+    }
+
     bool subjectsUp() const
     {
         const auto& strip = app.doc->category.homebgbtn;
@@ -385,6 +396,7 @@ int benchScreens(const fs::path& appDir, const BenchOptions& b, int largeTopic)
     {
         ScreenTimer t(appDir, b, renderer, frame);
         if (!reachHome(t)) return 1;
+        t.showHome();
         report("subjects", "home", std::nullopt,
                t.time([&] { t.app.doc->home.gotoSelection(); }, [&] { return t.subjectsUp(); }));
         for (const shell::Subject& s : shell::subjects) {
@@ -417,6 +429,7 @@ int benchScreens(const fs::path& appDir, const BenchOptions& b, int largeTopic)
     }
     ScreenTimer t(folder.path, b, renderer, frame);
     if (!reachHome(t)) return 1;
+    t.showHome();
     t.time([&] { t.app.doc->home.gotoSelection(); }, [&] { return t.subjectsUp(); });
     // The large topic from the subject's tile, with nothing of it seen before, and again from its
     // tab after another topic.

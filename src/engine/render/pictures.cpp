@@ -235,20 +235,35 @@ Decoded& PictureStore::get(const std::shared_ptr<const void>& owner, const std::
         const auto& o = it->second.owner;
         // The same address under another owner is another picture.
         if (!o.expired() && !o.owner_before(owner) && !owner.owner_before(o)) {
-            return it->second.picture;
+            return *it->second.picture;
         }
         entries_.erase(it);
     }
     fresh = true;
+    const std::size_t hash = std::hash<std::string>()(bytes);
+    std::shared_ptr<Decoded> picture;
+    auto [first, last] = byContent_.equal_range(hash);
+    for (auto s = first; s != last && !picture; ++s) {
+        const Source& src = s->second;
+        if (src.kind != kind || src.owner.expired()) continue;
+        if (auto p = src.picture.lock(); p && *src.bytes == bytes) picture = std::move(p);
+    }
+    if (!picture) {
+        picture = std::make_shared<Decoded>(decode(bytes, kind));
+        byContent_.emplace(hash, Source{&bytes, owner, kind, picture});
+    }
     auto& e = entries_[&bytes];
     e.owner = owner;
-    e.picture = decode(bytes, kind);
-    return e.picture;
+    e.picture = std::move(picture);
+    return *e.picture;
 }
 
 void PictureStore::dropUnowned()
 {
     std::erase_if(entries_, [](const auto& kv) { return kv.second.owner.expired(); });
+    std::erase_if(byContent_, [](const auto& kv) {
+        return kv.second.owner.expired() || kv.second.picture.expired();
+    });
 }
 
 }  // namespace rz::render

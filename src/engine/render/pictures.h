@@ -46,14 +46,10 @@ Rect pictureArea(const Decoded& d, const Rect& rect);
 class PictureStore
 {
   public:
-    struct Entry
-    {
-        std::weak_ptr<const void> owner;
-        Decoded picture;
-    };
-
-    // The decoded picture for `bytes`, which `owner` keeps alive. `fresh` tells whether it was
-    // decoded by this call, so that a failure is reported once.
+    // The decoded picture for `bytes`, which `owner` keeps alive. Equal bytes of another owner
+    // share one decoded picture: a topic's thumbnails are movies of their own drawn from the same
+    // art, and each would otherwise parse it again. `fresh` tells whether these bytes are new to
+    // the store, so that a failure is reported once for each.
     Decoded& get(const std::shared_ptr<const void>& owner, const std::string& bytes,
                  movie::Blob::Kind kind, bool& fresh);
 
@@ -61,7 +57,21 @@ class PictureStore
     std::size_t size() const { return entries_.size(); }
 
   private:
+    struct Entry
+    {
+        std::weak_ptr<const void> owner;
+        std::shared_ptr<Decoded> picture;
+    };
+    // Where a decoded picture's bytes can be compared: those of an owner that still holds it.
+    struct Source
+    {
+        const std::string* bytes = nullptr;
+        std::weak_ptr<const void> owner;
+        movie::Blob::Kind kind{};
+        std::weak_ptr<Decoded> picture;
+    };
     std::unordered_map<const void*, Entry> entries_;
+    std::unordered_multimap<std::size_t, Source> byContent_;  // by the hash of the bytes
 };
 
 }  // namespace rz::render
