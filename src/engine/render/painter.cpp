@@ -764,7 +764,7 @@ void Painter::Impl::leaf(const Node& n, Slot slot, ArtKey key,
             Raster r = b ? Raster::Cached : rasterise(key, owner, art, b, &m);
             if (r == Raster::Nothing) return;
             if (r == Raster::Cached && b->surface) return blit(*b, m, opacity);
-            if (r == Raster::Cached && blitTiles(*b, key, owner, art, m, opacity, box->second)) {
+            if (r == Raster::Cached && blitTiles(*b, key, owner, art, m, opacity, *box)) {
                 return;
             }
             // No room in the cache: drawn on the whole pixels a blit lands on, so that the leaf
