@@ -218,7 +218,7 @@ class Engine
     // Returns true when a frame ran.
     bool turn(Millis now);
     Millis now() const;
-    Millis nextWake() const;        // when the next timer or frame is due
+    Millis nextWake() const;  // when the next timer or frame is due
     // For a loop on the real clock: when it must turn next. Frames in which nothing can change
     // (no playhead moves, no tween runs, no per-frame handler listens) are not waited for, so a
     // still screen sleeps until a timer, a sound's end, a load or input.
