@@ -1,6 +1,7 @@
 #include "engine/render/text.h"
 
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
 #include <cmath>
@@ -245,6 +246,11 @@ void putColor(std::string& out, std::optional<Color> c)
 
 void dropUnusedFonts()
 {
+    // Pango keeps a font and a font set for every size laid out, each holding its Cairo size:
+    // let them go first, so that Cairo's sizes fall among the unused. Fonts that texts still
+    // hold stay with them.
+    PangoFontMap* map = pango_cairo_font_map_get_default();
+    if (PANGO_IS_FC_FONT_MAP(map)) pango_fc_font_map_cache_clear(PANGO_FC_FONT_MAP(map));
     // Cairo lets a kept size go only when another joins them: as many sizes of a face that never
     // drew a glyph push them all out. The face is new each time, so that none of its sizes merely
     // returns to a place it held.
