@@ -36,18 +36,6 @@ std::string textOf(const Clip& c)
     return {};
 }
 
-std::vector<std::string> splitAt(std::string_view text, char by)
-{
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(by, start);
-        out.emplace_back(text.substr(start, at - start));
-        if (at == std::string_view::npos) return out;
-        start = at + 1;
-    }
-}
-
 std::vector<XmlElement> gameElements(const Screen& s)
 {
     std::ifstream in(s.stage().engine().appDir() / "generalgamesData.xml");

@@ -15,6 +15,7 @@
 
 #include "engine/engine.h"
 #include "engine/xml.h"
+#include "games/base/text_parts.h"
 
 namespace rz::play {
 
@@ -125,7 +126,10 @@ std::string textOf(const Clip& textFieldOrParent);  // the first text field's te
 std::string fileName(std::string_view path);        // "a/b/c.mp3" -> "c.mp3"
 
 // The parts of a text between the separators, as they stand: "a,b," -> {"a", "b", ""}.
-std::vector<std::string> splitAt(std::string_view text, char by = ',');
+inline std::vector<std::string> splitAt(std::string_view text, char by = ',')
+{
+    return games::splitAt(text, by);
+}
 // What a child learns from the activities: the Game elements of the app folder's
 // generalgamesData.xml, and an element's lists, the attribute of each child that has it split at
 // commas.

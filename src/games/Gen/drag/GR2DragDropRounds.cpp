@@ -5,6 +5,7 @@
 #include <set>
 
 #include "games/base/game_base.h"
+#include "games/base/text_parts.h"
 
 namespace rz::games::dragdrop {
 
@@ -33,21 +34,9 @@ bool has(const std::vector<std::string>& l, std::string_view v)
     return std::find(l.begin(), l.end(), v) != l.end();
 }
 
-std::vector<std::string> split(std::string_view s, char by)
-{
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t at = s.find(by, start);
-        out.emplace_back(s.substr(start, at - start));
-        if (at == std::string_view::npos) return out;
-        start = at + 1;
-    }
-}
-
 Entry entryOf(std::string_view e)
 {
-    auto parts = split(e, '#');
+    auto parts = splitAt(e, '#');
     return {parts[0], parts.size() > 1 ? parts[1] : std::string()};
 }
 
@@ -61,17 +50,17 @@ Data dataOf(const XmlElement& game)
     std::vector<const XmlElement*> options = game.childrenNamed("OPTION");
     d.K = int(options.size());
     if (options.empty()) return d;
-    for (auto& set : split(options[0]->attr("ARR"), '$')) {
+    for (auto& set : splitAt(options[0]->attr("ARR"), '$')) {
         Set s;
-        auto entries = split(set, ',');
+        auto entries = splitAt(set, ',');
         s.header = entries[0];
         for (size_t i = 1; i < entries.size(); ++i) s.entries.push_back(entryOf(entries[i]));
         d.sets.push_back(std::move(s));
     }
-    if (d.K == 2) d.wrong = split(options[1]->attr("ARR"), ',');
-    if (d.K >= 3) d.wrong = split(options.back()->attr("ARR"), ',');
+    if (d.K == 2) d.wrong = splitAt(options[1]->attr("ARR"), ',');
+    if (d.K >= 3) d.wrong = splitAt(options.back()->attr("ARR"), ',');
     for (int j = 1; j + 1 < d.K; ++j)
-        d.answerLists.push_back(split(options[size_t(j)]->attr("ARR"), ','));
+        d.answerLists.push_back(splitAt(options[size_t(j)]->attr("ARR"), ','));
     return d;
 }
 
@@ -237,7 +226,7 @@ Round drawRound(const Data& d, Random& r, History& h, int cards, bool pairForm)
     if (pairForm) {
         std::vector<std::string> parts;
         for (auto& v : round.texts) {
-            for (auto& part : split(v, '_')) parts.push_back(part);
+            for (auto& part : splitAt(v, '_')) parts.push_back(part);
         }
         round.texts = std::move(parts);
     }
