@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "kit/fit.h"
 #include "kit/kit.h"
+#include "kit/scenery.h"
 #include "kit/svg.h"
 
 namespace rz::kit {
@@ -300,6 +301,28 @@ class Drawing
 int darkness(uint32_t a, uint32_t b)  // how much darker a is than b, in the green channel
 {
     return int(b >> 8 & 255) - int(a >> 8 & 255);
+}
+
+// A cloud drawn on a larger sheet paints nothing above or beside the room the kit gives for it,
+// so art drawn in that room is never cut flat on top; the room's bottom is the cloud's flat base.
+TEST(Kit, ACloudLiesWithinItsRoom)
+{
+    for (auto [c, w] : {std::pair{Point{0, 0}, 180.0}, std::pair{Point{0, 6}, 200.0}}) {
+        MovieBuilder mb;
+        Rect room = scenery::cloudRoom(c, w);
+        Rect sheet{room.x - 40, room.y - 40, room.w + 80, room.h + 80};
+        Drawing d(mb, svg::picture(mb, sheet, scenery::cloud(c, w)), sheet);
+        int outside = 0;
+        for (int y = 0; y < d.height(); ++y) {
+            for (int x = 0; x < d.width(); ++x) {
+                double ux = sheet.x - Drawing::margin + (x + 0.5) / Drawing::k;
+                double uy = sheet.y - Drawing::margin + (y + 0.5) / Drawing::k;
+                bool beyond = uy < room.y - 1 || ux < room.x - 1 || ux > room.right() + 1;
+                outside += beyond && d.pixel(x, y) != d.paper();
+            }
+        }
+        EXPECT_EQ(outside, 0) << "a cloud " << w << " wide";
+    }
 }
 
 TEST(Kit, SoftShadowsFadeOutInsideTheirRoomWithoutAFilter)
