@@ -325,6 +325,27 @@ TEST(Kit, ACloudLiesWithinItsRoom)
     }
 }
 
+// Every planet, rings and all, stays inside its box: nothing of it reaches the box's edge, where
+// it would be cut off straight.
+TEST(Kit, PlanetsStandWholeInTheirBox)
+{
+    for (const std::string& name : planetNames()) {
+        MovieBuilder mb;
+        const Rect box{-100, -100, 200, 200};
+        Drawing d(mb, planet(mb, name, box.w), box);
+        const double in = 0.5 / Drawing::k;
+        int touching = 0;
+        for (double t = 0; t <= 1; t += 1.0 / 128) {
+            Point edges[] = {{box.x + in, box.y + box.h * t},
+                             {box.right() - in, box.y + box.h * t},
+                             {box.x + box.w * t, box.y + in},
+                             {box.x + box.w * t, box.bottom() - in}};
+            for (Point p : edges) touching += d.at(p) != d.paper();
+        }
+        EXPECT_EQ(touching, 0) << name;
+    }
+}
+
 TEST(Kit, SoftShadowsFadeOutInsideTheirRoomWithoutAFilter)
 {
     struct Case
