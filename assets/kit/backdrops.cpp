@@ -35,7 +35,7 @@ void clouds(Scene& s, std::initializer_list<Point> at)
     for (Point p : at) {
         double w = 140 + 30 * std::fmod(std::abs(p.x) * 0.013, 2.0);
         p.y = std::max(p.y, -370 + w * 0.46);
-        s.moving(cloud({0, 0}, w), {-w / 2, -w * 0.46, w, w * 0.5}, drift(p, 36, phase));
+        s.moving(cloud({0, 0}, w), cloudRoom({0, 0}, w), drift(p, 36, phase));
         phase += 0.31;
     }
 }
@@ -285,7 +285,7 @@ SymbolId classroom(MovieBuilder& mb)
         room += rect({-850 + 40.0 * i, -140.0 + (i % 2) * 10, 32, 80.0 - (i % 2) * 10}, 5,
                      fill(spines[i]));
     s.paint(room, linear("pane", {{0, pal::skyTop}, {1, pal::skyLow}}));
-    s.moving(cloud({0, 0}, 120), {-60, -56, 120, 62}, drift({690, -120}, 20, 0));
+    s.moving(cloud({0, 0}, 120), cloudRoom({0, 0}, 120), drift({690, -120}, 20, 0));
     s.paint(rect({566, -256, 248, 10}, 4, fill(pal::white)) +
             line({690, -246}, {690, -34}, pal::white, 8));
     for (int i = 0; i < 9; ++i) {

@@ -208,7 +208,10 @@ SymbolId solid(MovieBuilder& mb, std::string_view name, Color colour = palette::
                double size = 220);
 // sun, mercury, venus, earth, moon, mars, jupiter, saturn, uranus, neptune.
 const std::vector<std::string>& planetNames();
+// The whole planet, rings included, stands in a box `size` across.
 SymbolId planet(MovieBuilder& mb, std::string_view name, double size = 240);
+// The radius of a planet's disc in a box 1 across.
+double planetRadius(std::string_view name);
 // eiffel tower, leaning tower of pisa, pyramids of giza, great wall of china, big ben,
 // statue of liberty, sydney opera house, taj mahal. Origin at the middle of the ground line.
 const std::vector<std::string>& monumentNames();

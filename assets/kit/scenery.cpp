@@ -25,6 +25,11 @@ std::string cloud(Point c, double w)
     return puffs(w * 0.04, pal::rgb(0xD6ECFA)) + puffs(0, pal::cloud);
 }
 
+Rect cloudRoom(Point c, double w)
+{
+    return {c.x - w * 0.5, c.y - w * 0.46, w, w * 0.5};
+}
+
 std::string sun(Point c, double r)
 {
     return circle(c, r * 1.5, fill(pal::rgb(0xFFF6C8, 150))) +

@@ -11,6 +11,9 @@
 namespace rz::kit::scenery {
 
 std::string cloud(Point c, double width);
+// The room to draw a cloud of that width at `c` in: all of it, but the puffs that hang below its
+// flat base.
+Rect cloudRoom(Point c, double width);
 std::string sun(Point c, double r);
 std::string tree(Point base, double height, Color leaf);
 std::string pine(Point base, double height, Color leaf, bool snowy);

@@ -109,13 +109,14 @@ constexpr Planet planets[] = {
                           {0.55, pal::rgb(0xF5E2C8)}}) +
                 ellipse({r * 0.35, r * 0.35}, r * 0.2, r * 0.11, fill(pal::rgb(0xC9503A)));
      }},
-    {"saturn", 0.3, pal::rgb(0xEAD28F),
+    // The ringed planets' discs are smaller, so that their rings stay inside the box too.
+    {"saturn", 0.225, pal::rgb(0xEAD28F),
      [](double r) {
          return bands(
              r,
              {{-0.6, pal::rgb(0xD9B56A)}, {-0.1, pal::rgb(0xF5E6B8)}, {0.35, pal::rgb(0xD9B56A)}});
      }},
-    {"uranus", 0.38, pal::rgb(0x8EE0E6),
+    {"uranus", 0.31, pal::rgb(0x8EE0E6),
      [](double r) {
          return bands(r, {{-0.1, pal::rgb(0xA6EAEE)}});
      }},
@@ -132,6 +133,11 @@ const std::vector<std::string>& planetNames()
 {
     static const std::vector<std::string> v = namesOf(planets);
     return v;
+}
+
+double planetRadius(std::string_view name)
+{
+    return named(planets, name, "planet").radius;
 }
 
 SymbolId planet(MovieBuilder& mb, std::string_view name, double size)

@@ -78,8 +78,9 @@ SymbolId homeScreen(MovieBuilder& mb)
     // video in the top left corner (0.3 H high) and the side panel on the right, and its post
     // still ends above the play button.
     home.place(kit::signBoard(mb, {700, 180}, title), "title", At(0, -78).scale(0.7));
-    home.place(kit::monster(mb, "tall", "green"), "left", At(-380, 330));
-    home.place(kit::monster(mb, "egg", "pink"), "right", At(390, 330).scale(-1, 1));
+    // Both stand whole inside the middle 4:3, arms and all.
+    home.place(kit::monster(mb, "tall", "green"), "left", At(-365, 330));
+    home.place(kit::monster(mb, "egg", "pink"), "right", At(365, 330).scale(-1, 1));
     auto play = mb.clip({}, 24);
     play.place(kit::button(mb, "next", 190), "face", At(0, 0), 1, 24)
         .key(12, At(0, 0).scale(1.08), Ease::SineInOut)

@@ -91,22 +91,24 @@ SymbolId sky(MovieBuilder& mb)
 
     auto clouds = mb.clip({}, 120);
     clouds.label(1, "tapplay");
-    SymbolId cloudArt = picture(mb, {-90, -42, 180, 48}, kit::scenery::cloud({0, 0}, 180));
+    SymbolId cloudArt =
+        picture(mb, kit::scenery::cloudRoom({0, 0}, 180), kit::scenery::cloud({0, 0}, 180));
     auto puff = tapThing(mb, cloudArt, Move::Puff, 180, "PS_11_SfxPop");
-    clouds.place(puff, "cloud1_TAP", At(-150, -150))
-        .key(60, At(-90, -150), Ease::SineInOut)
-        .key(120, At(-150, -150), Ease::SineInOut);
+    clouds.place(puff, "cloud1_TAP", At(-150, -140))
+        .key(60, At(-90, -140), Ease::SineInOut)
+        .key(120, At(-150, -140), Ease::SineInOut);
     clouds.place(puff, "cloud2_TAP", At(60, -20))
         .key(60, At(0, -20), Ease::SineInOut)
         .key(120, At(60, -20), Ease::SineInOut);
     s.place(clouds, "clouds_INNER");
 
     SymbolId kiteArt = kite(mb);
+    // The kites loop within the band that a 21:9 screen shows of the scene.
     auto flier =
-        startedThing(mb, kiteArt, Move::Wiggle, Move::Loop, 160, "sun_SYNC", "PS_11_SfxWhoosh");
-    s.place(flier, "kite1_TAP", At(220, -120).scale(0.8));
-    s.place(flier, "kite2_TAP", At(440, -140).scale(0.8));
-    s.place(flier, "kite3_TAP", At(330, 10).scale(0.8));
+        startedThing(mb, kiteArt, Move::Wiggle, Move::Loop, 110, "sun_SYNC", "PS_11_SfxWhoosh");
+    s.place(flier, "kite1_TAP", At(200, -90).scale(0.8));
+    s.place(flier, "kite2_TAP", At(410, -70).scale(0.8));
+    s.place(flier, "kite3_TAP", At(310, 30).scale(0.8));
 
     s.place(loopThing(mb, buddy(mb), Move::Hop, 210, "PS_4_SfxBoing"), "buddy_LOOP", At(-150, 30));
     return s;

@@ -19,17 +19,17 @@ namespace pal = kit::palette;
 struct Body
 {
     std::string_view name;
-    double radius;    // of the kit's disc in a box 1 across
-    double diameter;  // drawn, in scene units
+    double diameter;  // of the disc as drawn, in scene units
 };
 constexpr Body bodies[] = {
-    {"mercury", 0.36, 52},  {"venus", 0.42, 82},  {"earth", 0.44, 86},   {"mars", 0.38, 64},
-    {"jupiter", 0.46, 210}, {"saturn", 0.3, 170}, {"uranus", 0.38, 116}, {"neptune", 0.38, 110},
+    {"mercury", 52},  {"venus", 82},   {"earth", 86},   {"mars", 64},
+    {"jupiter", 210}, {"saturn", 170}, {"uranus", 116}, {"neptune", 110},
 };
 
 SymbolId planetArt(MovieBuilder& mb, const Body& b, double scale = 1)
 {
-    return holder(mb, kit::planet(mb, b.name, b.diameter * scale / (2 * b.radius)));
+    return holder(mb,
+                  kit::planet(mb, b.name, b.diameter * scale / (2 * kit::planetRadius(b.name))));
 }
 
 // A planet of a verse: it spins when tapped and swells on the tick its line is sung.
@@ -111,8 +111,9 @@ SymbolId earthScene(MovieBuilder& mb, const SongPlan& plan)
     orbit.label(1, "tapplay");
     double k = verseScale(2);
     orbit.place(sungPlanet(mb, earth, plan.lineTick(2), k), "earth_TAP_ONLYR", At(0, 0));
-    auto moon = tapThing(mb, holder(mb, kit::planet(mb, "moon", 30 / (2 * 0.36))), Move::Puff, 30,
-                         "PS_11_SfxPop");
+    auto moon =
+        tapThing(mb, holder(mb, kit::planet(mb, "moon", 30 / (2 * kit::planetRadius("moon")))),
+                 Move::Puff, 30, "PS_11_SfxPop");
     TrackBuilder path = orbit.place(moon, "moon_TAP", At(120, 0));
     for (int i = 1; i <= 8; ++i) {
         double a = 2 * M_PI * i / 8;
@@ -146,14 +147,14 @@ SymbolId allPlanets(MovieBuilder& mb)
     int i = 0;
     for (const Body& b : bodies) {
         double size = b.diameter * 0.62;
-        double room = b.name == "saturn" ? size * 0.75 : size / 2;  // its rings reach out
+        double room = b.name == "saturn" ? size * 1.08 : size / 2;  // its rings reach out
         x += room;
         double y = 12 * std::sin(i * 1.1);
         row.place(tapThing(mb, planetArt(mb, b, 0.62), Move::Hop, size, "PS_11_SfxPop"),
                   std::string(b.name) + "_TAP", At(x, y))
             .key(36, At(x, y - 10), Ease::SineInOut)
             .key(72, At(x, y), Ease::SineInOut);
-        x += room + 22;
+        x += room + 12;
         ++i;
     }
     s.place(row, "row_INNER", At(40, -10));

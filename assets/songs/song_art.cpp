@@ -33,8 +33,7 @@ void drifting(Painter& p, std::initializer_list<Point> at, double width)
 {
     double phase = 0;
     for (Point c : at) {
-        p.moving(cloud({0, 0}, width), {-width / 2, -width * 0.46, width, width * 0.5},
-                 kit::drift(c, 30, phase));
+        p.moving(cloud({0, 0}, width), cloudRoom({0, 0}, width), kit::drift(c, 30, phase));
         phase += 0.37;
     }
 }

@@ -116,7 +116,7 @@ SymbolId classroomScene(const SongPlan& plan, MovieBuilder& mb)
 
     s.place(loopThing(mb, holder(mb, kit::picture(mb, "owl", {-50, -50, 100, 100})), Move::Spin,
                       100, "PS_11_SfxWhoosh"),
-            "owl_LOOP", At(455, 30));
+            "owl_LOOP", At(430, 30));  // far enough in that its spin stays on a 4:3 screen
     auto drum = mb.clip({}, 2);
     drum.place(kit::picture(mb, "drum", {-55, -55, 110, 110}), {}, At(0, 0), 1, 2);
     drum.label(1, "stop").label(2, "OPS_8_SfxDrumRoll");

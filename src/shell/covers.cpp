@@ -74,7 +74,28 @@ void Covers::addFeel(const Clip& button, const Owner& owner)
     button.on(Pointer::ReleaseOutside, owner, clear);
 }
 
-void Covers::addHandIndicator()
+namespace {
+
+// All that the hand covers over its loop, relative to where it stands: it sweeps sideways and
+// taps, and its children keep step with it frame by frame.
+Rect sweptBox(const Clip& hand)
+{
+    Rect box = Rect::empty();
+    const Point at = hand.position();
+    for (int f = 1; f <= hand.totalFrames(); ++f) {
+        hand.gotoAndStop(f);
+        for (auto& c : hand.children()) c.gotoAndStop(f);
+        Rect b = hand.bounds(hand.parent());
+        box = box.united({b.x - at.x, b.y - at.y, b.w, b.h});
+    }
+    hand.gotoAndPlay(1);
+    for (auto& c : hand.children()) c.gotoAndPlay(1);
+    return box;
+}
+
+}  // namespace
+
+void Covers::addHandIndicator(const std::vector<Rect>& keepClear, double top)
 {
     if (main_indi) return;
     main_indi = doc_.library("main_indicator");
@@ -82,7 +103,12 @@ void Covers::addHandIndicator()
     main_indi.setMouseChildren(false);
     doc_.engine.stage().addChild(main_indi);
     doc_.scalingheight(main_indi, 0.12);
-    doc_.placing(main_indi, 0.9 * doc_._width, doc_._height / 2 + main_indi.height() / 2);
+    const double W = doc_._width, H = doc_._height;
+    Point at{0.9 * W, H / 2 + main_indi.height() / 2};
+    if (!keepClear.empty()) {
+        at = clearPlace(sweptBox(main_indi), at, {0, top, W, H - top}, keepClear).value_or(at);
+    }
+    doc_.placing(main_indi, at.x, at.y);
     // The next press anywhere: the stage hears every press on its way out.
     doc_.engine.stage().on(
         Pointer::Press, handOwner_, [this](const PointerEvent&) { removeMainIndicator(); }, "hand");

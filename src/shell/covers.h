@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/engine.h"
 
@@ -36,8 +37,10 @@ class Covers
     // A half-strength black tint while pressed.
     void addFeel(const Clip& button, const Owner& owner);
 
-    // The hand that says the strip can be scrolled; gone at the first touch anywhere.
-    void addHandIndicator();
+    // The hand that says the strip can be scrolled; gone at the first touch anywhere. It stands
+    // at the right of the screen's middle or, where its sweep would cover one of `keepClear`,
+    // at the nearest place below `top` that covers none.
+    void addHandIndicator(const std::vector<Rect>& keepClear = {}, double top = 0);
     void removeMainIndicator();
     Clip main_indi;
 

@@ -1,5 +1,7 @@
 #include "shell/layout.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -35,6 +37,45 @@ std::optional<ScaleRule> parseScaleRule(std::string_view rule)
         start = star + 1;
     }
     return r;
+}
+
+std::optional<Point> clearPlace(const Rect& box, Point preferred, const Rect& area,
+                                const std::vector<Rect>& keepClear)
+{
+    const double left = area.x - box.x, right = area.right() - box.right();
+    const double top = area.y - box.y, bottom = area.bottom() - box.bottom();
+    if (left > right || top > bottom) return std::nullopt;
+    // Row by row, the box is blocked on the open range of x at which it would overlap one of
+    // the rectangles; the nearest free x is the preferred one or the end of such a range.
+    std::optional<Point> best;
+    double bestDistance = 0;
+    auto tryRow = [&](double y) {
+        std::vector<std::pair<double, double>> blocked;
+        for (const Rect& r : keepClear) {
+            if (y + box.bottom() > r.y && y + box.y < r.bottom())
+                blocked.emplace_back(r.x - box.right(), r.right() - box.x);
+        }
+        std::vector<double> candidates{std::clamp(preferred.x, left, right)};
+        for (auto [from, to] : blocked) {
+            candidates.push_back(from);
+            candidates.push_back(to);
+        }
+        for (double x : candidates) {
+            bool free = x >= left && x <= right &&
+                        std::none_of(blocked.begin(), blocked.end(), [x](auto range) {
+                            return x > range.first && x < range.second;
+                        });
+            double d = std::hypot(x - preferred.x, y - preferred.y);
+            if (free && (!best || d < bestDistance)) {
+                best = Point{x, y};
+                bestDistance = d;
+            }
+        }
+    };
+    tryRow(std::clamp(preferred.y, top, bottom));
+    if (best && bestDistance == 0) return best;
+    for (double y = top; y <= bottom; y += 1) tryRow(y);
+    return best;
 }
 
 void applyScaleRule(const Clip& c, const ScaleRule& r, const Screen& s)

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/clip.h"
 #include "engine/sizing.h"
@@ -45,6 +46,11 @@ struct ScaleRule
 };
 std::optional<ScaleRule> parseScaleRule(std::string_view rule);
 void applyScaleRule(const Clip& c, const ScaleRule& r, const Screen& s);
+
+// Where a box, given relative to its registration point, stands nearest `preferred` while it
+// stays inside `area` and touches none of `keepClear`; none when no such place exists.
+std::optional<Point> clearPlace(const Rect& box, Point preferred, const Rect& area,
+                                const std::vector<Rect>& keepClear);
 
 // Where the device says the screen is, turned to landscape and to stage units (768 high). iOS
 // reports its resolution in portrait order; Android without the full-screen extension reports

@@ -344,8 +344,8 @@ void TopicScreen::addAllBtnInScroll()
     stage.addChildAt(*containerAllBtnScroll, stage.indexOf(scrollingButtonClip));
     containerAllBtnScroll->clip().addChild(scrollingButtonClip);
     scrollAllBtn = std::make_unique<ScrollController>(doc_.engine);
+    const bool showHand = scrollableContent && scrollingButtonClip.width() > 1.05 * W;
     if (scrollableContent) {
-        if (scrollingButtonClip.width() > 1.05 * W) doc_.covers.addHandIndicator();
         scrollAllBtn->horizontalScrollingEnabled = true;
         scrollAllBtn->verticalScrollingEnabled = false;
     } else {
@@ -362,6 +362,16 @@ void TopicScreen::addAllBtnInScroll()
     } else {
         btnScrollPosition = Point{};
         scrollAllBtn->scrollTo({0, 0});
+    }
+    // Placed once the strip has its scroll position, clear of what the child reads on a card.
+    if (showHand) {
+        std::vector<Rect> captions;
+        for (auto& btn : scrollingButtonClip.childrenNamedLike("btn")) {
+            for (auto part : {"label", "badge"}) {
+                if (Clip c = btn.find(part)) captions.push_back(c.bounds(Clip()));
+            }
+        }
+        doc_.covers.addHandIndicator(captions, 0.17 * H);
     }
     doc_.covers.removeLoadingScreen();
     if (MainDoc::ShowAds) promo::AdsHandler::showBannerAd();

@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "kit/fit.h"
 #include "kit/kit.h"
+#include "kit/scenery.h"
 #include "kit/svg.h"
 
 namespace rz::kit {
@@ -302,6 +303,55 @@ int darkness(uint32_t a, uint32_t b)  // how much darker a is than b, in the gre
     return int(b >> 8 & 255) - int(a >> 8 & 255);
 }
 
+// How many points along the four edges of a drawn picture's box, half a pixel inside, are marked.
+int onEdges(const Drawing& d, const Rect& box, const std::function<bool(uint32_t)>& marked)
+{
+    const double in = 0.5 / Drawing::k;
+    int n = 0;
+    for (double t = 0; t <= 1; t += 1.0 / 128) {
+        Point edges[] = {{box.x + in, box.y + box.h * t},
+                         {box.right() - in, box.y + box.h * t},
+                         {box.x + box.w * t, box.y + in},
+                         {box.x + box.w * t, box.bottom() - in}};
+        for (Point p : edges) n += marked(d.at(p));
+    }
+    return n;
+}
+
+// A cloud drawn on a larger sheet paints nothing above or beside the room the kit gives for it,
+// so art drawn in that room is never cut flat on top; the room's bottom is the cloud's flat base.
+TEST(Kit, ACloudLiesWithinItsRoom)
+{
+    for (auto [c, w] : {std::pair{Point{0, 0}, 180.0}, std::pair{Point{0, 6}, 200.0}}) {
+        MovieBuilder mb;
+        Rect room = scenery::cloudRoom(c, w);
+        Rect sheet{room.x - 40, room.y - 40, room.w + 80, room.h + 80};
+        Drawing d(mb, svg::picture(mb, sheet, scenery::cloud(c, w)), sheet);
+        int outside = 0;
+        for (int y = 0; y < d.height(); ++y) {
+            for (int x = 0; x < d.width(); ++x) {
+                double ux = sheet.x - Drawing::margin + (x + 0.5) / Drawing::k;
+                double uy = sheet.y - Drawing::margin + (y + 0.5) / Drawing::k;
+                bool beyond = uy < room.y - 1 || ux < room.x - 1 || ux > room.right() + 1;
+                outside += beyond && d.pixel(x, y) != d.paper();
+            }
+        }
+        EXPECT_EQ(outside, 0) << "a cloud " << w << " wide";
+    }
+}
+
+// Every planet, rings and all, stays inside its box: nothing of it reaches the box's edge, where
+// it would be cut off straight.
+TEST(Kit, PlanetsStandWholeInTheirBox)
+{
+    for (const std::string& name : planetNames()) {
+        MovieBuilder mb;
+        const Rect box{-100, -100, 200, 200};
+        Drawing d(mb, planet(mb, name, box.w), box);
+        EXPECT_EQ(onEdges(d, box, [&](uint32_t px) { return px != d.paper(); }), 0) << name;
+    }
+}
+
 TEST(Kit, SoftShadowsFadeOutInsideTheirRoomWithoutAFilter)
 {
     struct Case
@@ -326,16 +376,8 @@ TEST(Kit, SoftShadowsFadeOutInsideTheirRoomWithoutAFilter)
         // Just under the lip the shadow is plain; at the picture's edges nothing is left of it.
         EXPECT_GT(darkness(d.at({c.face.centre().x, c.face.bottom() + c.lip + 2}), d.paper()), 10)
             << what;
-        const double in = 0.5 / Drawing::k;
-        int shaded = 0;
-        for (double t = 0; t <= 1; t += 1.0 / 64) {
-            Point edges[] = {{room.x + in, room.y + room.h * t},
-                             {room.right() - in, room.y + room.h * t},
-                             {room.x + room.w * t, room.y + in},
-                             {room.x + room.w * t, room.bottom() - in}};
-            for (Point p : edges) shaded += darkness(d.at(p), d.paper()) > 1;
-        }
-        EXPECT_EQ(shaded, 0) << what << ": points on the picture's edges that are shaded";
+        EXPECT_EQ(onEdges(d, room, [&](uint32_t px) { return darkness(px, d.paper()) > 1; }), 0)
+            << what << ": points on the picture's edges that are shaded";
     }
     // Every shadow of the kit is drawn this way: a filter would cost many times its picture.
     if (!havePackages()) return;

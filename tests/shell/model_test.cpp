@@ -145,6 +145,38 @@ TEST(Layout, ScaleRulesAndTheSizingRule)
     EXPECT_NEAR(c.height(), 200, 1e-9);
 }
 
+TEST(Layout, AClearPlaceIsTheNearestThatCoversNothing)
+{
+    const Rect box{-10, -10, 20, 20}, area{0, 0, 200, 100};
+    const struct
+    {
+        const char* what;
+        Point preferred;
+        std::vector<Rect> keepClear;
+        std::optional<Point> place;
+    } cases[] = {
+        {"nothing in the way", {100, 50}, {{0, 0, 50, 20}}, Point{100, 50}},
+        {"pushed right, the nearer side", {100, 50}, {{70, 30, 40, 40}}, Point{120, 50}},
+        {"pushed down past a band", {100, 50}, {{0, 30, 200, 30}}, Point{100, 70}},
+        {"kept inside the area", {195, 50}, {}, Point{190, 50}},
+        {"in a gap between two", {100, 50}, {{0, 0, 95, 100}, {125, 0, 75, 100}}, Point{105, 50}},
+        {"nowhere", {100, 50}, {{0, 0, 200, 100}}, std::nullopt},
+    };
+    for (auto& c : cases) {
+        auto p = clearPlace(box, c.preferred, area, c.keepClear);
+        ASSERT_EQ(bool(p), bool(c.place)) << c.what;
+        if (!p) continue;
+        EXPECT_NEAR(p->x, c.place->x, 1e-9) << c.what;
+        EXPECT_NEAR(p->y, c.place->y, 1e-9) << c.what;
+        for (const Rect& r : c.keepClear) {
+            Rect at{p->x + box.x, p->y + box.y, box.w, box.h};
+            EXPECT_FALSE(at.x < r.right() && r.x < at.right() && at.y < r.bottom() &&
+                         r.y < at.bottom())
+                << c.what;
+        }
+    }
+}
+
 TEST(Layout, TheDeviceGivesALandscapeScreen)
 {
     platform::FakeDevice d;

@@ -126,3 +126,95 @@ TEST(RealApp, PlaysARealGameToItsEndAndGoesOn)
             ADD_FAILURE() << p.message;
     }
 }
+
+namespace {
+
+// The subjects of the rozuv-2 catalogue with the number of topics each holds.
+std::vector<std::pair<std::string, int>> subjects(const fs::path& appDir)
+{
+    std::vector<std::pair<std::string, int>> out;
+    auto text = shell::readAppFile(appDir / "mainbuttons.xml");
+    if (!text) return out;
+    XmlElement root = parseXml(*text);
+    const XmlElement* rozuv = root.child("Rozuv2");
+    if (!rozuv) return out;
+    for (auto& section : rozuv->children) {
+        if (const XmlElement* category = section.child("category"))
+            out.emplace_back(section.name.substr(7),
+                             int(category->childrenNamed("subpanel").size()));
+    }
+    return out;
+}
+
+struct RealTopics : ::testing::TestWithParam<double>
+{
+};
+
+}  // namespace
+
+// Every topic of every subject on every screen shape: the hand that shows the strip scrolls
+// covers no card's caption or download badge anywhere in its sweep. With ROZUV_SCREENSHOT_DIR set
+// each topic is kept as a picture.
+TEST_P(RealTopics, TheScrollHandCoversNoCaptionOrBadge)
+{
+    fs::path appDir = ROZUV_APP_DIR;
+    if (!fs::exists(appDir / "mainbuttons.xml")) GTEST_SKIP() << "no app folder at " << appDir;
+    Driver a(appDir, GetParam());
+    const double W = a.engine.width();
+    ASSERT_TRUE(a.runUntil([&] { return a.activity() == "HomeScreen"; }));
+    a.tapAt({W / 2, 700});
+    a.run(500);
+    auto topicUp = [&] { return a.doc->topic.shown() && !a.find("loading"); };
+    int hands = 0;
+    for (auto& [subject, topics] : subjects(appDir)) {
+        Clip tile = a.find(subject + "_g2");
+        for (int i = 0; i < 8 && !a.onScreen(tile); ++i) {
+            a.drag({W * 0.8, 400}, {-W * 0.4, 0}, 200);
+            a.run(2500);
+        }
+        a.tap(tile);
+        ASSERT_TRUE(a.runUntil(topicUp)) << subject;
+        for (int t = 0; t < topics; ++t) {
+            if (t > 0) {
+                Clip tab = a.find("scrollingCategoryClip").childAt(t).child("button");
+                for (int i = 0; i < 8 && !a.onScreen(tab); ++i) {
+                    a.drag({W * 0.8, 60}, {-W * 0.3, 0}, 200);
+                    a.run(2500);
+                }
+                a.tap(tab);
+                ASSERT_TRUE(a.runUntil(topicUp)) << subject << " topic " << t;
+            }
+            a.run(300);
+            a.keep(fmt::format("topic-{}-{}", subject, t + 1));
+            Clip hand = a.doc->covers.main_indi;
+            if (!hand) continue;
+            ++hands;
+            std::vector<Clip> captions;
+            for (auto& btn : a.find("scrollingButtonClip").childrenNamedLike("btn")) {
+                for (auto part : {"label", "badge"}) {
+                    if (Clip c = btn.find(part); c && c.onStage()) captions.push_back(c);
+                }
+            }
+            for (int f = 0; f < hand.totalFrames(); ++f) {
+                a.run(1000.0 / a.engine.frameRate());
+                Rect h = hand.bounds(Clip());
+                for (auto& c : captions) {
+                    Rect b = c.bounds(Clip());
+                    EXPECT_FALSE(h.x < b.right() && b.x < h.right() && h.y < b.bottom() &&
+                                 b.y < h.bottom())
+                        << subject << " topic " << t + 1 << ": " << c.path() << " under the hand";
+                }
+            }
+        }
+        a.tap(a.find("backtocat"));
+        a.run(500);
+    }
+    EXPECT_GT(hands, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RealTopics, ::testing::Values(1024.0, 1365.0, 1792.0),
+                         [](const auto& info) {
+                             return info.param < 1100   ? "FourThree"
+                                    : info.param < 1500 ? "SixteenNine"
+                                                        : "TwentyOneNine";
+                         });

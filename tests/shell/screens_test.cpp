@@ -56,6 +56,10 @@ TEST_P(Screens, PutEverythingTouchableOnTheScreen)
     a.run(500);
     keep("home");
     EXPECT_TRUE(a.onScreen(a.find("btnPlay")));
+    for (auto name : {"left", "right"}) {
+        Rect b = a.find("homeScreen").child(name).bounds(Clip());
+        EXPECT_TRUE(b.x >= 0 && b.right() <= W) << "the " << name << " monster is cut at the edge";
+    }
 
     a.tapAt({W / 2, H * 0.8});
     a.run(500);

@@ -244,11 +244,15 @@ std::vector<std::string> checkCatalogue(const Catalogue& c)
                 fmt::format("the topic {} / {} must open with an item that ships in the app",
                             t.subject, t.name));
         }
-        std::set<std::string> pictures;
+        // A child tells the items of a topic apart by picture, a parent by title.
+        std::set<std::string> pictures, titles;
         for (auto* a : t.items) {
             if (!a->picture.empty() && !pictures.insert(a->picture).second)
                 problems.push_back(fmt::format("{}: the topic {} shows the picture {} twice",
                                                a->source, t.name, a->picture));
+            if (!titles.insert(a->title).second)
+                problems.push_back(fmt::format("{}: the topic {} has two items called \"{}\"",
+                                               a->source, t.name, a->title));
         }
     }
     return problems;

@@ -147,7 +147,8 @@ SymbolId container(MovieBuilder& mb)
 SymbolId cloud(MovieBuilder& mb)
 {
     ClipBuilder c = mb.clip({}, 96);
-    SymbolId puff = picture(mb, {-110, -60, 220, 70}, kit::scenery::cloud({0, 6}, 200));
+    SymbolId puff =
+        picture(mb, kit::scenery::cloudRoom({0, 6}, 200), kit::scenery::cloud({0, 6}, 200));
     c.place(puff, {}, At(0, 0))
         .key(48, At(40, 0), Ease::SineInOut)
         .key(96, At(0, 0), Ease::SineInOut);
