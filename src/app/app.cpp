@@ -63,7 +63,7 @@ struct Fit
 
 struct App::Impl
 {
-    std::unique_ptr<platform::SdlAudio> audio;
+    std::unique_ptr<platform::AsyncAudio> audio;
     std::unique_ptr<WindowDevice> device;
     std::unique_ptr<promo::LocalServices> services;  // adverts, remote switch, analytics
     Renderer renderer;
@@ -95,8 +95,9 @@ App::App(const Options& o) : impl_(std::make_unique<Impl>())
     wo.height = o.height;
     wo.fullscreen = o.fullscreen;
     window_ = platform::Window::open(wo);
-    impl_->audio = platform::SdlAudio::open();
+    impl_->audio = std::make_unique<platform::AsyncAudio>();
     impl_->device = std::make_unique<WindowDevice>(*window_);
+    spdlog::debug("window open {:.0f} ms after the app began", now());
 
     EngineConfig cfg;
     cfg.screenWidth = Engine::H * window_->width() / std::max(1, window_->height());
@@ -117,6 +118,7 @@ App::App(const Options& o) : impl_(std::make_unique<Impl>())
         *engine_, shell::Host{*impl_->device, storage, settings.links, [this] { running_ = false; },
                               content::DownloadSetup{settings.content, settings.probes}});
     doc_->start();
+    spdlog::debug("shell started {:.0f} ms after the app began", now());
 }
 
 App::~App()
@@ -124,6 +126,8 @@ App::~App()
     doc_.reset();
     impl_->services.reset();
     engine_.reset();
+    // Before the window, which may stop SDL as a whole.
+    impl_->audio.reset();
 }
 
 double App::now() const
