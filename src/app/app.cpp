@@ -11,6 +11,7 @@
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/files.h"
+#include "platform/http.h"
 #include "platform/settings.h"
 #include "promo/local_services.h"
 
@@ -77,6 +78,9 @@ struct App::Impl
 
 App::App(const Options& o) : impl_(std::make_unique<Impl>())
 {
+    startFontSetUp();
+    // Loading the network library would compete with the start for the dynamic loader's lock.
+    platform::Http::holdLoading(true);
     fs::path appDir = o.appDir.empty() ? defaultAppDir() : o.appDir;
     std::error_code ec;
     if (!fs::is_directory(appDir, ec))
@@ -128,6 +132,7 @@ App::~App()
     engine_.reset();
     // Before the window, which may stop SDL as a whole.
     impl_->audio.reset();
+    platform::Http::holdLoading(false);
 }
 
 double App::now() const
@@ -205,6 +210,8 @@ bool App::step(double maxSleepMs)
         e.markDrawn();
         impl_->redraw = false;
     }
+    // The first turn has drawn the first picture (unless the app began in the background).
+    platform::Http::holdLoading(false);
     if (!running_) return false;
     double wait = std::clamp(e.sleepUntil() - now(), 0.0, maxSleepMs);
     if (wait > 0) window_->waitEvent(wait);

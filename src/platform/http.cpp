@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <future>
@@ -33,8 +34,8 @@ bool redirect(long status)
 }
 
 // libcurl brings TLS, Kerberos, LDAP and SSH with it, a quarter of the libraries the app loads:
-// it is opened on a thread of its own when the first Http is made, and transfers asked for
-// meanwhile wait for it, so that neither the start nor a frame waits for it.
+// it is opened on a thread of its own when the first Http is made (or when the hold on it ends),
+// and transfers asked for meanwhile wait for it, so that neither the start nor a frame waits.
 struct Curl
 {
     bool loaded = false;
@@ -91,6 +92,8 @@ std::shared_future<Curl>& curlLoad()
     static std::shared_future<Curl> load = std::async(std::launch::async, openCurl).share();
     return load;
 }
+
+std::atomic<bool> curlHeld{false};
 
 bool curlLoading()
 {
@@ -270,7 +273,7 @@ struct Http::Impl
     bool started()
     {
         if (multi || failed) return multi;
-        if (curlLoading()) return false;
+        if (curlHeld || curlLoading()) return false;
         if (curl().loaded) multi = curl().multi_init();
         failed = !multi;
         for (auto& [id, t] : transfers) {
@@ -340,9 +343,15 @@ std::vector<Http*>& everyHttp()
 
 }  // namespace
 
+void Http::holdLoading(bool held)
+{
+    curlHeld = held;
+    if (!held) curlLoad();
+}
+
 Http::Http() : impl_(std::make_unique<Impl>())
 {
-    curlLoad();
+    if (!curlHeld) curlLoad();
     everyHttp().push_back(this);
 }
 
