@@ -64,7 +64,6 @@ struct Fit
 
 struct App::Impl
 {
-    std::unique_ptr<platform::AsyncAudio> audio;
     std::unique_ptr<WindowDevice> device;
     std::unique_ptr<promo::LocalServices> services;  // adverts, remote switch, analytics
     Renderer renderer;
@@ -99,7 +98,7 @@ App::App(const Options& o) : impl_(std::make_unique<Impl>())
     wo.height = o.height;
     wo.fullscreen = o.fullscreen;
     window_ = platform::Window::open(wo);
-    impl_->audio = std::make_unique<platform::AsyncAudio>();
+    audio_ = std::make_unique<platform::AsyncAudio>();
     impl_->device = std::make_unique<WindowDevice>(*window_);
     spdlog::debug("window open {:.0f} ms after the app began", now());
 
@@ -107,7 +106,7 @@ App::App(const Options& o) : impl_(std::make_unique<Impl>())
     cfg.screenWidth = Engine::H * window_->width() / std::max(1, window_->height());
     cfg.appDir = appDir;
     cfg.storageDir = storage;
-    cfg.audio = impl_->audio.get();
+    cfg.audio = audio_.get();
     cfg.seed = uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
     cfg.soundLength = [](const fs::path& f) {
         auto bytes = platform::readFile(f);
@@ -130,8 +129,6 @@ App::~App()
     doc_.reset();
     impl_->services.reset();
     engine_.reset();
-    // Before the window, which may stop SDL as a whole.
-    impl_->audio.reset();
     platform::Http::holdLoading(false);
 }
 
