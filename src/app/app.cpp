@@ -11,6 +11,7 @@
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/files.h"
+#include "platform/http.h"
 #include "platform/settings.h"
 #include "promo/local_services.h"
 
@@ -63,7 +64,6 @@ struct Fit
 
 struct App::Impl
 {
-    std::unique_ptr<platform::SdlAudio> audio;
     std::unique_ptr<WindowDevice> device;
     std::unique_ptr<promo::LocalServices> services;  // adverts, remote switch, analytics
     Renderer renderer;
@@ -77,6 +77,9 @@ struct App::Impl
 
 App::App(const Options& o) : impl_(std::make_unique<Impl>())
 {
+    startFontSetUp();
+    // Loading the network library would compete with the start for the dynamic loader's lock.
+    platform::Http::holdLoading(true);
     fs::path appDir = o.appDir.empty() ? defaultAppDir() : o.appDir;
     std::error_code ec;
     if (!fs::is_directory(appDir, ec))
@@ -95,14 +98,15 @@ App::App(const Options& o) : impl_(std::make_unique<Impl>())
     wo.height = o.height;
     wo.fullscreen = o.fullscreen;
     window_ = platform::Window::open(wo);
-    impl_->audio = platform::SdlAudio::open();
+    audio_ = std::make_unique<platform::AsyncAudio>();
     impl_->device = std::make_unique<WindowDevice>(*window_);
+    spdlog::debug("window open {:.0f} ms after the app began", now());
 
     EngineConfig cfg;
     cfg.screenWidth = Engine::H * window_->width() / std::max(1, window_->height());
     cfg.appDir = appDir;
     cfg.storageDir = storage;
-    cfg.audio = impl_->audio.get();
+    cfg.audio = audio_.get();
     cfg.seed = uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
     cfg.soundLength = [](const fs::path& f) {
         auto bytes = platform::readFile(f);
@@ -117,6 +121,7 @@ App::App(const Options& o) : impl_(std::make_unique<Impl>())
         *engine_, shell::Host{*impl_->device, storage, settings.links, [this] { running_ = false; },
                               content::DownloadSetup{settings.content, settings.probes}});
     doc_->start();
+    spdlog::debug("shell started {:.0f} ms after the app began", now());
 }
 
 App::~App()
@@ -124,6 +129,7 @@ App::~App()
     doc_.reset();
     impl_->services.reset();
     engine_.reset();
+    platform::Http::holdLoading(false);
 }
 
 double App::now() const
@@ -201,6 +207,8 @@ bool App::step(double maxSleepMs)
         e.markDrawn();
         impl_->redraw = false;
     }
+    // The first turn has drawn the first picture (unless the app began in the background).
+    platform::Http::holdLoading(false);
     if (!running_) return false;
     double wait = std::clamp(e.sleepUntil() - now(), 0.0, maxSleepMs);
     if (wait > 0) window_->waitEvent(wait);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "platform/audio.h"
 #include "platform/window.h"
 #include "shell/main_doc.h"
 
@@ -53,6 +54,8 @@ class App
   private:
     std::unique_ptr<Impl> impl_;
     std::unique_ptr<platform::Window> window_;
+    // Ends before the window, which may stop SDL as a whole, also when the start fails.
+    std::unique_ptr<platform::AsyncAudio> audio_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<shell::MainDoc> doc_;
     bool running_ = true;

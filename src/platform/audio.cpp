@@ -11,7 +11,9 @@
 #include <condition_variable>
 #include <deque>
 #include <list>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -376,6 +378,125 @@ std::size_t SdlAudio::cacheBytes() const
 int SdlAudio::mixerChannels() const
 {
     return Mix_AllocateChannels(-1);
+}
+
+struct AsyncAudio::Impl
+{
+    struct Waiting
+    {
+        fs::path file;
+        double startMs;
+        double volume;
+        Clock::time_point asked;
+    };
+
+    std::mutex m;
+    std::condition_variable openEnded;
+    bool opened = false;
+    std::unique_ptr<SdlAudio> audio;
+    // What was asked for while the mixer opened.
+    std::vector<fs::path> preloads;
+    std::map<int, Waiting> waiting;
+    std::optional<double> master;
+    // Voices that waited are numbered 1 to `waited`, and the mixer's own numbers follow on: this
+    // maps the first kind to the mixer's.
+    int waited = 0;
+    std::unordered_map<int, int> started;
+    std::thread opener;
+
+    void open(const AudioOptions& options)
+    {
+        std::unique_ptr<SdlAudio> a = SdlAudio::open(options);
+        std::lock_guard lock(m);
+        if (a) {
+            if (master) a->setMasterVolume(*master);
+            for (const fs::path& f : preloads) a->preload(f);
+            for (const auto& [id, w] : waiting) {
+                double late =
+                    std::chrono::duration<double, std::milli>(Clock::now() - w.asked).count();
+                started[id] = a->start(w.file, w.startMs + late, w.volume);
+            }
+        }
+        preloads.clear();
+        waiting.clear();
+        audio = std::move(a);
+        opened = true;
+        openEnded.notify_all();
+    }
+};
+
+AsyncAudio::AsyncAudio(const AudioOptions& options) : impl_(std::make_unique<Impl>())
+{
+    impl_->opener = std::thread([p = impl_.get(), options] {
+        p->open(options);
+        SDL_TLSCleanup();
+    });
+}
+
+AsyncAudio::~AsyncAudio()
+{
+    impl_->opener.join();
+}
+
+SdlAudio* AsyncAudio::mixer()
+{
+    std::unique_lock lock(impl_->m);
+    impl_->openEnded.wait(lock, [&] { return impl_->opened; });
+    return impl_->audio.get();
+}
+
+void AsyncAudio::preload(const fs::path& file)
+{
+    std::lock_guard lock(impl_->m);
+    if (!impl_->opened) {
+        impl_->preloads.push_back(file);
+    } else if (impl_->audio) {
+        impl_->audio->preload(file);
+    }
+}
+
+int AsyncAudio::start(const fs::path& file, double startMs, double volume)
+{
+    std::lock_guard lock(impl_->m);
+    if (!impl_->opened) {
+        int id = ++impl_->waited;
+        impl_->waiting.emplace(id, Impl::Waiting{file, startMs, volume, Clock::now()});
+        return id;
+    }
+    if (!impl_->audio) return 0;
+    return impl_->waited + impl_->audio->start(file, startMs, volume);
+}
+
+void AsyncAudio::stop(int voice)
+{
+    std::lock_guard lock(impl_->m);
+    if (voice > impl_->waited) {
+        if (impl_->audio) impl_->audio->stop(voice - impl_->waited);
+        return;
+    }
+    impl_->waiting.erase(voice);
+    if (auto it = impl_->started.find(voice); it != impl_->started.end()) {
+        impl_->audio->stop(it->second);
+        impl_->started.erase(it);
+    }
+}
+
+void AsyncAudio::stopAll()
+{
+    std::lock_guard lock(impl_->m);
+    impl_->waiting.clear();
+    impl_->started.clear();
+    if (impl_->audio) impl_->audio->stopAll();
+}
+
+void AsyncAudio::setMasterVolume(double v)
+{
+    std::lock_guard lock(impl_->m);
+    if (!impl_->opened) {
+        impl_->master = v;
+    } else if (impl_->audio) {
+        impl_->audio->setMasterVolume(v);
+    }
 }
 
 }  // namespace rz::platform

@@ -53,4 +53,35 @@ class SdlAudio final : public AudioOutput
     std::unique_ptr<Impl> impl_;
 };
 
+// The mixer opened on a thread of its own. Opening the sound system takes from a few milliseconds
+// to a tenth of a second and more (longest where there is no device at all), and the first
+// picture needs none of it. A voice asked for meanwhile starts once the mixer is open, skipping
+// what it would have played by then, as a voice of a file still decoding does; without a device
+// every voice stays silent.
+//
+// Make it after the window: SDL's sub-systems must not be started on two threads at once, and
+// the window's must not be stopped while this one starts.
+class AsyncAudio final : public AudioOutput
+{
+  public:
+    explicit AsyncAudio(const AudioOptions& options = {});
+    ~AsyncAudio() override;  // waits for the opening to end
+    AsyncAudio(const AsyncAudio&) = delete;
+    AsyncAudio& operator=(const AsyncAudio&) = delete;
+
+    void preload(const std::filesystem::path& file) override;
+    int start(const std::filesystem::path& file, double startMs, double volume) override;
+    void stop(int voice) override;
+    void stopAll() override;
+    void setMasterVolume(double v) override;
+
+    // Waits for the opening to end: the mixer, or nullptr when there is no sound.
+    SdlAudio* mixer();
+
+    struct Impl;
+
+  private:
+    std::unique_ptr<Impl> impl_;
+};
+
 }  // namespace rz::platform

@@ -1,15 +1,19 @@
 #include "platform/http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <future>
 #include <map>
 #include <mutex>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 
 namespace rz::platform {
@@ -27,6 +31,79 @@ bool success(long status)
 bool redirect(long status)
 {
     return status >= 300 && status < 400;
+}
+
+// libcurl brings TLS, Kerberos, LDAP and SSH with it, a quarter of the libraries the app loads:
+// it is opened on a thread of its own when the first Http is made (or when the hold on it ends),
+// and transfers asked for meanwhile wait for it, so that neither the start nor a frame waits.
+struct Curl
+{
+    bool loaded = false;
+    CURLcode (*global_init)(long);
+    CURL* (*easy_init)();
+    void (*easy_cleanup)(CURL*);
+    CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
+    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...);
+    const char* (*easy_strerror)(CURLcode);
+    CURLM* (*multi_init)();
+    CURLMcode (*multi_cleanup)(CURLM*);
+    CURLMcode (*multi_add_handle)(CURLM*, CURL*);
+    CURLMcode (*multi_remove_handle)(CURLM*, CURL*);
+    CURLMcode (*multi_perform)(CURLM*, int*);
+    CURLMsg* (*multi_info_read)(CURLM*, int*);
+};
+
+Curl openCurl()
+{
+    Curl c;
+    void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+        spdlog::warn("no network: {}", dlerror());
+        return c;
+    }
+    bool all = true;
+    auto find = [&](auto& f, const char* name) {
+        f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(dlsym(lib, name));
+        all = all && f;
+    };
+    find(c.global_init, "curl_global_init");
+    find(c.easy_init, "curl_easy_init");
+    find(c.easy_cleanup, "curl_easy_cleanup");
+    find(c.easy_setopt, "curl_easy_setopt");
+    find(c.easy_getinfo, "curl_easy_getinfo");
+    find(c.easy_strerror, "curl_easy_strerror");
+    find(c.multi_init, "curl_multi_init");
+    find(c.multi_cleanup, "curl_multi_cleanup");
+    find(c.multi_add_handle, "curl_multi_add_handle");
+    find(c.multi_remove_handle, "curl_multi_remove_handle");
+    find(c.multi_perform, "curl_multi_perform");
+    find(c.multi_info_read, "curl_multi_info_read");
+    if (!all) {
+        spdlog::warn("no network: libcurl lacks a function the app uses");
+        return c;
+    }
+    c.loaded = c.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    if (!c.loaded) spdlog::warn("no network: libcurl cannot start");
+    return c;
+}
+
+std::shared_future<Curl>& curlLoad()
+{
+    static std::shared_future<Curl> load = std::async(std::launch::async, openCurl).share();
+    return load;
+}
+
+std::atomic<bool> curlHeld{false};
+
+bool curlLoading()
+{
+    return curlLoad().wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+// Waits for the library while it loads.
+const Curl& curl()
+{
+    return curlLoad().get();
 }
 
 }  // namespace
@@ -55,7 +132,7 @@ struct Transfer
 
     ~Transfer()
     {
-        if (easy) curl_easy_cleanup(easy);
+        if (easy) curl().easy_cleanup(easy);
         dropPart();
     }
 
@@ -69,7 +146,7 @@ struct Transfer
     long status() const
     {
         long code = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+        curl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
         return code;
     }
 
@@ -115,24 +192,24 @@ struct Transfer
     bool setUp()
     {
         errors[0] = 0;
-        bool ok = curl_easy_setopt(easy, CURLOPT_URL, url.c_str()) == CURLE_OK;
-        ok = ok && curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);  // each hop is checked by us
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errors);
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, "TamselRozuv2/" ROZUV_VERSION);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+        bool ok = curl().easy_setopt(easy, CURLOPT_URL, url.c_str()) == CURLE_OK;
+        ok = ok && curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
+        curl().easy_setopt(easy, CURLOPT_PRIVATE, this);
+        curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);  // each hop is checked by us
+        curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, errors);
+        curl().easy_setopt(easy, CURLOPT_USERAGENT, "TamselRozuv2/" ROZUV_VERSION);
+        curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
+        curl().easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl().easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
+        curl().easy_setopt(easy, CURLOPT_HEADERDATA, this);
         // A declared length over the cap stops the transfer before any body arrives.
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(req.maxBytes));
+        curl().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(req.maxBytes));
         if (req.timeoutSeconds > 0) {
-            curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
-                             static_cast<long>(req.timeoutSeconds * 1000));
+            curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS,
+                               static_cast<long>(req.timeoutSeconds * 1000));
         }
         return ok;
     }
@@ -186,13 +263,40 @@ struct Transfer
 struct Http::Impl
 {
     CURLM* multi = nullptr;
+    bool failed = false;  // no library
     std::map<int, std::unique_ptr<Transfer>> transfers;
     int nextId = 1;
     std::function<void()> onAdded;
 
+    // False while the library loads. Once it has, the transfers that waited for it start, or
+    // fail when there is no library.
+    bool started()
+    {
+        if (multi || failed) return multi;
+        if (curlHeld || curlLoading()) return false;
+        if (curl().loaded) multi = curl().multi_init();
+        failed = !multi;
+        for (auto& [id, t] : transfers) {
+            if (!t->finished) start(*t);
+        }
+        return multi;
+    }
+
+    void start(Transfer& t)
+    {
+        if (multi) t.easy = curl().easy_init();
+        if (!t.easy) {
+            t.finish(Outcome::Failed, "cannot start a transfer");
+        } else if (!t.setUp()) {
+            t.finish(Outcome::Failed, "bad URL: " + t.url);
+        } else {
+            curl().multi_add_handle(multi, t.easy);
+        }
+    }
+
     void detach(Transfer& t)
     {
-        if (t.easy) curl_multi_remove_handle(multi, t.easy);
+        if (t.easy) curl().multi_remove_handle(multi, t.easy);
     }
 
     // A finished hop: follow its redirect, or settle the transfer's outcome.
@@ -201,7 +305,7 @@ struct Http::Impl
         long status = t.status();
         if (code == CURLE_OK && redirect(status)) {
             char* location = nullptr;
-            curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location);
+            curl().easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location);
             if (location) {
                 std::string next = location;
                 if (t.hops >= t.req.maxRedirects) {
@@ -210,9 +314,9 @@ struct Http::Impl
                 if (!t.req.allowRedirect || !t.req.allowRedirect(next)) {
                     return t.finish(Outcome::RedirectRefused, "redirect to " + next + " refused");
                 }
-                curl_multi_remove_handle(multi, t.easy);
+                curl().multi_remove_handle(multi, t.easy);
                 t.restart(std::move(next));
-                curl_multi_add_handle(multi, t.easy);
+                curl().multi_add_handle(multi, t.easy);
                 return;
             }
         }
@@ -223,7 +327,7 @@ struct Http::Impl
                             "body larger than " + std::to_string(t.req.maxBytes) + " bytes");
         }
         if (t.writeFailed) return t.finish(Outcome::Failed, "cannot write " + t.part.string());
-        std::string why = t.errors[0] ? t.errors : curl_easy_strerror(code);
+        std::string why = t.errors[0] ? t.errors : curl().easy_strerror(code);
         if (code == CURLE_OPERATION_TIMEDOUT) return t.finish(Outcome::TimedOut, why);
         t.finish(Outcome::Failed, why);
     }
@@ -239,11 +343,15 @@ std::vector<Http*>& everyHttp()
 
 }  // namespace
 
+void Http::holdLoading(bool held)
+{
+    curlHeld = held;
+    if (!held) curlLoad();
+}
+
 Http::Http() : impl_(std::make_unique<Impl>())
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    impl_->multi = curl_multi_init();
+    if (!curlHeld) curlLoad();
     everyHttp().push_back(this);
 }
 
@@ -251,7 +359,7 @@ Http::~Http()
 {
     std::erase(everyHttp(), this);
     cancelAll();
-    curl_multi_cleanup(impl_->multi);
+    if (impl_->multi) curl().multi_cleanup(impl_->multi);
 }
 
 std::size_t Http::activeEverywhere()
@@ -279,14 +387,7 @@ int Http::get(HttpRequest request, HttpHandlers handlers)
     t->handlers = std::move(handlers);
     t->lastBytes = Clock::now();
     if (t->req.toFile) t->part = t->req.toFile->string() + ".part";
-    t->easy = curl_easy_init();
-    if (!t->easy || !impl_->multi) {
-        t->finish(Outcome::Failed, "cannot start a transfer");
-    } else if (!t->setUp()) {
-        t->finish(Outcome::Failed, "bad URL: " + t->url);
-    } else {
-        curl_multi_add_handle(impl_->multi, t->easy);
-    }
+    if (impl_->started()) impl_->start(*t);
     int id = t->id;
     impl_->transfers.emplace(id, std::move(t));
     if (impl_->onAdded) impl_->onAdded();
@@ -314,14 +415,16 @@ void Http::cancelAll()
 
 void Http::poll()
 {
-    int running = 0;
-    curl_multi_perform(impl_->multi, &running);
-    int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(impl_->multi, &left)) {
-        if (msg->msg != CURLMSG_DONE) continue;
-        Transfer* t = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
-        if (t) impl_->settle(*t, msg->data.result);
+    if (impl_->started()) {
+        int running = 0;
+        curl().multi_perform(impl_->multi, &running);
+        int left = 0;
+        while (CURLMsg* msg = curl().multi_info_read(impl_->multi, &left)) {
+            if (msg->msg != CURLMSG_DONE) continue;
+            Transfer* t = nullptr;
+            curl().easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+            if (t) impl_->settle(*t, msg->data.result);
+        }
     }
 
     auto now = Clock::now();
@@ -345,7 +448,7 @@ void Http::poll()
         t.progressed = false;
         HttpProgress p{t.received, std::nullopt};
         curl_off_t total = -1;
-        if (t.easy) curl_easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+        if (t.easy) curl().easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
         if (total >= 0) p.total = static_cast<std::uint64_t>(total);
         if (t.handlers.onProgress) t.handlers.onProgress(p);
     }

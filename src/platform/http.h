@@ -82,6 +82,12 @@ class Http
     static std::size_t activeEverywhere();
     static void pollEverywhere();
 
+    // The network library is loaded on a thread of its own, and an Http's transfers wait for
+    // it. While held, it is not loaded, and an Http that has not started any transfer yet keeps
+    // them waiting: the app holds it until its first picture is shown, so that loading it never
+    // competes with the start. Ending the hold starts the loading.
+    static void holdLoading(bool held);
+
   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

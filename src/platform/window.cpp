@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <stdexcept>
@@ -184,6 +185,20 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // The app takes no typed text, yet SDL opens the X input method, and Xlib's own one parses
+    // the locale's table of some six thousand compose sequences first: about 15 ms before the
+    // first picture. It gets an empty table instead, unless the user chose one, and the variable
+    // goes again at once so that what the app opens (a browser) does not inherit it.
+    const bool emptyCompose = !std::getenv("XCOMPOSEFILE");
+    if (emptyCompose) setenv("XCOMPOSEFILE", "/dev/null", 1);
+    struct ComposeBack
+    {
+        bool on;
+        ~ComposeBack()
+        {
+            if (on) unsetenv("XCOMPOSEFILE");
+        }
+    } composeBack{emptyCompose};
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("no display: ") + SDL_GetError() +
                                  " (set DISPLAY or WAYLAND_DISPLAY, or SDL_VIDEODRIVER=dummy for "

@@ -209,21 +209,34 @@ void MoreApps::init()
     reset();
     State& s = state();
     try {
-        auto store = openStore();
-        if (!store.getNumber("versionNumber")) {
-            store.setNumber("versionNumber", 0);
-            store.flush();
-        }
-        s.m_versionNo = store.getNumber("versionNumber").value_or(0);
+        s.m_versionNo = openStore().getNumber("versionNumber").value_or(0);
     } catch (const std::exception& e) {
         return end(e.what());
     }
     s.request = get(services().promo.sidePanelVersionUrl(), [](platform::HttpResult r) {
         state().request = 0;
+        recordFirstVersion();
         if (!r.ok()) return end(fmt::format("version: {} {}", r.status, r.error));
         versionArrived(std::move(r.body));
     });
-    if (!s.request) end("no network");
+    if (!s.request) {
+        recordFirstVersion();
+        end("no network");
+    }
+}
+
+// The first run records version 0 once the version's answer is in, after the first picture:
+// writing the record safely to the disk can take tens of milliseconds.
+void MoreApps::recordFirstVersion()
+{
+    try {
+        auto store = openStore();
+        if (store.getNumber("versionNumber")) return;
+        store.setNumber("versionNumber", 0);
+        store.flush();
+    } catch (const std::exception& e) {
+        trace(e.what());
+    }
 }
 
 void MoreApps::versionArrived(std::string text)

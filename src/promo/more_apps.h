@@ -64,6 +64,7 @@ class MoreApps
   private:
     struct State;
     static State& state();
+    static void recordFirstVersion();
     static void versionArrived(std::string text);
     static void descriptionArrived(std::string bytes);
     static void downloadIcon();

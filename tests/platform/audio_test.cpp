@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
+#include <set>
+#include <string>
 #include <thread>
 
 #include "mp3_maker.h"
@@ -15,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono;
+using rz::platform::AsyncAudio;
 using rz::platform::SdlAudio;
 using rz::test::TempDir;
 using rz::test::writeFile;
@@ -181,6 +185,55 @@ TEST(SdlAudio, OnlyOneMixerAtATime)
     EXPECT_EQ(SdlAudio::open(), nullptr);
     first.reset();
     EXPECT_NE(SdlAudio::open(), nullptr);
+}
+
+// Voices asked for while the mixer opens on its own thread: they start once it is open, and
+// every number stops its own voice, whether it was handed out before the opening ended or after.
+TEST(AsyncAudio, VoicesAskedForWhileTheMixerOpensPlayOnceItIsOpen)
+{
+    TempDir dir;
+    writeFile(dir / "long.wav", wav(2000));
+    const fs::path wave = dir / "long.wav";
+    AsyncAudio audio;
+    audio.setMasterVolume(0.5);
+    audio.preload(wave);
+    int early = audio.start(wave, 0, 1);
+    int dropped = audio.start(wave, 0, 1);
+    audio.stop(dropped);
+    if (!audio.mixer()) GTEST_SKIP() << "no audio device";
+    int late = audio.start(wave, 0, 1);
+    EXPECT_EQ(std::set<int>({early, dropped, late}).size(), 3u);
+    EXPECT_TRUE(waitFor([] { return Mix_Playing(-1) == 2; }));
+    EXPECT_TRUE(audio.mixer()->decoded(wave));
+
+    audio.stop(early);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    audio.stop(late);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    std::this_thread::sleep_for(milliseconds(50));
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST(AsyncAudio, WithoutADeviceEveryVoiceIsSilent)
+{
+    const char* was = std::getenv("SDL_AUDIODRIVER");
+    std::string before = was ? was : "";
+    setenv("SDL_AUDIODRIVER", "no such driver", 1);
+    {
+        AsyncAudio audio;
+        int v = audio.start("nothing.wav", 0, 1);
+        audio.preload("nothing.wav");
+        EXPECT_EQ(audio.mixer(), nullptr);
+        audio.stop(v);
+        audio.stop(audio.start("nothing.wav", 0, 1));
+        audio.setMasterVolume(1);
+        audio.stopAll();
+    }
+    if (was) {
+        setenv("SDL_AUDIODRIVER", before.c_str(), 1);
+    } else {
+        unsetenv("SDL_AUDIODRIVER");
+    }
 }
 
 }  // namespace

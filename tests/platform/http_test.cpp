@@ -278,6 +278,21 @@ TEST_F(HttpTest, NothingCompletesInsideGet)
     EXPECT_FALSE(result->error.empty());
 }
 
+TEST_F(HttpTest, TransfersWaitWhileTheLibraryIsHeld)
+{
+    Http::holdLoading(true);
+    std::optional<HttpResult> result;
+    http->get({.url = url("/text")}, {.onDone = [&](HttpResult r) { result = std::move(r); }});
+    pollUntil([&] { return result.has_value(); }, milliseconds(200));
+    EXPECT_FALSE(result.has_value());
+    EXPECT_EQ(http->active(), 1u);
+    Http::holdLoading(false);
+    pollUntil([&] { return result.has_value(); });
+    ASSERT_TRUE(result.has_value());
+    EXPECT_TRUE(result->ok());
+    EXPECT_EQ(result->body, "hello, Tamsel");
+}
+
 // A certificate for 127.0.0.1 that nobody vouches for.
 void makeSelfSignedCertificate(const fs::path& certFile, const fs::path& keyFile)
 {

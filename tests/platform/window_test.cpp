@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "platform/window.h"
@@ -200,6 +202,27 @@ TEST(Window, WithoutADisplaySaysSo)
         EXPECT_EQ(std::string(e.what()).rfind("no display: ", 0), 0u) << e.what();
     }
     setenv("SDL_VIDEODRIVER", before.c_str(), 1);
+}
+
+// The empty compose table is the window's alone: what the app starts later does not inherit it,
+// and a table the user chose stays theirs.
+TEST(Window, LeavesTheComposeTableAsItWas)
+{
+    for (const char* chosen : {static_cast<const char*>(nullptr), "/home/someone/.XCompose"}) {
+        if (chosen) {
+            setenv("XCOMPOSEFILE", chosen, 1);
+        } else {
+            unsetenv("XCOMPOSEFILE");
+        }
+        try {
+            auto w = Window::open({.width = 32, .height = 32});
+        } catch (const std::runtime_error& e) {
+            GTEST_SKIP() << e.what();
+        }
+        const char* now = std::getenv("XCOMPOSEFILE");
+        EXPECT_EQ(now ? std::string(now) : "", chosen ? std::string(chosen) : "");
+    }
+    unsetenv("XCOMPOSEFILE");
 }
 
 }  // namespace

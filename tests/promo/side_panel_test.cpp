@@ -83,6 +83,17 @@ class SidePanelTest : public PromoTest
     }
 };
 
+// The first run's version 0 is written once the version's answer is in, not during the start.
+TEST_F(SidePanelTest, TheFirstRunRecordsVersionZeroOnceTheAnswerIsIn)
+{
+    server.serve(versionPath, "0");
+    auto r = start();
+    promo::MoreApps::init();
+    EXPECT_EQ(storedVersion(), -1);
+    r->run(500);
+    EXPECT_EQ(storedVersion(), 0);
+}
+
 TEST_F(SidePanelTest, ANewVersionIsStoredOnlyWhenEveryIconArrived)
 {
     server.serve("/promo/icons/a.png", png());

@@ -57,4 +57,8 @@ class Renderer
     std::unique_ptr<Impl> impl_;
 };
 
+// Pango reads fontconfig's configuration and font caches on a thread of its own, and the first
+// text laid out waits for it: starting that early lets it run beside the rest of the start.
+void startFontSetUp();
+
 }  // namespace rz

@@ -1,5 +1,7 @@
 #include "engine/render/text.h"
 
+#include "engine/render/renderer.h"
+
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
@@ -355,6 +357,11 @@ Rect display::textFrame(const TextState& t)
 {
     if (!t.measured) render::measure(t);
     return render::frameOf(t);
+}
+
+void startFontSetUp()
+{
+    render::context();
 }
 
 }  // namespace rz
