@@ -375,12 +375,27 @@ class PictureArt final : public Art
         return true;
     }
 
+    // Equal pictures drawn into equal rectangles have equal pixels, whichever movie or node holds
+    // them: a topic's thumbnails share their cards' bitmaps.
+    ArtKey key()
+    {
+        decoded();
+        std::string rect(sizeof(Rect), '\0');
+        std::memcpy(rect.data(), &rect_, sizeof(Rect));
+        return {d_.get(), 0, 0, 0, std::move(rect)};
+    }
+    std::weak_ptr<const void> keeper()
+    {
+        decoded();
+        return d_;
+    }
+
   private:
     Decoded& decoded()
     {
         if (!d_) {
             bool fresh = false;
-            d_ = &store_.get(owner_, bytes_, kind_, fresh);
+            d_ = store_.get(owner_, bytes_, kind_, fresh);
             if (fresh && !d_->ok()) fail(d_->error);
         }
         return *d_;
@@ -398,17 +413,9 @@ class PictureArt final : public Art
     Rect rect_;
     const Node& node_;
     const Report& report_;
-    Decoded* d_ = nullptr;
+    std::shared_ptr<Decoded> d_;
     bool reported_ = false;
 };
-
-// A picture set on a node in code, cached by its bytes and where it is drawn.
-ArtKey pictureKey(const Node& n)
-{
-    std::string rect(sizeof(Rect), '\0');
-    std::memcpy(rect.data(), &n.pictureRect, sizeof(Rect));
-    return {n.pictureBytes.get(), 0, 0, 0, std::move(rect)};
-}
 
 ArtKey textArtKey(const TextState& t)
 {
@@ -646,7 +653,7 @@ void Painter::Impl::content(const Node& n, const Matrix& m, double opacity)
                 const movie::Blob& blob = n.movie->blobs[pic->blob];
                 PictureArt art(pictures, std::shared_ptr<const void>(n.movie, &blob.bytes),
                                blob.bytes, blob.kind, pic->rect, n, report);
-                leaf(n, Slot::Symbol, {n.symbol}, artOwner(n), true, art, mm, opacity);
+                leaf(n, Slot::Symbol, art.key(), art.keeper(), true, art, mm, opacity);
             }
         }
     }
@@ -655,8 +662,7 @@ void Painter::Impl::content(const Node& n, const Matrix& m, double opacity)
         PictureArt art(pictures, n.pictureBytes, bytes,
                        sniffBitmap(bytes).value_or(movie::Blob::Kind::Png), n.pictureRect, n,
                        report);
-        std::weak_ptr<const void> owner = n.pictureBytes;
-        leaf(n, Slot::Bitmap, pictureKey(n), owner, true, art, mm, opacity);
+        leaf(n, Slot::Bitmap, art.key(), art.keeper(), true, art, mm, opacity);
     }
     if (n.text) {
         TextArt art(*n.text);
@@ -1067,8 +1073,8 @@ Rect Painter::Impl::ownBounds(const Node& n)
     if (n.pictureBytes) {
         bool fresh = false;
         const Decoded& d =
-            pictures.get(n.pictureBytes, *n.pictureBytes,
-                         sniffBitmap(*n.pictureBytes).value_or(movie::Blob::Kind::Png), fresh);
+            *pictures.get(n.pictureBytes, *n.pictureBytes,
+                          sniffBitmap(*n.pictureBytes).value_or(movie::Blob::Kind::Png), fresh);
         if (d.ok()) r = r.united(pictureArea(d, n.pictureRect));
     }
     if (n.text) r = r.united(textBounds(*n.text));
@@ -1168,7 +1174,7 @@ void Painter::Impl::stockContent(const Node& n, const Matrix& m, double opacity,
                 const movie::Blob& blob = n.movie->blobs[pic->blob];
                 PictureArt pa(pictures, std::shared_ptr<const void>(n.movie, &blob.bytes),
                               blob.bytes, blob.kind, pic->rect, n, report);
-                stockLeaf(n, Slot::Symbol, {n.symbol}, art, true, pa.bounds(), mm, opacity, ctx);
+                stockLeaf(n, Slot::Symbol, pa.key(), art, true, pa.bounds(), mm, opacity, ctx);
             }
         }
     }
@@ -1179,7 +1185,7 @@ void Painter::Impl::stockContent(const Node& n, const Matrix& m, double opacity,
         PictureArt pa(pictures, n.pictureBytes, *n.pictureBytes,
                       sniffBitmap(*n.pictureBytes).value_or(movie::Blob::Kind::Png), n.pictureRect,
                       n, report);
-        stockLeaf(n, Slot::Bitmap, pictureKey(n), art, true, pa.bounds(), mm, opacity, ctx);
+        stockLeaf(n, Slot::Bitmap, pa.key(), art, true, pa.bounds(), mm, opacity, ctx);
     }
     if (n.text) {
         ArtKey key = textArtKey(*n.text);
@@ -1460,8 +1466,9 @@ Repaint Painter::paint(const Node* root, const Surface& target, double scale, Po
     d.cache.dropUnseen(d.frame, keepUnseen);
     if (d.frame % sweepEvery == 0) {
         std::size_t held = d.cache.bytes();
-        d.cache.dropUnowned();
+        // Pictures first, so that a picture no movie holds any more lets its bitmaps go now.
         d.pictures.dropUnowned();
+        d.cache.dropUnowned();
         // The art of a movie that was unloaded: what it leaves in the heap would stay there.
         if (d.cache.bytes() + (1u << 20) < held) {
             dropUnusedFonts();
