@@ -1132,6 +1132,26 @@ TEST(Render, CacheHoldsWhatTheScreenShows)
     expectProbes(c, {{200, 500, {0x40, 0x50, 0x62}}, {560, 10, redRgb}}, 1, "next screen");
 }
 
+// Tiles of one piece of art share the pages drawn for them, so a landscape that left the screen
+// goes from the cache as a whole rather than down to the budget for art off the screen.
+TEST(Render, TiledArtThatLeftTheScreenGoesAsAWhole)
+{
+    constexpr int w = 2000, h = 1200;
+    render::Painter p;
+    Canvas c(w, h);
+    auto root = std::make_shared<Node>();
+    box(root, {-1700, 0, 5400, h}, Color::rgb(0x40A040));
+    p.paint(root.get(), c.surface(), 1, {0, 0}, w, h, Target::Kept);
+    EXPECT_GE(p.cacheBytes(), std::size_t(w) * h * 4);
+    EXPECT_LT(p.cacheBytes(), std::size_t(5400) * h * 4 / 2);  // in tiles, where it shows
+
+    root->children.clear();
+    box(root, {10, 10, 200, 200}, red);
+    p.paint(root.get(), c.surface(), 1, {0, 0}, w, h, Target::Kept);
+    EXPECT_LT(p.cacheBytes(), 1u << 20);
+    expectProbes(c, {{100, 100, redRgb}, {1000, 600, paperRgb}}, 1, "next screen");
+}
+
 // Art far larger than the screen, as a landscape that scrolls, is cached only in the tiles that
 // show, rasterised as they come into view; tiles with nothing in them take no memory. Scrolled
 // along in part, it shows every frame what vectors on the same whole pixels show.

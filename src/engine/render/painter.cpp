@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
@@ -897,9 +898,10 @@ bool Painter::Impl::blitTiles(const Bitmap& whole, const ArtKey& key,
     return true;
 }
 
-// Draws the art over each row of the tiles wanted and cuts it up: each tile holds the very pixels
-// that the whole bitmap would, and a clear one takes no memory. A row at a time, so that what is
-// drawn before it is cut up stays small.
+// Draws the art over a few rows of the tiles wanted at a time and cuts it up: each tile holds the
+// very pixels that the whole bitmap would, and a clear one takes no memory. Tiles that share what
+// was drawn keep it while any of them stays, so the cache lets the tiles of a piece of art go
+// together.
 bool Painter::Impl::rasteriseTiles(const Bitmap& whole, const ArtKey& key,
                                    const std::weak_ptr<const void>& owner, Art& art,
                                    const std::vector<std::pair<int, int>>& tiles)
@@ -939,28 +941,51 @@ bool Painter::Impl::rasteriseTiles(const Bitmap& whole, const ArtKey& key,
         cairo_surface_flush(drawn.get());
         const unsigned char* from = cairo_image_surface_get_data(drawn.get());
         int fromStride = cairo_image_surface_get_stride(drawn.get());
+        auto lineAt = [&](int x, int y) {
+            return reinterpret_cast<const uint32_t*>(from + ptrdiff_t(y - t) * fromStride) +
+                   (x - l);
+        };
+        // Which lines of each tile have ink.
+        std::vector<std::vector<bool>> inked(last - first);
+        long long lines = 0, inkedLines = 0;
         for (std::size_t k = first; k < last; ++k) {
             auto [x, y, w, th] = extent(tiles[k].first, tiles[k].second);
-            SurfacePtr s = newBitmapSurface(w, th);
-            if (!s) return false;
-            cairo_surface_flush(s.get());
-            unsigned char* to = cairo_image_surface_get_data(s.get());
-            int toStride = cairo_image_surface_get_stride(s.get());
-            // A new surface is clear: clear lines are left alone, and so are the pages under them.
-            uint32_t any = 0;
+            auto& ink = inked[k - first];
+            ink.resize(std::size_t(th));
             for (int line = 0; line < th; ++line) {
-                auto* src =
-                    reinterpret_cast<const uint32_t*>(from + ptrdiff_t(y - t + line) * fromStride) +
-                    (x - l);
-                uint32_t inLine = 0;
-                for (int p = 0; p < w; ++p) inLine |= src[p];
-                if (!inLine) continue;
-                any = inLine;
-                std::memcpy(to + ptrdiff_t(line) * toStride, src, std::size_t(w) * 4);
+                const uint32_t* src = lineAt(x, y + line);
+                ink[std::size_t(line)] = std::any_of(src, src + w, [](uint32_t p) { return p; });
+                inkedLines += ink[std::size_t(line)];
             }
-            cairo_surface_mark_dirty(s.get());
-            Bitmap tile{any ? std::move(s) : nullptr, x, y, w, th};
-            if (tile.surface) findOpaque(tile, bounds, key.sx, key.sy);
+            lines += th;
+        }
+        // Where nearly every line has ink, the tiles share what was drawn. Sparse art is copied
+        // into tiles of their own, its ink lines only: shared, whole pages would be kept for the
+        // little ink in them.
+        bool share = inkedLines * 10 >= lines * 9;
+        for (std::size_t k = first; k < last; ++k) {
+            auto [x, y, w, th] = extent(tiles[k].first, tiles[k].second);
+            const auto& ink = inked[k - first];
+            Bitmap tile{nullptr, x, y, w, th};
+            if (std::find(ink.begin(), ink.end(), true) != ink.end()) {
+                tile.surface =
+                    share ? bitmapPart(drawn.get(), x - l, y - t, w, th) : newBitmapSurface(w, th);
+                if (!tile.surface) return false;
+                if (!share) {
+                    // A new surface is clear: clear lines are left alone, and so are the pages
+                    // under them.
+                    cairo_surface_flush(tile.surface.get());
+                    unsigned char* to = cairo_image_surface_get_data(tile.surface.get());
+                    int toStride = cairo_image_surface_get_stride(tile.surface.get());
+                    for (int line = 0; line < th; ++line) {
+                        if (!ink[std::size_t(line)]) continue;
+                        std::memcpy(to + ptrdiff_t(line) * toStride, lineAt(x, y + line),
+                                    std::size_t(w) * 4);
+                    }
+                    cairo_surface_mark_dirty(tile.surface.get());
+                }
+                findOpaque(tile, bounds, key.sx, key.sy);
+            }
             cache.insert(tileKey(key, tiles[k].first, tiles[k].second), std::move(tile), owner,
                          frame);
         }
