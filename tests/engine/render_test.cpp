@@ -628,17 +628,17 @@ TEST(Render, EqualPicturesOfTwoMoviesAreDecodedOnce)
     auto b = std::make_shared<std::string>(*a);
     auto other = std::make_shared<std::string>(svgSquare("#00f"));
     bool fresh = false;
-    render::Decoded& first = store.get(a, *a, movie::Blob::Kind::Svg, fresh);
+    render::Decoded& first = *store.get(a, *a, movie::Blob::Kind::Svg, fresh);
     EXPECT_TRUE(fresh);
-    render::Decoded& second = store.get(b, *b, movie::Blob::Kind::Svg, fresh);
+    render::Decoded& second = *store.get(b, *b, movie::Blob::Kind::Svg, fresh);
     EXPECT_TRUE(fresh) << "new bytes to the store, though their picture is shared";
     EXPECT_EQ(&first, &second);
-    EXPECT_NE(&first, &store.get(other, *other, movie::Blob::Kind::Svg, fresh));
+    EXPECT_NE(&first, store.get(other, *other, movie::Blob::Kind::Svg, fresh).get());
 
     // The first movie goes; the second keeps the picture it shares.
     a.reset();
     store.dropUnowned();
-    render::Decoded& kept = store.get(b, *b, movie::Blob::Kind::Svg, fresh);
+    render::Decoded& kept = *store.get(b, *b, movie::Blob::Kind::Svg, fresh);
     EXPECT_FALSE(fresh);
     EXPECT_EQ(&kept, &second);
     EXPECT_TRUE(kept.ok());
@@ -646,10 +646,48 @@ TEST(Render, EqualPicturesOfTwoMoviesAreDecodedOnce)
     // A broken picture is reported for every movie that holds it.
     auto broken1 = std::make_shared<std::string>("hello");
     auto broken2 = std::make_shared<std::string>("hello");
-    EXPECT_FALSE(store.get(broken1, *broken1, movie::Blob::Kind::Svg, fresh).ok());
+    EXPECT_FALSE(store.get(broken1, *broken1, movie::Blob::Kind::Svg, fresh)->ok());
     EXPECT_TRUE(fresh);
-    EXPECT_FALSE(store.get(broken2, *broken2, movie::Blob::Kind::Svg, fresh).ok());
+    EXPECT_FALSE(store.get(broken2, *broken2, movie::Blob::Kind::Svg, fresh)->ok());
     EXPECT_TRUE(fresh);
+}
+
+// A topic's thumbnails are movies of their own with equal cards: one bitmap serves them all, and
+// it outlives the movie that drew it first while another still shows it.
+TEST(Render, EqualPicturesOfTwoMoviesShareOneBitmap)
+{
+    const Rect rect{0, 0, 40, 40};
+    auto first = pictureMovie({{movie::Blob::Kind::Svg, svgSquare("#f00")}}, rect);
+    auto second = pictureMovie({{movie::Blob::Kind::Svg, svgSquare("#f00")}}, rect);
+    auto blue = pictureMovie({{movie::Blob::Kind::Svg, svgSquare("#00f")}}, rect);
+    auto root = std::make_shared<Node>();
+    symbolNode(root, first, 0);
+    symbolNode(root, second, 0)->x = 50;
+    symbolNode(root, blue, 0)->x = 100;
+    for (double x : {150, 175}) {  // equal pictures set in code
+        auto code = add(root, x, 0);
+        code->pictureBytes = std::make_shared<std::string>(pngOf(20, 20, 0xFF00FF00));
+    }
+
+    render::Painter p;
+    Canvas c(200, 50);
+    paint(p, *root, c);
+    EXPECT_EQ(p.stats().rasterised, 3);
+    expectProbes(c,
+                 {{20, 20, redRgb},
+                  {70, 20, redRgb},
+                  {120, 20, blueRgb},
+                  {160, 10, {0, 255, 0}},
+                  {185, 10, {0, 255, 0}}},
+                 1, "shared");
+
+    root->children.erase(root->children.begin());
+    first.reset();
+    for (int frame = 0; frame < 30; ++frame) paint(p, *root, c);
+    root->children.front()->x = 0;
+    paint(p, *root, c);
+    EXPECT_EQ(p.stats().rasterised, 0);
+    expectProbes(c, {{20, 20, redRgb}, {70, 20, paperRgb}}, 1, "kept");
 }
 
 // A scene of every kind of leaf, placed on whole device pixels at a scale of 1.5.
@@ -1092,6 +1130,26 @@ TEST(Render, CacheHoldsWhatTheScreenShows)
     EXPECT_EQ(rasterised, 0);
     EXPECT_LE(p.cacheBytes(), 3 * layer + 20000);
     expectProbes(c, {{200, 500, {0x40, 0x50, 0x62}}, {560, 10, redRgb}}, 1, "next screen");
+}
+
+// Tiles of one piece of art share the pages drawn for them, so a landscape that left the screen
+// goes from the cache as a whole rather than down to the budget for art off the screen.
+TEST(Render, TiledArtThatLeftTheScreenGoesAsAWhole)
+{
+    constexpr int w = 2000, h = 1200;
+    render::Painter p;
+    Canvas c(w, h);
+    auto root = std::make_shared<Node>();
+    box(root, {-1700, 0, 5400, h}, Color::rgb(0x40A040));
+    p.paint(root.get(), c.surface(), 1, {0, 0}, w, h, Target::Kept);
+    EXPECT_GE(p.cacheBytes(), std::size_t(w) * h * 4);
+    EXPECT_LT(p.cacheBytes(), std::size_t(5400) * h * 4 / 2);  // in tiles, where it shows
+
+    root->children.clear();
+    box(root, {10, 10, 200, 200}, red);
+    p.paint(root.get(), c.surface(), 1, {0, 0}, w, h, Target::Kept);
+    EXPECT_LT(p.cacheBytes(), 1u << 20);
+    expectProbes(c, {{100, 100, redRgb}, {1000, 600, paperRgb}}, 1, "next screen");
 }
 
 // Art far larger than the screen, as a landscape that scrolls, is cached only in the tiles that
