@@ -1,3 +1,4 @@
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text.h"
+#include "engine/render/turned.h"
 #include "platform/memory.h"
 
 namespace rz {
@@ -1027,6 +1029,109 @@ TEST(Render, WhatZoomsIsDrawnFromVectorsUntilItHoldsStill)
         EXPECT_EQ(p.stats().vectors, s.vectors) << s.scale;
         EXPECT_EQ(c.at(int(19 * s.scale), 10), redRgb) << s.scale;
     }
+}
+
+// Turned bitmaps are painted by a sampler of our own: it must paint what Cairo's bilinear filter
+// paints, over a backdrop, at any turn, zoom or flip, see-through, clipped, in a group, and at the
+// target's edges.
+TEST(Render, TurnedBitmapsPaintWhatCairosBilinearFilterPaints)
+{
+    using render::SurfacePtr;
+    SurfacePtr art(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 37, 52));
+    {
+        cairo_t* c = cairo_create(art.get());
+        cairo_set_source_rgb(c, 1, 0.5, 0);
+        cairo_arc(c, 18, 26, 17, 0, 2 * M_PI);
+        cairo_fill(c);
+        cairo_set_source_rgba(c, 0, 0.3, 0.8, 0.6);
+        cairo_rectangle(c, 0, 0, 20, 30);  // hard edges at the bitmap's own
+        cairo_fill(c);
+        cairo_destroy(c);
+    }
+    struct Case
+    {
+        const char* what;
+        Matrix m;
+        double alpha = 1;
+        Rect clip{0, 0, 160, 120};
+        bool group = false;
+    };
+    auto turned = [](double degrees, double scale, double x, double y) {
+        return Matrix::compose(x, y, scale, scale, degrees);
+    };
+    const Case cases[] = {
+        {"a slight turn", turned(3, 1, 60.3, 30.7)},
+        {"turned and shrunk", turned(30, 0.8, 70.5, 20.2)},
+        {"turned and grown", turned(137, 1.7, 110.1, 90.9)},
+        {"a zoom", turned(0, 1.19, 40.4, 30.6)},
+        {"flipped", Matrix{-1.1, 0.2, 0.3, 0.9, 90.2, 20.8}},
+        {"see-through", turned(-20, 1.3, 60.7, 40.1), 0.6},
+        {"over the target's edges", turned(45, 2.5, 10.5, -30.2)},
+        {"clipped", turned(15, 1.4, 50.2, 20.4), 1, {55, 30, 30, 41}},
+        {"in a group", turned(60, 1.2, 50.6, 10.3), 0.8, {20, 10, 130, 100}, true},
+    };
+    for (const Case& c : cases) {
+        SurfacePtr mine(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 160, 120));
+        SurfacePtr theirs(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 160, 120));
+        for (auto* s : {mine.get(), theirs.get()}) {
+            cairo_t* cr = cairo_create(s);
+            cairo_set_source_rgb(cr, 0.85, 0.9, 1);
+            cairo_paint(cr);
+            cairo_rectangle(cr, c.clip.x, c.clip.y, c.clip.w, c.clip.h);
+            cairo_clip(cr);
+            if (c.group) {
+                cairo_rectangle(cr, c.clip.x, c.clip.y, c.clip.w, c.clip.h);
+                cairo_clip(cr);
+                cairo_push_group(cr);
+                cairo_set_source_rgba(cr, 0.2, 0.8, 0.3, 0.5);
+                cairo_paint(cr);
+            }
+            bool painted = false;
+            if (s == mine.get()) {
+                painted = render::paintTurned(cr, art.get(), c.m, c.alpha);
+            } else {
+                cairo_matrix_t cm{c.m.a, c.m.b, c.m.c, c.m.d, c.m.tx, c.m.ty};
+                cairo_set_matrix(cr, &cm);
+                cairo_set_source_surface(cr, art.get(), 0, 0);
+                cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+                cairo_paint_with_alpha(cr, c.alpha);
+                cairo_identity_matrix(cr);
+                painted = true;
+            }
+            EXPECT_TRUE(painted) << c.what;
+            if (c.group) {
+                cairo_pop_group_to_source(cr);
+                cairo_paint(cr);
+            }
+            cairo_destroy(cr);
+            cairo_surface_flush(s);
+        }
+        auto channels = [](cairo_surface_t* s, int x, int y) {
+            return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) +
+                                                     y * cairo_image_surface_get_stride(s))[x];
+        };
+        int worst = 0, inked = 0;
+        for (int y = 0; y < 120; ++y) {
+            for (int x = 0; x < 160; ++x) {
+                uint32_t a = channels(mine.get(), x, y), b = channels(theirs.get(), x, y);
+                inked += b != channels(theirs.get(), 0, 119);
+                for (int shift = 0; shift < 32; shift += 8) {
+                    worst =
+                        std::max(worst, std::abs(int(a >> shift & 255) - int(b >> shift & 255)));
+                }
+            }
+        }
+        EXPECT_GT(inked, 200) << c.what;
+        EXPECT_LE(worst, 3) << c.what;
+    }
+
+    // A clip off the pixel grid is left to Cairo.
+    SurfacePtr target(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 40));
+    cairo_t* cr = cairo_create(target.get());
+    cairo_rectangle(cr, 0.5, 0, 20, 20);
+    cairo_clip(cr);
+    EXPECT_FALSE(render::paintTurned(cr, art.get(), turned(10, 1, 5, 5), 1));
+    cairo_destroy(cr);
 }
 
 TEST(Render, CacheKeepsToItsBudget)

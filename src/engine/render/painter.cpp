@@ -17,6 +17,7 @@
 #include "engine/render/pictures.h"
 #include "engine/render/shapes.h"
 #include "engine/render/text.h"
+#include "engine/render/turned.h"
 #include "platform/memory.h"
 
 namespace rz::render {
@@ -1042,8 +1043,15 @@ void Painter::Impl::transformedBlit(const Bitmap& b, const Matrix& m, double qx,
                                     double opacity)
 {
     ++stats.transformed;
+    Matrix toUser = m * Matrix{1 / qx, 0, 0, 1 / qy, 0, 0};
+    // pixman has a quick path of its own for a plain zoom, but turns through its general one.
+    bool zoom = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
+    if (!zoom && paintTurned(cr, b.surface.get(), toUser * translation(b.x0, b.y0), opacity)) {
+        return;
+    }
+    // Where ours cannot, as under a clip off the pixel grid, Cairo paints the same.
     cairo_save(cr);
-    setMatrix(cr, m * Matrix{1 / qx, 0, 0, 1 / qy, 0, 0});
+    setMatrix(cr, toUser);
     // The bitmap's clear margin smooths its edges, so it is painted without a shape: filling a
     // turned rectangle would build a mask and cost half again as much.
     cairo_set_source_surface(cr, b.surface.get(), b.x0, b.y0);
