@@ -160,9 +160,9 @@ Point blitOrigin(const Bitmap& b, const Matrix& m)
 
 // Finds a rectangle inside the art's bounds where every pixel is opaque, as in backdrops. Strokes
 // and antialiasing leave a soft rim, so the search starts at the bounds and moves inwards.
-void findOpaque(Bitmap& b, const Rect& art, double sx, double sy)
+// Bitmaps smaller than `worthIt` pixels are not searched.
+void findOpaque(Bitmap& b, const Rect& art, double sx, double sy, int worthIt = 256 * 256)
 {
-    constexpr int worthIt = 256 * 256;
     if (b.width * b.height < worthIt) return;
     int rim = (b.width + b.height) / 4;
     int l = std::max(0, int(std::ceil(art.x * sx)) - b.x0);
@@ -465,6 +465,15 @@ struct Painter::Impl
     };
     std::unordered_map<SeenKey, Placed, SeenKeyHash> boxes;
     std::size_t hiddenBelow = 0;  // leaves earlier in the order are hidden in this pass
+    // This frame's leaves blitted from tiles that may be opaque, in the drawing order: they hide
+    // what is under them where their tiles do.
+    struct TiledCover
+    {
+        std::size_t leaf;
+        ArtKey key;
+        Matrix m;
+    };
+    std::vector<TiledCover> tiledCovers;
 
     void takeStock(const Node& n, const Matrix& parent, double opacity, Context ctx,
                    bool maskRoot = false);
@@ -522,7 +531,8 @@ struct Painter::Impl
     Rect ownBounds(const Node& n);
     Rect deviceClip();
     Rect opaqueOnTarget(const ArtKey& key, const Matrix& m);
-    std::optional<std::size_t> coveringLeaf(const Rect& area) const;
+    bool tilesCover(const TiledCover& art, const Rect& area);
+    std::optional<std::size_t> coveringLeaf(const Rect& area);
     Matrix chainAbove(const Node& n) const;
     static int items(const Node& n);
 };
@@ -954,7 +964,9 @@ bool Painter::Impl::rasteriseTiles(const Bitmap& whole, const ArtKey& key,
             }
             cairo_surface_mark_dirty(s.get());
             Bitmap tile{any ? std::move(s) : nullptr, x, y, w, th};
-            if (tile.surface) findOpaque(tile, bounds, key.sx, key.sy);
+            // Every tile is searched, those at the edges too: a tiled backdrop hides what is
+            // under it only where all the tiles a repaint reaches are opaque there.
+            if (tile.surface) findOpaque(tile, bounds, key.sx, key.sy, 0);
             cache.insert(tileKey(key, tiles[k].first, tiles[k].second), std::move(tile), owner,
                          frame);
         }
@@ -1257,15 +1269,17 @@ void Painter::Impl::stockLeaf(const Node& n, Slot slot, ArtKey key, uint64_t art
     mixIn(look, uint64_t(way));
     Rect opaque = Rect::empty();
     // A scroll rectangle's clip smooths its edges, which the pixels around it do not show.
-    if (way == Way::Blit && slot != Slot::Text && opacity >= 1 && !ctx.inGroup && !ctx.inMask &&
-        !ctx.clip) {
-        opaque = opaqueOnTarget(key, m);
-    }
+    bool mayCover = way == Way::Blit && slot != Slot::Text && opacity >= 1 && !ctx.inGroup &&
+                    !ctx.inMask && !ctx.clip;
+    if (mayCover) opaque = opaqueOnTarget(key, m);
     shown.push_back({&n, n.weak_from_this(), slot, ctx.inMask, look, box, opaque});
     // On the screen, so its bitmap is kept even where partial drawing does not blit it.
     if (way != Way::Vectors) {
         const Bitmap* b = cache.touch(key, frame);
-        if (b && !b->surface && way == Way::Blit) touchTiles(*b, std::move(key), m, box);
+        if (b && !b->surface && way == Way::Blit) {
+            if (mayCover) tiledCovers.push_back({shown.size() - 1, key, m});
+            touchTiles(*b, std::move(key), m, box);
+        }
     }
     Placed& p = boxes[{&n, slot}];
     p.box = p.box.isEmpty() || p.box.w == 0 ? box : p.box.united(box);
@@ -1283,16 +1297,47 @@ Rect Painter::Impl::opaqueOnTarget(const ArtKey& key, const Matrix& m)
     return {at.x + b->opaqueX, at.y + b->opaqueY, double(b->opaqueW), double(b->opaqueH)};
 }
 
+namespace {
+
+bool encloses(const Rect& outer, const Rect& inner)
+{
+    return !outer.isEmpty() && outer.x <= inner.x && outer.y <= inner.y &&
+           outer.right() >= inner.right() && outer.bottom() >= inner.bottom();
+}
+
+}  // namespace
+
+// Whether every tile of the art that `area` reaches is cached and opaque all over its part of
+// `area`. A tile still to be rasterised, or clear, covers nothing.
+bool Painter::Impl::tilesCover(const TiledCover& art, const Rect& area)
+{
+    const Bitmap* whole = cache.find(art.key, frame);
+    if (!whole || whole->surface) return false;
+    Point at = blitOrigin(*whole, art.m);
+    if (!encloses({at.x, at.y, double(whole->width), double(whole->height)}, area)) return false;
+    TileRange r = tilesOver(*whole, art.m, area);
+    for (int j = r.j0; j <= r.j1; ++j) {
+        for (int i = r.i0; i <= r.i1; ++i) {
+            const Bitmap* t = cache.find(tileKey(art.key, i, j), frame);
+            if (!t || !t->surface || t->opaqueW <= 0) return false;
+            Point o = blitOrigin(*t, art.m);
+            Rect part = intersect(area, {o.x, o.y, double(t->width), double(t->height)});
+            Rect opaque{o.x + t->opaqueX, o.y + t->opaqueY, double(t->opaqueW), double(t->opaqueH)};
+            if (!part.isEmpty() && !encloses(opaque, part)) return false;
+        }
+    }
+    return true;
+}
+
 // The last leaf in the drawing order that covers `area` with opaque pixels: what comes before it
 // there is hidden.
-std::optional<std::size_t> Painter::Impl::coveringLeaf(const Rect& area) const
+std::optional<std::size_t> Painter::Impl::coveringLeaf(const Rect& area)
 {
+    auto tiled = tiledCovers.rbegin();
     for (std::size_t i = shown.size(); i-- > 0;) {
-        const Rect& o = shown[i].opaque;
-        if (!o.isEmpty() && o.x <= area.x && o.y <= area.y && o.right() >= area.right() &&
-            o.bottom() >= area.bottom()) {
-            return i;
-        }
+        if (encloses(shown[i].opaque, area)) return i;
+        while (tiled != tiledCovers.rend() && tiled->leaf > i) ++tiled;
+        if (tiled != tiledCovers.rend() && tiled->leaf == i && tilesCover(*tiled, area)) return i;
     }
     return {};
 }
@@ -1423,6 +1468,7 @@ Repaint Painter::paint(const Node* root, const Surface& target, double scale, Po
     std::swap(d.shown, d.lastShown);
     d.shown.clear();
     d.boxes.clear();
+    d.tiledCovers.clear();
     Rect whole{0, 0, double(target.width), double(target.height)};
     d.drawArea = hasStage ? intersect(whole, outwards(stage)) : whole;
     d.stageArea = d.drawArea;
