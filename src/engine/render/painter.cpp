@@ -523,6 +523,7 @@ struct Painter::Impl
     void transformedBlit(const Bitmap& b, const Matrix& m, double qx, double qy, double opacity);
     void vectors(Art& art, const Matrix& m, double opacity);
     void withinBox(const Rect& box, const std::function<void()>& draw);
+    bool reaches(const Node& n, Slot slot) const;
     bool holdsStill(const Node& n, Slot slot, const Matrix& m) const;
     bool steady(const Node& n, Slot slot, const Matrix& m);          // and remembers `m`
     bool stillNow(const Node& n, Slot slot, const Matrix& m) const;  // as stock was taken
@@ -642,11 +643,13 @@ void Painter::Impl::content(const Node& n, const Matrix& m, double opacity)
     }
     Matrix mm = scrolled(n, m);
 
-    if (!n.drawing.empty()) {
+    // Keys and art are made only for leaves that this pass can reach: most passes repaint a small
+    // part of the screen, and a text's key is a string.
+    if (!n.drawing.empty() && reaches(n, Slot::Drawing)) {
         PartsArt art(n.drawing);
         leaf(n, Slot::Drawing, {nullptr, partsHash(n.drawing)}, {}, false, art, mm, opacity);
     }
-    if (n.symbol) {
+    if (n.symbol && reaches(n, Slot::Symbol)) {
         const auto& body = n.symbol->body;
         if (auto* shape = std::get_if<movie::Shape>(&body)) {
             PartsArt art(shape->parts);
@@ -660,7 +663,7 @@ void Painter::Impl::content(const Node& n, const Matrix& m, double opacity)
             }
         }
     }
-    if (n.pictureBytes) {
+    if (n.pictureBytes && reaches(n, Slot::Bitmap)) {
         const std::string& bytes = *n.pictureBytes;
         PictureArt art(pictures, n.pictureBytes, bytes,
                        sniffBitmap(bytes).value_or(movie::Blob::Kind::Png), n.pictureRect, n,
@@ -668,7 +671,7 @@ void Painter::Impl::content(const Node& n, const Matrix& m, double opacity)
         std::weak_ptr<const void> owner = n.pictureBytes;
         leaf(n, Slot::Bitmap, pictureKey(n), owner, true, art, mm, opacity);
     }
-    if (n.text) {
+    if (n.text && reaches(n, Slot::Text)) {
         TextArt art(*n.text);
         leaf(n, Slot::Text, textArtKey(*n.text), {}, false, art, mm, opacity);
     }
@@ -723,6 +726,13 @@ void Painter::Impl::masked(const Node& mask, const std::vector<std::shared_ptr<N
     cairo_mask(cr, cover.get());
     cairo_restore(cr);
     --depth;
+}
+
+// Whether a leaf of this frame may land in what this pass repaints.
+bool Painter::Impl::reaches(const Node& n, Slot slot) const
+{
+    auto placed = boxes.find({&n, slot});
+    return placed != boxes.end() && placed->second.box.intersects(drawArea);
 }
 
 bool Painter::Impl::holdsStill(const Node& n, Slot slot, const Matrix& m) const
