@@ -987,6 +987,33 @@ TEST(Render, ArtUnderOpaqueTilesIsNotRepainted)
     EXPECT_EQ(partial.stats().hidden, 0);
 }
 
+// Small things moving all over the screen are repainted in one walk over the tree, clipped to all
+// their rectangles: the backdrop under them is blitted once, not once for each.
+TEST(Render, DamageFarApartIsRepaintedInOneWalk)
+{
+    constexpr int w = 1200, h = 600;
+    auto root = std::make_shared<Node>();
+    box(root, {0, 0, w, h}, Color::rgb(0xDDEEFF));
+    std::vector<std::shared_ptr<Node>> movers;
+    for (int i = 0; i < 10; ++i) {
+        movers.push_back(box(root, {0, 0, 40, 40}, i % 2 ? red : blue));
+        movers.back()->x = 50 + 220 * (i % 5);
+        movers.back()->y = i < 5 ? 60 : 480;
+    }
+    Canvas kept(w, h), fresh(w, h);
+    render::Painter partial, full;
+    partial.paint(root.get(), kept.surface(), 1, {0, 0}, w, h, Target::Kept);
+    for (int frame = 1; frame <= 3; ++frame) {
+        for (auto& m : movers) m->x += 1;
+        Repaint r = partial.paint(root.get(), kept.surface(), 1, {0, 0}, w, h, Target::Kept);
+        full.paint(root.get(), fresh.surface(), 1, {0, 0}, w, h);
+        ASSERT_FALSE(r.whole);
+        EXPECT_GT(r.rects.size(), 4u);
+        EXPECT_EQ(partial.stats().blits, 1 + 10) << frame;
+        EXPECT_LE(maxDifference(kept, fresh), 1) << frame;
+    }
+}
+
 // Without the cache everything is drawn from vectors: a picture that moves and turns, and reaches
 // past its frame, leaves nothing behind.
 TEST(Render, PartialRepaintsFromVectorsMatchFullRedraws)

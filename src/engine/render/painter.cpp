@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
@@ -453,9 +454,9 @@ struct Painter::Impl
         bool operator==(const Placement&) const = default;
     } placement;
     bool haveLast = false;
-    std::optional<Rect> passClip;  // the damage being repainted, when not all of it
-    Rect drawArea;                 // what this pass can change, in device pixels
-    Rect stageArea;                // what the stage covers of the target
+    std::vector<Rect> damaged;  // the rectangles being repainted, when not all of the target
+    Rect drawArea;              // what the repaint can change, in device pixels: around them
+    Rect stageArea;             // what the stage covers of the target
     // This frame's leaves, for culling: where they may land, and the last place each takes in
     // the drawing order.
     struct Placed
@@ -464,7 +465,9 @@ struct Painter::Impl
         std::size_t last = 0;
     };
     std::unordered_map<SeenKey, Placed, SeenKeyHash> boxes;
-    std::size_t hiddenBelow = 0;  // leaves earlier in the order are hidden in this pass
+    // For each damaged rectangle, or the whole when all is repainted: the last leaf that covers
+    // it with opaque pixels, under which nothing shows.
+    std::vector<std::optional<std::size_t>> covers;
     // This frame's leaves blitted from tiles that may be opaque, in the drawing order: they hide
     // what is under them where their tiles do.
     struct TiledCover
@@ -524,6 +527,8 @@ struct Painter::Impl
     void vectors(Art& art, const Matrix& m, double opacity);
     void withinBox(const Rect& box, const std::function<void()>& draw);
     bool reaches(const Node& n, Slot slot) const;
+    bool inDamage(const Rect& box) const;
+    bool hiddenHere(const Placed& leaf) const;
     bool holdsStill(const Node& n, Slot slot, const Matrix& m) const;
     bool steady(const Node& n, Slot slot, const Matrix& m);          // and remembers `m`
     bool stillNow(const Node& n, Slot slot, const Matrix& m) const;  // as stock was taken
@@ -728,11 +733,32 @@ void Painter::Impl::masked(const Node& mask, const std::vector<std::shared_ptr<N
     --depth;
 }
 
-// Whether a leaf of this frame may land in what this pass repaints.
+// Whether device pixels of `box` are repainted.
+bool Painter::Impl::inDamage(const Rect& box) const
+{
+    if (!box.intersects(drawArea)) return false;
+    if (damaged.empty()) return true;
+    return std::any_of(damaged.begin(), damaged.end(),
+                       [&box](const Rect& r) { return box.intersects(r); });
+}
+
+// Whether a leaf lies under opaque art drawn later wherever it is repainted.
+bool Painter::Impl::hiddenHere(const Placed& leaf) const
+{
+    if (covers.empty()) return false;
+    if (damaged.empty()) return covers[0] && leaf.last < *covers[0];
+    for (std::size_t k = 0; k < damaged.size(); ++k) {
+        if (!leaf.box.intersects(damaged[k])) continue;
+        if (!covers[k] || leaf.last >= *covers[k]) return false;
+    }
+    return true;
+}
+
+// Whether a leaf of this frame may land in what is repainted.
 bool Painter::Impl::reaches(const Node& n, Slot slot) const
 {
     auto placed = boxes.find({&n, slot});
-    return placed != boxes.end() && placed->second.box.intersects(drawArea);
+    return placed != boxes.end() && inDamage(placed->second.box);
 }
 
 bool Painter::Impl::holdsStill(const Node& n, Slot slot, const Matrix& m) const
@@ -769,8 +795,8 @@ void Painter::Impl::leaf(const Node& n, Slot slot, ArtKey key,
     // Art off the screen, or outside the damage being repainted, costs nothing; above all it is
     // not rasterised.
     auto placed = boxes.find({&n, slot});
-    if (placed == boxes.end() || !placed->second.box.intersects(drawArea)) return;
-    if (placed->second.last < hiddenBelow) {  // under opaque art drawn later
+    if (placed == boxes.end() || !inDamage(placed->second.box)) return;
+    if (hiddenHere(placed->second)) {  // under opaque art drawn later
         ++stats.hidden;
         return;
     }
@@ -894,19 +920,25 @@ bool Painter::Impl::blitTiles(const Bitmap& whole, const ArtKey& key,
                               const std::weak_ptr<const void>& owner, Art& art, const Matrix& m,
                               double opacity, const Rect& box)
 {
-    TileRange r = tilesOver(whole, m, intersect(box, drawArea));
-    std::vector<std::pair<int, int>> missing;
-    for (int j = r.j0; j <= r.j1; ++j) {
-        for (int i = r.i0; i <= r.i1; ++i) {
-            if (!cache.find(tileKey(key, i, j), frame)) missing.emplace_back(i, j);
+    // Only the tiles that the damaged rectangles reach, each once, row by row.
+    std::vector<std::pair<int, int>> wanted, missing;
+    auto want = [&](const Rect& area) {
+        TileRange r = tilesOver(whole, m, intersect(box, area));
+        for (int j = r.j0; j <= r.j1; ++j) {
+            for (int i = r.i0; i <= r.i1; ++i) wanted.emplace_back(j, i);
         }
+    };
+    if (damaged.empty()) want(drawArea);
+    for (const Rect& r : damaged) want(intersect(r, drawArea));
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    for (auto [j, i] : wanted) {
+        if (!cache.find(tileKey(key, i, j), frame)) missing.emplace_back(i, j);
     }
     if (!missing.empty() && !rasteriseTiles(whole, key, owner, art, missing)) return false;
-    for (int j = r.j0; j <= r.j1; ++j) {
-        for (int i = r.i0; i <= r.i1; ++i) {
-            const Bitmap* b = cache.find(tileKey(key, i, j), frame);
-            if (b && b->surface) blit(*b, m, opacity);
-        }
+    for (auto [j, i] : wanted) {
+        const Bitmap* b = cache.find(tileKey(key, i, j), frame);
+        if (b && b->surface) blit(*b, m, opacity);
     }
     return true;
 }
@@ -1398,14 +1430,15 @@ std::vector<Rect> Painter::Impl::damage(const Rect& target, bool& whole)
         if (!matched[j]) out.push_back(lastShown[j].box);
     }
 
-    // Pixel rectangles on the target, overlapping ones merged, few enough to walk the tree for.
+    // Pixel rectangles on the target, those that overlap or nearly touch merged. They are all
+    // repainted in one walk over the tree, so several small ones cost less than one around them.
     std::vector<Rect> rects;
     for (Rect r : out) {
         r = intersect(outwards(r), target);
         if (!r.isEmpty() && r.w > 0 && r.h > 0) rects.push_back(r);
     }
     auto area = [](const Rect& r) { return r.w * r.h; };
-    constexpr double slack = 64 * 64;
+    constexpr double slack = 32 * 32;
     for (bool merged = true; merged;) {
         merged = false;
         for (std::size_t i = 0; i < rects.size() && !merged; ++i) {
@@ -1420,9 +1453,9 @@ std::vector<Rect> Painter::Impl::damage(const Rect& target, bool& whole)
             }
         }
     }
-    // Then the pair that grows least when joined, until few enough are left: small things
-    // moving at the four edges stay four small rectangles.
-    constexpr std::size_t maxRects = 8, tooMany = 64;
+    // Then the pair that grows least when joined, until few enough are left for the clip and the
+    // window: small things moving at the four edges stay four small rectangles.
+    constexpr std::size_t maxRects = 32, tooMany = 64;
     if (rects.size() > tooMany) {
         whole = true;
         return {};
@@ -1445,7 +1478,7 @@ std::vector<Rect> Painter::Impl::damage(const Rect& target, bool& whole)
     }
     double total = 0;
     for (const Rect& r : rects) total += area(r);
-    // Past half the screen, one pass over everything is cheaper than several over parts.
+    // Past half the screen, repainting it all costs about the same and presents in one piece.
     if (total > area(target) / 2) whole = true;
     return rects;
 }
@@ -1493,20 +1526,21 @@ Repaint Painter::paint(const Node* root, const Surface& target, double scale, Po
     d.placement = placement;
     d.haveLast = true;
 
-    Rect stageArea = d.drawArea;
-    for (const Rect& r : result.rects) {
-        cairo_save(d.cr);
-        if (!result.whole) {
-            d.passClip = r;
-            d.drawArea = intersect(r, stageArea);
+    // One walk over the tree repaints every damaged rectangle, clipped to them all: art that
+    // spans several is drawn once, and the tree is walked once.
+    if (!result.whole && !result.rects.empty()) {
+        d.damaged = result.rects;
+        Rect around = Rect::empty();
+        for (const Rect& r : result.rects) {
+            around = around.isEmpty() ? r : around.united(r);
             cairo_rectangle(d.cr, r.x, r.y, r.w, r.h);
-            cairo_clip(d.cr);
         }
-        d.paintBase(canDraw ? root : nullptr, stage, hasStage, target);
-        cairo_restore(d.cr);
+        d.drawArea = intersect(around, d.stageArea);
+        cairo_clip(d.cr);
     }
-    d.passClip.reset();
-    d.hiddenBelow = 0;
+    if (!result.rects.empty()) d.paintBase(canDraw ? root : nullptr, stage, hasStage, target);
+    d.damaged.clear();
+    d.covers.clear();
     d.cr = nullptr;
     cr.reset();
     cairo_surface_flush(surface.get());
@@ -1541,14 +1575,26 @@ void Painter::Impl::paintBase(const Node* root, const Rect& stage, bool hasStage
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     if (!hasStage) return;
     cairo_rectangle(cr, stage.x, stage.y, stage.w, stage.h);
-    Rect area = passClip ? intersect(outwards(stage), *passClip) : outwards(stage);
-    // Art under an opaque bitmap is not drawn, nor paper under the first one.
-    std::optional<std::size_t> cover;
-    if (root && caching && !area.isEmpty()) cover = coveringLeaf(area);
-    hiddenBelow = cover.value_or(0);
-    if (!cover) {
+    // Art under an opaque bitmap is not drawn, nor paper under the first one, in each damaged
+    // rectangle for itself.
+    std::vector<Rect> areas;
+    if (damaged.empty()) areas.push_back(outwards(stage));
+    for (const Rect& r : damaged) areas.push_back(intersect(outwards(stage), r));
+    covers.assign(areas.size(), std::nullopt);
+    bool paperShows = false;
+    for (std::size_t k = 0; k < areas.size(); ++k) {
+        if (root && caching && !areas[k].isEmpty()) covers[k] = coveringLeaf(areas[k]);
+        paperShows |= !covers[k];
+    }
+    if (paperShows) {
+        cairo_new_path(cr);
+        for (std::size_t k = 0; k < areas.size(); ++k) {
+            const Rect& a = areas[k];
+            if (!covers[k] && !a.isEmpty()) cairo_rectangle(cr, a.x, a.y, a.w, a.h);
+        }
         setColor(cr, paper);
-        cairo_fill_preserve(cr);
+        cairo_fill(cr);
+        cairo_rectangle(cr, stage.x, stage.y, stage.w, stage.h);
     }
     cairo_clip(cr);
     if (root) node(*root, stageToDevice, 1);
