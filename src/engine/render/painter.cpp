@@ -536,6 +536,7 @@ struct Painter::Impl
     Rect subtreeBounds(const Node& n, const Matrix& m, int level = 0);
     Rect ownBounds(const Node& n);
     Rect deviceClip();
+    Rect repaintedWithin(const Rect& area);
     Rect opaqueOnTarget(const ArtKey& key, const Matrix& m);
     bool tilesCover(const TiledCover& art, const Rect& area);
     std::optional<std::size_t> coveringLeaf(const Rect& area);
@@ -595,7 +596,7 @@ void Painter::Impl::node(const Node& n, const Matrix& parent, double opacity, bo
         maskParent = stageToDevice * chainAbove(*mask);
         area = intersect(area, subtreeBounds(*mask, maskParent * mask->matrix()));
     }
-    area = intersect(pixelsAround(area), deviceClip());
+    area = repaintedWithin(pixelsAround(area));
     if (area.isEmpty()) {
         --depth;
         return;
@@ -711,7 +712,7 @@ void Painter::Impl::masked(const Node& mask, const std::vector<std::shared_ptr<N
         }
     }
     area = intersect(area, subtreeBounds(mask, m * mask.matrix()));
-    area = intersect(pixelsAround(area), deviceClip());
+    area = repaintedWithin(pixelsAround(area));
     if (area.isEmpty()) return;
     ++depth;
     cairo_save(cr);
@@ -1091,7 +1092,7 @@ void Painter::Impl::vectors(Art& art, const Matrix& m, double opacity)
     }
     Rect b = art.bounds();
     if (b.isEmpty()) return;
-    Rect area = intersect(pixelsAround(m.apply(b)), deviceClip());
+    Rect area = repaintedWithin(pixelsAround(m.apply(b)));
     if (area.isEmpty()) return;
     cairo_save(cr);
     cairo_identity_matrix(cr);
@@ -1148,6 +1149,20 @@ Rect Painter::Impl::deviceClip()
     double x1, y1, x2, y2;
     cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
     return {x1, y1, x2 - x1, y2 - y1};
+}
+
+// What a repaint reaches of `area`: the group drawn there need be no larger, when the damaged
+// rectangles lie far apart.
+Rect Painter::Impl::repaintedWithin(const Rect& area)
+{
+    Rect clip = intersect(area, deviceClip());
+    if (damaged.empty() || clip.isEmpty()) return clip;
+    Rect reached = Rect::empty();
+    for (const Rect& d : damaged) {
+        Rect part = intersect(clip, d);
+        if (!part.isEmpty()) reached = reached.isEmpty() ? part : reached.united(part);
+    }
+    return reached;
 }
 
 // From a node's parent to the stage: what places a code mask in its own global position.
