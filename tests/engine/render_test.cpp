@@ -984,6 +984,76 @@ TEST(Render, ArtUnderOpaqueBitmapsIsNotRepainted)
     EXPECT_EQ(partial.stats().hidden, 0);
 }
 
+// A backdrop far wider than the screen is cached in tiles, and hides what is under it where the
+// tiles a repaint reaches are opaque: not through a gap in it, nor when it is drawn see-through.
+TEST(Render, ArtUnderOpaqueTilesIsNotRepainted)
+{
+    constexpr int w = 600, h = 400;
+    auto root = std::make_shared<Node>();
+    box(root, {100, 100, 40, 40}, blue);
+    box(root, {360, 100, 30, 40}, green);
+    auto backdrop = add(root);
+    // Wide enough to be cached in tiles, with a gap where what is under it shows: across the
+    // edge of two tiles, which are opaque beside it.
+    backdrop->drawing.push_back(rectPart(-400, -20, 752, 440, Color::rgb(0xDDEEFF)));
+    backdrop->drawing.push_back(rectPart(400, -20, 1000, 440, Color::rgb(0xDDEEFF)));
+    auto mover = box(root, {0, 0, 20, 20}, red);
+    Canvas kept(w, h), fresh(w, h);
+    render::Painter partial, full;
+    auto draw = [&](const std::string& what) {
+        partial.paint(root.get(), kept.surface(), 1, {0, 0}, w, h, Target::Kept);
+        full.paint(root.get(), fresh.surface(), 1, {0, 0}, w, h);
+        EXPECT_LE(maxDifference(kept, fresh), 1) << what;
+    };
+    draw("first");
+    ASSERT_GT(partial.stats().blits, 3);  // the backdrop's tiles
+    // Leaving the blue box, the mover repaints its old place too.
+    struct Step
+    {
+        double x;
+        int hidden;
+    };
+    for (Step s : {Step{110, 1}, Step{113, 1}, Step{362, 1}, Step{365, 0}}) {
+        mover->x = s.x;
+        mover->y = 110;
+        draw("the mover at " + std::to_string(s.x));
+        EXPECT_EQ(partial.stats().hidden, s.hidden) << s.x;
+    }
+    expectProbes(kept, {{366, 105, {0, 255, 0}}, {120, 105, {0xDD, 0xEE, 0xFF}}}, 1, "gap");
+    backdrop->alpha = 0.5;
+    draw("see-through");
+    mover->x = 111;
+    draw("see-through, the mover back");
+    EXPECT_EQ(partial.stats().hidden, 0);
+}
+
+// Small things moving all over the screen are repainted in one walk over the tree, clipped to all
+// their rectangles: the backdrop under them is blitted once, not once for each.
+TEST(Render, DamageFarApartIsRepaintedInOneWalk)
+{
+    constexpr int w = 1200, h = 600;
+    auto root = std::make_shared<Node>();
+    box(root, {0, 0, w, h}, Color::rgb(0xDDEEFF));
+    std::vector<std::shared_ptr<Node>> movers;
+    for (int i = 0; i < 10; ++i) {
+        movers.push_back(box(root, {0, 0, 40, 40}, i % 2 ? red : blue));
+        movers.back()->x = 50 + 220 * (i % 5);
+        movers.back()->y = i < 5 ? 60 : 480;
+    }
+    Canvas kept(w, h), fresh(w, h);
+    render::Painter partial, full;
+    partial.paint(root.get(), kept.surface(), 1, {0, 0}, w, h, Target::Kept);
+    for (int frame = 1; frame <= 3; ++frame) {
+        for (auto& m : movers) m->x += 1;
+        Repaint r = partial.paint(root.get(), kept.surface(), 1, {0, 0}, w, h, Target::Kept);
+        full.paint(root.get(), fresh.surface(), 1, {0, 0}, w, h);
+        ASSERT_FALSE(r.whole);
+        EXPECT_GT(r.rects.size(), 4u);
+        EXPECT_EQ(partial.stats().blits, 1 + 10) << frame;
+        EXPECT_LE(maxDifference(kept, fresh), 1) << frame;
+    }
+}
+
 // Without the cache everything is drawn from vectors: a picture that moves and turns, and reaches
 // past its frame, leaves nothing behind.
 TEST(Render, PartialRepaintsFromVectorsMatchFullRedraws)

@@ -162,9 +162,9 @@ Point blitOrigin(const Bitmap& b, const Matrix& m)
 
 // Finds a rectangle inside the art's bounds where every pixel is opaque, as in backdrops. Strokes
 // and antialiasing leave a soft rim, so the search starts at the bounds and moves inwards.
-void findOpaque(Bitmap& b, const Rect& art, double sx, double sy)
+// Bitmaps smaller than `worthIt` pixels are not searched.
+void findOpaque(Bitmap& b, const Rect& art, double sx, double sy, int worthIt = 256 * 256)
 {
-    constexpr int worthIt = 256 * 256;
     if (b.width * b.height < worthIt) return;
     int rim = (b.width + b.height) / 4;
     int l = std::max(0, int(std::ceil(art.x * sx)) - b.x0);
@@ -462,9 +462,9 @@ struct Painter::Impl
         bool operator==(const Placement&) const = default;
     } placement;
     bool haveLast = false;
-    std::optional<Rect> passClip;  // the damage being repainted, when not all of it
-    Rect drawArea;                 // what this pass can change, in device pixels
-    Rect stageArea;                // what the stage covers of the target
+    std::vector<Rect> damaged;  // the rectangles being repainted, when not all of the target
+    Rect drawArea;              // what the repaint can change, in device pixels: around them
+    Rect stageArea;             // what the stage covers of the target
     // This frame's leaves, for culling: where they may land, and the last place each takes in
     // the drawing order.
     struct Placed
@@ -473,7 +473,18 @@ struct Painter::Impl
         std::size_t last = 0;
     };
     std::unordered_map<SeenKey, Placed, SeenKeyHash> boxes;
-    std::size_t hiddenBelow = 0;  // leaves earlier in the order are hidden in this pass
+    // For each damaged rectangle, or the whole when all is repainted: the last leaf that covers
+    // it with opaque pixels, under which nothing shows.
+    std::vector<std::optional<std::size_t>> covers;
+    // This frame's leaves blitted from tiles that may be opaque, in the drawing order: they hide
+    // what is under them where their tiles do.
+    struct TiledCover
+    {
+        std::size_t leaf;
+        ArtKey key;
+        Matrix m;
+    };
+    std::vector<TiledCover> tiledCovers;
 
     void takeStock(const Node& n, const Matrix& parent, double opacity, Context ctx,
                    bool maskRoot = false);
@@ -523,6 +534,9 @@ struct Painter::Impl
     void transformedBlit(const Bitmap& b, const Matrix& m, double qx, double qy, double opacity);
     void vectors(Art& art, const Matrix& m, double opacity);
     void withinBox(const Rect& box, const std::function<void()>& draw);
+    bool reaches(const Node& n, Slot slot) const;
+    bool inDamage(const Rect& box) const;
+    bool hiddenHere(const Placed& leaf) const;
     bool holdsStill(const Node& n, Slot slot, const Matrix& m) const;
     bool steady(const Node& n, Slot slot, const Matrix& m);          // and remembers `m`
     bool stillNow(const Node& n, Slot slot, const Matrix& m) const;  // as stock was taken
@@ -530,8 +544,10 @@ struct Painter::Impl
     Rect subtreeBounds(const Node& n, const Matrix& m, int level = 0);
     Rect ownBounds(const Node& n);
     Rect deviceClip();
+    Rect repaintedWithin(const Rect& area);
     Rect opaqueOnTarget(const ArtKey& key, const Matrix& m);
-    std::optional<std::size_t> coveringLeaf(const Rect& area) const;
+    bool tilesCover(const TiledCover& art, const Rect& area);
+    std::optional<std::size_t> coveringLeaf(const Rect& area);
     Matrix chainAbove(const Node& n) const;
     static int items(const Node& n);
 };
@@ -588,7 +604,7 @@ void Painter::Impl::node(const Node& n, const Matrix& parent, double opacity, bo
         maskParent = stageToDevice * chainAbove(*mask);
         area = intersect(area, subtreeBounds(*mask, maskParent * mask->matrix()));
     }
-    area = intersect(pixelsAround(area), deviceClip());
+    area = repaintedWithin(pixelsAround(area));
     if (area.isEmpty()) {
         --depth;
         return;
@@ -641,11 +657,13 @@ void Painter::Impl::content(const Node& n, const Matrix& m, double opacity)
     }
     Matrix mm = scrolled(n, m);
 
-    if (!n.drawing.empty()) {
+    // Keys and art are made only for leaves that this pass can reach: most passes repaint a small
+    // part of the screen, and a text's key is a string.
+    if (!n.drawing.empty() && reaches(n, Slot::Drawing)) {
         PartsArt art(n.drawing);
         leaf(n, Slot::Drawing, {nullptr, partsHash(n.drawing)}, {}, false, art, mm, opacity);
     }
-    if (n.symbol) {
+    if (n.symbol && reaches(n, Slot::Symbol)) {
         const auto& body = n.symbol->body;
         if (auto* shape = std::get_if<movie::Shape>(&body)) {
             PartsArt art(shape->parts);
@@ -659,14 +677,14 @@ void Painter::Impl::content(const Node& n, const Matrix& m, double opacity)
             }
         }
     }
-    if (n.pictureBytes) {
+    if (n.pictureBytes && reaches(n, Slot::Bitmap)) {
         const std::string& bytes = *n.pictureBytes;
         PictureArt art(pictures, n.pictureBytes, bytes,
                        sniffBitmap(bytes).value_or(movie::Blob::Kind::Png), n.pictureRect, n,
                        report);
         leaf(n, Slot::Bitmap, art.key(), art.keeper(), true, art, mm, opacity);
     }
-    if (n.text) {
+    if (n.text && reaches(n, Slot::Text)) {
         TextArt art(*n.text);
         leaf(n, Slot::Text, textArtKey(*n.text), {}, false, art, mm, opacity);
     }
@@ -701,7 +719,7 @@ void Painter::Impl::masked(const Node& mask, const std::vector<std::shared_ptr<N
         }
     }
     area = intersect(area, subtreeBounds(mask, m * mask.matrix()));
-    area = intersect(pixelsAround(area), deviceClip());
+    area = repaintedWithin(pixelsAround(area));
     if (area.isEmpty()) return;
     ++depth;
     cairo_save(cr);
@@ -721,6 +739,34 @@ void Painter::Impl::masked(const Node& mask, const std::vector<std::shared_ptr<N
     cairo_mask(cr, cover.get());
     cairo_restore(cr);
     --depth;
+}
+
+// Whether device pixels of `box` are repainted.
+bool Painter::Impl::inDamage(const Rect& box) const
+{
+    if (!box.intersects(drawArea)) return false;
+    if (damaged.empty()) return true;
+    return std::any_of(damaged.begin(), damaged.end(),
+                       [&box](const Rect& r) { return box.intersects(r); });
+}
+
+// Whether a leaf lies under opaque art drawn later wherever it is repainted.
+bool Painter::Impl::hiddenHere(const Placed& leaf) const
+{
+    if (covers.empty()) return false;
+    if (damaged.empty()) return covers[0] && leaf.last < *covers[0];
+    for (std::size_t k = 0; k < damaged.size(); ++k) {
+        if (!leaf.box.intersects(damaged[k])) continue;
+        if (!covers[k] || leaf.last >= *covers[k]) return false;
+    }
+    return true;
+}
+
+// Whether a leaf of this frame may land in what is repainted.
+bool Painter::Impl::reaches(const Node& n, Slot slot) const
+{
+    auto placed = boxes.find({&n, slot});
+    return placed != boxes.end() && inDamage(placed->second.box);
 }
 
 bool Painter::Impl::holdsStill(const Node& n, Slot slot, const Matrix& m) const
@@ -757,8 +803,8 @@ void Painter::Impl::leaf(const Node& n, Slot slot, ArtKey key,
     // Art off the screen, or outside the damage being repainted, costs nothing; above all it is
     // not rasterised.
     auto placed = boxes.find({&n, slot});
-    if (placed == boxes.end() || !placed->second.box.intersects(drawArea)) return;
-    if (placed->second.last < hiddenBelow) {  // under opaque art drawn later
+    if (placed == boxes.end() || !inDamage(placed->second.box)) return;
+    if (hiddenHere(placed->second)) {  // under opaque art drawn later
         ++stats.hidden;
         return;
     }
@@ -882,19 +928,25 @@ bool Painter::Impl::blitTiles(const Bitmap& whole, const ArtKey& key,
                               const std::weak_ptr<const void>& owner, Art& art, const Matrix& m,
                               double opacity, const Rect& box)
 {
-    TileRange r = tilesOver(whole, m, intersect(box, drawArea));
-    std::vector<std::pair<int, int>> missing;
-    for (int j = r.j0; j <= r.j1; ++j) {
-        for (int i = r.i0; i <= r.i1; ++i) {
-            if (!cache.find(tileKey(key, i, j), frame)) missing.emplace_back(i, j);
+    // Only the tiles that the damaged rectangles reach, each once, row by row.
+    std::vector<std::pair<int, int>> wanted, missing;
+    auto want = [&](const Rect& area) {
+        TileRange r = tilesOver(whole, m, intersect(box, area));
+        for (int j = r.j0; j <= r.j1; ++j) {
+            for (int i = r.i0; i <= r.i1; ++i) wanted.emplace_back(j, i);
         }
+    };
+    if (damaged.empty()) want(drawArea);
+    for (const Rect& r : damaged) want(intersect(r, drawArea));
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    for (auto [j, i] : wanted) {
+        if (!cache.find(tileKey(key, i, j), frame)) missing.emplace_back(i, j);
     }
     if (!missing.empty() && !rasteriseTiles(whole, key, owner, art, missing)) return false;
-    for (int j = r.j0; j <= r.j1; ++j) {
-        for (int i = r.i0; i <= r.i1; ++i) {
-            const Bitmap* b = cache.find(tileKey(key, i, j), frame);
-            if (b && b->surface) blit(*b, m, opacity);
-        }
+    for (auto [j, i] : wanted) {
+        const Bitmap* b = cache.find(tileKey(key, i, j), frame);
+        if (b && b->surface) blit(*b, m, opacity);
     }
     return true;
 }
@@ -985,7 +1037,9 @@ bool Painter::Impl::rasteriseTiles(const Bitmap& whole, const ArtKey& key,
                     }
                     cairo_surface_mark_dirty(tile.surface.get());
                 }
-                findOpaque(tile, bounds, key.sx, key.sy);
+                // Every tile is searched, those at the edges too: a tiled backdrop hides what
+                // is under it only where all the tiles a repaint reaches are opaque there.
+                findOpaque(tile, bounds, key.sx, key.sy, 0);
             }
             cache.insert(tileKey(key, tiles[k].first, tiles[k].second), std::move(tile), owner,
                          frame);
@@ -1076,7 +1130,7 @@ void Painter::Impl::vectors(Art& art, const Matrix& m, double opacity)
     }
     Rect b = art.bounds();
     if (b.isEmpty()) return;
-    Rect area = intersect(pixelsAround(m.apply(b)), deviceClip());
+    Rect area = repaintedWithin(pixelsAround(m.apply(b)));
     if (area.isEmpty()) return;
     cairo_save(cr);
     cairo_identity_matrix(cr);
@@ -1133,6 +1187,20 @@ Rect Painter::Impl::deviceClip()
     double x1, y1, x2, y2;
     cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
     return {x1, y1, x2 - x1, y2 - y1};
+}
+
+// What a repaint reaches of `area`: the group drawn there need be no larger, when the damaged
+// rectangles lie far apart.
+Rect Painter::Impl::repaintedWithin(const Rect& area)
+{
+    Rect clip = intersect(area, deviceClip());
+    if (damaged.empty() || clip.isEmpty()) return clip;
+    Rect reached = Rect::empty();
+    for (const Rect& d : damaged) {
+        Rect part = intersect(clip, d);
+        if (!part.isEmpty()) reached = reached.isEmpty() ? part : reached.united(part);
+    }
+    return reached;
 }
 
 // From a node's parent to the stage: what places a code mask in its own global position.
@@ -1296,15 +1364,17 @@ void Painter::Impl::stockLeaf(const Node& n, Slot slot, ArtKey key, uint64_t art
     mixIn(look, uint64_t(way));
     Rect opaque = Rect::empty();
     // A scroll rectangle's clip smooths its edges, which the pixels around it do not show.
-    if (way == Way::Blit && slot != Slot::Text && opacity >= 1 && !ctx.inGroup && !ctx.inMask &&
-        !ctx.clip) {
-        opaque = opaqueOnTarget(key, m);
-    }
+    bool mayCover = way == Way::Blit && slot != Slot::Text && opacity >= 1 && !ctx.inGroup &&
+                    !ctx.inMask && !ctx.clip;
+    if (mayCover) opaque = opaqueOnTarget(key, m);
     shown.push_back({&n, n.weak_from_this(), slot, ctx.inMask, look, box, opaque});
     // On the screen, so its bitmap is kept even where partial drawing does not blit it.
     if (way != Way::Vectors) {
         const Bitmap* b = cache.touch(key, frame);
-        if (b && !b->surface && way == Way::Blit) touchTiles(*b, std::move(key), m, box);
+        if (b && !b->surface && way == Way::Blit) {
+            if (mayCover) tiledCovers.push_back({shown.size() - 1, key, m});
+            touchTiles(*b, std::move(key), m, box);
+        }
     }
     Placed& p = boxes[{&n, slot}];
     p.box = p.box.isEmpty() || p.box.w == 0 ? box : p.box.united(box);
@@ -1322,16 +1392,47 @@ Rect Painter::Impl::opaqueOnTarget(const ArtKey& key, const Matrix& m)
     return {at.x + b->opaqueX, at.y + b->opaqueY, double(b->opaqueW), double(b->opaqueH)};
 }
 
+namespace {
+
+bool encloses(const Rect& outer, const Rect& inner)
+{
+    return !outer.isEmpty() && outer.x <= inner.x && outer.y <= inner.y &&
+           outer.right() >= inner.right() && outer.bottom() >= inner.bottom();
+}
+
+}  // namespace
+
+// Whether every tile of the art that `area` reaches is cached and opaque all over its part of
+// `area`. A tile still to be rasterised, or clear, covers nothing.
+bool Painter::Impl::tilesCover(const TiledCover& art, const Rect& area)
+{
+    const Bitmap* whole = cache.find(art.key, frame);
+    if (!whole || whole->surface) return false;
+    Point at = blitOrigin(*whole, art.m);
+    if (!encloses({at.x, at.y, double(whole->width), double(whole->height)}, area)) return false;
+    TileRange r = tilesOver(*whole, art.m, area);
+    for (int j = r.j0; j <= r.j1; ++j) {
+        for (int i = r.i0; i <= r.i1; ++i) {
+            const Bitmap* t = cache.find(tileKey(art.key, i, j), frame);
+            if (!t || !t->surface || t->opaqueW <= 0) return false;
+            Point o = blitOrigin(*t, art.m);
+            Rect part = intersect(area, {o.x, o.y, double(t->width), double(t->height)});
+            Rect opaque{o.x + t->opaqueX, o.y + t->opaqueY, double(t->opaqueW), double(t->opaqueH)};
+            if (!part.isEmpty() && !encloses(opaque, part)) return false;
+        }
+    }
+    return true;
+}
+
 // The last leaf in the drawing order that covers `area` with opaque pixels: what comes before it
 // there is hidden.
-std::optional<std::size_t> Painter::Impl::coveringLeaf(const Rect& area) const
+std::optional<std::size_t> Painter::Impl::coveringLeaf(const Rect& area)
 {
+    auto tiled = tiledCovers.rbegin();
     for (std::size_t i = shown.size(); i-- > 0;) {
-        const Rect& o = shown[i].opaque;
-        if (!o.isEmpty() && o.x <= area.x && o.y <= area.y && o.right() >= area.right() &&
-            o.bottom() >= area.bottom()) {
-            return i;
-        }
+        if (encloses(shown[i].opaque, area)) return i;
+        while (tiled != tiledCovers.rend() && tiled->leaf > i) ++tiled;
+        if (tiled != tiledCovers.rend() && tiled->leaf == i && tilesCover(*tiled, area)) return i;
     }
     return {};
 }
@@ -1382,14 +1483,15 @@ std::vector<Rect> Painter::Impl::damage(const Rect& target, bool& whole)
         if (!matched[j]) out.push_back(lastShown[j].box);
     }
 
-    // Pixel rectangles on the target, overlapping ones merged, few enough to walk the tree for.
+    // Pixel rectangles on the target, those that overlap or nearly touch merged. They are all
+    // repainted in one walk over the tree, so several small ones cost less than one around them.
     std::vector<Rect> rects;
     for (Rect r : out) {
         r = intersect(outwards(r), target);
         if (!r.isEmpty() && r.w > 0 && r.h > 0) rects.push_back(r);
     }
     auto area = [](const Rect& r) { return r.w * r.h; };
-    constexpr double slack = 64 * 64;
+    constexpr double slack = 32 * 32;
     for (bool merged = true; merged;) {
         merged = false;
         for (std::size_t i = 0; i < rects.size() && !merged; ++i) {
@@ -1404,9 +1506,9 @@ std::vector<Rect> Painter::Impl::damage(const Rect& target, bool& whole)
             }
         }
     }
-    // Then the pair that grows least when joined, until few enough are left: small things
-    // moving at the four edges stay four small rectangles.
-    constexpr std::size_t maxRects = 8, tooMany = 64;
+    // Then the pair that grows least when joined, until few enough are left for the clip and the
+    // window: small things moving at the four edges stay four small rectangles.
+    constexpr std::size_t maxRects = 32, tooMany = 64;
     if (rects.size() > tooMany) {
         whole = true;
         return {};
@@ -1429,7 +1531,7 @@ std::vector<Rect> Painter::Impl::damage(const Rect& target, bool& whole)
     }
     double total = 0;
     for (const Rect& r : rects) total += area(r);
-    // Past half the screen, one pass over everything is cheaper than several over parts.
+    // Past half the screen, repainting it all costs about the same and presents in one piece.
     if (total > area(target) / 2) whole = true;
     return rects;
 }
@@ -1462,6 +1564,7 @@ Repaint Painter::paint(const Node* root, const Surface& target, double scale, Po
     std::swap(d.shown, d.lastShown);
     d.shown.clear();
     d.boxes.clear();
+    d.tiledCovers.clear();
     Rect whole{0, 0, double(target.width), double(target.height)};
     d.drawArea = hasStage ? intersect(whole, outwards(stage)) : whole;
     d.stageArea = d.drawArea;
@@ -1476,20 +1579,21 @@ Repaint Painter::paint(const Node* root, const Surface& target, double scale, Po
     d.placement = placement;
     d.haveLast = true;
 
-    Rect stageArea = d.drawArea;
-    for (const Rect& r : result.rects) {
-        cairo_save(d.cr);
-        if (!result.whole) {
-            d.passClip = r;
-            d.drawArea = intersect(r, stageArea);
+    // One walk over the tree repaints every damaged rectangle, clipped to them all: art that
+    // spans several is drawn once, and the tree is walked once.
+    if (!result.whole && !result.rects.empty()) {
+        d.damaged = result.rects;
+        Rect around = Rect::empty();
+        for (const Rect& r : result.rects) {
+            around = around.isEmpty() ? r : around.united(r);
             cairo_rectangle(d.cr, r.x, r.y, r.w, r.h);
-            cairo_clip(d.cr);
         }
-        d.paintBase(canDraw ? root : nullptr, stage, hasStage, target);
-        cairo_restore(d.cr);
+        d.drawArea = intersect(around, d.stageArea);
+        cairo_clip(d.cr);
     }
-    d.passClip.reset();
-    d.hiddenBelow = 0;
+    if (!result.rects.empty()) d.paintBase(canDraw ? root : nullptr, stage, hasStage, target);
+    d.damaged.clear();
+    d.covers.clear();
     d.cr = nullptr;
     cr.reset();
     cairo_surface_flush(surface.get());
@@ -1525,14 +1629,26 @@ void Painter::Impl::paintBase(const Node* root, const Rect& stage, bool hasStage
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     if (!hasStage) return;
     cairo_rectangle(cr, stage.x, stage.y, stage.w, stage.h);
-    Rect area = passClip ? intersect(outwards(stage), *passClip) : outwards(stage);
-    // Art under an opaque bitmap is not drawn, nor paper under the first one.
-    std::optional<std::size_t> cover;
-    if (root && caching && !area.isEmpty()) cover = coveringLeaf(area);
-    hiddenBelow = cover.value_or(0);
-    if (!cover) {
+    // Art under an opaque bitmap is not drawn, nor paper under the first one, in each damaged
+    // rectangle for itself.
+    std::vector<Rect> areas;
+    if (damaged.empty()) areas.push_back(outwards(stage));
+    for (const Rect& r : damaged) areas.push_back(intersect(outwards(stage), r));
+    covers.assign(areas.size(), std::nullopt);
+    bool paperShows = false;
+    for (std::size_t k = 0; k < areas.size(); ++k) {
+        if (root && caching && !areas[k].isEmpty()) covers[k] = coveringLeaf(areas[k]);
+        paperShows |= !covers[k];
+    }
+    if (paperShows) {
+        cairo_new_path(cr);
+        for (std::size_t k = 0; k < areas.size(); ++k) {
+            const Rect& a = areas[k];
+            if (!covers[k] && !a.isEmpty()) cairo_rectangle(cr, a.x, a.y, a.w, a.h);
+        }
         setColor(cr, paper);
-        cairo_fill_preserve(cr);
+        cairo_fill(cr);
+        cairo_rectangle(cr, stage.x, stage.y, stage.w, stage.h);
     }
     cairo_clip(cr);
     if (root) node(*root, stageToDevice, 1);
