@@ -1,3 +1,4 @@
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text.h"
+#include "engine/render/turned.h"
 #include "platform/memory.h"
 
 namespace rz {
@@ -628,17 +630,17 @@ TEST(Render, EqualPicturesOfTwoMoviesAreDecodedOnce)
     auto b = std::make_shared<std::string>(*a);
     auto other = std::make_shared<std::string>(svgSquare("#00f"));
     bool fresh = false;
-    render::Decoded& first = store.get(a, *a, movie::Blob::Kind::Svg, fresh);
+    render::Decoded& first = *store.get(a, *a, movie::Blob::Kind::Svg, fresh);
     EXPECT_TRUE(fresh);
-    render::Decoded& second = store.get(b, *b, movie::Blob::Kind::Svg, fresh);
+    render::Decoded& second = *store.get(b, *b, movie::Blob::Kind::Svg, fresh);
     EXPECT_TRUE(fresh) << "new bytes to the store, though their picture is shared";
     EXPECT_EQ(&first, &second);
-    EXPECT_NE(&first, &store.get(other, *other, movie::Blob::Kind::Svg, fresh));
+    EXPECT_NE(&first, store.get(other, *other, movie::Blob::Kind::Svg, fresh).get());
 
     // The first movie goes; the second keeps the picture it shares.
     a.reset();
     store.dropUnowned();
-    render::Decoded& kept = store.get(b, *b, movie::Blob::Kind::Svg, fresh);
+    render::Decoded& kept = *store.get(b, *b, movie::Blob::Kind::Svg, fresh);
     EXPECT_FALSE(fresh);
     EXPECT_EQ(&kept, &second);
     EXPECT_TRUE(kept.ok());
@@ -646,10 +648,48 @@ TEST(Render, EqualPicturesOfTwoMoviesAreDecodedOnce)
     // A broken picture is reported for every movie that holds it.
     auto broken1 = std::make_shared<std::string>("hello");
     auto broken2 = std::make_shared<std::string>("hello");
-    EXPECT_FALSE(store.get(broken1, *broken1, movie::Blob::Kind::Svg, fresh).ok());
+    EXPECT_FALSE(store.get(broken1, *broken1, movie::Blob::Kind::Svg, fresh)->ok());
     EXPECT_TRUE(fresh);
-    EXPECT_FALSE(store.get(broken2, *broken2, movie::Blob::Kind::Svg, fresh).ok());
+    EXPECT_FALSE(store.get(broken2, *broken2, movie::Blob::Kind::Svg, fresh)->ok());
     EXPECT_TRUE(fresh);
+}
+
+// A topic's thumbnails are movies of their own with equal cards: one bitmap serves them all, and
+// it outlives the movie that drew it first while another still shows it.
+TEST(Render, EqualPicturesOfTwoMoviesShareOneBitmap)
+{
+    const Rect rect{0, 0, 40, 40};
+    auto first = pictureMovie({{movie::Blob::Kind::Svg, svgSquare("#f00")}}, rect);
+    auto second = pictureMovie({{movie::Blob::Kind::Svg, svgSquare("#f00")}}, rect);
+    auto blue = pictureMovie({{movie::Blob::Kind::Svg, svgSquare("#00f")}}, rect);
+    auto root = std::make_shared<Node>();
+    symbolNode(root, first, 0);
+    symbolNode(root, second, 0)->x = 50;
+    symbolNode(root, blue, 0)->x = 100;
+    for (double x : {150, 175}) {  // equal pictures set in code
+        auto code = add(root, x, 0);
+        code->pictureBytes = std::make_shared<std::string>(pngOf(20, 20, 0xFF00FF00));
+    }
+
+    render::Painter p;
+    Canvas c(200, 50);
+    paint(p, *root, c);
+    EXPECT_EQ(p.stats().rasterised, 3);
+    expectProbes(c,
+                 {{20, 20, redRgb},
+                  {70, 20, redRgb},
+                  {120, 20, blueRgb},
+                  {160, 10, {0, 255, 0}},
+                  {185, 10, {0, 255, 0}}},
+                 1, "shared");
+
+    root->children.erase(root->children.begin());
+    first.reset();
+    for (int frame = 0; frame < 30; ++frame) paint(p, *root, c);
+    root->children.front()->x = 0;
+    paint(p, *root, c);
+    EXPECT_EQ(p.stats().rasterised, 0);
+    expectProbes(c, {{20, 20, redRgb}, {70, 20, paperRgb}}, 1, "kept");
 }
 
 // A scene of every kind of leaf, placed on whole device pixels at a scale of 1.5.
@@ -991,6 +1031,109 @@ TEST(Render, WhatZoomsIsDrawnFromVectorsUntilItHoldsStill)
     }
 }
 
+// Turned bitmaps are painted by a sampler of our own: it must paint what Cairo's bilinear filter
+// paints, over a backdrop, at any turn, zoom or flip, see-through, clipped, in a group, and at the
+// target's edges.
+TEST(Render, TurnedBitmapsPaintWhatCairosBilinearFilterPaints)
+{
+    using render::SurfacePtr;
+    SurfacePtr art(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 37, 52));
+    {
+        cairo_t* c = cairo_create(art.get());
+        cairo_set_source_rgb(c, 1, 0.5, 0);
+        cairo_arc(c, 18, 26, 17, 0, 2 * M_PI);
+        cairo_fill(c);
+        cairo_set_source_rgba(c, 0, 0.3, 0.8, 0.6);
+        cairo_rectangle(c, 0, 0, 20, 30);  // hard edges at the bitmap's own
+        cairo_fill(c);
+        cairo_destroy(c);
+    }
+    struct Case
+    {
+        const char* what;
+        Matrix m;
+        double alpha = 1;
+        Rect clip{0, 0, 160, 120};
+        bool group = false;
+    };
+    auto turned = [](double degrees, double scale, double x, double y) {
+        return Matrix::compose(x, y, scale, scale, degrees);
+    };
+    const Case cases[] = {
+        {"a slight turn", turned(3, 1, 60.3, 30.7)},
+        {"turned and shrunk", turned(30, 0.8, 70.5, 20.2)},
+        {"turned and grown", turned(137, 1.7, 110.1, 90.9)},
+        {"a zoom", turned(0, 1.19, 40.4, 30.6)},
+        {"flipped", Matrix{-1.1, 0.2, 0.3, 0.9, 90.2, 20.8}},
+        {"see-through", turned(-20, 1.3, 60.7, 40.1), 0.6},
+        {"over the target's edges", turned(45, 2.5, 10.5, -30.2)},
+        {"clipped", turned(15, 1.4, 50.2, 20.4), 1, {55, 30, 30, 41}},
+        {"in a group", turned(60, 1.2, 50.6, 10.3), 0.8, {20, 10, 130, 100}, true},
+    };
+    for (const Case& c : cases) {
+        SurfacePtr mine(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 160, 120));
+        SurfacePtr theirs(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 160, 120));
+        for (auto* s : {mine.get(), theirs.get()}) {
+            cairo_t* cr = cairo_create(s);
+            cairo_set_source_rgb(cr, 0.85, 0.9, 1);
+            cairo_paint(cr);
+            cairo_rectangle(cr, c.clip.x, c.clip.y, c.clip.w, c.clip.h);
+            cairo_clip(cr);
+            if (c.group) {
+                cairo_rectangle(cr, c.clip.x, c.clip.y, c.clip.w, c.clip.h);
+                cairo_clip(cr);
+                cairo_push_group(cr);
+                cairo_set_source_rgba(cr, 0.2, 0.8, 0.3, 0.5);
+                cairo_paint(cr);
+            }
+            bool painted = false;
+            if (s == mine.get()) {
+                painted = render::paintTurned(cr, art.get(), c.m, c.alpha);
+            } else {
+                cairo_matrix_t cm{c.m.a, c.m.b, c.m.c, c.m.d, c.m.tx, c.m.ty};
+                cairo_set_matrix(cr, &cm);
+                cairo_set_source_surface(cr, art.get(), 0, 0);
+                cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+                cairo_paint_with_alpha(cr, c.alpha);
+                cairo_identity_matrix(cr);
+                painted = true;
+            }
+            EXPECT_TRUE(painted) << c.what;
+            if (c.group) {
+                cairo_pop_group_to_source(cr);
+                cairo_paint(cr);
+            }
+            cairo_destroy(cr);
+            cairo_surface_flush(s);
+        }
+        auto channels = [](cairo_surface_t* s, int x, int y) {
+            return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) +
+                                                     y * cairo_image_surface_get_stride(s))[x];
+        };
+        int worst = 0, inked = 0;
+        for (int y = 0; y < 120; ++y) {
+            for (int x = 0; x < 160; ++x) {
+                uint32_t a = channels(mine.get(), x, y), b = channels(theirs.get(), x, y);
+                inked += b != channels(theirs.get(), 0, 119);
+                for (int shift = 0; shift < 32; shift += 8) {
+                    worst =
+                        std::max(worst, std::abs(int(a >> shift & 255) - int(b >> shift & 255)));
+                }
+            }
+        }
+        EXPECT_GT(inked, 200) << c.what;
+        EXPECT_LE(worst, 3) << c.what;
+    }
+
+    // A clip off the pixel grid is left to Cairo.
+    SurfacePtr target(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 40));
+    cairo_t* cr = cairo_create(target.get());
+    cairo_rectangle(cr, 0.5, 0, 20, 20);
+    cairo_clip(cr);
+    EXPECT_FALSE(render::paintTurned(cr, art.get(), turned(10, 1, 5, 5), 1));
+    cairo_destroy(cr);
+}
+
 TEST(Render, CacheKeepsToItsBudget)
 {
     auto root = std::make_shared<Node>();
@@ -1092,6 +1235,26 @@ TEST(Render, CacheHoldsWhatTheScreenShows)
     EXPECT_EQ(rasterised, 0);
     EXPECT_LE(p.cacheBytes(), 3 * layer + 20000);
     expectProbes(c, {{200, 500, {0x40, 0x50, 0x62}}, {560, 10, redRgb}}, 1, "next screen");
+}
+
+// Tiles of one piece of art share the pages drawn for them, so a landscape that left the screen
+// goes from the cache as a whole rather than down to the budget for art off the screen.
+TEST(Render, TiledArtThatLeftTheScreenGoesAsAWhole)
+{
+    constexpr int w = 2000, h = 1200;
+    render::Painter p;
+    Canvas c(w, h);
+    auto root = std::make_shared<Node>();
+    box(root, {-1700, 0, 5400, h}, Color::rgb(0x40A040));
+    p.paint(root.get(), c.surface(), 1, {0, 0}, w, h, Target::Kept);
+    EXPECT_GE(p.cacheBytes(), std::size_t(w) * h * 4);
+    EXPECT_LT(p.cacheBytes(), std::size_t(5400) * h * 4 / 2);  // in tiles, where it shows
+
+    root->children.clear();
+    box(root, {10, 10, 200, 200}, red);
+    p.paint(root.get(), c.surface(), 1, {0, 0}, w, h, Target::Kept);
+    EXPECT_LT(p.cacheBytes(), 1u << 20);
+    expectProbes(c, {{100, 100, redRgb}, {1000, 600, paperRgb}}, 1, "next screen");
 }
 
 // Art far larger than the screen, as a landscape that scrolls, is cached only in the tiles that

@@ -47,6 +47,28 @@ SurfacePtr newBitmapSurface(int width, int height)
     return s;
 }
 
+SurfacePtr bitmapPart(cairo_surface_t* whole, int x, int y, int width, int height)
+{
+    if (width <= 0 || height <= 0 || x < 0 || y < 0 ||
+        x + width > cairo_image_surface_get_width(whole) ||
+        y + height > cairo_image_surface_get_height(whole)) {
+        return nullptr;
+    }
+    int stride = cairo_image_surface_get_stride(whole);
+    unsigned char* at = cairo_image_surface_get_data(whole) + ptrdiff_t(y) * stride + x * 4;
+    SurfacePtr s(
+        cairo_image_surface_create_for_data(at, CAIRO_FORMAT_ARGB32, width, height, stride));
+    static const cairo_user_data_key_t key{};
+    cairo_surface_t* kept = cairo_surface_reference(whole);
+    auto release = [](void* p) { cairo_surface_destroy(static_cast<cairo_surface_t*>(p)); };
+    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(s.get(), &key, kept, release) != CAIRO_STATUS_SUCCESS) {
+        release(kept);
+        return nullptr;
+    }
+    return s;
+}
+
 std::size_t ArtKeyHash::operator()(const ArtKey& k) const
 {
     uint64_t h = std::hash<const void*>()(k.id);
@@ -103,8 +125,23 @@ bool BitmapCache::makeRoom(std::size_t bytes, uint64_t frame)
         offScreen += it->bitmap.bytes();
     }
     while (offScreen > offScreenBudget_ && !lru_.empty() && lru_.back().frame < frame) {
-        offScreen -= lru_.back().bitmap.bytes();
-        erase(std::prev(lru_.end()));
+        ArtKey art = lru_.back().key;
+        if (art.tileX < 0) {
+            offScreen -= lru_.back().bitmap.bytes();
+            erase(std::prev(lru_.end()));
+            continue;
+        }
+        // Tiles share the pixels drawn for them: art cached in tiles goes as a whole.
+        for (auto it = lru_.begin(); it != lru_.end();) {
+            auto next = std::next(it);
+            const ArtKey& k = it->key;
+            if (it->frame < frame && k.tileX >= 0 && k.id == art.id && k.hash == art.hash &&
+                k.sx == art.sx && k.sy == art.sy && k.content == art.content) {
+                offScreen -= it->bitmap.bytes();
+                erase(it);
+            }
+            it = next;
+        }
     }
     return bytes_ + bytes <= budget_;
 }

@@ -24,6 +24,10 @@ namespace rz::render {
 // heap for the next one to grow around. Null when it cannot be made.
 SurfacePtr newBitmapSurface(int width, int height);
 
+// A rectangle of `whole` as a surface of its own that shares its pixels: the whole stays while
+// any of its parts does. Null when it cannot be made.
+SurfacePtr bitmapPart(cairo_surface_t* whole, int x, int y, int width, int height);
+
 struct ArtKey
 {
     const void* id = nullptr;  // symbol or picture bytes; null when `hash` and `content` say it
@@ -48,10 +52,11 @@ struct Bitmap
     int width = 0, height = 0;
     // A part of it that is fully opaque, in its own pixels: copied rather than blended.
     int opaqueX = 0, opaqueY = 0, opaqueW = 0, opaqueH = 0;
+    // A part of a larger surface counts its own pixels only.
     std::size_t bytes() const
     {
         if (!surface) return 0;
-        return std::size_t(cairo_image_surface_get_stride(surface.get())) * height;
+        return std::size_t(cairo_image_surface_get_width(surface.get())) * 4 * height;
     }
 };
 

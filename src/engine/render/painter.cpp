@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "engine/render/pictures.h"
 #include "engine/render/shapes.h"
 #include "engine/render/text.h"
+#include "engine/render/turned.h"
 #include "platform/memory.h"
 
 namespace rz::render {
@@ -375,12 +377,27 @@ class PictureArt final : public Art
         return true;
     }
 
+    // Equal pictures drawn into equal rectangles have equal pixels, whichever movie or node holds
+    // them: a topic's thumbnails share their cards' bitmaps.
+    ArtKey key()
+    {
+        decoded();
+        std::string rect(sizeof(Rect), '\0');
+        std::memcpy(rect.data(), &rect_, sizeof(Rect));
+        return {d_.get(), 0, 0, 0, std::move(rect)};
+    }
+    std::weak_ptr<const void> keeper()
+    {
+        decoded();
+        return d_;
+    }
+
   private:
     Decoded& decoded()
     {
         if (!d_) {
             bool fresh = false;
-            d_ = &store_.get(owner_, bytes_, kind_, fresh);
+            d_ = store_.get(owner_, bytes_, kind_, fresh);
             if (fresh && !d_->ok()) fail(d_->error);
         }
         return *d_;
@@ -398,17 +415,9 @@ class PictureArt final : public Art
     Rect rect_;
     const Node& node_;
     const Report& report_;
-    Decoded* d_ = nullptr;
+    std::shared_ptr<Decoded> d_;
     bool reported_ = false;
 };
-
-// A picture set on a node in code, cached by its bytes and where it is drawn.
-ArtKey pictureKey(const Node& n)
-{
-    std::string rect(sizeof(Rect), '\0');
-    std::memcpy(rect.data(), &n.pictureRect, sizeof(Rect));
-    return {n.pictureBytes.get(), 0, 0, 0, std::move(rect)};
-}
 
 ArtKey textArtKey(const TextState& t)
 {
@@ -646,7 +655,7 @@ void Painter::Impl::content(const Node& n, const Matrix& m, double opacity)
                 const movie::Blob& blob = n.movie->blobs[pic->blob];
                 PictureArt art(pictures, std::shared_ptr<const void>(n.movie, &blob.bytes),
                                blob.bytes, blob.kind, pic->rect, n, report);
-                leaf(n, Slot::Symbol, {n.symbol}, artOwner(n), true, art, mm, opacity);
+                leaf(n, Slot::Symbol, art.key(), art.keeper(), true, art, mm, opacity);
             }
         }
     }
@@ -655,8 +664,7 @@ void Painter::Impl::content(const Node& n, const Matrix& m, double opacity)
         PictureArt art(pictures, n.pictureBytes, bytes,
                        sniffBitmap(bytes).value_or(movie::Blob::Kind::Png), n.pictureRect, n,
                        report);
-        std::weak_ptr<const void> owner = n.pictureBytes;
-        leaf(n, Slot::Bitmap, pictureKey(n), owner, true, art, mm, opacity);
+        leaf(n, Slot::Bitmap, art.key(), art.keeper(), true, art, mm, opacity);
     }
     if (n.text) {
         TextArt art(*n.text);
@@ -891,9 +899,10 @@ bool Painter::Impl::blitTiles(const Bitmap& whole, const ArtKey& key,
     return true;
 }
 
-// Draws the art over each row of the tiles wanted and cuts it up: each tile holds the very pixels
-// that the whole bitmap would, and a clear one takes no memory. A row at a time, so that what is
-// drawn before it is cut up stays small.
+// Draws the art over a few rows of the tiles wanted at a time and cuts it up: each tile holds the
+// very pixels that the whole bitmap would, and a clear one takes no memory. Tiles that share what
+// was drawn keep it while any of them stays, so the cache lets the tiles of a piece of art go
+// together.
 bool Painter::Impl::rasteriseTiles(const Bitmap& whole, const ArtKey& key,
                                    const std::weak_ptr<const void>& owner, Art& art,
                                    const std::vector<std::pair<int, int>>& tiles)
@@ -933,28 +942,51 @@ bool Painter::Impl::rasteriseTiles(const Bitmap& whole, const ArtKey& key,
         cairo_surface_flush(drawn.get());
         const unsigned char* from = cairo_image_surface_get_data(drawn.get());
         int fromStride = cairo_image_surface_get_stride(drawn.get());
+        auto lineAt = [&](int x, int y) {
+            return reinterpret_cast<const uint32_t*>(from + ptrdiff_t(y - t) * fromStride) +
+                   (x - l);
+        };
+        // Which lines of each tile have ink.
+        std::vector<std::vector<bool>> inked(last - first);
+        long long lines = 0, inkedLines = 0;
         for (std::size_t k = first; k < last; ++k) {
             auto [x, y, w, th] = extent(tiles[k].first, tiles[k].second);
-            SurfacePtr s = newBitmapSurface(w, th);
-            if (!s) return false;
-            cairo_surface_flush(s.get());
-            unsigned char* to = cairo_image_surface_get_data(s.get());
-            int toStride = cairo_image_surface_get_stride(s.get());
-            // A new surface is clear: clear lines are left alone, and so are the pages under them.
-            uint32_t any = 0;
+            auto& ink = inked[k - first];
+            ink.resize(std::size_t(th));
             for (int line = 0; line < th; ++line) {
-                auto* src =
-                    reinterpret_cast<const uint32_t*>(from + ptrdiff_t(y - t + line) * fromStride) +
-                    (x - l);
-                uint32_t inLine = 0;
-                for (int p = 0; p < w; ++p) inLine |= src[p];
-                if (!inLine) continue;
-                any = inLine;
-                std::memcpy(to + ptrdiff_t(line) * toStride, src, std::size_t(w) * 4);
+                const uint32_t* src = lineAt(x, y + line);
+                ink[std::size_t(line)] = std::any_of(src, src + w, [](uint32_t p) { return p; });
+                inkedLines += ink[std::size_t(line)];
             }
-            cairo_surface_mark_dirty(s.get());
-            Bitmap tile{any ? std::move(s) : nullptr, x, y, w, th};
-            if (tile.surface) findOpaque(tile, bounds, key.sx, key.sy);
+            lines += th;
+        }
+        // Where nearly every line has ink, the tiles share what was drawn. Sparse art is copied
+        // into tiles of their own, its ink lines only: shared, whole pages would be kept for the
+        // little ink in them.
+        bool share = inkedLines * 10 >= lines * 9;
+        for (std::size_t k = first; k < last; ++k) {
+            auto [x, y, w, th] = extent(tiles[k].first, tiles[k].second);
+            const auto& ink = inked[k - first];
+            Bitmap tile{nullptr, x, y, w, th};
+            if (std::find(ink.begin(), ink.end(), true) != ink.end()) {
+                tile.surface =
+                    share ? bitmapPart(drawn.get(), x - l, y - t, w, th) : newBitmapSurface(w, th);
+                if (!tile.surface) return false;
+                if (!share) {
+                    // A new surface is clear: clear lines are left alone, and so are the pages
+                    // under them.
+                    cairo_surface_flush(tile.surface.get());
+                    unsigned char* to = cairo_image_surface_get_data(tile.surface.get());
+                    int toStride = cairo_image_surface_get_stride(tile.surface.get());
+                    for (int line = 0; line < th; ++line) {
+                        if (!ink[std::size_t(line)]) continue;
+                        std::memcpy(to + ptrdiff_t(line) * toStride, lineAt(x, y + line),
+                                    std::size_t(w) * 4);
+                    }
+                    cairo_surface_mark_dirty(tile.surface.get());
+                }
+                findOpaque(tile, bounds, key.sx, key.sy);
+            }
             cache.insert(tileKey(key, tiles[k].first, tiles[k].second), std::move(tile), owner,
                          frame);
         }
@@ -1011,8 +1043,15 @@ void Painter::Impl::transformedBlit(const Bitmap& b, const Matrix& m, double qx,
                                     double opacity)
 {
     ++stats.transformed;
+    Matrix toUser = m * Matrix{1 / qx, 0, 0, 1 / qy, 0, 0};
+    // pixman has a quick path of its own for a plain zoom, but turns through its general one.
+    bool zoom = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
+    if (!zoom && paintTurned(cr, b.surface.get(), toUser * translation(b.x0, b.y0), opacity)) {
+        return;
+    }
+    // Where ours cannot, as under a clip off the pixel grid, Cairo paints the same.
     cairo_save(cr);
-    setMatrix(cr, m * Matrix{1 / qx, 0, 0, 1 / qy, 0, 0});
+    setMatrix(cr, toUser);
     // The bitmap's clear margin smooths its edges, so it is painted without a shape: filling a
     // turned rectangle would build a mask and cost half again as much.
     cairo_set_source_surface(cr, b.surface.get(), b.x0, b.y0);
@@ -1067,8 +1106,8 @@ Rect Painter::Impl::ownBounds(const Node& n)
     if (n.pictureBytes) {
         bool fresh = false;
         const Decoded& d =
-            pictures.get(n.pictureBytes, *n.pictureBytes,
-                         sniffBitmap(*n.pictureBytes).value_or(movie::Blob::Kind::Png), fresh);
+            *pictures.get(n.pictureBytes, *n.pictureBytes,
+                          sniffBitmap(*n.pictureBytes).value_or(movie::Blob::Kind::Png), fresh);
         if (d.ok()) r = r.united(pictureArea(d, n.pictureRect));
     }
     if (n.text) r = r.united(textBounds(*n.text));
@@ -1168,7 +1207,7 @@ void Painter::Impl::stockContent(const Node& n, const Matrix& m, double opacity,
                 const movie::Blob& blob = n.movie->blobs[pic->blob];
                 PictureArt pa(pictures, std::shared_ptr<const void>(n.movie, &blob.bytes),
                               blob.bytes, blob.kind, pic->rect, n, report);
-                stockLeaf(n, Slot::Symbol, {n.symbol}, art, true, pa.bounds(), mm, opacity, ctx);
+                stockLeaf(n, Slot::Symbol, pa.key(), art, true, pa.bounds(), mm, opacity, ctx);
             }
         }
     }
@@ -1179,7 +1218,7 @@ void Painter::Impl::stockContent(const Node& n, const Matrix& m, double opacity,
         PictureArt pa(pictures, n.pictureBytes, *n.pictureBytes,
                       sniffBitmap(*n.pictureBytes).value_or(movie::Blob::Kind::Png), n.pictureRect,
                       n, report);
-        stockLeaf(n, Slot::Bitmap, pictureKey(n), art, true, pa.bounds(), mm, opacity, ctx);
+        stockLeaf(n, Slot::Bitmap, pa.key(), art, true, pa.bounds(), mm, opacity, ctx);
     }
     if (n.text) {
         ArtKey key = textArtKey(*n.text);
@@ -1460,8 +1499,9 @@ Repaint Painter::paint(const Node* root, const Surface& target, double scale, Po
     d.cache.dropUnseen(d.frame, keepUnseen);
     if (d.frame % sweepEvery == 0) {
         std::size_t held = d.cache.bytes();
-        d.cache.dropUnowned();
+        // Pictures first, so that a picture no movie holds any more lets its bitmaps go now.
         d.pictures.dropUnowned();
+        d.cache.dropUnowned();
         // The art of a movie that was unloaded: what it leaves in the heap would stay there.
         if (d.cache.bytes() + (1u << 20) < held) {
             dropUnusedFonts();

@@ -226,8 +226,9 @@ bool drawPicture(cairo_t* cr, const Decoded& d, const Rect& rect)
     return true;
 }
 
-Decoded& PictureStore::get(const std::shared_ptr<const void>& owner, const std::string& bytes,
-                           movie::Blob::Kind kind, bool& fresh)
+const std::shared_ptr<Decoded>& PictureStore::get(const std::shared_ptr<const void>& owner,
+                                                  const std::string& bytes, movie::Blob::Kind kind,
+                                                  bool& fresh)
 {
     auto it = entries_.find(&bytes);
     fresh = false;
@@ -235,7 +236,7 @@ Decoded& PictureStore::get(const std::shared_ptr<const void>& owner, const std::
         const auto& o = it->second.owner;
         // The same address under another owner is another picture.
         if (!o.expired() && !o.owner_before(owner) && !owner.owner_before(o)) {
-            return *it->second.picture;
+            return it->second.picture;
         }
         entries_.erase(it);
     }
@@ -255,7 +256,7 @@ Decoded& PictureStore::get(const std::shared_ptr<const void>& owner, const std::
     auto& e = entries_[&bytes];
     e.owner = owner;
     e.picture = std::move(picture);
-    return *e.picture;
+    return e.picture;
 }
 
 void PictureStore::dropUnowned()

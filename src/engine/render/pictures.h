@@ -50,8 +50,9 @@ class PictureStore
     // share one decoded picture: a topic's thumbnails are movies of their own drawn from the same
     // art, and each would otherwise parse it again. `fresh` tells whether these bytes are new to
     // the store, so that a failure is reported once for each.
-    Decoded& get(const std::shared_ptr<const void>& owner, const std::string& bytes,
-                 movie::Blob::Kind kind, bool& fresh);
+    const std::shared_ptr<Decoded>& get(const std::shared_ptr<const void>& owner,
+                                        const std::string& bytes, movie::Blob::Kind kind,
+                                        bool& fresh);
 
     void dropUnowned();  // forgets pictures whose movie or node is gone
     std::size_t size() const { return entries_.size(); }
