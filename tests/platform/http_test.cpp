@@ -308,6 +308,7 @@ TEST(HttpWithoutTheLibrary, EveryTransferFailsAtOnce)
     const char* was = std::getenv("LD_LIBRARY_PATH");
     const std::string before = was ? was : "";
     setenv("LD_LIBRARY_PATH", (dir.path().string() + (was ? ":" + before : "")).c_str(), 1);
+    const std::string style = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     auto failsAtOnce = [] {
         Http http;
@@ -325,6 +326,7 @@ TEST(HttpWithoutTheLibrary, EveryTransferFailsAtOnce)
         std::_Exit(0);
     };
     EXPECT_EXIT(failsAtOnce(), ::testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
     if (was) {
         setenv("LD_LIBRARY_PATH", before.c_str(), 1);
     } else {
