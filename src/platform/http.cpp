@@ -387,7 +387,8 @@ int Http::get(HttpRequest request, HttpHandlers handlers)
     t->handlers = std::move(handlers);
     t->lastBytes = Clock::now();
     if (t->req.toFile) t->part = t->req.toFile->string() + ".part";
-    if (impl_->started()) impl_->start(*t);
+    // Without a library the transfer fails at once, like those that waited for it.
+    if (impl_->started() || impl_->failed) impl_->start(*t);
     int id = t->id;
     impl_->transfers.emplace(id, std::move(t));
     if (impl_->onAdded) impl_->onAdded();

@@ -1,4 +1,5 @@
 #include <arpa/inet.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -9,6 +10,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/http.h"
@@ -291,6 +294,44 @@ TEST_F(HttpTest, TransfersWaitWhileTheLibraryIsHeld)
     ASSERT_TRUE(result.has_value());
     EXPECT_TRUE(result->ok());
     EXPECT_EQ(result->body, "hello, Tamsel");
+}
+
+// Where the network library cannot be loaded, every transfer fails at once, also those asked for
+// after the loading ended: none waits for the stall timeout. The test runs in a fresh copy of the
+// program that finds, in place of the library, one without any of its functions.
+TEST(HttpWithoutTheLibrary, EveryTransferFailsAtOnce)
+{
+    TempDir dir;
+    Dl_info libc{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&std::printf), &libc), 0);
+    fs::create_symlink(libc.dli_fname, dir / "libcurl.so.4");
+    const char* was = std::getenv("LD_LIBRARY_PATH");
+    const std::string before = was ? was : "";
+    setenv("LD_LIBRARY_PATH", (dir.path().string() + (was ? ":" + before : "")).c_str(), 1);
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto failsAtOnce = [] {
+        Http http;
+        for (int round = 0; round < 2; ++round) {
+            std::optional<HttpResult> result;
+            http.get({.url = "http://127.0.0.1:9/text"},
+                     {.onDone = [&](HttpResult r) { result = std::move(r); }});
+            auto end = steady_clock::now() + seconds(5);
+            while (!result && steady_clock::now() < end) {
+                http.poll();
+                std::this_thread::sleep_for(milliseconds(1));
+            }
+            if (!result || result->outcome != Outcome::Failed) std::_Exit(10 + round);
+        }
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(failsAtOnce(), ::testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
+    if (was) {
+        setenv("LD_LIBRARY_PATH", before.c_str(), 1);
+    } else {
+        unsetenv("LD_LIBRARY_PATH");
+    }
 }
 
 // A certificate for 127.0.0.1 that nobody vouches for.
