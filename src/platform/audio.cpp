@@ -35,14 +35,28 @@ constexpr int decodeThreads = 2;
 
 std::atomic<bool> mixerInUse{false};
 
+// A sound ready to play: samples decoded whole, or, for a long one, its file and a stream that
+// decodes it while it plays (the mixer plays one stream at a time).
 struct Decoded
 {
-    Mix_Chunk* chunk;
+    Mix_Chunk* chunk = nullptr;
+    std::string file;  // what `music` reads from
+    Mix_Music* music = nullptr;
+    double ms = 0;  // the stream's length
     explicit Decoded(Mix_Chunk* c) : chunk(c) {}
-    ~Decoded() { Mix_FreeChunk(chunk); }
+    Decoded(std::string f, double length) : file(std::move(f)), ms(length)
+    {
+        SDL_RWops* rw = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+        music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    }
+    ~Decoded()
+    {
+        if (chunk) Mix_FreeChunk(chunk);
+        if (music) Mix_FreeMusic(music);
+    }
     Decoded(const Decoded&) = delete;
     Decoded& operator=(const Decoded&) = delete;
-    std::size_t bytes() const { return chunk->alen; }
+    std::size_t bytes() const { return chunk ? chunk->alen : file.size(); }
 };
 using DecodedPtr = std::shared_ptr<const Decoded>;
 
@@ -55,6 +69,8 @@ struct Voice
     DecodedPtr sound;           // empty while the file decodes
     Mix_Chunk* view = nullptr;  // our own chunk header over `sound`, from the start position on
     int channel = -1;
+    bool streams = false;  // plays `sound`'s stream
+    bool whole = false;    // waits for its long file decoded whole: the stream was in use
 };
 
 std::string key(const fs::path& file)
@@ -62,11 +78,22 @@ std::string key(const fs::path& file)
     return file.lexically_normal().string();
 }
 
-DecodedPtr decode(const std::string& file)
+// Files of long sounds wait for a whole decoding under this name when the stream is in use.
+constexpr char wholeMark = '\x01';
+
+DecodedPtr decode(std::string file, double streamAfterMs)
 {
+    bool whole = !file.empty() && file.back() == wholeMark;
+    if (whole) file.pop_back();
     auto bytes = readFile(file);
     if (!bytes) {
         spdlog::warn("sound {} cannot be read", file);
+        return nullptr;
+    }
+    if (double ms = mp3DurationMs(*bytes); !whole && ms > streamAfterMs) {
+        auto stream = std::make_shared<const Decoded>(std::move(*bytes), ms);
+        if (stream->music) return stream;
+        spdlog::warn("sound {} cannot be streamed: {}", file, Mix_GetError());
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
@@ -104,6 +131,7 @@ struct SdlAudio::Impl
     std::size_t cachedBytes = 0;
 
     std::unordered_map<int, Voice> voices;
+    int streamVoice = 0;  // the voice playing the stream, if any
     int nextVoice = 1;
     double master = 1;
 
@@ -162,10 +190,21 @@ struct SdlAudio::Impl
     }
 
     // Starts a voice whose sound is ready. False when there is nothing left to play.
-    bool begin(Voice& v)
+    bool begin(int id, Voice& v)
     {
         double late = std::chrono::duration<double, std::milli>(Clock::now() - v.asked).count();
         double ms = std::max(0.0, v.startMs) + late;
+        if (v.sound->music) {
+            if (ms >= v.sound->ms) return false;
+            Mix_VolumeMusic(volumeOf(v));
+            if (Mix_FadeInMusicPos(v.sound->music, 0, 0, ms / 1000.0) != 0) {
+                spdlog::warn("sound {} cannot be played: {}", v.file, Mix_GetError());
+                return false;
+            }
+            v.streams = true;
+            streamVoice = id;
+            return true;
+        }
         auto frame = static_cast<std::size_t>(ms * rate / 1000.0);
         std::size_t total = v.sound->bytes();
         if (frame >= total / frameBytes) return false;
@@ -185,15 +224,40 @@ struct SdlAudio::Impl
 
     static bool sounding(const Voice& v)
     {
+        if (v.streams) return Mix_PlayingMusic() != 0;
         return v.channel >= 0 && Mix_Playing(v.channel) && Mix_GetChunk(v.channel) == v.view;
     }
 
-    static void release(Voice& v)
+    void release(Voice& v)
     {
         // Freeing our chunk header halts a channel still playing it; the samples stay with `sound`.
         if (v.view) Mix_FreeChunk(v.view);
         v.view = nullptr;
         v.channel = -1;
+        if (v.streams) {
+            Mix_HaltMusic();
+            v.streams = false;
+            streamVoice = 0;
+        }
+    }
+
+    // A voice of a long sound plays its stream, or, while another voice has the stream, waits for
+    // the file decoded whole. False when the voice has ended.
+    bool play(int id, Voice& v)
+    {
+        if (v.sound->music && streamVoice != 0) {
+            auto other = voices.find(streamVoice);
+            if (other != voices.end() && sounding(other->second)) {
+                v.sound = nullptr;
+                v.whole = true;
+                request(v.file + wholeMark, true);
+                return true;
+            }
+            // Its stream has ended: the voice goes at the next sweep.
+            if (other != voices.end()) release(other->second);
+            streamVoice = 0;
+        }
+        return begin(id, v);
     }
 
     void sweep()
@@ -212,16 +276,19 @@ struct SdlAudio::Impl
     void ready(const std::string& k, const DecodedPtr& sound)
     {
         inFlight.erase(k);
-        if (sound) remember(k, sound);
+        bool whole = k.back() == wholeMark;
+        // A long sound decoded whole plays once and is let go.
+        if (sound && !whole) remember(k, sound);
+        std::string_view file(k.data(), k.size() - (whole ? 1 : 0));
         for (auto it = voices.begin(); it != voices.end();) {
             Voice& v = it->second;
-            if (v.sound || v.file != k) {
+            if (v.sound || v.file != file || v.whole != whole) {
                 ++it;
                 continue;
             }
             if (sound) {
                 v.sound = sound;
-                if (begin(v)) {
+                if (play(it->first, v)) {
                     ++it;
                     continue;
                 }
@@ -241,9 +308,13 @@ struct SdlAudio::Impl
             std::string k = std::move(queue.front());
             queue.pop_front();
             lock.unlock();
-            DecodedPtr sound = decode(k);
+            DecodedPtr sound = decode(k, options.streamAfterMs);
             lock.lock();
             ready(k, sound);
+            if (sound) {
+                spdlog::debug("sound {} ready: {} KiB {}; {} KiB kept", k, sound->bytes() >> 10,
+                              sound->music ? "streamed" : "decoded", cachedBytes >> 10);
+            }
         }
     }
 };
@@ -296,7 +367,7 @@ SdlAudio::~SdlAudio()
     impl_->wake.notify_all();
     for (auto& t : impl_->workers) t.join();
     Mix_HaltChannel(-1);
-    for (auto& [id, v] : impl_->voices) Impl::release(v);
+    for (auto& [id, v] : impl_->voices) impl_->release(v);
     impl_->voices.clear();
     impl_->cache.clear();
     Mix_CloseAudio();
@@ -322,10 +393,10 @@ int SdlAudio::start(const fs::path& file, double startMs, double volume)
     if (!v.sound) {
         impl_->request(v.file, true);
         impl_->voices.emplace(id, std::move(v));
-    } else if (impl_->begin(v)) {
+    } else if (impl_->play(id, v)) {
         impl_->voices.emplace(id, std::move(v));
     } else {
-        Impl::release(v);
+        impl_->release(v);
     }
     return id;
 }
@@ -335,7 +406,7 @@ void SdlAudio::stop(int voice)
     std::lock_guard lock(impl_->m);
     auto it = impl_->voices.find(voice);
     if (it == impl_->voices.end()) return;
-    Impl::release(it->second);
+    impl_->release(it->second);
     impl_->voices.erase(it);
 }
 
@@ -343,7 +414,7 @@ void SdlAudio::stopAll()
 {
     std::lock_guard lock(impl_->m);
     Mix_HaltChannel(-1);
-    for (auto& [id, v] : impl_->voices) Impl::release(v);
+    for (auto& [id, v] : impl_->voices) impl_->release(v);
     impl_->voices.clear();
 }
 
@@ -352,7 +423,12 @@ void SdlAudio::setMasterVolume(double v)
     std::lock_guard lock(impl_->m);
     impl_->master = std::clamp(v, 0.0, 1.0);
     for (auto& [id, voice] : impl_->voices) {
-        if (Impl::sounding(voice)) Mix_Volume(voice.channel, impl_->volumeOf(voice));
+        if (!Impl::sounding(voice)) continue;
+        if (voice.streams) {
+            Mix_VolumeMusic(impl_->volumeOf(voice));
+        } else {
+            Mix_Volume(voice.channel, impl_->volumeOf(voice));
+        }
     }
 }
 

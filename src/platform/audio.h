@@ -18,7 +18,11 @@ double mp3DurationMs(std::string_view bytes);
 
 struct AudioOptions
 {
-    std::size_t cacheBytes = 48u << 20;  // decoded sounds kept for reuse, least recently used out
+    // Sounds kept for reuse, least recently used out: about what one game asks for again and again.
+    std::size_t cacheBytes = 4u << 20;
+    // MP3 sounds longer than this (background loops, songs) are decoded while they play rather
+    // than whole; one at a time, and any other long one that overlaps it is decoded whole.
+    double streamAfterMs = 8000;
     int sampleRate = 44100;
     int bufferFrames = 1024;
 };

@@ -178,6 +178,47 @@ TEST_F(AudioTest, CacheKeepsTheRecentlyUsedWithinItsBudget)
     EXPECT_LE(audio->cacheBytes(), 1u << 20);
 }
 
+// A long sound is decoded while it plays: it keeps only its file, where decoded whole it would
+// take 3.5 MiB, more than this cache holds. The one stream still starts where asked, follows the
+// volumes and stops; a second long sound overlapping it is decoded whole and plays beside it.
+TEST_F(AudioTest, LongSoundsStreamWhileTheyPlay)
+{
+    rz::test::Mp3Spec spec;
+    auto song = put("song.mp3", rz::test::mp3Frames(spec, 766));  // 20 s
+    auto loop = put("loop.mp3", rz::test::mp3Frames(spec, 766));
+    audio->setMasterVolume(0.5);
+    int a = audio->start(song, 0, 0.5);
+    ASSERT_TRUE(waitFor([&] { return audio->playing(a); }));
+    EXPECT_TRUE(audio->decoded(song));
+    EXPECT_LT(audio->cacheBytes(), 512u << 10);  // the file, 320 KiB
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    audio->setMasterVolume(1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+
+    int b = audio->start(loop, 0, 1);
+    int again = audio->start(song, 0, 1);
+    ASSERT_TRUE(waitFor([&] { return audio->playing(b) && audio->playing(again); }));
+    EXPECT_TRUE(audio->playing(a));
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    audio->stop(a);
+    EXPECT_FALSE(audio->playing(a));
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_TRUE(audio->playing(b));
+    audio->stopAll();
+    EXPECT_FALSE(audio->playing(b) || audio->playing(again));
+
+    // Near its end the stream plays only what is left; past it, nothing.
+    int tail = audio->start(song, 19700, 1);
+    EXPECT_TRUE(audio->playing(tail));
+    EXPECT_TRUE(waitFor([&] { return !audio->playing(tail); }, milliseconds(2000)));
+    EXPECT_FALSE(audio->playing(audio->start(song, 20500, 1)));
+    // The stream is free again once it has ended.
+    int next = audio->start(loop, 0, 1);
+    EXPECT_TRUE(waitFor([&] { return audio->playing(next); }));
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
 TEST(SdlAudio, OnlyOneMixerAtATime)
 {
     auto first = SdlAudio::open();
