@@ -729,6 +729,26 @@ int maxDifference(const Canvas& a, const Canvas& b)
     return worst;
 }
 
+// Where the stage's edge falls between pixels, repainting around something that moves along it,
+// over the paper or under opaque art, gives what a full redraw gives.
+TEST(Render, StageEdgesBetweenPixelsRepaintAsAFullRedraw)
+{
+    auto root = std::make_shared<Node>();
+    auto backdrop = box(root, {0, 0, 1100, 700}, Color::rgb(0xDDEEFF));
+    auto mover = box(root, {0, 0, 10, 10}, red);
+    Canvas kept(600, 400), fresh(600, 400);
+    render::Painter partial;
+    for (int frame = 0; frame < 8; ++frame) {
+        mover->x = 4 * frame;
+        mover->y = 680 + 2 * frame;
+        backdrop->visible = frame < 6;  // opaque art at the edge, then the paper
+        partial.paint(root.get(), kept.surface(), 0.5, {25.5, 0.5}, 1100, 700, Target::Kept);
+        render::Painter full;
+        full.paint(root.get(), fresh.surface(), 0.5, {25.5, 0.5}, 1100, 700);
+        EXPECT_LE(maxDifference(kept, fresh), 1) << frame;
+    }
+}
+
 TEST(Render, CachedBitmapsMatchVectorsAtWholePixels)
 {
     auto m = pictureMovie({{movie::Blob::Kind::Svg, svgSquare("#f80")}}, {0, 0, 40, 40});

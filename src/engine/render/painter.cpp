@@ -1620,15 +1620,18 @@ Repaint Painter::paint(const Node* root, const Surface& target, double scale, Po
 void Painter::Impl::paintBase(const Node* root, const Rect& stage, bool hasStage,
                               const Surface& target)
 {
-    // Bars only where the stage is not, so that no pixel is filled twice before the art.
+    // Bars only where the stage is not, so that no pixel is filled twice before the art. The
+    // stage takes the whole pixels it reaches: a pixel that its edge crosses, blended anew by every
+    // piece of art drawn over it, would look different after each repaint that reaches it.
+    Rect onPixels = outwards(stage);
     cairo_rectangle(cr, 0, 0, target.width, target.height);
-    if (hasStage) cairo_rectangle(cr, stage.x, stage.y, stage.w, stage.h);
+    if (hasStage) cairo_rectangle(cr, onPixels.x, onPixels.y, onPixels.w, onPixels.h);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     setColor(cr, bars);
     cairo_fill(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     if (!hasStage) return;
-    cairo_rectangle(cr, stage.x, stage.y, stage.w, stage.h);
+    cairo_rectangle(cr, onPixels.x, onPixels.y, onPixels.w, onPixels.h);
     // Art under an opaque bitmap is not drawn, nor paper under the first one, in each damaged
     // rectangle for itself.
     std::vector<Rect> areas;
@@ -1648,7 +1651,7 @@ void Painter::Impl::paintBase(const Node* root, const Rect& stage, bool hasStage
         }
         setColor(cr, paper);
         cairo_fill(cr);
-        cairo_rectangle(cr, stage.x, stage.y, stage.w, stage.h);
+        cairo_rectangle(cr, onPixels.x, onPixels.y, onPixels.w, onPixels.h);
     }
     cairo_clip(cr);
     if (root) node(*root, stageToDevice, 1);
