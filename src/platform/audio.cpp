@@ -276,7 +276,7 @@ struct SdlAudio::Impl
     void ready(const std::string& k, const DecodedPtr& sound)
     {
         inFlight.erase(k);
-        bool whole = k.back() == wholeMark;
+        bool whole = !k.empty() && k.back() == wholeMark;
         // A long sound decoded whole plays once and is let go.
         if (sound && !whole) remember(k, sound);
         std::string_view file(k.data(), k.size() - (whole ? 1 : 0));

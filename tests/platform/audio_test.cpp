@@ -90,9 +90,10 @@ TEST_F(AudioTest, PlaysMp3AndWavWithAwkwardNames)
     int b = audio->start(wave, 0, 1);
     int c = audio->start(junk, 0, 1);
     int d = audio->start(dir / "missing.mp3", 0, 1);
+    int e = audio->start("", 0, 1);
     EXPECT_TRUE(waitFor([&] { return audio->playing(a) && audio->playing(b); }));
     EXPECT_TRUE(audio->decoded(mp3));
-    EXPECT_FALSE(audio->playing(c) || audio->playing(d));
+    EXPECT_FALSE(audio->playing(c) || audio->playing(d) || audio->playing(e));
     EXPECT_FALSE(audio->decoded(junk));
 
     audio->stop(a);
