@@ -184,9 +184,9 @@ TEST_F(AudioTest, CacheKeepsTheRecentlyUsedWithinItsBudget)
 // volumes and stops; a second long sound overlapping it is decoded whole and plays beside it.
 TEST_F(AudioTest, LongSoundsStreamWhileTheyPlay)
 {
-    rz::test::Mp3Spec spec;
-    auto song = put("song.mp3", rz::test::mp3Frames(spec, 766));  // 20 s
-    auto loop = put("loop.mp3", rz::test::mp3Frames(spec, 766));
+    rz::test::Mp3Spec format;
+    auto song = put("song.mp3", rz::test::mp3Frames(format, 766));  // 20 s
+    auto loop = put("loop.mp3", rz::test::mp3Frames(format, 766));
     audio->setMasterVolume(0.5);
     int a = audio->start(song, 0, 0.5);
     ASSERT_TRUE(waitFor([&] { return audio->playing(a); }));
