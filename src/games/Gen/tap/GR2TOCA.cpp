@@ -24,9 +24,7 @@ bool isTrue(std::string_view v)
 // A whole number other than 0, as the number voices read one.
 bool readsAsNumber(std::string_view s)
 {
-    return !s.empty() &&
-           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
-           s.find_first_not_of('0') != std::string_view::npos;
+    return wholeNumber(s) && s.find_first_not_of('0') != std::string_view::npos;
 }
 
 std::vector<std::string> members(const std::vector<std::string>& list)
