@@ -209,16 +209,4 @@ std::string clueOf(std::string_view body)
     return it == clues.end() ? std::string() : it->second;
 }
 
-int minutesOf(std::string_view time)
-{
-    size_t colon = time.find(':');
-    if (colon == std::string_view::npos || colon == 0 || colon + 3 > time.size()) return -1;
-    for (size_t i = 0; i < colon + 3; ++i) {
-        if (i != colon && !std::isdigit(uint8_t(time[i]))) return -1;
-    }
-    int h = std::stoi(std::string(time.substr(0, colon)));
-    int m = std::stoi(std::string(time.substr(colon + 1, 2)));
-    return (h % 12) * 60 + m;
-}
-
 }  // namespace rz::play::knowledge
