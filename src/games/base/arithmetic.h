@@ -158,8 +158,6 @@ class ArithmeticGame : public GameBase
     void stopInstruction();               // a stopped instruction has not ended and arms nothing
     void repeatInstructionIn(Millis ms);  // the one pending repeat, replacing any other
     void cancelInstructionRepeat();
-    bool instructionPlaying() const { return instruction_.playing(); }
-    bool instructionRepeatPending() const { return instructionRepeat_.running(); }
 
     // --- Reading an equation aloud ---
     struct ReadStep

@@ -438,6 +438,13 @@ void GameBase::dispatchEnd()
     engine().dispatch(contentOver);
 }
 
+void GameBase::endForUnknownType(std::string_view className)
+{
+    engine().report(Problem::Kind::Other,
+                    fmt::format("{} has no activity '{}'", className, typeOfGame));
+    engine().delay(owner, 0, [this] { dispatchEnd(); });
+}
+
 void GameBase::shakeTween(const Clip& c, int n, double offset)
 {
     double x = c.x();

@@ -153,6 +153,9 @@ class GameBase : public Game
     void nextLevel();
     void endAnimationPlay();  // final celebration, then the end event
     void dispatchEnd();       // as the very last step of the game
+    // The Game element's TYPE names no activity of the class: that is logged, and as nothing
+    // could be asked the item ends on the next turn rather than leave the child on an empty scene.
+    void endForUnknownType(std::string_view className);
     void shakeTween(const Clip& c, int n, double offset = 16);
     // The scene's characters (clips of the play area with "buddy" in their names) act out a
     // moment they have a label for, "cheer" at a right answer or "droop" at a wrong one, then go

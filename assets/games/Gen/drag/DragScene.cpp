@@ -43,14 +43,6 @@ build::SymbolId barText(build::MovieBuilder& mb, double width)
     return textField(mb, 44, {-width / 2 + 24, 18, width - 48, 60});
 }
 
-build::SymbolId questionBar(build::MovieBuilder& mb, double width)
-{
-    build::ClipBuilder c = mb.clip();
-    c.place(barArt(mb, width));
-    c.place(barText(mb, width), "txt");
-    return c;
-}
-
 std::string pictureName(std::string_view word)
 {
     for (auto* p : sharedData("words/pictures.xml").childrenNamed("picture")) {

@@ -16,8 +16,6 @@ namespace rz::content::drag {
 // stays above the smallest size a child is shown.
 build::SymbolId barArt(build::MovieBuilder& mb, double width = 1240);
 build::SymbolId barText(build::MovieBuilder& mb, double width = 1240);
-// The bar with its empty text field "txt".
-build::SymbolId questionBar(build::MovieBuilder& mb, double width = 1240);
 // A clip holding an empty bold text field named `name`, for the game to fill.
 build::SymbolId field(build::MovieBuilder& mb, double size, Rect box, std::string_view name = "txt",
                       movie::Align align = movie::Align::Centre, Color colour = kit::palette::ink,

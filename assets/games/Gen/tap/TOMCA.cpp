@@ -150,30 +150,13 @@ std::string spoken(const tomca::Voice& v)
     return s;
 }
 
-bool number(const std::string& s)
-{
-    return !s.empty() &&
-           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 std::vector<SoundNeed> sounds(const Activity& a)
 {
     const tomca::Activity& row = rowOf(a);
     tomca::Data d = tomca::dataOf(*a.game);
     std::vector<SoundNeed> out;
-    for (auto& v : tomca::possibleVoices(row, d)) {
-        SoundNeed need;
-        need.file = games::voiceFile(v.name);
-        need.text = spoken(v);
-        need.shortBeat = number(v.name);
-        if (v.shared) {
-            need.file = std::string(games::sounds::sharedVoices) + need.file;
-            need.shared = true;
-            // The shared numbers are declared once for every game, as plain digits.
-            if (number(v.name)) need.text = v.name;
-        }
-        out.push_back(need);
-    }
+    for (auto& v : tomca::possibleVoices(row, d))
+        out.push_back(quiz::voiceNeed(v.name, v.shared, spoken(v)));
     if (std::string tune = a.game->attr("bg"); !tune.empty())
         out.push_back({SoundNeed::Kind::Music, tune, tune.substr(0, tune.rfind('.'))});
     return out;

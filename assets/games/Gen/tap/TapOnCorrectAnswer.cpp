@@ -664,29 +664,14 @@ std::string spoken(const tap::Activity& row, const tap::Data& d, const std::stri
     return words;
 }
 
-bool number(const std::string& s)
-{
-    return !s.empty() &&
-           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 std::vector<SoundNeed> sounds(const Activity& a)
 {
     const tap::Activity& row = rowOf(a);
     tap::Data d = dataOf(a);
     std::vector<SoundNeed> out;
     for (auto& v : tap::possibleVoices(row, d)) {
-        SoundNeed n;
-        n.file = games::voiceFile(v.name);
-        n.text = spoken(row, d, v.name);
-        n.shortBeat = number(v.name);
-        if (v.folder == tap::Folder::Shared) {
-            n.file = std::string(games::sounds::sharedVoices) + n.file;
-            n.shared = true;
-            // The shared numbers are declared once for every game, as plain digits.
-            if (number(v.name)) n.text = v.name;
-        }
-        out.push_back(n);
+        out.push_back(
+            quiz::voiceNeed(v.name, v.folder == tap::Folder::Shared, spoken(row, d, v.name)));
     }
     if (std::string tune = a.game->attr("BGMP3"); !tune.empty())
         out.push_back({SoundNeed::Kind::Music, tune + ".mp3", tune});

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <map>
 
+#include "games/base/game_base.h"
+#include "games/base/text_parts.h"
 #include "kit/fit.h"
 #include "kit/svg.h"
 
@@ -251,6 +253,21 @@ void checkBackdrop(std::string_view name, std::vector<std::string>& out)
     auto& backdrops = kit::backdropNames();
     if (std::find(backdrops.begin(), backdrops.end(), name) == backdrops.end())
         out.push_back(fmt::format("there is no backdrop {}", name));
+}
+
+SoundNeed voiceNeed(const std::string& name, bool shared, std::string text)
+{
+    SoundNeed n;
+    n.file = games::voiceFile(name);
+    n.text = std::move(text);
+    n.shortBeat = games::wholeNumber(name);
+    if (shared) {
+        n.file = std::string(games::sounds::sharedVoices) + n.file;
+        n.shared = true;
+        // The shared numbers are declared once for every game, as plain digits.
+        if (n.shortBeat) n.text = name;
+    }
+    return n;
 }
 
 }  // namespace rz::content::quiz

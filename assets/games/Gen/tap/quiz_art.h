@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/content_class.h"
 #include "kit/kit.h"
 #include "movie/builder.h"
 
@@ -51,6 +52,10 @@ SymbolId header(MovieBuilder& mb, double width = 1120);
 // The rozuv-2 question line: a paper bar across the top of the play area with the text field
 // "txt", inside a clip named `holder` where the game looks for it there.
 SymbolId questionLine(MovieBuilder& mb, std::string_view holder = {});
+
+// The sound of a voice the quiz asks for by `name`, saying `text`; from the shared voices where
+// `shared`. A number is read on the beat.
+SoundNeed voiceNeed(const std::string& name, bool shared, std::string text);
 
 // A monster with frames "idle", "victory" and "wrong"; on each, its child "pirate" plays that
 // act (idle loops, the others stop on their last frame). Origin at the feet.

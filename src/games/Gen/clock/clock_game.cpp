@@ -94,11 +94,6 @@ void ClockGame::speakTime(Time t, std::function<void()> fnClockMinute)
     spoken_ = sayInOrder({voice(first), voice(second)}, std::move(fnClockMinute));
 }
 
-void ClockGame::stopSpeaking()
-{
-    spoken_.stop();
-}
-
 void ClockGame::celebrateAndEnd(const Clip& celebration)
 {
     celebration.raise();

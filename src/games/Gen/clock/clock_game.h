@@ -73,8 +73,6 @@ class ClockGame : public GameBase
     // Speaks the time; `fnClockMinute` runs when its last voice has ended. A newer spoken time
     // replaces one still under way.
     void speakTime(Time t, std::function<void()> fnClockMinute = {});
-    void stopSpeaking();
-    bool speaking() const { return spoken_.playing(); }
 
     // Plays the final celebration from its first frame; its last frame hides it and ends the game.
     void celebrateAndEnd(const Clip& celebration);

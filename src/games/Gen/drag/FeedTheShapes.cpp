@@ -20,11 +20,7 @@ void Gen_FeedTheShapes::startGame()
     bgloop(soundFolderFile(sounds.music));
     playSound(soundFolderFile(sounds.instruction));
     if (!activity) {
-        engine().report(Problem::Kind::Other,
-                        fmt::format("Gen_FeedTheShapes has no activity '{}'", typeOfGame));
-        // Nothing could be sorted, so the item ends rather than leaving the child on an empty
-        // scene.
-        engine().delay(owner, 0, [this] { dispatchEnd(); });
+        endForUnknownType("Gen_FeedTheShapes");
         return;
     }
     Activity = myXML.intAttr("LOOP");

@@ -135,6 +135,69 @@ std::vector<size_t> blanksOf(Random& r, const std::string& word)
     return chosen;
 }
 
+// `n` entries of the set, each fresh by the type's rule; their places in the set, from 1.
+std::vector<int> drawEntries(const Data& d, const Set& set, Random& r, History& h, int n,
+                             Round& round)
+{
+    const Type& t = typeOf(d.type);
+    bool comparing = d.subtype == "Comparing", multi = d.type == "MultiAns";
+    std::vector<int> positions;
+    for (int k = 0; k < n; ++k) {
+        auto draw = [&] { return randomRange(r, 1, int(set.entries.size())); };
+        auto fresh = [&](int p) {
+            return !again(t, comparing, multi, round, h, set.entries[size_t(p - 1)]);
+        };
+        int p = drawUntil<int>(draw, fresh);
+        if (!fresh(p)) round.trouble = "the set has run out of fresh entries";
+        const Entry& e = set.entries[size_t(p - 1)];
+        h.used.push_back(multi || comparing ? e.frame : e.text);
+        round.drawn.push_back(e);
+        round.frames.push_back(e.frame);
+        round.texts.push_back(e.text);
+        positions.push_back(p);
+    }
+    return positions;
+}
+
+// The first word's letters left out become the cards.
+void leaveOutLetters(Random& r, Round& round)
+{
+    const std::string& word = round.drawn.front().text;
+    std::vector<size_t> at = blanksOf(r, word);
+    round.blanks = int(at.size());
+    if (at.empty()) round.trouble = fmt::format("{} has no letter to leave out", word);
+    round.texts.clear();
+    for (size_t p : at) round.texts.push_back(std::string(1, word[p]));
+}
+
+// Cards from the wrong list until there are `cards`, none like a card or a frame already there.
+void addDistractors(const Data& d, Random& r, int cards, Round& round)
+{
+    while (int(round.texts.size()) < cards && !d.wrong.empty()) {
+        // A retry never takes the place the first try took.
+        int size = int(d.wrong.size()), first = -1;
+        auto draw = [&] {
+            int p = randomRange(r, 0, size - 1);
+            if (first < 0) {
+                first = p;
+            } else if (size > 1) {
+                p = randomRange(r, 0, size - 2);
+                if (p >= first) ++p;
+            }
+            return d.wrong[size_t(p)];
+        };
+        auto ok = [&](const std::string& v) {
+            return !has(round.texts, v) && !has(round.frames, v);
+        };
+        std::string v = drawUntil<std::string>(draw, ok);
+        if (!ok(v)) {
+            round.trouble = "the wrong list has no fresh distractor left";
+            break;
+        }
+        round.texts.push_back(v);
+    }
+}
+
 }  // namespace
 
 Round drawRound(const Data& d, Random& r, History& h, int cards, bool pairForm)
@@ -153,31 +216,10 @@ Round drawRound(const Data& d, Random& r, History& h, int cards, bool pairForm)
         return round;
     }
     int n = d.K <= 1 ? cards : d.K == 2 ? cards - 1 : 1;
-    std::vector<int> positions;
-    for (int k = 0; k < n; ++k) {
-        auto draw = [&] { return randomRange(r, 1, int(set.entries.size())); };
-        auto fresh = [&](int p) {
-            return !again(t, comparing, multi, round, h, set.entries[size_t(p - 1)]);
-        };
-        int p = drawUntil<int>(draw, fresh);
-        if (!fresh(p)) round.trouble = "the set has run out of fresh entries";
-        const Entry& e = set.entries[size_t(p - 1)];
-        h.used.push_back(multi || comparing ? e.frame : e.text);
-        round.drawn.push_back(e);
-        round.frames.push_back(e.frame);
-        round.texts.push_back(e.text);
-        positions.push_back(p);
-    }
+    std::vector<int> positions = drawEntries(d, set, r, h, n, round);
     round.sightWord = round.drawn.front().frame;
 
-    if (t.blanks) {
-        const std::string& word = round.drawn.front().text;
-        std::vector<size_t> at = blanksOf(r, word);
-        round.blanks = int(at.size());
-        if (at.empty()) round.trouble = fmt::format("{} has no letter to leave out", word);
-        round.texts.clear();
-        for (size_t p : at) round.texts.push_back(std::string(1, word[p]));
-    }
+    if (t.blanks) leaveOutLetters(r, round);
     if (t.blanks || t.onePicture) {
         const std::string& first = round.drawn.front().frame;
         round.frames.clear();
@@ -186,29 +228,7 @@ Round drawRound(const Data& d, Random& r, History& h, int cards, bool pairForm)
         } else {
             for (char c : first) round.frames.push_back(std::string(1, c));
         }
-        while (int(round.texts.size()) < cards && !d.wrong.empty()) {
-            // A retry never takes the place the first try took.
-            int size = int(d.wrong.size()), first = -1;
-            auto draw = [&] {
-                int p = randomRange(r, 0, size - 1);
-                if (first < 0) {
-                    first = p;
-                } else if (size > 1) {
-                    p = randomRange(r, 0, size - 2);
-                    if (p >= first) ++p;
-                }
-                return d.wrong[size_t(p)];
-            };
-            auto ok = [&](const std::string& v) {
-                return !has(round.texts, v) && !has(round.frames, v);
-            };
-            std::string v = drawUntil<std::string>(draw, ok);
-            if (!ok(v)) {
-                round.trouble = "the wrong list has no fresh distractor left";
-                break;
-            }
-            round.texts.push_back(v);
-        }
+        addDistractors(d, r, cards, round);
     } else if (d.K == 2 && !d.wrong.empty()) {
         std::string v = d.wrong[size_t(r.below(int(d.wrong.size())))];
         round.frames.push_back(v);

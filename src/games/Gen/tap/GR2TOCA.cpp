@@ -24,9 +24,7 @@ bool isTrue(std::string_view v)
 // A whole number other than 0, as the number voices read one.
 bool readsAsNumber(std::string_view s)
 {
-    return !s.empty() &&
-           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
-           s.find_first_not_of('0') != std::string_view::npos;
+    return wholeNumber(s) && s.find_first_not_of('0') != std::string_view::npos;
 }
 
 std::vector<std::string> members(const std::vector<std::string>& list)
@@ -118,92 +116,112 @@ Settings settingsOf(const XmlElement& g)
     return s;
 }
 
+namespace {
+
+// The header of one list asked, its member the right option, and members of another list the
+// wrong ones; in the special case always the first list against the second.
+void drawFromTwoLists(const Settings& s, Random& r, int slots, Question& q)
+{
+    int n = int(s.texts.size());
+    int a = 0, b = 1;
+    if (s.TYPE != "SpecialCase") {
+        a = randomRange(r, 0, n - 1);
+        b = drawUntil<int>([&] { return randomRange(r, 0, n - 1); }, [&](int x) { return x != a; });
+    }
+    auto asked = splitAt(s.texts[size_t(a)], ','), other = splitAt(s.texts[size_t(b)], ',');
+    q.header = q.item = asked[0];
+    q.Question1 += q.header;
+    q.ContinueInst = q.header;
+    q.optionArray.push_back(pick(
+        r, members(asked), [](auto&) { return true; }, q.trouble, "a right member"));
+    for (int i = 1; i < slots; ++i) {
+        q.optionArray.push_back(pick(
+            r, members(other),
+            [&](const std::string& v) { return !ChkIsWordPresent(v, q.optionArray); }, q.trouble,
+            "another member"));
+    }
+    q.StoreRightAns = q.optionArray[0];
+}
+
+// A row of the four columns: the item of the first, the options of the other three, and the
+// second or the third column's header asked.
+void drawFromColumns(const Settings& s, Random& r, Question& q)
+{
+    std::vector<std::vector<std::string>> cols;
+    for (size_t i = 0; i < 4 && i < s.texts.size(); ++i) cols.push_back(splitAt(s.texts[i], ','));
+    while (cols.size() < 4) cols.push_back({""});
+    int last = int(cols[0].size()) - 1;
+    int p = randomRange(r, 1, std::max(1, last));
+    auto at = [&](size_t c) {
+        return size_t(p) < cols[c].size() ? cols[c][size_t(p)] : std::string();
+    };
+    q.header = cols[0][0];
+    q.item = at(0);
+    q.optionArray = {at(1), at(2), at(3)};
+    size_t asked = randomRange(r, 0, 1) == 0 ? 1 : 2;
+    q.StoreRightAns = at(asked);
+    q.ContinueInst = cols[asked][0];
+    q.Question1 = "Tap on the " + q.ContinueInst;
+    // The right answer is the first option, as in every form.
+    if (asked == 2) std::swap(q.optionArray[0], q.optionArray[1]);
+}
+
+// A set drawn, then its question-and-answer pairs, one per slot, or one entry not yet asked in
+// this game whose parts are the options.
+void drawFromSets(const Settings& s, Random& r, int slots, std::vector<std::string>& uniqueAns,
+                  Question& q)
+{
+    auto sets = setsOf(s.texts.empty() ? std::string() : s.texts[0]);
+    const Set& set = sets[size_t(randomRange(r, 0, int(sets.size()) - 1))];
+    q.header = set.header;
+    if (sets.size() >= 2) {
+        q.Question1 += set.header;
+        q.ContinueInst = set.header;
+    }
+    if (s.form() == Form::Pairs) {
+        for (int i = 0; i < slots; ++i) {
+            std::string e = pick(
+                r, set.entries,
+                [&](const std::string& v) {
+                    auto [question, answer] = pairOf(v);
+                    return !ChkIsWordPresent(answer, q.optionArray) &&
+                           !ChkIsWordPresent(question, q.QuestionArray);
+                },
+                q.trouble, "an entry");
+            auto [question, answer] = pairOf(e);
+            q.optionArray.push_back(answer);
+            q.QuestionArray.push_back(question);
+        }
+        q.item = q.QuestionArray.empty() ? std::string() : q.QuestionArray[0];
+    } else {
+        std::string e = pick(
+            r, set.entries, [&](const std::string& v) { return !ChkIsWordPresent(v, uniqueAns); },
+            q.trouble, "an entry not yet asked");
+        uniqueAns.push_back(e);
+        q.optionArray = partsOf(e);
+        q.item = q.optionArray[0];
+    }
+    if (!q.optionArray.empty()) q.optionArray[0] = beforeFirst(q.optionArray[0], '_');
+    q.StoreRightAns = q.optionArray.empty() ? std::string() : q.optionArray[0];
+}
+
+}  // namespace
+
 Question drawQuestion(const Settings& s, Random& r, int slots, std::vector<std::string>& uniqueAns)
 {
     Question q;
     q.Question1 = s.QUESTION;
     switch (s.form()) {
-        case Form::TwoLists: {
-            int n = int(s.texts.size());
-            int a = 0, b = 1;
-            if (s.TYPE != "SpecialCase") {
-                a = randomRange(r, 0, n - 1);
-                b = drawUntil<int>([&] { return randomRange(r, 0, n - 1); },
-                                   [&](int x) { return x != a; });
-            }
-            auto asked = splitAt(s.texts[size_t(a)], ','), other = splitAt(s.texts[size_t(b)], ',');
-            q.header = q.item = asked[0];
-            q.Question1 += q.header;
-            q.ContinueInst = q.header;
-            q.optionArray.push_back(pick(
-                r, members(asked), [](auto&) { return true; }, q.trouble, "a right member"));
-            for (int i = 1; i < slots; ++i) {
-                q.optionArray.push_back(pick(
-                    r, members(other),
-                    [&](const std::string& v) { return !ChkIsWordPresent(v, q.optionArray); },
-                    q.trouble, "another member"));
-            }
-            q.StoreRightAns = q.optionArray[0];
-            return q;
-        }
-        case Form::FourColumns: {
-            std::vector<std::vector<std::string>> cols;
-            for (size_t i = 0; i < 4 && i < s.texts.size(); ++i)
-                cols.push_back(splitAt(s.texts[i], ','));
-            while (cols.size() < 4) cols.push_back({""});
-            int last = int(cols[0].size()) - 1;
-            int p = randomRange(r, 1, std::max(1, last));
-            auto at = [&](size_t c) {
-                return size_t(p) < cols[c].size() ? cols[c][size_t(p)] : std::string();
-            };
-            q.header = cols[0][0];
-            q.item = at(0);
-            q.optionArray = {at(1), at(2), at(3)};
-            size_t asked = randomRange(r, 0, 1) == 0 ? 1 : 2;
-            q.StoreRightAns = at(asked);
-            q.ContinueInst = cols[asked][0];
-            q.Question1 = "Tap on the " + q.ContinueInst;
-            // The right answer is the first option, as in every form.
-            if (asked == 2) std::swap(q.optionArray[0], q.optionArray[1]);
-            return q;
-        }
+        case Form::TwoLists:
+            drawFromTwoLists(s, r, slots, q);
+            break;
+        case Form::FourColumns:
+            drawFromColumns(s, r, q);
+            break;
         case Form::Pairs:
-        case Form::Entries: {
-            auto sets = setsOf(s.texts.empty() ? std::string() : s.texts[0]);
-            const Set& set = sets[size_t(randomRange(r, 0, int(sets.size()) - 1))];
-            q.header = set.header;
-            if (sets.size() >= 2) {
-                q.Question1 += set.header;
-                q.ContinueInst = set.header;
-            }
-            if (s.form() == Form::Pairs) {
-                for (int i = 0; i < slots; ++i) {
-                    std::string e = pick(
-                        r, set.entries,
-                        [&](const std::string& v) {
-                            auto [question, answer] = pairOf(v);
-                            return !ChkIsWordPresent(answer, q.optionArray) &&
-                                   !ChkIsWordPresent(question, q.QuestionArray);
-                        },
-                        q.trouble, "an entry");
-                    auto [question, answer] = pairOf(e);
-                    q.optionArray.push_back(answer);
-                    q.QuestionArray.push_back(question);
-                }
-                q.item = q.QuestionArray.empty() ? std::string() : q.QuestionArray[0];
-            } else {
-                std::string e = pick(
-                    r, set.entries,
-                    [&](const std::string& v) { return !ChkIsWordPresent(v, uniqueAns); },
-                    q.trouble, "an entry not yet asked");
-                uniqueAns.push_back(e);
-                q.optionArray = partsOf(e);
-                q.item = q.optionArray[0];
-            }
-            if (!q.optionArray.empty()) q.optionArray[0] = beforeFirst(q.optionArray[0], '_');
-            q.StoreRightAns = q.optionArray.empty() ? std::string() : q.optionArray[0];
-            return q;
-        }
+        case Form::Entries:
+            drawFromSets(s, r, slots, uniqueAns, q);
+            break;
     }
     return q;
 }
@@ -437,97 +455,124 @@ std::vector<std::string> possiblePhrases(const Settings& s)
     return out;
 }
 
+namespace {
+
+int distinct(const std::vector<std::string>& v)
+{
+    return int(std::set<std::string>(v.begin(), v.end()).size());
+}
+
+// Every list is a header and its members; no member stands in two lists, and each list that
+// gives the wrong options holds enough different ones.
+void checkTwoLists(const Settings& s, int slots, std::vector<std::string>& out)
+{
+    std::vector<std::vector<std::string>> lists;
+    for (auto& t : s.texts) lists.push_back(splitAt(t, ','));
+    std::map<std::string, size_t> where;
+    for (size_t i = 0; i < lists.size(); ++i) {
+        if (members(lists[i]).empty()) out.push_back(fmt::format("list {} has no members", i + 1));
+        for (auto& m : members(lists[i])) {
+            auto [it, fresh] = where.emplace(m, i);
+            if (!fresh && it->second != i)
+                out.push_back(
+                    fmt::format("{} stands in lists {} and {}", m, it->second + 1, i + 1));
+        }
+    }
+    for (size_t b = 0; b < lists.size(); ++b) {
+        if (s.TYPE == "SpecialCase" && b != 1) continue;
+        if (distinct(members(lists[b])) < slots - 1)
+            out.push_back(
+                fmt::format("list {} holds fewer than {} different members", b + 1, slots - 1));
+    }
+}
+
+// Four lists as long as each other, whose last three give each row three different options.
+void checkFourColumns(const Settings& s, int slots, std::vector<std::string>& out)
+{
+    if (s.texts.size() < 4) {
+        out.push_back("the four-column form needs four lists");
+        return;
+    }
+    if (slots != 3) out.push_back("the four-column form gives three options");
+    auto first = splitAt(s.texts[0], ',');
+    for (size_t c = 1; c < 4; ++c) {
+        auto col = splitAt(s.texts[c], ',');
+        if (col.size() != first.size())
+            out.push_back(fmt::format("list {} is not as long as the first", c + 1));
+    }
+    for (size_t p = 1; p < first.size(); ++p) {
+        std::vector<std::string> opts;
+        for (size_t c = 1; c < 4; ++c) {
+            auto col = splitAt(s.texts[c], ',');
+            if (p < col.size()) opts.push_back(col[p]);
+        }
+        if (distinct(opts) != int(opts.size()))
+            out.push_back(fmt::format("{} has two options alike", first[p]));
+    }
+}
+
+// Every entry of a set is a question and its one answer, and a set has enough of both.
+void checkPairs(const Settings& s, int slots, std::vector<std::string>& out)
+{
+    for (auto& set : setsOf(s.texts.empty() ? std::string() : s.texts[0])) {
+        std::vector<std::string> questions, answers;
+        std::map<std::string, std::string> answerOf;
+        for (auto& e : set.entries) {
+            auto [question, answer] = pairOf(e);
+            if (answer.empty()) out.push_back(fmt::format("{} has no answer", e));
+            questions.push_back(question);
+            answers.push_back(answer);
+            auto [it, fresh] = answerOf.emplace(question, answer);
+            if (!fresh && it->second != answer)
+                out.push_back(fmt::format("{} has two answers", question));
+        }
+        if (distinct(questions) < slots || distinct(answers) < slots)
+            out.push_back(
+                fmt::format("the set {} needs {} entries with different questions "
+                            "and answers",
+                            set.header, slots));
+    }
+}
+
+// Every entry gives the options of one question, each once, and a set has one for every
+// question of a game.
+void checkEntries(const Settings& s, int slots, std::vector<std::string>& out)
+{
+    for (auto& set : setsOf(s.texts.empty() ? std::string() : s.texts[0])) {
+        if (distinct(set.entries) < s.GAMERUN)
+            out.push_back(
+                fmt::format("the set {} holds fewer than {} entries", set.header, s.GAMERUN));
+        for (auto& e : set.entries) {
+            auto parts = splitAt(e, '#');
+            if (int(parts.size()) != slots)
+                out.push_back(fmt::format("{} does not give {} options", e, slots));
+            parts[0] = beforeFirst(parts[0], '_');
+            if (distinct(parts) != int(parts.size()))
+                out.push_back(fmt::format("{} offers an option twice", e));
+        }
+    }
+}
+
+}  // namespace
+
 std::vector<std::string> checkData(const Settings& s, int slots)
 {
     std::vector<std::string> out;
     if (s.GAMERUN < 1) out.push_back("GAMERUN must be a whole number of questions, at least 1");
     if (slots < 2) out.push_back("a question needs at least two answer slots");
-    auto distinct = [](const std::vector<std::string>& v) {
-        return int(std::set<std::string>(v.begin(), v.end()).size());
-    };
     switch (s.form()) {
-        case Form::TwoLists: {
-            std::vector<std::vector<std::string>> lists;
-            for (auto& t : s.texts) lists.push_back(splitAt(t, ','));
-            std::map<std::string, size_t> where;
-            for (size_t i = 0; i < lists.size(); ++i) {
-                if (members(lists[i]).empty())
-                    out.push_back(fmt::format("list {} has no members", i + 1));
-                for (auto& m : members(lists[i])) {
-                    auto [it, fresh] = where.emplace(m, i);
-                    if (!fresh && it->second != i)
-                        out.push_back(
-                            fmt::format("{} stands in lists {} and {}", m, it->second + 1, i + 1));
-                }
-            }
-            for (size_t b = 0; b < lists.size(); ++b) {
-                if (s.TYPE == "SpecialCase" && b != 1) continue;
-                if (distinct(members(lists[b])) < slots - 1)
-                    out.push_back(fmt::format("list {} holds fewer than {} different members",
-                                              b + 1, slots - 1));
-            }
+        case Form::TwoLists:
+            checkTwoLists(s, slots, out);
             break;
-        }
-        case Form::FourColumns: {
-            if (s.texts.size() < 4) {
-                out.push_back("the four-column form needs four lists");
-                break;
-            }
-            if (slots != 3) out.push_back("the four-column form gives three options");
-            auto first = splitAt(s.texts[0], ',');
-            for (size_t c = 1; c < 4; ++c) {
-                auto col = splitAt(s.texts[c], ',');
-                if (col.size() != first.size())
-                    out.push_back(fmt::format("list {} is not as long as the first", c + 1));
-            }
-            for (size_t p = 1; p < first.size(); ++p) {
-                std::vector<std::string> opts;
-                for (size_t c = 1; c < 4; ++c) {
-                    auto col = splitAt(s.texts[c], ',');
-                    if (p < col.size()) opts.push_back(col[p]);
-                }
-                if (distinct(opts) != int(opts.size()))
-                    out.push_back(fmt::format("{} has two options alike", first[p]));
-            }
+        case Form::FourColumns:
+            checkFourColumns(s, slots, out);
             break;
-        }
-        case Form::Pairs: {
-            for (auto& set : setsOf(s.texts.empty() ? std::string() : s.texts[0])) {
-                std::vector<std::string> questions, answers;
-                std::map<std::string, std::string> answerOf;
-                for (auto& e : set.entries) {
-                    auto [question, answer] = pairOf(e);
-                    if (answer.empty()) out.push_back(fmt::format("{} has no answer", e));
-                    questions.push_back(question);
-                    answers.push_back(answer);
-                    auto [it, fresh] = answerOf.emplace(question, answer);
-                    if (!fresh && it->second != answer)
-                        out.push_back(fmt::format("{} has two answers", question));
-                }
-                if (distinct(questions) < slots || distinct(answers) < slots)
-                    out.push_back(
-                        fmt::format("the set {} needs {} entries with different questions "
-                                    "and answers",
-                                    set.header, slots));
-            }
+        case Form::Pairs:
+            checkPairs(s, slots, out);
             break;
-        }
-        case Form::Entries: {
-            for (auto& set : setsOf(s.texts.empty() ? std::string() : s.texts[0])) {
-                if (distinct(set.entries) < s.GAMERUN)
-                    out.push_back(fmt::format("the set {} holds fewer than {} entries", set.header,
-                                              s.GAMERUN));
-                for (auto& e : set.entries) {
-                    auto parts = splitAt(e, '#');
-                    if (int(parts.size()) != slots)
-                        out.push_back(fmt::format("{} does not give {} options", e, slots));
-                    parts[0] = beforeFirst(parts[0], '_');
-                    if (distinct(parts) != int(parts.size()))
-                        out.push_back(fmt::format("{} offers an option twice", e));
-                }
-            }
+        case Form::Entries:
+            checkEntries(s, slots, out);
             break;
-        }
     }
     if (s.INSTRUCTION.empty()) {
         for (auto& a : everyQuestion(s)) {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <set>
 
+#include "games/base/text_parts.h"
+
 namespace rz::games {
 
 ROZUV_GAME(Gen, Gen_TOMCA, RootHomeElementAndFolder)
@@ -42,20 +44,6 @@ const std::vector<std::string>& list(const Data& d, size_t i)
 {
     static const std::vector<std::string> none;
     return i < d.lists.size() ? d.lists[i] : none;
-}
-
-// Characters, not bytes: the header is coloured by characters.
-int characters(std::string_view s)
-{
-    int n = 0;
-    for (char c : s) n += (uint8_t(c) & 0xC0) != 0x80;
-    return n;
-}
-
-bool wholeNumber(std::string_view s)
-{
-    return !s.empty() &&
-           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool rangeOf(const Data& d, int& lo, int& hi)
@@ -119,6 +107,77 @@ void drawSome(Random& r, const std::vector<std::string>& from, int n, Round& rou
 
 const auto any = [](const std::string&) { return true; };
 
+// Each draw adds the round's rights and then its wrongs to the options, and writes its header
+// with the key words to colour and its instruction.
+
+void drawEvenOdd(Random& r, const Data& d, int wrongs, Round& round)
+{
+    int lo = 0, hi = 0;
+    rangeOf(d, lo, hi);
+    bool even = randomRange(r, 0, 1) == 1;
+    round.ODDEVENTYPE = even ? "EVEN" : "ODD";
+    auto all = numbers(lo, hi);
+    auto parity = [](bool wantEven) {
+        return [wantEven](const std::string& v) { return (std::stoi(v) % 2 == 0) == wantEven; };
+    };
+    drawSome(r, all, round.rights, round, "a right number", parity(even));
+    drawSome(r, all, wrongs, round, "a wrong number", parity(!even));
+    std::string mode = lowerCase(round.ODDEVENTYPE);
+    round.header = d.Question + mode + " numbers";
+    int at = characters(d.Question);
+    round.key = {std::max(0, at - 1), at + characters(mode)};
+    round.instArr = {spokenEntry(round.header)};
+}
+
+void drawThreshold(Random& r, const Data& d, int wrongs, Round& round)
+{
+    int lo = 0, hi = 0;
+    rangeOf(d, lo, hi);
+    int n = 10 * randomRange(r, lo, hi);
+    bool above = randomRange(r, 0, 1) == 1;
+    round.ODDEVENTYPE = above ? "above" : "below";
+    round.MultipleOF = n;
+    auto high = numbers(n + 1, 99), low = numbers(1, n - 1);
+    drawSome(r, above ? high : low, round.rights, round, "a right number", any);
+    drawSome(r, above ? low : high, wrongs, round, "a wrong number", any);
+    round.header = (above ? moreThan : lessThan) + std::to_string(n);
+    const std::string& prefix = above ? moreThan : lessThan;
+    int from = characters(prefix.substr(0, prefix.find(above ? "more" : "less")));
+    round.key = {from, characters(round.header)};
+    round.instArr = {above ? moreVoice : lessVoice, {std::to_string(n), true}};
+}
+
+void drawFromLists(Random& r, const Data& d, int wrongs, Round& round)
+{
+    round.Array1 = list(d, 0);
+    drawSome(r, list(d, 0), round.rights, round, "a right word", any);
+    drawSome(r, list(d, 1), wrongs, round, "a wrong word", any);
+    round.header = d.Question + d.Question2;
+    int at = characters(d.Question);
+    round.key = {std::max(0, at - 1), characters(round.header)};
+    round.instArr = {spokenEntry(round.header)};
+}
+
+void drawBlend(Random& r, const Data& d, int wrongs, Round& round)
+{
+    int count = int(d.lists.size());
+    int first = randomRange(r, 0, count - 1);
+    int second = drawUntil<int>([&] { return randomRange(r, 0, count - 1); },
+                                [&](int g) { return g != first; });
+    if (second == first) round.trouble += "a second blend: there is only one; ";
+    auto& asked = list(d, size_t(first));
+    auto& other = list(d, size_t(second));
+    std::string blend = asked.empty() ? std::string() : asked[0];
+    round.Array1.assign(asked.begin() + std::min<size_t>(1, asked.size()), asked.end());
+    std::vector<std::string> others(other.begin() + std::min<size_t>(1, other.size()), other.end());
+    drawSome(r, round.Array1, round.rights, round, "a word with the blend", any);
+    drawSome(r, others, wrongs, round, "a word without it", any);
+    round.header = d.Question + " " + blend;
+    int at = characters(d.Question);
+    round.key = {at, characters(round.header)};
+    round.instArr = {spokenEntry(strip(d.Question, "rstrip") + "..."), {blend, true}};
+}
+
 }  // namespace
 
 std::span<const Activity> activities()
@@ -149,73 +208,18 @@ Round drawRound(const Activity& a, Random& r, const Data& d, int objects)
     round.rights = randomRange(r, 3, objects - 2);
     int wrongs = objects - round.rights;
     switch (a.draw) {
-        case Draw::EvenOdd: {
-            int lo = 0, hi = 0;
-            rangeOf(d, lo, hi);
-            bool even = randomRange(r, 0, 1) == 1;
-            round.ODDEVENTYPE = even ? "EVEN" : "ODD";
-            auto all = numbers(lo, hi);
-            auto parity = [](bool wantEven) {
-                return [wantEven](const std::string& v) {
-                    return (std::stoi(v) % 2 == 0) == wantEven;
-                };
-            };
-            drawSome(r, all, round.rights, round, "a right number", parity(even));
-            drawSome(r, all, wrongs, round, "a wrong number", parity(!even));
-            std::string mode = lowerCase(round.ODDEVENTYPE);
-            round.header = d.Question + mode + " numbers";
-            int at = characters(d.Question);
-            round.key = {std::max(0, at - 1), at + characters(mode)};
-            round.instArr = {spokenEntry(round.header)};
+        case Draw::EvenOdd:
+            drawEvenOdd(r, d, wrongs, round);
             break;
-        }
-        case Draw::Threshold: {
-            int lo = 0, hi = 0;
-            rangeOf(d, lo, hi);
-            int n = 10 * randomRange(r, lo, hi);
-            bool above = randomRange(r, 0, 1) == 1;
-            round.ODDEVENTYPE = above ? "above" : "below";
-            round.MultipleOF = n;
-            auto high = numbers(n + 1, 99), low = numbers(1, n - 1);
-            drawSome(r, above ? high : low, round.rights, round, "a right number", any);
-            drawSome(r, above ? low : high, wrongs, round, "a wrong number", any);
-            round.header = (above ? moreThan : lessThan) + std::to_string(n);
-            const std::string& prefix = above ? moreThan : lessThan;
-            int from = characters(prefix.substr(0, prefix.find(above ? "more" : "less")));
-            round.key = {from, characters(round.header)};
-            round.instArr = {above ? moreVoice : lessVoice, {std::to_string(n), true}};
+        case Draw::Threshold:
+            drawThreshold(r, d, wrongs, round);
             break;
-        }
-        case Draw::Lists: {
-            round.Array1 = list(d, 0);
-            drawSome(r, list(d, 0), round.rights, round, "a right word", any);
-            drawSome(r, list(d, 1), wrongs, round, "a wrong word", any);
-            round.header = d.Question + d.Question2;
-            int at = characters(d.Question);
-            round.key = {std::max(0, at - 1), characters(round.header)};
-            round.instArr = {spokenEntry(round.header)};
+        case Draw::Lists:
+            drawFromLists(r, d, wrongs, round);
             break;
-        }
-        case Draw::Blend: {
-            int count = int(d.lists.size());
-            int first = randomRange(r, 0, count - 1);
-            int second = drawUntil<int>([&] { return randomRange(r, 0, count - 1); },
-                                        [&](int g) { return g != first; });
-            if (second == first) round.trouble += "a second blend: there is only one; ";
-            auto& asked = list(d, size_t(first));
-            auto& other = list(d, size_t(second));
-            std::string blend = asked.empty() ? std::string() : asked[0];
-            round.Array1.assign(asked.begin() + std::min<size_t>(1, asked.size()), asked.end());
-            std::vector<std::string> others(other.begin() + std::min<size_t>(1, other.size()),
-                                            other.end());
-            drawSome(r, round.Array1, round.rights, round, "a word with the blend", any);
-            drawSome(r, others, wrongs, round, "a word without it", any);
-            round.header = d.Question + " " + blend;
-            int at = characters(d.Question);
-            round.key = {at, characters(round.header)};
-            round.instArr = {spokenEntry(strip(d.Question, "rstrip") + "..."), {blend, true}};
+        case Draw::Blend:
+            drawBlend(r, d, wrongs, round);
             break;
-        }
     }
     return round;
 }
@@ -365,10 +369,7 @@ void Gen_TOMCA::startGame()
 {
     activity = tomca::findActivity(typeOfGame);
     if (!activity) {
-        engine().report(Problem::Kind::Other,
-                        fmt::format("Gen_TOMCA has no activity '{}'", typeOfGame));
-        // Nothing could be asked, so the item ends rather than leaving the child on an empty scene.
-        engine().delay(owner, 0, [this] { dispatchEnd(); });
+        endForUnknownType("Gen_TOMCA");
         return;
     }
     data = tomca::dataOf(myXML);

@@ -2,30 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "games/base/text_parts.h"
+
 namespace rz::games {
 
 ROZUV_GAME(Gen, Gen_TapOnCorrectAnswer, RootHomeElementAndFolder)
-
-namespace {
-
-// Characters, not bytes: the header colours a count of characters.
-int characters(std::string_view s)
-{
-    int n = 0;
-    for (char c : s) n += (uint8_t(c) & 0xC0) != 0x80;
-    return n;
-}
-
-}  // namespace
 
 void Gen_TapOnCorrectAnswer::startGame()
 {
     activity = tap::findActivity(typeOfGame);
     if (!activity) {
-        engine().report(Problem::Kind::Other,
-                        fmt::format("Gen_TapOnCorrectAnswer has no activity '{}'", typeOfGame));
-        // Nothing could be asked, so the item ends rather than leaving the child on an empty scene.
-        engine().delay(owner, 0, [this] { dispatchEnd(); });
+        endForUnknownType("Gen_TapOnCorrectAnswer");
         return;
     }
     data = tap::dataOf(optionFromXml);

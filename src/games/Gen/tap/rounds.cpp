@@ -6,6 +6,7 @@
 #include <set>
 
 #include "games/base/game_base.h"
+#include "games/base/text_parts.h"
 
 namespace rz::games::tap {
 
@@ -124,6 +125,34 @@ const std::vector<std::string>& list(const Data& d, size_t i)
     return i < d.lists.size() ? d.lists[i] : none;
 }
 
+// A group's first value names it; the values after it are its members.
+std::string headerOf(const std::vector<std::string>& group)
+{
+    return group.empty() ? std::string() : group[0];
+}
+
+// `n` different groups, the asked one first. The same group twice in a row teaches less, so one
+// headed `previous` is drawn again where the data allows.
+std::vector<size_t> groupsAfter(Drawer& dr, const Data& d, size_t n, const std::string& previous)
+{
+    std::vector<size_t> g;
+    for (int i = 0; i < 20; ++i) {
+        g = dr.groups(d.lists.size(), n);
+        if (list(d, g[0]).empty() || list(d, g[0])[0] != previous) break;
+    }
+    return g;
+}
+
+// A value of the asked group from `from` on, other than `asked` itself, then one of each other
+// group.
+void oneOfEachGroup(Drawer& dr, Round& round, const Data& d, const std::vector<size_t>& g,
+                    size_t from, const std::string& asked, std::string_view what)
+{
+    round.optionArray.push_back(dr.pick(
+        list(d, g[0]), from, [&](const std::string& v) { return v != asked; }, what));
+    for (size_t k = 1; k < g.size(); ++k) round.optionArray.push_back(dr.any(list(d, g[k]), from));
+}
+
 Voice fixed(const Activity& a)
 {
     return {std::string(a.instruction), Folder::Game};
@@ -217,12 +246,6 @@ std::string secondWord(const std::string& pair)
 {
     size_t dash = pair.find('-');
     return dash == std::string::npos ? std::string() : pair.substr(dash + 1);
-}
-
-bool wholeNumber(const std::string& s)
-{
-    return !s.empty() &&
-           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // A range list: two whole numbers, min first.
@@ -347,13 +370,9 @@ Round drawRhyme(const Activity& a, Random& r, const Data& d, History& h)
     Round round;
     Drawer dr(r, round);
     auto g = dr.groups(d.lists.size(), 3);
-    auto& asked = list(d, g[0]);
-    std::string word = dr.onceNew(asked, 0, h.prev);
+    std::string word = dr.onceNew(list(d, g[0]), 0, h.prev);
     h.prev = word;
-    round.optionArray.push_back(dr.pick(
-        asked, 0, [&](const std::string& v) { return v != word; }, "a rhyme"));
-    round.optionArray.push_back(dr.any(list(d, g[1])));
-    round.optionArray.push_back(dr.any(list(d, g[2])));
+    oneOfEachGroup(dr, round, d, g, 0, word, "a rhyme");
     round.Question1 = word;
     round.firstInstruction = fixed(a);
     round.NextInstruction = Voice{word, Folder::Game};
@@ -385,19 +404,10 @@ Round drawHeaderMember(const Activity& a, Random& r, const Data& d, History& h)
 {
     Round round;
     Drawer dr(r, round);
-    // The same group twice in a row teaches less, so it is avoided where the data allows.
-    std::vector<size_t> g;
-    for (int i = 0; i < 20; ++i) {
-        g = dr.groups(d.lists.size(), 3);
-        if (list(d, g[0]).empty() || list(d, g[0])[0] != h.prev) break;
-    }
-    auto& asked = list(d, g[0]);
-    std::string header = asked.empty() ? std::string() : asked[0];
+    auto g = groupsAfter(dr, d, 3, h.prev);
+    std::string header = headerOf(list(d, g[0]));
     h.prev = header;
-    round.optionArray.push_back(dr.pick(
-        asked, 1, [&](const std::string& v) { return v != header; }, "a member"));
-    round.optionArray.push_back(dr.anyMember(list(d, g[1])));
-    round.optionArray.push_back(dr.anyMember(list(d, g[2])));
+    oneOfEachGroup(dr, round, d, g, 1, header, "a member");
     round.Question1 = header;
     round.firstInstruction = fixed(a);
     round.NextInstruction = Voice{header, Folder::Shared};
@@ -423,17 +433,13 @@ Round drawBodyCover(const Activity& a, Random& r, const Data& d, History& h)
 {
     Round round;
     Drawer dr(r, round);
-    std::vector<size_t> g;
-    for (int i = 0; i < 20; ++i) {
-        g = dr.groups(d.lists.size(), size_t(a.options));
-        if (list(d, g[0]).empty() || list(d, g[0])[0] != h.prev) break;
-    }
+    auto g = groupsAfter(dr, d, size_t(a.options), h.prev);
     auto& asked = list(d, g[0]);
-    std::string header = asked.empty() ? std::string() : asked[0];
+    std::string header = headerOf(asked);
     h.prev = header;
     round.picture = dr.pick(
         asked, 1, [&](const std::string& v) { return v != header; }, "a member");
-    for (size_t i : g) round.optionArray.push_back(list(d, i).empty() ? "" : list(d, i)[0]);
+    for (size_t i : g) round.optionArray.push_back(headerOf(list(d, i)));
     round.firstInstruction = fixed(a);
     return round;
 }
@@ -485,7 +491,7 @@ Round drawNounKind(const Activity&, Random& r, const Data& d, History&)
     bool second = dr.range(0, 1) == 1;
     auto& asked = list(d, second ? 1 : 0);
     auto& other = list(d, second ? 0 : 1);
-    std::string header = asked.empty() ? std::string() : asked[0];
+    std::string header = headerOf(asked);
     oneAndTwoOthers(dr, round, asked, other, {});
     round.Question1 = nounKey(header);
     round.firstInstruction = nounVoice(header);
@@ -521,16 +527,22 @@ void checkTwoGroups(const Activity& a, const Data& d, int, std::vector<std::stri
     needDisjoint(out, d, 1);
 }
 
-// --- Prepositions ---
+// --- A member of the first group among two of the second: prepositions, shapes of a kind ---
 
-Round drawPreposition(const Activity& a, Random& r, const Data& d, History& h)
+Round drawFromFirstGroup(const Activity& a, Random& r, const Data& d, History& h)
 {
     Round round;
     Drawer dr(r, round);
     oneAndTwoOthers(dr, round, list(d, 0), list(d, 1), h.prev);
     h.prev = round.optionArray[0];
-    round.Question1 = "Preposition";
     round.firstInstruction = fixed(a);
+    return round;
+}
+
+Round drawPreposition(const Activity& a, Random& r, const Data& d, History& h)
+{
+    Round round = drawFromFirstGroup(a, r, d, h);
+    round.Question1 = "Preposition";
     return round;
 }
 
@@ -554,7 +566,7 @@ Round drawShownMember(const Activity& a, Random& r, const Data& d, History& h)
         asked, 1, [&](const std::string& v) { return !clashes(Apart::LastTwo, v, h.usedArray); },
         "a member not yet shown", h.usedArray);
     h.usedArray.push_back(round.picture);
-    for (size_t i : order) round.optionArray.push_back(list(d, i).empty() ? "" : list(d, i)[0]);
+    for (size_t i : order) round.optionArray.push_back(headerOf(list(d, i)));
     round.firstInstruction = fixed(a);
     return round;
 }
@@ -593,8 +605,7 @@ Round drawRotatingGroup(const Activity&, Random& r, const Data& d, History& h)
     int g = std::stoi(dr.untilNew(positions, 0, h.prev));
     h.prev = std::to_string(g);
     static constexpr size_t order[3][3] = {{0, 1, 2}, {1, 0, 2}, {2, 1, 0}};
-    auto& asked = list(d, order[g][0]);
-    std::string header = asked.empty() ? std::string() : asked[0];
+    std::string header = headerOf(list(d, order[g][0]));
     for (size_t i : order[g]) round.optionArray.push_back(dr.anyMember(list(d, i)));
     round.Question1 = header;
     round.firstInstruction = groupVoice(header);
@@ -692,14 +703,20 @@ void reachSaidWord(const Activity& a, const Data& d, Reach& out)
     add(out.rights, list(d, 0));
 }
 
-Round drawShownValue(const Activity& a, Random& r, const Data& d, History& h)
+// The right value shown as the picture.
+Round shownFromList(const Activity& a, Random& r, const Data& d, History& h, Apart test)
 {
     Round round;
     Drawer dr(r, round);
-    fromList(dr, round, a, d, h, Apart::Exact);
+    fromList(dr, round, a, d, h, test);
     round.picture = round.optionArray[0];
     round.firstInstruction = fixed(a);
     return round;
+}
+
+Round drawShownValue(const Activity& a, Random& r, const Data& d, History& h)
+{
+    return shownFromList(a, r, d, h, Apart::Exact);
 }
 
 void reachList(const Activity& a, const Data& d, Reach& out)
@@ -708,10 +725,16 @@ void reachList(const Activity& a, const Data& d, Reach& out)
     add(out.rights, list(d, 0));
 }
 
-void checkList(const Activity& a, const Data& d, int, std::vector<std::string>& out)
+// List 1 holds no value twice, and enough values told apart by `test` for a round's options.
+void checkValues(const Activity& a, const Data& d, Apart test, std::vector<std::string>& out)
 {
     needUnique(out, "list 1", list(d, 0));
-    needDistinct(out, "list 1", list(d, 0), Apart::Exact, std::max(2, a.options));
+    needDistinct(out, "list 1", list(d, 0), test, std::max(2, a.options));
+}
+
+void checkList(const Activity& a, const Data& d, int, std::vector<std::string>& out)
+{
+    checkValues(a, d, Apart::Exact, out);
 }
 
 void checkTimes(const Activity& a, const Data& d, int loop, std::vector<std::string>& out)
@@ -724,18 +747,6 @@ void checkTimes(const Activity& a, const Data& d, int loop, std::vector<std::str
         if (first.empty() || hour < 1 || hour > 12)
             out.push_back(fmt::format("{} is not a time h:mm on the quarter hour", t));
     }
-}
-
-// --- Shapes of a kind ---
-
-Round drawKind(const Activity& a, Random& r, const Data& d, History& h)
-{
-    Round round;
-    Drawer dr(r, round);
-    oneAndTwoOthers(dr, round, list(d, 0), list(d, 1), h.prev);
-    h.prev = round.optionArray[0];
-    round.firstInstruction = fixed(a);
-    return round;
 }
 
 // --- Charts ---
@@ -899,8 +910,7 @@ void reachYoungOne(const Activity& a, const Data& d, Reach& out)
 
 void checkEndings(const Activity& a, const Data& d, int, std::vector<std::string>& out)
 {
-    needUnique(out, "list 1", list(d, 0));
-    needDistinct(out, "list 1", list(d, 0), Apart::LastTwo, std::max(2, a.options));
+    checkValues(a, d, Apart::LastTwo, out);
 }
 
 void checkYoungOne(const Activity& a, const Data& d, int loop, std::vector<std::string>& out)
@@ -914,12 +924,7 @@ void checkYoungOne(const Activity& a, const Data& d, int loop, std::vector<std::
 
 Round drawEnding(const Activity& a, Random& r, const Data& d, History& h)
 {
-    Round round;
-    Drawer dr(r, round);
-    fromList(dr, round, a, d, h, Apart::LastTwo);
-    round.picture = round.optionArray[0];
-    round.firstInstruction = fixed(a);
-    return round;
+    return shownFromList(a, r, d, h, Apart::LastTwo);
 }
 
 Round drawMeasure(const Activity& a, Random& r, const Data& d, History& h)
@@ -956,34 +961,33 @@ void checkMeasure(const Activity& a, const Data& d, int loop, std::vector<std::s
 
 // --- New per game: planets and temperatures ---
 
-std::string newPerGame(Drawer& dr, const std::vector<std::string>& values, History& h)
+// The right value is one not asked yet in this game; all are told apart by their endings.
+Round newPerGame(const Activity& a, Random& r, const Data& d, History& h)
 {
-    std::string v = dr.pick(
+    Round round;
+    Drawer dr(r, round);
+    auto& values = list(d, 0);
+    std::string right = dr.pick(
         values, 0, [&](const std::string& x) { return !clashes(Apart::LastTwo, x, h.usedArray); },
         "a value not yet asked", h.usedArray);
-    h.usedArray.push_back(v);
-    return v;
+    h.usedArray.push_back(right);
+    round.optionArray.push_back(right);
+    dr.more(values, 0, a.options - 1, Apart::LastTwo);
+    round.firstInstruction = fixed(a);
+    return round;
 }
 
 Round drawPlanet(const Activity& a, Random& r, const Data& d, History& h)
 {
-    Round round;
-    Drawer dr(r, round);
-    round.optionArray.push_back(newPerGame(dr, list(d, 0), h));
-    dr.more(list(d, 0), 0, a.options - 1, Apart::LastTwo);
+    Round round = newPerGame(a, r, d, h);
     round.picture = round.optionArray[0];
-    round.firstInstruction = fixed(a);
     return round;
 }
 
 Round drawTemperature(const Activity& a, Random& r, const Data& d, History& h)
 {
-    Round round;
-    Drawer dr(r, round);
-    round.optionArray.push_back(newPerGame(dr, list(d, 0), h));
-    dr.more(list(d, 0), 0, a.options - 1, Apart::LastTwo);
+    Round round = newPerGame(a, r, d, h);
     round.pictureFrame = std::atoi(round.optionArray[0].c_str()) / 10 + 1;
-    round.firstInstruction = fixed(a);
     return round;
 }
 
@@ -1019,7 +1023,7 @@ constexpr Kind rotatingGroup{drawRotatingGroup, reachRotatingGroup, checkRotatin
 constexpr Kind homophone{drawHomophone, reachHomophone, checkHomophone};
 constexpr Kind saidWord{drawSaidWord, reachSaidWord, checkList};
 constexpr Kind saidAndShownWord{drawSaidAndShownWord, reachSaidWord, checkList};
-constexpr Kind shapeKind{drawKind, reachFirstGroup, checkTwoGroups};
+constexpr Kind shapeKind{drawFromFirstGroup, reachFirstGroup, checkTwoGroups};
 constexpr Kind shownValue{drawShownValue, reachList, checkList};
 constexpr Kind clockTime{drawShownValue, reachList, checkTimes};
 constexpr Kind pictoChart{drawPictoChart, reachPictoChart, checkPictoChart};

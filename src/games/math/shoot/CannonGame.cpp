@@ -34,11 +34,20 @@ void CannonGame::startSounds(HomePlace home, Millis repeatAfter)
     setInstruction({ownSound(instruction)}, repeatAfter);
 }
 
-void CannonGame::findBackdrop()
+void CannonGame::findParts()
 {
+    _mainMc.gotoAndStop(1);
     bg_ = _mainMc.child("bg");
     fg_ = _mainMc.child("fg");
     base_ = _mainMc.child("base");
+    container_ = _mainMc.child("container");
+    cloud_ = _mainMc.child("cloud");
+    tapHand_ = _mainMc.child("tapHand");
+    victory_ = _mainMc.child("victoryAnimation");
+    victoryEnd_ = _mainMc.child("victoryAnimationEnd");
+    scalingheight(bg_, 1.01);
+    scalingheight(fg_, 1.01);
+    scalingheight(base_, 1.025);
 }
 
 void CannonGame::layBackdrop(const Clip& container, double lift)
@@ -157,6 +166,13 @@ void CannonGame::smallCelebration(const std::vector<Clip>& boxes, const Clip& vi
                             v.hide();
                             next();
                         }));
+}
+
+void CannonGame::coverWithFinale()
+{
+    victoryEnd_.gotoAndStop(1);
+    scalingheight(victoryEnd_, 1.01);
+    placing(victoryEnd_, _width / 2, _height / 2);
 }
 
 }  // namespace rz::games::math

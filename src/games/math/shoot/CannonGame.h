@@ -26,10 +26,11 @@ class CannonGame : public ArithmeticGame
     // The home button, the music, the effects and the instruction, repeated `repeatAfter` ms
     // after each end (0: never).
     void startSounds(HomePlace home, Millis repeatAfter);
-    // The backdrop layers `bg`, `fg` and `base`, found by name.
-    void findBackdrop();
-    // Sized to the screen, on their frame 1; the cannons' holder sized as it is and placed with
-    // its origin `lift` of its height above the bottom edge.
+    // On frame 1, the backdrop layers sized to the screen and the clips both games have, found by
+    // name.
+    void findParts();
+    // The backdrop sized to the screen, on its frame 1; the cannons' holder sized as it is and
+    // placed with its origin `lift` of its height above the bottom edge.
     void layBackdrop(const Clip& container, double lift);
     // The root's children named like "box", each on frame 1 and shown, in a row worked out for
     // boxes as wide as `box` is now, `below` of their heights under the bottom edge.
@@ -53,8 +54,10 @@ class CannonGame : public ArithmeticGame
     // at `height` of H plays in the middle of the screen; `next` at its last frame.
     void smallCelebration(const std::vector<Clip>& boxes, const Clip& victory, double height,
                           std::function<void()> next);
+    // The final celebration on its frame 1, over the whole screen.
+    void coverWithFinale();
 
-    Clip bg_, fg_, base_;
+    Clip bg_, fg_, base_, container_, cloud_, tapHand_, victory_, victoryEnd_;
 
   private:
     int fireHandler_ = -1;

@@ -70,19 +70,10 @@ void RerozOzivade::startGame()
 
 void RerozOzivade::scalingObjects()
 {
-    _mainMc.gotoAndStop(1);
-    findBackdrop();
-    container_ = _mainMc.child("container");
+    findParts();
     pallet_ = _mainMc.child("pallet");
-    tapHand_ = _mainMc.child("tapHand");
-    cloud_ = _mainMc.child("cloud");
-    victory_ = _mainMc.child("victoryAnimation");
-    victoryEnd_ = _mainMc.child("victoryAnimationEnd");
     cannon_ = container_.child("can");
-    scalingheight(bg_, 1.01);
-    scalingheight(fg_, 1.01);
     fg_.setMouseEnabled(false);
-    scalingheight(base_, 1.025);
     base_.setMouseEnabled(false);
     scalingheight(container_, 0.35);
     scalingheight(pallet_, 0.3);
@@ -251,9 +242,7 @@ void RerozOzivade::prepareForNext()
 
 void RerozOzivade::finish()
 {
-    victoryEnd_.gotoAndStop(1);
-    scalingheight(victoryEnd_, 1.01);
-    placing(victoryEnd_, _width / 2, _height / 2);
+    coverWithFinale();
     victoryEnd_.show();
     victoryEnd_.gotoAndPlay(1);
     finale(victoryEnd_, victoryEnd_, {praiseVoice(arithmeticPraise), appFile(sounds::cheer)});

@@ -52,7 +52,7 @@ class RerozOzivade : public CannonGame
     void finish();
 
     const RerozOzivadeVariant& v_;
-    Clip container_, pallet_, tapHand_, cloud_, victory_, victoryEnd_;
+    Clip pallet_;
     std::vector<Clip> boxes_, cannons_;
     EquationProblem problem_;
     Clip tapped_, cannon_;

@@ -62,21 +62,10 @@ void RivorAdadi::startGame()
 
 void RivorAdadi::scalingObjects()
 {
-    _mainMc.gotoAndStop(1);
-    findBackdrop();
-    container_ = _mainMc.child("container");
-    cloud_ = _mainMc.child("cloud");
-    tapHand_ = _mainMc.child("tapHand");
-    victory_ = _mainMc.child("victoryAnimation");
-    victoryEnd_ = _mainMc.child("victoryAnimationEnd");
-    scalingheight(bg_, 1.01);
-    scalingheight(fg_, 1.01);
-    scalingheight(base_, 1.025);
+    findParts();
     scalingheight(container_, 0.15);
     if (v_.finale == RivorFinale::OwnTimeline) {
-        victoryEnd_.gotoAndStop(1);
-        scalingheight(victoryEnd_, 1.01);
-        placing(victoryEnd_, _width / 2, _height / 2);
+        coverWithFinale();
         victoryEnd_.hide();
     }
 }
@@ -330,9 +319,7 @@ void RivorAdadi::finish()
         finale(victoryEnd_, victoryEnd_, sounds);
         return;
     }
-    victoryEnd_.gotoAndStop(1);
-    scalingheight(victoryEnd_, 1.01);
-    placing(victoryEnd_, _width / 2, _height / 2);
+    coverWithFinale();
     int frame = randomRange(1, 2);
     victoryEnd_.show();
     victoryEnd_.gotoAndStop(frame);

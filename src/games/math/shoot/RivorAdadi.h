@@ -58,7 +58,6 @@ class RivorAdadi : public CannonGame
     void finish();
 
     const RivorAdadiVariant& v_;
-    Clip container_, cloud_, tapHand_, victory_, victoryEnd_;
     std::vector<Clip> boxes_, cannons_;
     EquationProblem problem_;
     int nextCannon_ = 0, problemNumber_ = 1;

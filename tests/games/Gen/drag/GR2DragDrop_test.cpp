@@ -53,18 +53,22 @@ struct Cards : test::DragGame
 {
     Clip card(int i) const { return at("bg.optn" + std::to_string(i)); }
     std::string face(int i) const { return card(i).at("_inner.txt").text(); }
+    // One round that asks for the sign ">" of the picture, the cards showing "<", ">" and "=".
+    static XmlElement whichSign()
+    {
+        return test::element({{"name", "T"},
+                              {"TYPE", "Text1"},
+                              {"SUBTYPE", "Comparing"},
+                              {"LOOP", "1"},
+                              {"bgSnd", "Tune"},
+                              {"QUESTION", "Which sign?"}},
+                             {{"OPTION", ",1#>"}, {"OPTION", "<,>,="}});
+    }
 };
 
 TEST_F(Cards, APictureLabelThatWouldLeaveTheSoundFolderIsNotVoiced)
 {
-    auto g = test::element({{"name", "T"},
-                            {"TYPE", "Text1"},
-                            {"SUBTYPE", "Comparing"},
-                            {"LOOP", "1"},
-                            {"bgSnd", "Tune"},
-                            {"QUESTION", "Which sign?"}},
-                           {{"OPTION", ",1#>"}, {"OPTION", "<,>,="}});
-    start("Gen_GR2DragDrop", pictureMovie("../../outside"), g);
+    start("Gen_GR2DragDrop", pictureMovie("../../outside"), whichSign());
     run(0.2);
     int right = face(1) == ">" ? 1 : 2;
     drag(card(right), at("bg.clipQues.txt"));
@@ -77,14 +81,7 @@ TEST_F(Cards, APictureLabelThatWouldLeaveTheSoundFolderIsNotVoiced)
 
 TEST_F(Cards, AWrongCardShakesHeadsAndComesBackWithoutCounting)
 {
-    auto g = test::element({{"name", "T"},
-                            {"TYPE", "Text1"},
-                            {"SUBTYPE", "Comparing"},
-                            {"LOOP", "1"},
-                            {"bgSnd", "Tune"},
-                            {"QUESTION", "Which sign?"}},
-                           {{"OPTION", ",1#>"}, {"OPTION", "<,>,="}});
-    start("Gen_GR2DragDrop", pictureMovie("seven is more than three"), g);
+    start("Gen_GR2DragDrop", pictureMovie("seven is more than three"), whichSign());
     run(0.2);
     int wrong = face(1) == ">" ? 2 : 1;
     Point home = card(wrong).position();

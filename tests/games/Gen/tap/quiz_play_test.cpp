@@ -1,15 +1,11 @@
 // Tap-on-all, the rozuv-2 one-answer quiz and the card matching played on the headless engine with
 // small movies of the shape the games expect: the rules a child meets between taps.
 
-#include <gtest/gtest.h>
-
-#include <fstream>
 #include <map>
 
-#include "engine/engine.h"
-#include "engine/movie_io.h"
 #include "games/base/game_base.h"
 #include "movie/builder.h"
+#include "tests/games/base/headless_game.h"
 
 namespace rz {
 namespace {
@@ -18,62 +14,15 @@ using build::At;
 using build::ClipBuilder;
 using build::MovieBuilder;
 using build::SymbolId;
+using test::box;
+using test::text;
 
-constexpr Color ink{43, 42, 76, 255}, paper{255, 253, 246, 255};
-
-struct Headless : ::testing::Test
+struct Headless : test::HeadlessGame
 {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("rozuv-tap-all-test-" + std::to_string(::getpid()));
-    std::unique_ptr<Engine> e;
-    std::unique_ptr<games::Game> game;
-    Movie movie;
-    Owner owner;
-    int ends = 0;
-
-    void SetUp() override
-    {
-        std::filesystem::create_directories(dir);
-        EngineConfig cfg;
-        cfg.appDir = dir;
-        cfg.storageDir = dir;
-        cfg.soundLength = [](const std::filesystem::path&) { return 1500.0; };
-        e = std::make_unique<Engine>(cfg);
-        e->on(games::contentOver, owner, [this] {
-            ++ends;
-            game->removeAllStuff();
-        });
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    // Every sound the games may ask for exists and lasts a second and a half.
-    void present(const std::vector<std::string>& files)
-    {
-        for (auto& f : files) {
-            std::filesystem::create_directories((dir / f).parent_path());
-            std::ofstream(dir / f) << "mp3";
-        }
-    }
-    void start(const char* cls, std::string bytes, const XmlElement& g)
-    {
-        game = games::Registry::instance().find("Gen", cls)->make(*e);
-        movie = e->adopt(movie::read(bytes));
-        Clip home = e->createClip("btnBack");
-        home.drawCircle({50, 50}, 50, ink);
-        e->stage().addChild(movie.root());
-        e->stage().addChild(home);
-        game->setHome(movie.root(), home, g, true);
-    }
-    void run(double seconds)
-    {
-        Millis until = e->now() + seconds * 1000;
-        while (e->now() < until) e->turn(std::min(e->nextWake(), until));
-    }
+    // A tap, and the frames that take it in.
     void tap(const Clip& c)
     {
-        Point p = c.localToGlobal({0, 0});
-        e->pointerDown(p);
-        e->pointerUp(p);
+        HeadlessGame::tap(c);
         run(0.05);
     }
     int asked(std::string_view part) const
@@ -83,16 +32,6 @@ struct Headless : ::testing::Test
         return n;
     }
 };
-
-SymbolId box(MovieBuilder& mb, double w, double h)
-{
-    return mb.shape(build::roundRect({-w / 2, -h / 2, w, h}, 8, paper));
-}
-
-SymbolId field(MovieBuilder& mb, double w)
-{
-    return mb.text({.text = "", .box = {-w / 2, -20, w, 40}, .size = 32, .color = ink});
-}
 
 SymbolId animation(MovieBuilder& mb, int frames)
 {
@@ -109,7 +48,7 @@ std::string tapAllMovie(int objects)
     MovieBuilder mb;
     ClipBuilder object = mb.clip({}, 3);
     object.place(box(mb, 150, 100));
-    object.place(field(mb, 140), "txt");
+    object.place(text(mb, 140), "txt");
     object.place(animation(mb, 6), "tap", {}, 2, 2);
     object.place(animation(mb, 6), "wrong", {}, 3, 3);
     object.stopAt(1).stopAt(2).stopAt(3);
@@ -118,7 +57,7 @@ std::string tapAllMovie(int objects)
     for (int i = 0; i < objects; ++i)
         bg.place(object, "obj" + std::to_string(i + 1), At(-360 + 180 * i, 100));
     ClipBuilder question = mb.clip();
-    question.place(field(mb, 800), "txt");
+    question.place(text(mb, 800), "txt");
     ClipBuilder header = mb.clip();
     header.place(box(mb, 840, 90));
     header.place(question, "question");
@@ -209,7 +148,7 @@ std::string cardsMovie(int cards, const std::vector<std::string>& keys,
     image.place(box(mb, 100, 100));
     for (size_t i = 0; i < keys.size(); ++i) image.label(int(i) + 1, keys[i]).stopAt(int(i) + 1);
     ClipBuilder inner = mb.clip();
-    inner.place(field(mb, 120), "txt");
+    inner.place(text(mb, 120), "txt");
     ClipBuilder shade = mb.clip({}, 3);
     shade.place(box(mb, 130, 130));
     shade.stopAt(1).stopAt(2).stopAt(3);
@@ -219,7 +158,7 @@ std::string cardsMovie(int cards, const std::vector<std::string>& keys,
     card.place(inner, "_inner");
     card.place(shade, "shade");
     ClipBuilder question = mb.clip();
-    question.place(field(mb, 800), "txt");
+    question.place(text(mb, 800), "txt");
     ClipBuilder bg = mb.clip();
     bg.place(mb.shape(build::roundRect({-512, -384, 1024, 768}, 0, {120, 200, 250, 255})));
     bg.place(question, "question", At(0, -300));
@@ -321,7 +260,7 @@ std::string oneAnswerMovie()
 {
     MovieBuilder mb;
     ClipBuilder inner = mb.clip();
-    inner.place(field(mb, 140), "txt");
+    inner.place(text(mb, 140), "txt");
     ClipBuilder slot = mb.clip();
     slot.place(box(mb, 150, 100));
     slot.place(inner, "_inner");
@@ -329,12 +268,12 @@ std::string oneAnswerMovie()
     for (int f = 1; f <= 3; ++f) monster.place(animation(mb, 10), "pirate", {}, f, f);
     monster.label(1, "idle").label(2, "victory").label(3, "wrong").stopAt(1).stopAt(2).stopAt(3);
     ClipBuilder questxt = mb.clip();
-    questxt.place(field(mb, 800), "txt");
+    questxt.place(text(mb, 800), "txt");
     ClipBuilder question = mb.clip();
     question.place(questxt, "questxt");
     ClipBuilder board = mb.clip();
     board.place(box(mb, 300, 200));
-    board.place(field(mb, 280), "txt");
+    board.place(text(mb, 280), "txt");
     ClipBuilder bg = mb.clip();
     bg.place(mb.shape(build::roundRect({-512, -384, 1024, 768}, 0, {120, 200, 250, 255})));
     bg.place(question, "question", At(0, -300));

@@ -1,28 +1,23 @@
 // The tap quiz played on the headless engine with a small movie of the shape the game expects.
 
-#include <gtest/gtest.h>
-
-#include <fstream>
-
-#include "engine/engine.h"
-#include "engine/movie_io.h"
 #include "games/base/game_base.h"
 #include "movie/builder.h"
+#include "tests/games/base/headless_game.h"
 
 namespace rz {
 namespace {
 
 using build::At;
 using build::MovieBuilder;
-
-constexpr Color ink{43, 42, 76, 255};
+using test::ink;
+using test::paper;
 
 // mainAct.bg holds `options` options named right1.., each with textBox.txt, a right and a wrong
 // animation on frames 2 and 3, clock hands, and a frame for every value in `labels`.
 std::string quizMovie(int options, const std::vector<std::string>& labels)
 {
     MovieBuilder mb;
-    auto card = mb.shape(build::roundRect({-60, -60, 120, 120}, 10, {255, 253, 246, 255}));
+    auto card = mb.shape(build::roundRect({-60, -60, 120, 120}, 10, paper));
     auto text = mb.text({.text = "", .box = {-55, -20, 110, 40}, .size = 32, .color = ink});
     auto textBox = mb.clip();
     textBox.place(text, "txt");
@@ -61,7 +56,7 @@ std::string quizMovie(int options, const std::vector<std::string>& labels)
     question.place(mb.text({.text = "", .box = {-400, 10, 800, 60}, .size = 40, .color = ink}),
                    "txt");
     auto header = mb.clip();
-    header.place(mb.shape(build::roundRect({-420, 0, 840, 90}, 20, {255, 253, 246, 255})));
+    header.place(mb.shape(build::roundRect({-420, 0, 840, 90}, 20, paper)));
     header.place(question, "question", At(0, 6));
 
     auto confetti = mb.clip({}, 24);
@@ -96,32 +91,8 @@ XmlElement gameElement(std::string type, int loop, std::vector<std::string> list
     return g;
 }
 
-struct TapGame : ::testing::Test
+struct TapGame : test::HeadlessGame
 {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("rozuv-tap-test-" + std::to_string(::getpid()));
-    std::unique_ptr<Engine> e;
-    std::unique_ptr<games::Game> game;
-    Movie movie;
-    Clip home;
-    Owner owner;
-    int ends = 0;
-
-    void SetUp() override
-    {
-        std::filesystem::create_directories(dir / "freesounds");
-        EngineConfig cfg;
-        cfg.appDir = dir;
-        cfg.storageDir = dir;
-        cfg.soundLength = [](const std::filesystem::path&) { return 1500.0; };
-        e = std::make_unique<Engine>(cfg);
-        e->on(games::contentOver, owner, [this] {
-            ++ends;
-            game->removeAllStuff();  // as the shell does, inside the event
-        });
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
     // Sounds that take a second and a half each; every other one cannot be played.
     void present(const std::vector<std::string>& voices)
     {
@@ -130,35 +101,15 @@ struct TapGame : ::testing::Test
                                        std::string(s::wrong), std::string(s::chime),
                                        std::string(s::cheer)};
         for (auto& v : voices) files.push_back("freesounds/" + v + "_Tovian.mp3");
-        for (auto& f : files) {
-            std::filesystem::create_directories((dir / f).parent_path());
-            std::ofstream(dir / f) << "mp3";
-        }
+        HeadlessGame::present(files);
     }
 
     void start(const XmlElement& g, int options, std::vector<std::string> labels = {})
     {
-        game = games::Registry::instance().find("Gen", "Gen_TapOnCorrectAnswer")->make(*e);
-        movie = e->adopt(movie::read(quizMovie(options, labels)));
-        home = e->createClip("btnBack");
-        home.drawCircle({50, 50}, 50, ink);
-        e->stage().addChild(movie.root());
-        e->stage().addChild(home);
-        game->setHome(movie.root(), home, g, true);
-    }
-    void run(double seconds)
-    {
-        Millis until = e->now() + seconds * 1000;
-        while (e->now() < until) e->turn(std::min(e->nextWake(), until));
+        HeadlessGame::start("Gen_TapOnCorrectAnswer", quizMovie(options, labels), g);
     }
     Clip option(int i) const { return movie.root().at("mainAct.bg.right" + std::to_string(i)); }
     std::string textOf(int i) const { return option(i).at("textBox.txt").text(); }
-    void tap(const Clip& c)
-    {
-        Point p = c.localToGlobal({0, 0});
-        e->pointerDown(p);
-        e->pointerUp(p);
-    }
     int find(const std::string& text) const
     {
         for (int i = 1; i <= 3; ++i) {

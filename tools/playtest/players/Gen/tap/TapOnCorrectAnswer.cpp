@@ -275,9 +275,13 @@ class TapPlayer : public Player
             return std::nullopt;
         }
         if (t == "SightWord") {
-            // The word is only spoken: a word of the list heard since this round began.
+            // The word is only spoken: the last word of the list heard since this round began.
+            // Random taps may have solved rounds before the player looked, so that it did not
+            // see them begin: their words came earlier, and the word said just after the right
+            // sound names an answer, not a question.
             auto heard = s.heard();
-            for (size_t i = roundHeard_; i < heard.size(); ++i) {
+            for (size_t i = heard.size(); i-- > roundHeard_;) {
+                if (i > 0 && heard[i - 1] == "2_RightAnswerSound.mp3") continue;
                 std::string w = heard[i].substr(0, heard[i].find("_Tovian"));
                 if (std::find(k.lists.at(0).begin(), k.lists.at(0).end(), w) != k.lists.at(0).end())
                     return withText(s, options, is(w));

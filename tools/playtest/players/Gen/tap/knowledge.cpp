@@ -95,6 +95,19 @@ std::string lower(std::string_view s)
     return out;
 }
 
+namespace {
+
+using Facts = std::map<std::string, std::string, std::less<>>;
+
+// The fact filed under `key` in any case of its letters; empty when there is none.
+std::string lookUp(const Facts& facts, std::string_view key)
+{
+    auto it = facts.find(lower(key));
+    return it == facts.end() ? std::string() : it->second;
+}
+
+}  // namespace
+
 std::optional<int> wholeNumber(std::string_view s)
 {
     if (s.empty() || s.size() > 9 ||
@@ -126,34 +139,31 @@ bool isA(std::string_view thingText, std::string_view kindText)
 
 std::string youngOf(std::string_view animal)
 {
-    static const std::map<std::string, std::string, std::less<>> young = {
-        {"cow", "calf"},
-        {"dog", "puppy"},
-        {"cat", "kitten"},
-        {"sheep", "lamb"},
-        {"horse", "foal"},
-        {"duck", "duckling"},
-        {"hen", "chick"},
-        {"frog", "tadpole"},
-        {"kangaroo", "joey"},
-        {"bear", "cub"},
-        {"goat", "kid"},
-        {"pig", "piglet"},
-        {"butterfly", "caterpillar"},
-        {"owl", "owlet"},
-        {"swan", "cygnet"}};
-    auto it = young.find(lower(animal));
-    return it == young.end() ? std::string() : it->second;
+    static const Facts young = {{"cow", "calf"},
+                                {"dog", "puppy"},
+                                {"cat", "kitten"},
+                                {"sheep", "lamb"},
+                                {"horse", "foal"},
+                                {"duck", "duckling"},
+                                {"hen", "chick"},
+                                {"frog", "tadpole"},
+                                {"kangaroo", "joey"},
+                                {"bear", "cub"},
+                                {"goat", "kid"},
+                                {"pig", "piglet"},
+                                {"butterfly", "caterpillar"},
+                                {"owl", "owlet"},
+                                {"swan", "cygnet"}};
+    return lookUp(young, animal);
 }
 
 std::string homeOf(std::string_view animal)
 {
-    static const std::map<std::string, std::string, std::less<>> homes = {
-        {"cow", "barn"},     {"dog", "kennel"}, {"cat", "house"},    {"sheep", "field"},
-        {"hen", "henhouse"}, {"duck", "pond"},  {"horse", "stable"}, {"pig", "sty"},
-        {"frog", "pond"},    {"goat", "shed"},  {"bee", "hive"},     {"bird", "nest"}};
-    auto it = homes.find(lower(animal));
-    return it == homes.end() ? std::string() : it->second;
+    static const Facts homes = {{"cow", "barn"},     {"dog", "kennel"},   {"cat", "house"},
+                                {"sheep", "field"},  {"hen", "henhouse"}, {"duck", "pond"},
+                                {"horse", "stable"}, {"pig", "sty"},      {"frog", "pond"},
+                                {"goat", "shed"},    {"bee", "hive"},     {"bird", "nest"}};
+    return lookUp(homes, animal);
 }
 
 std::string oppositeOf(std::string_view word)
@@ -173,52 +183,36 @@ std::string oppositeOf(std::string_view word)
 
 std::string countryOf(std::string_view place)
 {
-    static const std::map<std::string, std::string, std::less<>> where = {
+    static const Facts where = {
         {"eiffel tower", "France"},          {"leaning tower of pisa", "Italy"},
         {"pyramids of giza", "Egypt"},       {"great wall of china", "China"},
         {"big ben", "United Kingdom"},       {"statue of liberty", "USA"},
         {"sydney opera house", "Australia"}, {"taj mahal", "India"}};
-    auto it = where.find(lower(place));
-    return it == where.end() ? std::string() : it->second;
+    return lookUp(where, place);
 }
 
 std::string flagOf(std::string_view country)
 {
-    static const std::map<std::string, std::string, std::less<>> flags = {
+    static const Facts flags = {
         {"france", "fr"},         {"italy", "it"},  {"germany", "de"},   {"spain", "es"},
         {"japan", "jp"},          {"brazil", "br"}, {"india", "in"},     {"china", "cn"},
         {"united kingdom", "gb"}, {"usa", "us"},    {"canada", "ca"},    {"australia", "au"},
         {"egypt", "eg"},          {"mexico", "mx"}, {"kenya", "ke"},     {"greece", "gr"},
         {"ireland", "ie"},        {"sweden", "se"}, {"argentina", "ar"}, {"south africa", "za"}};
-    auto it = flags.find(lower(country));
-    return it == flags.end() ? std::string() : it->second;
+    return lookUp(flags, country);
 }
 
 std::string clueOf(std::string_view body)
 {
-    static const std::map<std::string, std::string, std::less<>> clues = {
-        {"mars", "the red planet"},
-        {"saturn", "it has big bright rings"},
-        {"earth", "our home"},
-        {"jupiter", "the biggest planet"},
-        {"sun", "our star"},
-        {"moon", "goes round earth"},
-        {"mercury", "nearest the sun"},
-        {"neptune", "farthest from the sun"}};
-    auto it = clues.find(lower(body));
-    return it == clues.end() ? std::string() : it->second;
-}
-
-int minutesOf(std::string_view time)
-{
-    size_t colon = time.find(':');
-    if (colon == std::string_view::npos || colon == 0 || colon + 3 > time.size()) return -1;
-    for (size_t i = 0; i < colon + 3; ++i) {
-        if (i != colon && !std::isdigit(uint8_t(time[i]))) return -1;
-    }
-    int h = std::stoi(std::string(time.substr(0, colon)));
-    int m = std::stoi(std::string(time.substr(colon + 1, 2)));
-    return (h % 12) * 60 + m;
+    static const Facts clues = {{"mars", "the red planet"},
+                                {"saturn", "it has big bright rings"},
+                                {"earth", "our home"},
+                                {"jupiter", "the biggest planet"},
+                                {"sun", "our star"},
+                                {"moon", "goes round earth"},
+                                {"mercury", "nearest the sun"},
+                                {"neptune", "farthest from the sun"}};
+    return lookUp(clues, body);
 }
 
 }  // namespace rz::play::knowledge

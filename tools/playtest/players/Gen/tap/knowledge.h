@@ -36,7 +36,4 @@ std::string flagOf(std::string_view country);
 // A clue to a body in the sky ("mars" -> "the red planet"); empty when unknown.
 std::string clueOf(std::string_view body);
 
-// "3:30" -> minutes after midnight in a twelve-hour day, -1 when it is not a time.
-int minutesOf(std::string_view time);
-
 }  // namespace rz::play::knowledge

@@ -30,13 +30,10 @@ void BrickJumpPlayer::frame(Screen& s)
         problem_ = shown;
         erred_ = false;
         tapped_.clear();
-        still_ = 0;
+        stillness_.restart();
     }
     // Wait until the world has stopped sliding.
-    Point at = bricks[0].localToGlobal({0, 0});
-    still_ = at == last_ ? still_ + 1 : 0;
-    last_ = at;
-    if (still_ < 3) return;
+    if (!stillness_.settled(bricks[0].localToGlobal({0, 0}), 3)) return;
     auto untapped = [&](const Clip& b) {
         return std::find(tapped_.begin(), tapped_.end(), b) == tapped_.end();
     };
@@ -69,7 +66,7 @@ void BrickJumpPlayer::frame(Screen& s)
         erred_ = true;
         s.wrong();
     }
-    still_ = 0;
+    stillness_.restart();
 }
 
 }  // namespace rz::play

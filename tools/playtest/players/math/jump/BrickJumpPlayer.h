@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "playtest/player.h"
+#include "playtest/players/math/reading.h"
 
 namespace rz::play {
 
@@ -20,8 +21,7 @@ class BrickJumpPlayer : public Player
     std::string problem_;  // what the bricks showed when the current problem came
     bool erred_ = false;
     std::vector<Clip> tapped_;
-    Point last_{-1, -1};
-    int still_ = 0;
+    Stillness<Point> stillness_;
 };
 
 }  // namespace rz::play

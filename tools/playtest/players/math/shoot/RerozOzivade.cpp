@@ -33,21 +33,19 @@ class RerozOzivadePlayer : public Player
         if (balloons.size() != 3) return;
         double at = cannon.localToGlobal({0, 0}).y;
         for (auto& b : balloons) at += b.y();
-        still_ = at == last_ ? still_ + 1 : 0;
-        last_ = at;
-        if (still_ < 4) return;
+        if (!stillness_.settled(at, 4)) return;
         auto tapped = taps_.tap(
             s, balloons, *answer, [](const Clip& b) { return textOf(b.find("textFields")); },
             "balloons");
         if (tapped == AnswerTaps::Tapped::None) return;
         wait_ = tapped == AnswerTaps::Tapped::Wrong ? 18 : 48;
-        still_ = 0;
+        stillness_.restart();
     }
 
   private:
     AnswerTaps taps_;
-    int wait_ = 0, still_ = 0;
-    double last_ = -1;
+    Stillness<double> stillness_;
+    int wait_ = 0;
 };
 
 const bool registered =

@@ -39,21 +39,19 @@ class RivorAdadiPlayer : public Player
         // All popped up and still.
         double scales = 0;
         for (auto& c : cannons) scales += c.scaleX() + c.x();
-        still_ = scales == last_ ? still_ + 1 : 0;
-        last_ = scales;
-        if (still_ < 6) return;
+        if (!stillness_.settled(scales, 6)) return;
         auto tapped = taps_.tap(
             s, cannons, *answer, [](const Clip& c) { return textOf(c.find("txt")); }, "cannons");
         if (tapped == AnswerTaps::Tapped::None) return;
         // With the right one, tap again only if nothing came of it.
         wait_ = tapped == AnswerTaps::Tapped::Wrong ? 24 : 48;
-        still_ = 0;
+        stillness_.restart();
     }
 
   private:
     AnswerTaps taps_;
-    int wait_ = 0, still_ = 0;
-    double last_ = -1;
+    Stillness<double> stillness_;
+    int wait_ = 0;
 };
 
 const bool registered =
