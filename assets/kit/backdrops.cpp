@@ -34,7 +34,8 @@ void clouds(Scene& s, std::initializer_list<Point> at)
     double phase = 0;
     for (Point p : at) {
         double w = 140 + 30 * std::fmod(std::abs(p.x) * 0.013, 2.0);
-        p.y = std::max(p.y, -370 + w * 0.46);
+        // A cloud keeps a clear strip of sky above it, also in the corners that wide screens show.
+        p.y = std::max(p.y, -340 + w * 0.46);
         s.moving(cloud({0, 0}, w), cloudRoom({0, 0}, w), drift(p, 36, phase));
         phase += 0.31;
     }
@@ -271,14 +272,17 @@ SymbolId classroom(MovieBuilder& mb)
     room += rect({-300, 30, 600, 16}, 6, fill(pal::woodLip));
     room += rect({560, -260, 260, 240}, 16, fill(pal::white)) +
             rect({574, -246, 232, 212}, 8, fill("pane"));
-    room += circle({-640, -200}, 70, fill(pal::white)) +
-            circle({-640, -200}, 60, fill(pal::white), " stroke=\"#2b2a4c\" stroke-width=\"6\"");
+    // The clock hangs between the board and the window, where the topic screen's cards, which
+    // start at the left, never cover it, and inside what a 4:3 screen shows.
+    const Point clock{458, -196};
+    room += circle(clock, 50, fill(pal::white)) +
+            circle(clock, 43, fill(pal::white), " stroke=\"#2b2a4c\" stroke-width=\"5\"");
     for (int h = 0; h < 12; ++h) {
         double a = h * M_PI / 6;
-        room += circle({-640 + 48 * std::sin(a), -200 - 48 * std::cos(a)}, 4, fill(pal::ink));
+        room += circle({clock.x + 34 * std::sin(a), clock.y - 34 * std::cos(a)}, 3, fill(pal::ink));
     }
-    room += line({-640, -200}, {-640, -240}, pal::ink, 7) +
-            line({-640, -200}, {-615, -200}, pal::ink, 8);
+    room += line(clock, {clock.x, clock.y - 28}, pal::ink, 5) +
+            line(clock, {clock.x + 18, clock.y}, pal::ink, 6);
     const Color spines[] = {pal::coral, pal::blue, pal::sun, pal::right, pal::purple, pal::orange};
     room += rect({-860, -60, 260, 16}, 6, fill(pal::woodLip));
     for (int i = 0; i < 6; ++i)
