@@ -274,15 +274,15 @@ SymbolId classroom(MovieBuilder& mb)
             rect({574, -246, 232, 212}, 8, fill("pane"));
     // The clock hangs between the board and the window, where the topic screen's cards, which
     // start at the left, never cover it, and inside what a 4:3 screen shows.
-    const Point clock{458, -196};
-    room += circle(clock, 50, fill(pal::white)) +
-            circle(clock, 43, fill(pal::white), " stroke=\"#2b2a4c\" stroke-width=\"5\"");
+    const Point clock{446, -150};
+    room += circle(clock, 46, fill(pal::white)) +
+            circle(clock, 40, fill(pal::white), " stroke=\"#2b2a4c\" stroke-width=\"5\"");
     for (int h = 0; h < 12; ++h) {
         double a = h * M_PI / 6;
-        room += circle({clock.x + 34 * std::sin(a), clock.y - 34 * std::cos(a)}, 3, fill(pal::ink));
+        room += circle({clock.x + 31 * std::sin(a), clock.y - 31 * std::cos(a)}, 3, fill(pal::ink));
     }
-    room += line(clock, {clock.x, clock.y - 28}, pal::ink, 5) +
-            line(clock, {clock.x + 18, clock.y}, pal::ink, 6);
+    room += line(clock, {clock.x, clock.y - 26}, pal::ink, 5) +
+            line(clock, {clock.x + 17, clock.y}, pal::ink, 6);
     const Color spines[] = {pal::coral, pal::blue, pal::sun, pal::right, pal::purple, pal::orange};
     room += rect({-860, -60, 260, 16}, 6, fill(pal::woodLip));
     for (int i = 0; i < 6; ++i)
