@@ -270,11 +270,11 @@ SymbolId classroom(MovieBuilder& mb)
     room += path("M-280 -40Q-200 -80 -120 -40M60 -50L110 -80L160 -50L210 -80L260 -50",
                  stroke(pal::rgb(0xFFE08A), 6));
     room += rect({-300, 30, 600, 16}, 6, fill(pal::woodLip));
-    room += rect({560, -260, 260, 240}, 16, fill(pal::white)) +
-            rect({574, -246, 232, 212}, 8, fill("pane"));
-    // The clock hangs between the board and the window, where the topic screen's cards, which
-    // start at the left, never cover it, and inside what a 4:3 screen shows.
-    const Point clock{446, -150};
+    room += rect({636, -260, 230, 240}, 16, fill(pal::white)) +
+            rect({650, -246, 202, 212}, 8, fill("pane"));
+    // The clock hangs beside the window, outside the play of a 4:3 screen and clear of the topic
+    // screen's tabs and of its cards, which start at the left.
+    const Point clock{580, -150};
     room += circle(clock, 46, fill(pal::white)) +
             circle(clock, 40, fill(pal::white), " stroke=\"#2b2a4c\" stroke-width=\"5\"");
     for (int h = 0; h < 12; ++h) {
@@ -289,9 +289,9 @@ SymbolId classroom(MovieBuilder& mb)
         room += rect({-850 + 40.0 * i, -140.0 + (i % 2) * 10, 32, 80.0 - (i % 2) * 10}, 5,
                      fill(spines[i]));
     s.paint(room, linear("pane", {{0, pal::skyTop}, {1, pal::skyLow}}));
-    s.moving(cloud({0, 0}, 120), cloudRoom({0, 0}, 120), drift({690, -120}, 20, 0));
-    s.paint(rect({566, -256, 248, 10}, 4, fill(pal::white)) +
-            line({690, -246}, {690, -34}, pal::white, 8));
+    s.moving(cloud({0, 0}, 120), cloudRoom({0, 0}, 120), drift({751, -120}, 20, 0));
+    s.paint(rect({642, -256, 218, 10}, 4, fill(pal::white)) +
+            line({751, -246}, {751, -34}, pal::white, 8));
     for (int i = 0; i < 9; ++i) {
         double x = -860 + 215 * i;
         s.moving(path("M-26 0H26L0 46Z", fill(spines[i % 6])), {-27, -1, 54, 48},
