@@ -475,15 +475,18 @@ SymbolId kitchen(MovieBuilder& mb)
     room += path("M-120 -60h60l-8 -46h-44z", fill(pal::orange)) +
             circle({-90, -128}, 26, fill(pal::leaf)) + circle({-72, -112}, 20, fill(pal::leafDark));
     const Color jars[] = {pal::coral, pal::sun, pal::right, pal::blue};
-    room += rect({-860, -230, 380, 16}, 6, fill(pal::woodLip)) +
-            rect({480, -230, 380, 16}, 6, fill(pal::woodLip));
+    // The shelves stand wholly outside a 4:3 screen, so that none shows there as a stub, and
+    // low enough that the home button of a wide screen covers no jar.
+    const double shelf = -180;
+    room += rect({-850, shelf, 320, 16}, 6, fill(pal::woodLip)) +
+            rect({530, shelf, 320, 16}, 6, fill(pal::woodLip));
     for (int i = 0; i < 4; ++i) {
-        double x = -830 + 90.0 * i;
-        room += rect({x, -320, 64, 90}, 14, fill(pal::rgb(0xFFFFFF, 200))) +
-                rect({x + 6, -290, 52, 56}, 10, fill(jars[i])) +
-                rect({x - 2, -332, 68, 16}, 6, fill(pal::woodLip));
-        room += circle({540 + 90.0 * i, -270}, 36, fill(pal::rgb(0xC9CED8))) +
-                circle({540 + 90.0 * i, -270}, 24, fill(jars[(i + 2) % 4]));
+        double x = -820 + 80.0 * i;
+        room += rect({x, shelf - 90, 64, 90}, 14, fill(pal::rgb(0xFFFFFF, 200))) +
+                rect({x + 6, shelf - 60, 52, 56}, 10, fill(jars[i])) +
+                rect({x - 2, shelf - 102, 68, 16}, 6, fill(pal::woodLip));
+        room += circle({576 + 78.0 * i, shelf - 40}, 34, fill(pal::rgb(0xC9CED8))) +
+                circle({576 + 78.0 * i, shelf - 40}, 22, fill(jars[(i + 2) % 4]));
     }
     s.paint(room, linear("pane", {{0, pal::skyTop}, {1, pal::skyLow}}));
     s.paint(line({-400, -384}, {-400, -372}, pal::ink, 4));
@@ -495,7 +498,8 @@ SymbolId kitchen(MovieBuilder& mb)
                           rect({L, 130, full.w, 254}, 0, fill(pal::rgb(0x8FB8DE)));
     for (double x = L + 20; x < R; x += 230) {
         counter += rect({x, 150, 210, 214}, 14, fill(pal::rgb(0xA7CBEA)));
-        counter += rect({x + 90, 170, 30, 10}, 5, fill(pal::ink));
+        // Soft round knobs: a dark bar would read as a minus beside the sums on the counter.
+        counter += circle({x + 105, 178}, 10, fill(pal::rgb(0x6E8DB5)));
     }
     counter += rect({540, 40, 150, 70}, 16, fill(pal::rgb(0x5A6A8A))) +
                rect({520, 40, 190, 16}, 8, fill(pal::rgb(0x4A5878)));
