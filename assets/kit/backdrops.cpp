@@ -270,28 +270,29 @@ SymbolId classroom(MovieBuilder& mb)
     room += path("M-280 -40Q-200 -80 -120 -40M60 -50L110 -80L160 -50L210 -80L260 -50",
                  stroke(pal::rgb(0xFFE08A), 6));
     room += rect({-300, 30, 600, 16}, 6, fill(pal::woodLip));
-    room += rect({636, -260, 230, 240}, 16, fill(pal::white)) +
-            rect({650, -246, 202, 212}, 8, fill("pane"));
-    // The clock hangs beside the window, outside the play of a 4:3 screen and clear of the topic
-    // screen's tabs and of its cards, which start at the left.
-    const Point clock{580, -150};
-    room += circle(clock, 46, fill(pal::white)) +
-            circle(clock, 40, fill(pal::white), " stroke=\"#2b2a4c\" stroke-width=\"5\"");
+    // The clock and the books hang at the right, beyond the play of a 4:3 screen and clear of
+    // the settings panel, the topic screen's tabs and its cards, which start at the left; the
+    // window, which may pass behind those cards, is at the left.
+    room += rect({-866, -260, 230, 240}, 16, fill(pal::white)) +
+            rect({-852, -246, 202, 212}, 8, fill("pane"));
+    const Point clock{730, -180};
+    room += circle(clock, 40, fill(pal::white)) +
+            circle(clock, 34, fill(pal::white), " stroke=\"#2b2a4c\" stroke-width=\"5\"");
     for (int h = 0; h < 12; ++h) {
         double a = h * M_PI / 6;
-        room += circle({clock.x + 31 * std::sin(a), clock.y - 31 * std::cos(a)}, 3, fill(pal::ink));
+        room += circle({clock.x + 26 * std::sin(a), clock.y - 26 * std::cos(a)}, 3, fill(pal::ink));
     }
-    room += line(clock, {clock.x, clock.y - 26}, pal::ink, 5) +
-            line(clock, {clock.x + 17, clock.y}, pal::ink, 6);
+    room += line(clock, {clock.x, clock.y - 22}, pal::ink, 5) +
+            line(clock, {clock.x + 15, clock.y}, pal::ink, 6);
     const Color spines[] = {pal::coral, pal::blue, pal::sun, pal::right, pal::purple, pal::orange};
-    room += rect({-860, -60, 260, 16}, 6, fill(pal::woodLip));
+    room += rect({600, -40, 260, 16}, 6, fill(pal::woodLip));
     for (int i = 0; i < 6; ++i)
-        room += rect({-850 + 40.0 * i, -140.0 + (i % 2) * 10, 32, 80.0 - (i % 2) * 10}, 5,
+        room += rect({610 + 40.0 * i, -120.0 + (i % 2) * 10, 32, 80.0 - (i % 2) * 10}, 5,
                      fill(spines[i]));
     s.paint(room, linear("pane", {{0, pal::skyTop}, {1, pal::skyLow}}));
-    s.moving(cloud({0, 0}, 120), cloudRoom({0, 0}, 120), drift({751, -120}, 20, 0));
-    s.paint(rect({642, -256, 218, 10}, 4, fill(pal::white)) +
-            line({751, -246}, {751, -34}, pal::white, 8));
+    s.moving(cloud({0, 0}, 120), cloudRoom({0, 0}, 120), drift({-751, -120}, 20, 0));
+    s.paint(rect({-860, -256, 218, 10}, 4, fill(pal::white)) +
+            line({-751, -246}, {-751, -34}, pal::white, 8));
     for (int i = 0; i < 9; ++i) {
         double x = -860 + 215 * i;
         s.moving(path("M-26 0H26L0 46Z", fill(spines[i % 6])), {-27, -1, 54, 48},
