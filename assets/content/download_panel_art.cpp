@@ -57,8 +57,9 @@ SymbolId button(MovieBuilder& mb, std::string word, Color face, Color under, std
     constexpr Rect r{-150, -48, 300, 96};
     auto b = mb.clip();
     b.place(layered(mb, r, 48, face, under, 8));
-    b.place(mb.shape(build::fill(icon, white)));
-    b.place(mb.text(label(std::move(word), {-70, -26, 200, 52}, 38, white, movie::Align::Centre)));
+    // Ink on the bright faces reads at 4.5:1 or better, where white would not.
+    b.place(mb.shape(build::fill(icon, ink)));
+    b.place(mb.text(label(std::move(word), {-70, -28, 200, 56}, 44, ink, movie::Align::Centre)));
     return b;
 }
 
@@ -124,7 +125,9 @@ void addDownloadPanelArt(MovieBuilder& mb)
     panel.place(badge(mb, Color::rgb(0x3D8BFD), arrowSign), {}, At(0, card.y), 1, 1);
     panel.place(badge(mb, Color::rgb(0xFF9F1C), alertSign), {}, At(0, card.y), 2, 2);
 
-    panel.place(mb.text(label("Downloading", {-390, -400, 780, 96}, 34, ink, movie::Align::Centre,
+    // The space alert shows this line at 0.7 of its size on a 4:3 screen: 44 keeps it readable
+    // there, on two lines below the badge.
+    panel.place(mb.text(label("Downloading", {-390, -396, 780, 112}, 44, ink, movie::Align::Centre,
                               true, true)),
                 "downloadingText1");
     panel.place(mb.text(label("", {-390, -300, 780, 36}, 32, ink, movie::Align::Centre)),
@@ -155,7 +158,7 @@ void addDownloadPanelArt(MovieBuilder& mb)
                At(0, buttonsY))
         .key(2, At(-170, buttonsY), Ease::Hold);
     panel
-        .place(button(mb, "Retry", Color::rgb(0x3D8BFD), Color::rgb(0x2563C9), retryIcon),
+        .place(button(mb, "Retry", Color::rgb(0x5A9BFF), Color::rgb(0x2563C9), retryIcon),
                "RetryBtn", At(170, buttonsY).scale(0))
         .key(2, At(170, buttonsY), Ease::Hold);
 }

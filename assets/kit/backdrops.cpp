@@ -34,7 +34,8 @@ void clouds(Scene& s, std::initializer_list<Point> at)
     double phase = 0;
     for (Point p : at) {
         double w = 140 + 30 * std::fmod(std::abs(p.x) * 0.013, 2.0);
-        p.y = std::max(p.y, -370 + w * 0.46);
+        // A cloud keeps a clear strip of sky above it, also in the corners that wide screens show.
+        p.y = std::max(p.y, -340 + w * 0.46);
         s.moving(cloud({0, 0}, w), cloudRoom({0, 0}, w), drift(p, 36, phase));
         phase += 0.31;
     }
@@ -269,25 +270,29 @@ SymbolId classroom(MovieBuilder& mb)
     room += path("M-280 -40Q-200 -80 -120 -40M60 -50L110 -80L160 -50L210 -80L260 -50",
                  stroke(pal::rgb(0xFFE08A), 6));
     room += rect({-300, 30, 600, 16}, 6, fill(pal::woodLip));
-    room += rect({560, -260, 260, 240}, 16, fill(pal::white)) +
-            rect({574, -246, 232, 212}, 8, fill("pane"));
-    room += circle({-640, -200}, 70, fill(pal::white)) +
-            circle({-640, -200}, 60, fill(pal::white), " stroke=\"#2b2a4c\" stroke-width=\"6\"");
+    // The clock and the books hang at the right, beyond the play of a 4:3 screen and clear of
+    // the settings panel, the topic screen's tabs and its cards, which start at the left; the
+    // window, which may pass behind those cards, is at the left.
+    room += rect({-866, -260, 230, 240}, 16, fill(pal::white)) +
+            rect({-852, -246, 202, 212}, 8, fill("pane"));
+    const Point clock{730, -180};
+    room += circle(clock, 40, fill(pal::white)) +
+            circle(clock, 34, fill(pal::white), " stroke=\"#2b2a4c\" stroke-width=\"5\"");
     for (int h = 0; h < 12; ++h) {
         double a = h * M_PI / 6;
-        room += circle({-640 + 48 * std::sin(a), -200 - 48 * std::cos(a)}, 4, fill(pal::ink));
+        room += circle({clock.x + 26 * std::sin(a), clock.y - 26 * std::cos(a)}, 3, fill(pal::ink));
     }
-    room += line({-640, -200}, {-640, -240}, pal::ink, 7) +
-            line({-640, -200}, {-615, -200}, pal::ink, 8);
+    room += line(clock, {clock.x, clock.y - 22}, pal::ink, 5) +
+            line(clock, {clock.x + 15, clock.y}, pal::ink, 6);
     const Color spines[] = {pal::coral, pal::blue, pal::sun, pal::right, pal::purple, pal::orange};
-    room += rect({-860, -60, 260, 16}, 6, fill(pal::woodLip));
+    room += rect({600, -40, 260, 16}, 6, fill(pal::woodLip));
     for (int i = 0; i < 6; ++i)
-        room += rect({-850 + 40.0 * i, -140.0 + (i % 2) * 10, 32, 80.0 - (i % 2) * 10}, 5,
+        room += rect({610 + 40.0 * i, -120.0 + (i % 2) * 10, 32, 80.0 - (i % 2) * 10}, 5,
                      fill(spines[i]));
     s.paint(room, linear("pane", {{0, pal::skyTop}, {1, pal::skyLow}}));
-    s.moving(cloud({0, 0}, 120), cloudRoom({0, 0}, 120), drift({690, -120}, 20, 0));
-    s.paint(rect({566, -256, 248, 10}, 4, fill(pal::white)) +
-            line({690, -246}, {690, -34}, pal::white, 8));
+    s.moving(cloud({0, 0}, 120), cloudRoom({0, 0}, 120), drift({-751, -120}, 20, 0));
+    s.paint(rect({-860, -256, 218, 10}, 4, fill(pal::white)) +
+            line({-751, -246}, {-751, -34}, pal::white, 8));
     for (int i = 0; i < 9; ++i) {
         double x = -860 + 215 * i;
         s.moving(path("M-26 0H26L0 46Z", fill(spines[i % 6])), {-27, -1, 54, 48},
@@ -471,15 +476,18 @@ SymbolId kitchen(MovieBuilder& mb)
     room += path("M-120 -60h60l-8 -46h-44z", fill(pal::orange)) +
             circle({-90, -128}, 26, fill(pal::leaf)) + circle({-72, -112}, 20, fill(pal::leafDark));
     const Color jars[] = {pal::coral, pal::sun, pal::right, pal::blue};
-    room += rect({-860, -230, 380, 16}, 6, fill(pal::woodLip)) +
-            rect({480, -230, 380, 16}, 6, fill(pal::woodLip));
+    // The shelves stand wholly outside a 4:3 screen, so that none shows there as a stub, and
+    // low enough that the home button of a wide screen covers no jar.
+    const double shelf = -180;
+    room += rect({-850, shelf, 320, 16}, 6, fill(pal::woodLip)) +
+            rect({530, shelf, 320, 16}, 6, fill(pal::woodLip));
     for (int i = 0; i < 4; ++i) {
-        double x = -830 + 90.0 * i;
-        room += rect({x, -320, 64, 90}, 14, fill(pal::rgb(0xFFFFFF, 200))) +
-                rect({x + 6, -290, 52, 56}, 10, fill(jars[i])) +
-                rect({x - 2, -332, 68, 16}, 6, fill(pal::woodLip));
-        room += circle({540 + 90.0 * i, -270}, 36, fill(pal::rgb(0xC9CED8))) +
-                circle({540 + 90.0 * i, -270}, 24, fill(jars[(i + 2) % 4]));
+        double x = -820 + 80.0 * i;
+        room += rect({x, shelf - 90, 64, 90}, 14, fill(pal::rgb(0xFFFFFF, 200))) +
+                rect({x + 6, shelf - 60, 52, 56}, 10, fill(jars[i])) +
+                rect({x - 2, shelf - 102, 68, 16}, 6, fill(pal::woodLip));
+        room += circle({576 + 78.0 * i, shelf - 40}, 34, fill(pal::rgb(0xC9CED8))) +
+                circle({576 + 78.0 * i, shelf - 40}, 22, fill(jars[(i + 2) % 4]));
     }
     s.paint(room, linear("pane", {{0, pal::skyTop}, {1, pal::skyLow}}));
     s.paint(line({-400, -384}, {-400, -372}, pal::ink, 4));
@@ -491,7 +499,8 @@ SymbolId kitchen(MovieBuilder& mb)
                           rect({L, 130, full.w, 254}, 0, fill(pal::rgb(0x8FB8DE)));
     for (double x = L + 20; x < R; x += 230) {
         counter += rect({x, 150, 210, 214}, 14, fill(pal::rgb(0xA7CBEA)));
-        counter += rect({x + 90, 170, 30, 10}, 5, fill(pal::ink));
+        // Soft round knobs: a dark bar would read as a minus beside the sums on the counter.
+        counter += circle({x + 105, 178}, 10, fill(pal::rgb(0x6E8DB5)));
     }
     counter += rect({540, 40, 150, 70}, 16, fill(pal::rgb(0x5A6A8A))) +
                rect({520, 40, 190, 16}, 8, fill(pal::rgb(0x4A5878)));

@@ -255,6 +255,53 @@ std::string sideIconMovie(const App& a)
     return mb.bytes();
 }
 
+// The page for parents behind the side panel's last icon: the app's paper and type, a card for
+// each app in its own colours, and the back link as one of the kit's orange buttons. The web view
+// draws no pictures, so the cards carry the apps' colours and a line on what each teaches.
+std::string ourAppsPage(const std::string& store)
+{
+    static const char* const teaches[] = {"Numbers and counting", "Letters and their sounds",
+                                          "Maps, countries and seas", "Minibeasts and plants",
+                                          "Shapes and patterns"};
+    static_assert(std::size(teaches) == std::size(apps));
+    std::string cards;
+    for (int i = 0; i < appCount(); ++i) {
+        const App& a = apps[i];
+        cards += fmt::format(
+            "<a class=\"app\" href=\"{}app?asin=B0TAMSEL{:02}\"><div class=\"shadow\">"
+            "<div class=\"lip\" style=\"background-color: {}\">"
+            "<div class=\"face\" style=\"background-color: {}\">"
+            "<span class=\"name\">{}</span><span class=\"what\">{}</span>"
+            "</div></div></div></a>",
+            store, i + 1, hex(a.accent), hex(a.sky), a.title, teaches[i]);
+    }
+    return fmt::format(R"(<!DOCTYPE html>
+<html><head><title>Our apps</title><style>
+body {{ background-color: {paper}; color: {ink}; font-family: Andika; margin: 0; padding: 18px 40px; }}
+.page {{ max-width: 920px; margin: 0 auto; text-align: center; }}
+h1 {{ font-size: 48px; margin: 0; }}
+.note {{ font-size: 26px; margin: 0 0 20px 0; }}
+a {{ text-decoration: none; color: {ink}; }}
+.app {{ display: inline-block; width: 47%; margin: 0 1.5% 18px 1.5%; vertical-align: top;
+  text-align: left; }}
+.shadow {{ background-color: rgba(30, 29, 56, 0.16); border-radius: 28px; padding: 0 0 6px 0; }}
+.lip {{ border-radius: 28px; padding: 0 0 8px 0; }}
+.face {{ border-radius: 28px; padding: 12px 26px 14px 26px; }}
+.name {{ display: block; font-size: 38px; font-weight: bold; }}
+.what {{ display: block; font-size: 26px; }}
+.back {{ display: inline-block; margin: 6px 0 0 0; }}
+.back .lip {{ background-color: #E8891A; border-radius: 36px; }}
+.back .face {{ background-color: #F5A623; border-radius: 36px; padding: 10px 48px 12px 48px;
+  font-size: 34px; font-weight: bold; }}
+</style></head><body><div class="page">
+<h1>More apps from Tamsel</h1>
+<p class="note">For parents: each card opens the app's page in the store.</p>
+{cards}<br><a class="back" href="back"><div class="shadow"><div class="lip"><div class="face">Back to the app</div></div></div></a>
+</div></body></html>
+)",
+                       fmt::arg("paper", paper), fmt::arg("ink", ink), fmt::arg("cards", cards));
+}
+
 // What the promotion store serves on this machine.
 void siteFiles(content::ArtOutput& out)
 {
@@ -294,21 +341,7 @@ void siteFiles(content::ArtOutput& out)
                      "<set><subset>panel1.movie,panel2.movie</subset></set>\n"
                      "  </section>\n</moreapps>\n");
 
-    std::string items;
-    for (int i = 0; i < appCount(); ++i)
-        items += fmt::format("<li><a href=\"{}app?asin=B0TAMSEL{:02}\">{}</a></li>\n", store, i + 1,
-                             apps[i].title);
-    out.siteFile(
-        "promo/pages/our-apps.html",
-        "<!DOCTYPE html>\n<html><head><title>Our apps</title><style>\n"
-        "body { background: #FFFDF6; color: #2B2A4C; font-size: 32px; max-width: 860px;"
-        " margin: 24px auto; padding: 0 24px; }\n"
-        "h1 { color: #5E60CE; font-size: 52px; margin: 0 0 12px 0; }\n"
-        "p { margin: 0 0 8px 0; } li { margin: 12px 0; font-size: 38px; }\n"
-        ".back { display: block; margin-top: 28px; font-size: 36px; }\n"
-        "</style></head><body>\n<h1>More apps from Tamsel</h1>\n"
-        "<p>For parents: each link opens the app's page in the store.</p>\n<ul>\n" +
-            items + "</ul>\n<a class=\"back\" href=\"back\">Back to the app</a>\n</body></html>\n");
+    out.siteFile("promo/pages/our-apps.html", ourAppsPage(store));
     out.siteFile("config.json", "{\"show_ads\": false}\n");
 }
 

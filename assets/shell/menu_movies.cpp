@@ -45,7 +45,8 @@ std::string thumbnail(const content::Activity& a)
 {
     MovieBuilder mb;
     const Rect face{-170, 115, 340, 330};
-    const double captionH = 112, inset = 14;  // two lines of caption for the longer titles
+    // Two whole lines of caption, so that a longer title wraps at the size of a short one.
+    const double captionH = 132, inset = 14;
     Color panel = panelFor(a.title);
     Rect art{face.x + inset, face.y + inset, face.w - 2 * inset, face.h - 2 * inset - captionH};
     std::string body =

@@ -4,8 +4,10 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -43,6 +45,19 @@ struct Screens : ::testing::TestWithParam<double>
     {
         Rect x = a.bounds(Clip()), y = b.bounds(Clip());
         return x.x < y.right() && y.x < x.right() && x.y < y.bottom() && y.y < x.bottom();
+    }
+
+    // The smallest type among the words shown under `root`, as high as it stands on the screen.
+    static double smallestType(const Clip& root)
+    {
+        double least = std::numeric_limits<double>::infinity();
+        if (!root.visible() || root.bounds(Clip()).h <= 0) return least;
+        if (root.isText() && !root.text().empty()) {
+            const double scale = root.bounds(Clip()).h / root.bounds(root).h;
+            return root.textFormat().size.value_or(0) * scale;
+        }
+        for (const Clip& c : root.children()) least = std::min(least, smallestType(c));
+        return least;
     }
 };
 
@@ -154,6 +169,7 @@ TEST_P(Screens, ShowTheDownloadPanelAndItsAlertWhole)
     EXPECT_TRUE(a.onScreen(panel.child("cancelBtn")));
     // The card's badge stands above the text line: room for it below the top of the screen.
     EXPECT_GE(panel.child("downloadingText1").bounds(Clip()).y, 0.2 * H);
+    EXPECT_GE(smallestType(panel), 0.04 * H);
     keep("download-panel");
 
     // Without a network the same panel turns into the alert.
@@ -167,6 +183,7 @@ TEST_P(Screens, ShowTheDownloadPanelAndItsAlertWhole)
     EXPECT_TRUE(a.onScreen(panel.child("OkBtn")));
     EXPECT_TRUE(a.onScreen(panel.child("RetryBtn")));
     EXPECT_FALSE(overlap(panel.child("OkBtn"), panel.child("RetryBtn")));
+    EXPECT_GE(smallestType(panel), 0.04 * H);
     keep("no-connection");
     a.tap(panel.child("OkBtn"));
     EXPECT_FALSE(a.find("MainProgress"));
@@ -178,6 +195,8 @@ TEST_P(Screens, ShowTheDownloadPanelAndItsAlertWhole)
     ASSERT_TRUE(alert);
     EXPECT_TRUE(inside(alert.child("downloadingText1")));
     EXPECT_GE(alert.child("downloadingText1").bounds(Clip()).h, 0.05 * H) << "big enough to read";
+    // Sized by the screen's width alone, the alert is at its smallest on a 4:3 screen.
+    EXPECT_GE(smallestType(alert), 0.04 * H) << "big enough to read";
     EXPECT_TRUE(a.onScreen(alert.child("OkBtn")));
     keep("space-alert");
     a.tap(alert.child("OkBtn"));

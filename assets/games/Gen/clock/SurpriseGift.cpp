@@ -193,10 +193,12 @@ SymbolId giftCounter(MovieBuilder& mb)
 
 SymbolId question(MovieBuilder& mb)
 {
-    Rect face{-380, -45, 760, 90};
+    // The game sizes the plate, air and shadow included, to a tenth of the screen's height: the
+    // words fill the plate, so that they stay large at that size.
+    Rect face{-410, -45, 820, 90};
     ClipBuilder q = mb.clip();
     q.place(picture(mb, lippedBounds(face), lipped(face, 40, pal::paper, pal::paperLip)));
-    q.place(field(mb, "Set the clock to the time on the box", 42, pal::ink, {-370, -28, 740, 56}));
+    q.place(field(mb, "Set the clock to the time on the box", 60, pal::ink, {-395, -34, 790, 68}));
     return q;
 }
 

@@ -125,10 +125,12 @@ SymbolId text(MovieBuilder& mb, std::string_view s, double size, Rect box, Color
 
 // The option's text as the game fills it. Picture items hide it: there it would only repeat, or
 // give away, what the picture shows.
-SymbolId textBox(MovieBuilder& mb, double size, Rect box, bool visible)
+SymbolId textBox(MovieBuilder& mb, double size, Rect box, bool visible,
+                 movie::Align align = movie::Align::Centre)
 {
     ClipBuilder c = mb.clip();
-    c.place(text(mb, "", size, box), "txt", At().fade(visible ? 1 : 0));
+    c.place(kit::label(mb, "", size, pal::ink, align, box, pal::paper), "txt",
+            At().fade(visible ? 1 : 0));
     return c;
 }
 
@@ -169,6 +171,7 @@ struct OptionLook
     double textSize;
     Rect textArea;  // where the text sits on the card
     bool textShown = true;
+    movie::Align align = movie::Align::Centre;
 };
 
 // --- The pictures that stand for values ---
@@ -267,7 +270,9 @@ struct Scene
         std::string_view t = row.type;
         if (t == "feet") return {{300, 340}, 34, {-140, 120, 280, 44}, false};
         if (t == "Inch" || t == "Cm") return {{930, 232}, 34, {-200, 70, 400, 44}, false};
-        if (t == "Temprature") return {{230, 110}, 44, {-100, -30, 130, 60}};
+        // A temperature reads as one word: the number ends where its unit begins.
+        if (t == "Temprature")
+            return {{230, 110}, 44, {-100, -30, 96, 60}, true, movie::Align::Right};
         if (t == "2DAnd3DShapes") return {{210, 210}, 34, {-100, 60, 200, 48}, false};
         if (t == "PieFraction" || t == "PizzaFraction")
             return {{200, 220}, 34, {-90, 70, 180, 44}, false};
@@ -330,8 +335,11 @@ struct Scene
             o.place(answerAnimation(mb, l.size, true), "rightobj", {}, 2, 2);
             o.place(answerAnimation(mb, l.size, false), "wrongobj", {}, 3, 3);
         }
-        o.place(textBox(mb, l.textSize, l.textArea, l.textShown), "textBox");
-        if (row.type == "Temprature") o.place(text(mb, "°C", 40, {0, -28, 70, 56}), "unit");
+        o.place(textBox(mb, l.textSize, l.textArea, l.textShown, l.align), "textBox");
+        if (row.type == "Temprature")
+            o.place(kit::label(mb, "°C", 40, pal::ink, movie::Align::Left, {4, -28, 80, 56},
+                               pal::paper),
+                    "unit");
         for (size_t i = 0; i < labels.size(); ++i) {
             int f = int(i) + 2;
             o.label(f, labels[i]);
@@ -559,10 +567,12 @@ struct Scene
         if (chart) bg.place(kit::hintHand(mb), "TapHand");
 
         // The monsters keep the child company beside the question, clear of the options; where
-        // the play fills the screen they wait at the sides that wide screens show.
+        // the play fills the screen they wait at the sides that wide screens show. The
+        // thermometer leaves room at both sides of a 4:3 screen, so there they droop in sight.
         std::string_view t = row.type;
-        bool crowded = chart || t == "Temprature" || t == "Inch" || t == "Cm" || t == "feet";
-        At west = crowded                ? At(-640, 250).scale(0.8)
+        bool crowded = chart || t == "Inch" || t == "Cm" || t == "feet";
+        At west = t == "Temprature"      ? At(-400, 305).scale(0.6)
+                  : crowded              ? At(-640, 250).scale(0.8)
                   : !picture             ? At(-250, 60).scale(0.95)
                   : t == "AnalogDigital" ? At(-330, -20).scale(0.55)
                                          : At(-350, 90).scale(0.68);
