@@ -365,6 +365,9 @@ class PictureArt final : public Art
         const Decoded& d = decoded();
         return d.ok() ? pictureArea(d, rect_) : Rect::empty();
     }
+    // Where it lands, decoded only when that is its natural size: art off the screen is not.
+    Rect area() { return rect_.w > 0 && rect_.h > 0 ? rect_ : bounds(); }
+    bool ok() { return decoded().ok(); }
     bool draw(cairo_t* cr) override
     {
         Decoded& d = decoded();
@@ -491,7 +494,8 @@ struct Painter::Impl
     void stockContent(const Node& n, const Matrix& m, double opacity, Context ctx);
     void stockChildren(const std::vector<std::shared_ptr<Node>>& list, std::size_t begin,
                        std::size_t end, const Matrix& m, double opacity, const Context& ctx);
-    void stockLeaf(const Node& n, Slot slot, ArtKey key, uint64_t art, bool picture,
+    // A picture's key is made only once it shows: that needs the picture decoded.
+    void stockLeaf(const Node& n, Slot slot, ArtKey key, uint64_t art, PictureArt* picture,
                    const Rect& bounds, const Matrix& m, double opacity, const Context& ctx);
     std::vector<Rect> damage(const Rect& target, bool& whole);
     void paintBase(const Node* root, const Rect& stage, bool hasStage, const Surface& target);
@@ -972,7 +976,9 @@ bool Painter::Impl::rasteriseTiles(const Bitmap& whole, const ArtKey& key,
     if (bytes > cache.budget() / 2 || !cache.makeRoom(bytes, frame)) return false;
     Rect bounds = art.bounds();
     // `tiles` come row by row; a few rows are drawn at once, as long as what is drawn stays small.
-    constexpr long long drawnAtOnce = 4 << 20;
+    // Each drawing goes over all of the art again: a busy backdrop in rows of single tiles took
+    // half again as long as in one piece.
+    constexpr long long drawnAtOnce = 8 << 20;
     for (std::size_t first = 0, last = 0; first < tiles.size(); first = last) {
         auto e = extent(tiles[first].first, tiles[first].second);
         int l = e[0], r = e[0] + e[2], t = e[1], b = e[1] + e[3];
@@ -985,7 +991,7 @@ bool Painter::Impl::rasteriseTiles(const Bitmap& whole, const ArtKey& key,
             r = nr;
             b = std::max(b, nb);
         }
-        SurfacePtr drawn = newBitmapSurface(r - l, b - t);
+        SurfacePtr drawn = newBitmapSurface(r - l, b - t, Ink::Dense);
         if (!drawn) return false;
         ContextPtr c(cairo_create(drawn.get()));
         setMatrix(c.get(), {key.sx, 0, 0, key.sy, double(-l), double(-t)});
@@ -1259,7 +1265,7 @@ void Painter::Impl::stockContent(const Node& n, const Matrix& m, double opacity,
     Matrix mm = scrolled(n, m);
     if (!n.drawing.empty()) {
         uint64_t h = partsHash(n.drawing);
-        stockLeaf(n, Slot::Drawing, {nullptr, h}, h, false, partsBounds(n.drawing), mm, opacity,
+        stockLeaf(n, Slot::Drawing, {nullptr, h}, h, nullptr, partsBounds(n.drawing), mm, opacity,
                   ctx);
     }
     if (n.symbol) {
@@ -1268,14 +1274,14 @@ void Painter::Impl::stockContent(const Node& n, const Matrix& m, double opacity,
         mixIn(art, n.symbol);
         mixIn(art, n.movie.get());
         if (auto* shape = std::get_if<movie::Shape>(&body)) {
-            stockLeaf(n, Slot::Symbol, {n.symbol}, art, false, partsBounds(shape->parts), mm,
+            stockLeaf(n, Slot::Symbol, {n.symbol}, art, nullptr, partsBounds(shape->parts), mm,
                       opacity, ctx);
         } else if (auto* pic = std::get_if<movie::Picture>(&body)) {
             if (n.movie && pic->blob < n.movie->blobs.size()) {
                 const movie::Blob& blob = n.movie->blobs[pic->blob];
                 PictureArt pa(pictures, std::shared_ptr<const void>(n.movie, &blob.bytes),
                               blob.bytes, blob.kind, pic->rect, n, report);
-                stockLeaf(n, Slot::Symbol, pa.key(), art, true, pa.bounds(), mm, opacity, ctx);
+                stockLeaf(n, Slot::Symbol, {}, art, &pa, pa.area(), mm, opacity, ctx);
             }
         }
     }
@@ -1286,12 +1292,12 @@ void Painter::Impl::stockContent(const Node& n, const Matrix& m, double opacity,
         PictureArt pa(pictures, n.pictureBytes, *n.pictureBytes,
                       sniffBitmap(*n.pictureBytes).value_or(movie::Blob::Kind::Png), n.pictureRect,
                       n, report);
-        stockLeaf(n, Slot::Bitmap, pa.key(), art, true, pa.bounds(), mm, opacity, ctx);
+        stockLeaf(n, Slot::Bitmap, {}, art, &pa, pa.area(), mm, opacity, ctx);
     }
     if (n.text) {
         ArtKey key = textArtKey(*n.text);
         uint64_t h = key.hash;
-        stockLeaf(n, Slot::Text, std::move(key), h, false, textBounds(*n.text), mm, opacity, ctx);
+        stockLeaf(n, Slot::Text, std::move(key), h, nullptr, textBounds(*n.text), mm, opacity, ctx);
     }
     stockChildren(n.children, 0, n.children.size(), mm, opacity, ctx);
 }
@@ -1325,22 +1331,23 @@ void Painter::Impl::stockChildren(const std::vector<std::shared_ptr<Node>>& list
     }
 }
 
-void Painter::Impl::stockLeaf(const Node& n, Slot slot, ArtKey key, uint64_t art, bool picture,
-                              const Rect& bounds, const Matrix& m, double opacity,
-                              const Context& ctx)
+void Painter::Impl::stockLeaf(const Node& n, Slot slot, ArtKey key, uint64_t art,
+                              PictureArt* picture, const Rect& bounds, const Matrix& m,
+                              double opacity, const Context& ctx)
 {
     if (!(opacity > 0) || bounds.isEmpty()) return;
     Way way = Way::Vectors;
+    double sx = 0, sy = 0;
     if (caching) {
         bool axisAligned = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
         if (axisAligned && steady(n, slot, m)) {
             way = Way::Blit;
-            key.sx = m.a;
-            key.sy = m.d;
+            sx = m.a;
+            sy = m.d;
         } else if (picture) {
             way = Way::Turned;
-            key.sx = quantised(std::hypot(m.a, m.b));
-            key.sy = quantised(std::hypot(m.c, m.d));
+            sx = quantised(std::hypot(m.a, m.b));
+            sy = quantised(std::hypot(m.c, m.d));
         }
     }
     // Blits land up to half a pixel away, and edges are smoothed over a pixel more.
@@ -1351,6 +1358,14 @@ void Painter::Impl::stockLeaf(const Node& n, Slot slot, ArtKey key, uint64_t art
     if (ctx.clip) box = intersect(box, *ctx.clip);
     box = intersect(box, drawArea);
     if (box.isEmpty() || !std::isfinite(box.x + box.y + box.w + box.h)) return;
+    if (picture) {
+        if (!picture->ok()) return;
+        key = picture->key();
+    }
+    if (way != Way::Vectors) {
+        key.sx = sx;
+        key.sy = sy;
+    }
     uint64_t look = ctx.look;
     mixIn(look, uint64_t(slot));
     mixIn(look, art);
