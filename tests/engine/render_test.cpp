@@ -1126,6 +1126,35 @@ TEST(Render, PartialRepaintsFromVectorsMatchFullRedraws)
     }
 }
 
+// A new node where a node of the last frame was is new art: it starts afresh, as a painter that
+// never saw the old one would draw it, and is not taken for the old one zooming.
+TEST(Render, ANewNodeAtAGoneNodesAddressStartsAfresh)
+{
+    alignas(Node) static unsigned char place[sizeof(Node)];
+    auto root = std::make_shared<Node>();
+    auto make = [&root](double scale, double x) {
+        std::shared_ptr<Node> n(new (place) Node, [](Node* gone) { gone->~Node(); });
+        n->parent = root;
+        n->scaleX = n->scaleY = scale;
+        n->x = x;
+        n->y = 10.4;
+        n->drawing.push_back(rectPart(0, 0, 20, 20, red));
+        root->children = {n};
+    };
+    render::Painter kept;
+    Canvas c(100, 60);
+    make(2, 5);
+    paint(kept, *root, c);
+    root->children.clear();
+    make(1, 40.4);
+    paint(kept, *root, c);
+
+    render::Painter fresh;
+    Canvas whole(100, 60);
+    paint(fresh, *root, whole);
+    EXPECT_EQ(maxDifference(c, whole), 0);
+}
+
 TEST(Render, WhatZoomsIsDrawnFromVectorsUntilItHoldsStill)
 {
     auto root = std::make_shared<Node>();

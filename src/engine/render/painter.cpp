@@ -60,6 +60,8 @@ struct Seen
     Matrix m;
     uint64_t frame = 0;
     bool still = true;  // decided when the frame was taken stock of
+    // A node made where a gone one was, as the next game's often are, is another node.
+    std::weak_ptr<const Node> alive;
 };
 
 // How a leaf reaches the pixels; a leaf that changes its way is drawn afresh, since a blit lands
@@ -777,7 +779,9 @@ bool Painter::Impl::holdsStill(const Node& n, Slot slot, const Matrix& m) const
 {
     auto it = seen.find({&n, slot});
     // Art that was not drawn in the last frame starts afresh.
-    if (it == seen.end() || it->second.frame + 1 < frame) return true;
+    if (it == seen.end() || it->second.frame + 1 < frame || it->second.alive.expired()) {
+        return true;
+    }
     const Matrix& p = it->second.m;
     return p.a == m.a && p.b == m.b && p.c == m.c && p.d == m.d;
 }
@@ -785,7 +789,7 @@ bool Painter::Impl::holdsStill(const Node& n, Slot slot, const Matrix& m) const
 bool Painter::Impl::steady(const Node& n, Slot slot, const Matrix& m)
 {
     bool still = holdsStill(n, slot, m);
-    seen[{&n, slot}] = {m, frame, still};
+    seen[{&n, slot}] = {m, frame, still, n.weak_from_this()};
     return still;
 }
 
@@ -1617,6 +1621,8 @@ Repaint Painter::paint(const Node* root, const Surface& target, double scale, Po
     // the screen shows rather than all it ever showed.
     d.cache.dropUnseen(d.frame, keepUnseen);
     if (d.frame % sweepEvery == 0) {
+        // First, since it holds on to the blocks of gone nodes.
+        std::erase_if(d.seen, [&d](const auto& kv) { return kv.second.frame + 1 < d.frame; });
         std::size_t held = d.cache.bytes();
         // Pictures first, so that a picture no movie holds any more lets its bitmaps go now.
         d.pictures.dropUnowned();
@@ -1626,7 +1632,6 @@ Repaint Painter::paint(const Node* root, const Surface& target, double scale, Po
             dropUnusedFonts();
             platform::releaseFreedMemory();
         }
-        std::erase_if(d.seen, [&d](const auto& kv) { return kv.second.frame + 1 < d.frame; });
     }
     return result;
 }
