@@ -220,11 +220,22 @@ void findOpaque(Bitmap& b, const Rect& art, double sx, double sy, int worthIt = 
         }
     }
     if (r - l < 16 || bt - t < 16) return;
+    // Most of the search is this look at every pixel inside, so it takes eight at a time.
     for (int y = t; y < bt; ++y) {
         const uint32_t* row = rowAt(y);
-        uint32_t all = 0xFFFFFFFFu;
-        for (int x = l; x < r; ++x) all &= row[x];
-        if ((all >> 24) != 0xFF) return;
+        uint64_t all[4] = {~0ull, ~0ull, ~0ull, ~0ull};
+        int x = l;
+        for (; x + 8 <= r; x += 8) {
+            for (int k = 0; k < 4; ++k) {
+                uint64_t two;
+                std::memcpy(&two, row + x + 2 * k, sizeof two);
+                all[k] &= two;
+            }
+        }
+        uint64_t both = all[0] & all[1] & all[2] & all[3];
+        uint32_t one = uint32_t(both) & uint32_t(both >> 32);
+        for (; x < r; ++x) one &= row[x];
+        if ((one >> 24) != 0xFF) return;
     }
     b.opaqueX = l;
     b.opaqueY = t;
