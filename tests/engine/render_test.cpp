@@ -16,6 +16,7 @@
 
 #include "engine/engine.h"
 #include "engine/node.h"
+#include "engine/render/bitmap_cache.h"
 #include "engine/render/painter.h"
 #include "engine/render/pictures.h"
 #include "engine/render/png.h"
@@ -623,6 +624,33 @@ TEST(Render, DamagedPicturesDrawNothingAndAreReportedOnce)
     }
 }
 
+// Pictures off the screen are not decoded, as a game's cards waiting beside it: a damaged one
+// tells so only once it comes into view, and a sound one then draws at once.
+TEST(Render, PicturesOffTheScreenAreDecodedOnlyWhenTheyShow)
+{
+    auto m = pictureMovie(
+        {{movie::Blob::Kind::Svg, "hello"}, {movie::Blob::Kind::Svg, svgSquare("#f00")}},
+        {0, 0, 40, 40});
+    auto root = std::make_shared<Node>();
+    auto broken = symbolNode(root, m, 0);
+    auto sound = symbolNode(root, m, 1);
+    broken->x = -200;
+    sound->x = 300;
+    int reports = 0;
+    render::Painter p;
+    p.setReporter([&reports](const std::string&) { ++reports; });
+    Canvas canvas(100, 50);
+    for (int frame = 0; frame < 3; ++frame) paint(p, *root, canvas);
+    EXPECT_EQ(reports, 0);
+    EXPECT_FALSE(canvas.ink().any());
+
+    broken->x = 0;
+    sound->x = 50;
+    for (int frame = 0; frame < 3; ++frame) paint(p, *root, canvas);
+    EXPECT_EQ(reports, 1);
+    expectProbes(canvas, {{20, 20, paperRgb}, {70, 20, redRgb}}, 1, "in view");
+}
+
 TEST(Render, EqualPicturesOfTwoMoviesAreDecodedOnce)
 {
     render::PictureStore store;
@@ -1098,6 +1126,35 @@ TEST(Render, PartialRepaintsFromVectorsMatchFullRedraws)
     }
 }
 
+// A new node where a node of the last frame was is new art: it starts afresh, as a painter that
+// never saw the old one would draw it, and is not taken for the old one zooming.
+TEST(Render, ANewNodeAtAGoneNodesAddressStartsAfresh)
+{
+    alignas(Node) static unsigned char place[sizeof(Node)];
+    auto root = std::make_shared<Node>();
+    auto make = [&root](double scale, double x) {
+        std::shared_ptr<Node> n(new (place) Node, [](Node* gone) { gone->~Node(); });
+        n->parent = root;
+        n->scaleX = n->scaleY = scale;
+        n->x = x;
+        n->y = 10.4;
+        n->drawing.push_back(rectPart(0, 0, 20, 20, red));
+        root->children = {n};
+    };
+    render::Painter kept;
+    Canvas c(100, 60);
+    make(2, 5);
+    paint(kept, *root, c);
+    root->children.clear();
+    make(1, 40.4);
+    paint(kept, *root, c);
+
+    render::Painter fresh;
+    Canvas whole(100, 60);
+    paint(fresh, *root, whole);
+    EXPECT_EQ(maxDifference(c, whole), 0);
+}
+
 TEST(Render, WhatZoomsIsDrawnFromVectorsUntilItHoldsStill)
 {
     auto root = std::make_shared<Node>();
@@ -1401,6 +1458,32 @@ TEST(Render, ArtLargerThanTheScreenIsCachedWhereItShows)
     EXPECT_GT(rasterised, 2);   // tiles come as they show
     EXPECT_LT(rasterised, 30);  // but not every frame
     EXPECT_LT(most, whole);
+}
+
+// A band of a backdrop's tiles is drawn over nearly whole: its pixels start on a huge page, so that
+// the system can give it a few huge pages rather than fault in every small one. Trimming the
+// mapping to that boundary must leave every pixel in place, and clear.
+TEST(Render, DenseBitmapsAreWholeAndClearFromAHugePageBoundary)
+{
+    for (auto [w, h] : {std::pair{2304, 512}, std::pair{2049, 700}, std::pair{300, 200}}) {
+        render::SurfacePtr s = render::newBitmapSurface(w, h, render::Ink::Dense);
+        ASSERT_TRUE(s) << w << "x" << h;
+        ASSERT_EQ(cairo_image_surface_get_width(s.get()), w);
+        ASSERT_EQ(cairo_image_surface_get_height(s.get()), h);
+        unsigned char* data = cairo_image_surface_get_data(s.get());
+        std::size_t bytes = std::size_t(cairo_image_surface_get_stride(s.get())) * h;
+        EXPECT_TRUE(std::all_of(data, data + bytes, [](unsigned char b) { return b == 0; }));
+#if defined(__linux__)
+        if (bytes >= (2u << 20)) {
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(data) % (2u << 20), 0u);
+        }
+#endif
+        render::ContextPtr cr(cairo_create(s.get()));
+        cairo_set_source_rgb(cr.get(), 0, 0.5, 1);
+        cairo_paint(cr.get());
+        cairo_surface_flush(s.get());
+        EXPECT_EQ(reinterpret_cast<const uint32_t*>(data + bytes)[-1], 0xFF0080FFu);
+    }
 }
 
 TEST(Render, WritesPngs)

@@ -73,6 +73,7 @@ void addKitPieces(std::vector<Piece>& pieces)
     add("three large picture cards", row);
     add("clock 300", kit::analogClock(mb, {3, 0}, 300));
     add("button 96", kit::button(mb, "home", 96));
+    for (const std::string& b : kit::backdropNames()) add("backdrop " + b, kit::backdrop(mb, b));
     mb.setRoot(mb.clip());
     auto movie = movie::read(mb.bytes());
     for (const std::string& n : names) pieces.push_back({n, movie, n});

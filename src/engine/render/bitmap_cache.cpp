@@ -1,15 +1,52 @@
 #include "engine/render/bitmap_cache.h"
 
 #include <bit>
+#include <cstdint>
 #include <functional>
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace rz::render {
 
-SurfacePtr newBitmapSurface(int width, int height)
+#if defined(__unix__) || defined(__APPLE__)
+namespace {
+
+// Pages straight from the system for `bytes`. Dense pixels are placed on huge page boundaries,
+// which lets the system back them with huge pages: drawn over whole, each 4 KiB page would be
+// faulted in on its own.
+void* takePages(std::size_t& bytes, Ink ink)
+{
+    constexpr int flags = MAP_PRIVATE | MAP_ANONYMOUS;
+#if defined(MADV_HUGEPAGE)
+    constexpr std::size_t huge = 2u << 20;
+    if (ink == Ink::Dense && bytes >= huge) {
+        auto page = std::size_t(sysconf(_SC_PAGESIZE));
+        bytes = (bytes + page - 1) / page * page;
+        std::size_t span = bytes + huge;
+        void* p = mmap(nullptr, span, PROT_READ | PROT_WRITE, flags, -1, 0);
+        if (p == MAP_FAILED) return nullptr;
+        auto start = reinterpret_cast<std::uintptr_t>(p);
+        std::uintptr_t at = (start + huge - 1) / huge * huge;
+        if (at > start) munmap(p, at - start);
+        if (start + span > at + bytes)
+            munmap(reinterpret_cast<void*>(at + bytes), start + span - at - bytes);
+        madvise(reinterpret_cast<void*>(at), bytes, MADV_HUGEPAGE);
+        return reinterpret_cast<void*>(at);
+    }
+#else
+    (void)ink;
+#endif
+    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, flags, -1, 0);
+    return p == MAP_FAILED ? nullptr : p;
+}
+
+}  // namespace
+#endif
+
+SurfacePtr newBitmapSurface(int width, int height, Ink ink)
 {
     if (width <= 0 || height <= 0) return nullptr;
     int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
@@ -17,9 +54,8 @@ SurfacePtr newBitmapSurface(int width, int height)
 #if defined(__unix__) || defined(__APPLE__)
     constexpr std::size_t ownPages = 64u << 10;
     if (stride > 0 && bytes >= ownPages) {
-        void* pixels =
-            mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (pixels == MAP_FAILED) return nullptr;
+        void* pixels = takePages(bytes, ink);
+        if (!pixels) return nullptr;
         SurfacePtr s(cairo_image_surface_create_for_data(
             static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, width, height, stride));
         static const cairo_user_data_key_t key{};

@@ -19,10 +19,20 @@
 
 namespace rz::render {
 
+// How the pixels of a new surface will be written: here and there, or nearly all of them (a band
+// of a backdrop's tiles).
+enum class Ink
+{
+    Sparse,
+    Dense
+};
+
 // A clear ARGB surface for the cache. Large ones take their pages straight from the system and
 // give them back when they are evicted, so that a screen that was left leaves no holes in the
-// heap for the next one to grow around. Null when it cannot be made.
-SurfacePtr newBitmapSurface(int width, int height);
+// heap for the next one to grow around. Dense ones take huge pages where the system offers them:
+// a fault for every 4 KiB page cost as much as drawing a backdrop's sky. Null when it cannot be
+// made.
+SurfacePtr newBitmapSurface(int width, int height, Ink ink = Ink::Sparse);
 
 // A rectangle of `whole` as a surface of its own that shares its pixels: the whole stays while
 // any of its parts does. Null when it cannot be made.

@@ -60,6 +60,8 @@ struct Seen
     Matrix m;
     uint64_t frame = 0;
     bool still = true;  // decided when the frame was taken stock of
+    // A node made where a gone one was, as the next game's often are, is another node.
+    std::weak_ptr<const Node> alive;
 };
 
 // How a leaf reaches the pixels; a leaf that changes its way is drawn afresh, since a blit lands
@@ -218,11 +220,22 @@ void findOpaque(Bitmap& b, const Rect& art, double sx, double sy, int worthIt = 
         }
     }
     if (r - l < 16 || bt - t < 16) return;
+    // Most of the search is this look at every pixel inside, so it takes eight at a time.
     for (int y = t; y < bt; ++y) {
         const uint32_t* row = rowAt(y);
-        uint32_t all = 0xFFFFFFFFu;
-        for (int x = l; x < r; ++x) all &= row[x];
-        if ((all >> 24) != 0xFF) return;
+        uint64_t all[4] = {~0ull, ~0ull, ~0ull, ~0ull};
+        int x = l;
+        for (; x + 8 <= r; x += 8) {
+            for (int k = 0; k < 4; ++k) {
+                uint64_t two;
+                std::memcpy(&two, row + x + 2 * k, sizeof two);
+                all[k] &= two;
+            }
+        }
+        uint64_t both = all[0] & all[1] & all[2] & all[3];
+        uint32_t one = uint32_t(both) & uint32_t(both >> 32);
+        for (; x < r; ++x) one &= row[x];
+        if ((one >> 24) != 0xFF) return;
     }
     b.opaqueX = l;
     b.opaqueY = t;
@@ -365,6 +378,9 @@ class PictureArt final : public Art
         const Decoded& d = decoded();
         return d.ok() ? pictureArea(d, rect_) : Rect::empty();
     }
+    // Where it lands, decoded only when that is its natural size: art off the screen is not.
+    Rect area() { return rect_.w > 0 && rect_.h > 0 ? rect_ : bounds(); }
+    bool ok() { return decoded().ok(); }
     bool draw(cairo_t* cr) override
     {
         Decoded& d = decoded();
@@ -491,7 +507,8 @@ struct Painter::Impl
     void stockContent(const Node& n, const Matrix& m, double opacity, Context ctx);
     void stockChildren(const std::vector<std::shared_ptr<Node>>& list, std::size_t begin,
                        std::size_t end, const Matrix& m, double opacity, const Context& ctx);
-    void stockLeaf(const Node& n, Slot slot, ArtKey key, uint64_t art, bool picture,
+    // A picture's key is made only once it shows: that needs the picture decoded.
+    void stockLeaf(const Node& n, Slot slot, ArtKey key, uint64_t art, PictureArt* picture,
                    const Rect& bounds, const Matrix& m, double opacity, const Context& ctx);
     std::vector<Rect> damage(const Rect& target, bool& whole);
     void paintBase(const Node* root, const Rect& stage, bool hasStage, const Surface& target);
@@ -773,7 +790,9 @@ bool Painter::Impl::holdsStill(const Node& n, Slot slot, const Matrix& m) const
 {
     auto it = seen.find({&n, slot});
     // Art that was not drawn in the last frame starts afresh.
-    if (it == seen.end() || it->second.frame + 1 < frame) return true;
+    if (it == seen.end() || it->second.frame + 1 < frame || it->second.alive.expired()) {
+        return true;
+    }
     const Matrix& p = it->second.m;
     return p.a == m.a && p.b == m.b && p.c == m.c && p.d == m.d;
 }
@@ -781,7 +800,7 @@ bool Painter::Impl::holdsStill(const Node& n, Slot slot, const Matrix& m) const
 bool Painter::Impl::steady(const Node& n, Slot slot, const Matrix& m)
 {
     bool still = holdsStill(n, slot, m);
-    seen[{&n, slot}] = {m, frame, still};
+    seen[{&n, slot}] = {m, frame, still, n.weak_from_this()};
     return still;
 }
 
@@ -972,7 +991,9 @@ bool Painter::Impl::rasteriseTiles(const Bitmap& whole, const ArtKey& key,
     if (bytes > cache.budget() / 2 || !cache.makeRoom(bytes, frame)) return false;
     Rect bounds = art.bounds();
     // `tiles` come row by row; a few rows are drawn at once, as long as what is drawn stays small.
-    constexpr long long drawnAtOnce = 4 << 20;
+    // Each drawing goes over all of the art again: a busy backdrop in rows of single tiles took
+    // half again as long as in one piece.
+    constexpr long long drawnAtOnce = 8 << 20;
     for (std::size_t first = 0, last = 0; first < tiles.size(); first = last) {
         auto e = extent(tiles[first].first, tiles[first].second);
         int l = e[0], r = e[0] + e[2], t = e[1], b = e[1] + e[3];
@@ -985,7 +1006,7 @@ bool Painter::Impl::rasteriseTiles(const Bitmap& whole, const ArtKey& key,
             r = nr;
             b = std::max(b, nb);
         }
-        SurfacePtr drawn = newBitmapSurface(r - l, b - t);
+        SurfacePtr drawn = newBitmapSurface(r - l, b - t, Ink::Dense);
         if (!drawn) return false;
         ContextPtr c(cairo_create(drawn.get()));
         setMatrix(c.get(), {key.sx, 0, 0, key.sy, double(-l), double(-t)});
@@ -1259,7 +1280,7 @@ void Painter::Impl::stockContent(const Node& n, const Matrix& m, double opacity,
     Matrix mm = scrolled(n, m);
     if (!n.drawing.empty()) {
         uint64_t h = partsHash(n.drawing);
-        stockLeaf(n, Slot::Drawing, {nullptr, h}, h, false, partsBounds(n.drawing), mm, opacity,
+        stockLeaf(n, Slot::Drawing, {nullptr, h}, h, nullptr, partsBounds(n.drawing), mm, opacity,
                   ctx);
     }
     if (n.symbol) {
@@ -1268,14 +1289,14 @@ void Painter::Impl::stockContent(const Node& n, const Matrix& m, double opacity,
         mixIn(art, n.symbol);
         mixIn(art, n.movie.get());
         if (auto* shape = std::get_if<movie::Shape>(&body)) {
-            stockLeaf(n, Slot::Symbol, {n.symbol}, art, false, partsBounds(shape->parts), mm,
+            stockLeaf(n, Slot::Symbol, {n.symbol}, art, nullptr, partsBounds(shape->parts), mm,
                       opacity, ctx);
         } else if (auto* pic = std::get_if<movie::Picture>(&body)) {
             if (n.movie && pic->blob < n.movie->blobs.size()) {
                 const movie::Blob& blob = n.movie->blobs[pic->blob];
                 PictureArt pa(pictures, std::shared_ptr<const void>(n.movie, &blob.bytes),
                               blob.bytes, blob.kind, pic->rect, n, report);
-                stockLeaf(n, Slot::Symbol, pa.key(), art, true, pa.bounds(), mm, opacity, ctx);
+                stockLeaf(n, Slot::Symbol, {}, art, &pa, pa.area(), mm, opacity, ctx);
             }
         }
     }
@@ -1286,12 +1307,12 @@ void Painter::Impl::stockContent(const Node& n, const Matrix& m, double opacity,
         PictureArt pa(pictures, n.pictureBytes, *n.pictureBytes,
                       sniffBitmap(*n.pictureBytes).value_or(movie::Blob::Kind::Png), n.pictureRect,
                       n, report);
-        stockLeaf(n, Slot::Bitmap, pa.key(), art, true, pa.bounds(), mm, opacity, ctx);
+        stockLeaf(n, Slot::Bitmap, {}, art, &pa, pa.area(), mm, opacity, ctx);
     }
     if (n.text) {
         ArtKey key = textArtKey(*n.text);
         uint64_t h = key.hash;
-        stockLeaf(n, Slot::Text, std::move(key), h, false, textBounds(*n.text), mm, opacity, ctx);
+        stockLeaf(n, Slot::Text, std::move(key), h, nullptr, textBounds(*n.text), mm, opacity, ctx);
     }
     stockChildren(n.children, 0, n.children.size(), mm, opacity, ctx);
 }
@@ -1325,22 +1346,23 @@ void Painter::Impl::stockChildren(const std::vector<std::shared_ptr<Node>>& list
     }
 }
 
-void Painter::Impl::stockLeaf(const Node& n, Slot slot, ArtKey key, uint64_t art, bool picture,
-                              const Rect& bounds, const Matrix& m, double opacity,
-                              const Context& ctx)
+void Painter::Impl::stockLeaf(const Node& n, Slot slot, ArtKey key, uint64_t art,
+                              PictureArt* picture, const Rect& bounds, const Matrix& m,
+                              double opacity, const Context& ctx)
 {
     if (!(opacity > 0) || bounds.isEmpty()) return;
     Way way = Way::Vectors;
+    double sx = 0, sy = 0;
     if (caching) {
         bool axisAligned = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
         if (axisAligned && steady(n, slot, m)) {
             way = Way::Blit;
-            key.sx = m.a;
-            key.sy = m.d;
+            sx = m.a;
+            sy = m.d;
         } else if (picture) {
             way = Way::Turned;
-            key.sx = quantised(std::hypot(m.a, m.b));
-            key.sy = quantised(std::hypot(m.c, m.d));
+            sx = quantised(std::hypot(m.a, m.b));
+            sy = quantised(std::hypot(m.c, m.d));
         }
     }
     // Blits land up to half a pixel away, and edges are smoothed over a pixel more.
@@ -1351,6 +1373,14 @@ void Painter::Impl::stockLeaf(const Node& n, Slot slot, ArtKey key, uint64_t art
     if (ctx.clip) box = intersect(box, *ctx.clip);
     box = intersect(box, drawArea);
     if (box.isEmpty() || !std::isfinite(box.x + box.y + box.w + box.h)) return;
+    if (picture) {
+        if (!picture->ok()) return;
+        key = picture->key();
+    }
+    if (way != Way::Vectors) {
+        key.sx = sx;
+        key.sy = sy;
+    }
     uint64_t look = ctx.look;
     mixIn(look, uint64_t(slot));
     mixIn(look, art);
@@ -1602,6 +1632,8 @@ Repaint Painter::paint(const Node* root, const Surface& target, double scale, Po
     // the screen shows rather than all it ever showed.
     d.cache.dropUnseen(d.frame, keepUnseen);
     if (d.frame % sweepEvery == 0) {
+        // First, since it holds on to the blocks of gone nodes.
+        std::erase_if(d.seen, [&d](const auto& kv) { return kv.second.frame + 1 < d.frame; });
         std::size_t held = d.cache.bytes();
         // Pictures first, so that a picture no movie holds any more lets its bitmaps go now.
         d.pictures.dropUnowned();
@@ -1611,7 +1643,6 @@ Repaint Painter::paint(const Node* root, const Surface& target, double scale, Po
             dropUnusedFonts();
             platform::releaseFreedMemory();
         }
-        std::erase_if(d.seen, [&d](const auto& kv) { return kv.second.frame + 1 < d.frame; });
     }
     return result;
 }
