@@ -52,11 +52,14 @@ struct Bitmap
     int width = 0, height = 0;
     // A part of it that is fully opaque, in its own pixels: copied rather than blended.
     int opaqueX = 0, opaqueY = 0, opaqueW = 0, opaqueH = 0;
+    // Every pixel is the same: `surface` is that one pixel, repeated over the whole.
+    bool oneColour = false;
     // A part of a larger surface counts its own pixels only.
     std::size_t bytes() const
     {
         if (!surface) return 0;
-        return std::size_t(cairo_image_surface_get_width(surface.get())) * 4 * height;
+        return std::size_t(cairo_image_surface_get_width(surface.get())) * 4 *
+               std::size_t(cairo_image_surface_get_height(surface.get()));
     }
 };
 
