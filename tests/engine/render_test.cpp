@@ -1383,6 +1383,28 @@ TEST(Render, TilesOfOneColourKeepOnePixel)
     expectProbes(c, {{700, 500, {0x74, 0x7B, 0x96}}}, 3, "dimmed paper");
 }
 
+// Art off the screen is kept up to a screenful by what it covers, not by the bytes it holds: a
+// screen that was left under a cover of one colour makes way for the next one at once.
+TEST(Render, ACoverOfOneColourCountsAsTheScreenfulItCovers)
+{
+    constexpr int w = 2000, h = 1200;
+    render::Painter p;
+    Canvas c(w, h);
+    auto root = std::make_shared<Node>();
+    auto shaded = box(root, {100, 100, 600, 600}, blue);
+    shaded->drawing[0].fill = movie::Paint{
+        {},
+        movie::Gradient{movie::Gradient::Kind::Linear, 0, 0, 600, 0, 0, {{0, blue}, {1, green}}}};
+    box(root, {-100, -500, 2200, 2200}, Color::rgb(0x2B2A4C, 150));
+    p.paint(root.get(), c.surface(), 1, {0, 0}, w, h, Target::Kept);
+    EXPECT_GE(p.cacheBytes(), std::size_t(600) * 600 * 4);
+
+    root->children.clear();
+    box(root, {10, 10, 200, 200}, red);
+    p.paint(root.get(), c.surface(), 1, {0, 0}, w, h, Target::Kept);
+    EXPECT_LT(p.cacheBytes(), 256u << 10);
+}
+
 // Art far larger than the screen, as a landscape that scrolls, is cached only in the tiles that
 // show, rasterised as they come into view; tiles with nothing in them take no memory. Scrolled
 // along in part, it shows every frame what vectors on the same whole pixels show.

@@ -61,6 +61,8 @@ struct Bitmap
         return std::size_t(cairo_image_surface_get_width(surface.get())) * 4 *
                std::size_t(cairo_image_surface_get_height(surface.get()));
     }
+    // What it covers, in the bytes of a bitmap that size: the measure of art off the screen.
+    std::size_t area() const { return surface ? std::size_t(width) * 4 * height : 0; }
 };
 
 class BitmapCache
@@ -100,7 +102,7 @@ class BitmapCache
     List lru_;  // most recent first
     std::unordered_map<ArtKey, List::iterator, ArtKeyHash> entries_;
     std::size_t budget_ = 64u << 20;
-    std::size_t offScreenBudget_ = 8u << 20;  // a screenful at 1920x1080
+    std::size_t offScreenBudget_ = 8u << 20;  // a screenful at 1920x1080, by area
     std::size_t bytes_ = 0;
 };
 
