@@ -17,6 +17,9 @@ class AudioOutput
     virtual void stop(int voice) = 0;
     virtual void stopAll() = 0;
     virtual void setMasterVolume(double v) = 0;
+    // Lets go of decoded sounds kept for reuse, for when what asked for them is gone; voices
+    // sounding now play on.
+    virtual void dropDecoded() {}
 };
 
 }  // namespace rz

@@ -432,6 +432,15 @@ void SdlAudio::setMasterVolume(double v)
     }
 }
 
+void SdlAudio::dropDecoded()
+{
+    std::lock_guard lock(impl_->m);
+    // A voice holds its own sound: only the spare ones go.
+    impl_->cache.clear();
+    impl_->byAge.clear();
+    impl_->cachedBytes = 0;
+}
+
 bool SdlAudio::playing(int voice) const
 {
     std::lock_guard lock(impl_->m);
@@ -573,6 +582,12 @@ void AsyncAudio::setMasterVolume(double v)
     } else if (impl_->audio) {
         impl_->audio->setMasterVolume(v);
     }
+}
+
+void AsyncAudio::dropDecoded()
+{
+    std::lock_guard lock(impl_->m);
+    if (impl_->audio) impl_->audio->dropDecoded();
 }
 
 }  // namespace rz::platform

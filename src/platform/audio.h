@@ -44,6 +44,7 @@ class SdlAudio final : public AudioOutput
     void stop(int voice) override;
     void stopAll() override;
     void setMasterVolume(double v) override;
+    void dropDecoded() override;
 
     bool playing(int voice) const;                          // sounding now (not while it decodes)
     bool decoded(const std::filesystem::path& file) const;  // in the cache
@@ -78,6 +79,7 @@ class AsyncAudio final : public AudioOutput
     void stop(int voice) override;
     void stopAll() override;
     void setMasterVolume(double v) override;
+    void dropDecoded() override;  // nothing is kept before the mixer is open
 
     // Waits for the opening to end: the mixer, or nullptr when there is no sound.
     SdlAudio* mixer();

@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "content/pack_names.h"
+#include "engine/audio_output.h"
 #include "platform/files.h"
 #include "shell/main_doc.h"
 
@@ -213,6 +214,8 @@ void ItemLauncher::unloadCurrentSWF()
     loader = Movie();
     if (gameHomeBtn) gameHomeBtn.removeFromParent();
     gameHomeBtn = Clip();
+    // The game's sounds go with its art: the screens after it ask for others.
+    if (AudioOutput* audio = doc_.engine.audio()) audio->dropDecoded();
 }
 
 void ItemLauncher::backFromGames()

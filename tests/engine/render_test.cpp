@@ -1392,7 +1392,17 @@ TEST(Render, TiledArtThatLeftTheScreenGoesAsAWhole)
     render::Painter p;
     Canvas c(w, h);
     auto root = std::make_shared<Node>();
-    box(root, {-1700, 0, 5400, h}, Color::rgb(0x40A040));
+    // Shaded, so that its tiles hold pixels of their own.
+    auto land = box(root, {-1700, 0, 5400, h}, Color::rgb(0x40A040));
+    land->drawing[0].fill =
+        movie::Paint{{},
+                     movie::Gradient{movie::Gradient::Kind::Linear,
+                                     0,
+                                     0,
+                                     0,
+                                     h,
+                                     0,
+                                     {{0, Color::rgb(0x40A040)}, {1, Color::rgb(0x206020)}}}};
     p.paint(root.get(), c.surface(), 1, {0, 0}, w, h, Target::Kept);
     EXPECT_GE(p.cacheBytes(), std::size_t(w) * h * 4);
     EXPECT_LT(p.cacheBytes(), std::size_t(5400) * h * 4 / 2);  // in tiles, where it shows
@@ -1402,6 +1412,54 @@ TEST(Render, TiledArtThatLeftTheScreenGoesAsAWhole)
     p.paint(root.get(), c.surface(), 1, {0, 0}, w, h, Target::Kept);
     EXPECT_LT(p.cacheBytes(), 1u << 20);
     expectProbes(c, {{100, 100, redRgb}, {1000, 600, paperRgb}}, 1, "next screen");
+}
+
+// A dimming cover of one colour, larger than the stage as a dialog's is, keeps one pixel for each
+// tile of it rather than the tile's pixels, and blends as its bitmap would, with art moving under
+// it and in partial repaints.
+TEST(Render, TilesOfOneColourKeepOnePixel)
+{
+    constexpr int w = 800, h = 600;
+    auto root = std::make_shared<Node>();
+    box(root, {0, 0, w, h}, Color::rgb(0xDDEEFF));
+    auto mover = box(root, {0, 0, 60, 60}, red);
+    box(root, {-200, -300, 1200, 1200}, Color::rgb(0x2B2A4C, 150));
+    render::Painter tiled, plain;
+    plain.setCaching(false);
+    Canvas c(w, h), vectors(w, h);
+    for (int frame = 0; frame < 20; ++frame) {
+        mover->x = 100 + 17 * frame;
+        mover->y = 50 + 9 * frame;
+        tiled.paint(root.get(), c.surface(), 1, {0, 0}, w, h, Target::Kept);
+        paint(plain, *root, vectors);
+        ASSERT_LE(maxDifference(c, vectors), 2) << "frame " << frame;
+    }
+    // The backdrop's bitmap and the mover's; the cover's twenty tiles on the screen would take
+    // 5 MiB.
+    EXPECT_LT(tiled.cacheBytes(), std::size_t(802) * 602 * 4 + (64u << 10));
+    expectProbes(c, {{700, 500, {0x74, 0x7B, 0x96}}}, 3, "dimmed paper");
+}
+
+// Art off the screen is kept up to a screenful by what it covers, not by the bytes it holds: a
+// screen that was left under a cover of one colour makes way for the next one at once.
+TEST(Render, ACoverOfOneColourCountsAsTheScreenfulItCovers)
+{
+    constexpr int w = 2000, h = 1200;
+    render::Painter p;
+    Canvas c(w, h);
+    auto root = std::make_shared<Node>();
+    auto shaded = box(root, {100, 100, 600, 600}, blue);
+    shaded->drawing[0].fill = movie::Paint{
+        {},
+        movie::Gradient{movie::Gradient::Kind::Linear, 0, 0, 600, 0, 0, {{0, blue}, {1, green}}}};
+    box(root, {-100, -500, 2200, 2200}, Color::rgb(0x2B2A4C, 150));
+    p.paint(root.get(), c.surface(), 1, {0, 0}, w, h, Target::Kept);
+    EXPECT_GE(p.cacheBytes(), std::size_t(600) * 600 * 4);
+
+    root->children.clear();
+    box(root, {10, 10, 200, 200}, red);
+    p.paint(root.get(), c.surface(), 1, {0, 0}, w, h, Target::Kept);
+    EXPECT_LT(p.cacheBytes(), 256u << 10);
 }
 
 // Art far larger than the screen, as a landscape that scrolls, is cached only in the tiles that

@@ -179,6 +179,24 @@ TEST_F(AudioTest, CacheKeepsTheRecentlyUsedWithinItsBudget)
     EXPECT_LE(audio->cacheBytes(), 1u << 20);
 }
 
+// Leaving a game lets its spare sounds go; one still sounding plays to its end, and a sound
+// asked for again is decoded anew.
+TEST_F(AudioTest, DroppingDecodedSoundsSparesTheVoicesSounding)
+{
+    auto a = put("a.wav", wav(600)), b = put("b.wav", wav(300));
+    audio->preload(b);
+    ASSERT_TRUE(waitFor([&] { return audio->decoded(b); }));
+    int v = audio->start(a, 0, 0.1);
+    ASSERT_TRUE(waitFor([&] { return audio->playing(v); }));
+    audio->dropDecoded();
+    EXPECT_EQ(audio->cacheBytes(), 0u);
+    EXPECT_FALSE(audio->decoded(a) || audio->decoded(b));
+    EXPECT_TRUE(audio->playing(v));
+    int w = audio->start(b, 0, 0.1);
+    EXPECT_TRUE(waitFor([&] { return audio->playing(w) && audio->decoded(b); }));
+    EXPECT_TRUE(waitFor([&] { return !audio->playing(v); }));
+}
+
 // A long sound is decoded while it plays: it keeps only its file, where decoded whole it would
 // take 3.5 MiB, more than this cache holds. The one stream still starts where asked, follows the
 // volumes and stops; a second long sound overlapping it is decoded whole and plays beside it.

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "driver.h"
+#include "engine/audio_output.h"
 #include "fixture.h"
 #include "platform/store.h"
 #include "promo/promo.h"
@@ -419,6 +420,33 @@ TEST_F(Flow, ATabSwitchTakesTheTabsAgainAndLeavingTheSubjectLetsThemGo)
     openSubject();
     EXPECT_TRUE(logged("cannot open movie"));
     EXPECT_FALSE(item(0));
+}
+
+// A game that was left lets its decoded sounds go; the screens before it keep theirs.
+TEST_F(Flow, LeavingAGameLetsItsDecodedSoundsGo)
+{
+    struct Ears final : AudioOutput
+    {
+        int dropped = 0;
+        void preload(const fs::path&) override {}
+        int start(const fs::path&, double, double) override { return 1; }
+        void stop(int) override {}
+        void stopAll() override {}
+        void setMasterVolume(double) override {}
+        void dropDecoded() override { ++dropped; }
+    };
+    static Ears ears;  // outlives the app, which stops its voices as it goes
+    writeFixtureApp(appDir.path, oneTopic({{"Rozuv2_A"}}));
+    app = std::make_unique<Driver>(appDir.path, 1024, 2024, nullptr, content::DownloadSetup{},
+                                   nullptr, 7, &ears);
+    ASSERT_TRUE(app->runUntil([&] { return app->activity() == "HomeScreen"; }));
+    openSubject();
+    app->tap(item(0));
+    ASSERT_TRUE(app->runUntil([&] { return app->doc->launcher.gameHomeShown(); }));
+    EXPECT_EQ(ears.dropped, 0);
+    app->back();
+    ASSERT_TRUE(topicUp());
+    EXPECT_EQ(ears.dropped, 1);
 }
 
 // The back key leaves the subject as its home button does: the next build reads its art again.

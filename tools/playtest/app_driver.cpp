@@ -52,9 +52,11 @@ SilentPort::~SilentPort()
 
 namespace {
 
-EngineConfig configFor(const fs::path& appDir, const fs::path& storage, double width, uint64_t seed)
+EngineConfig configFor(const fs::path& appDir, const fs::path& storage, double width, uint64_t seed,
+                       AudioOutput* audio)
 {
     EngineConfig c;
+    c.audio = audio;
     c.screenWidth = width;
     c.appDir = appDir;
     c.storageDir = storage;
@@ -70,8 +72,9 @@ EngineConfig configFor(const fs::path& appDir, const fs::path& storage, double w
 
 Driver::Driver(const fs::path& appDir, double width, int year,
                const std::function<void(const fs::path&)>& prepare,
-               content::DownloadSetup downloads, const Settings* settings, uint64_t seed)
-    : engine(configFor(appDir, storage.path, width, seed))
+               content::DownloadSetup downloads, const Settings* settings, uint64_t seed,
+               AudioOutput* audio)
+    : engine(configFor(appDir, storage.path, width, seed, audio))
 {
     if (prepare) prepare(storage.path);
     if (settings) {

@@ -43,11 +43,11 @@ class Driver
     // `downloads` says where packs come from. With `services`, the app's local services are
     // connected to the addresses it gives, as the desktop app connects them; without, no outside
     // service is there.
-    // `seed` is the engine's random source.
+    // `seed` is the engine's random source; `audio`, where sounds are heard (none: silent).
     Driver(const std::filesystem::path& appDir, double width, int year = 2024,
            const std::function<void(const std::filesystem::path&)>& prepare = {},
            content::DownloadSetup downloads = {}, const Settings* services = nullptr,
-           uint64_t seed = 7);
+           uint64_t seed = 7, AudioOutput* audio = nullptr);
     ~Driver();
 
     TempDir storage;

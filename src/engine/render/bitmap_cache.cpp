@@ -155,15 +155,16 @@ bool BitmapCache::makeRoom(std::size_t bytes, uint64_t frame)
         erase(std::prev(lru_.end()));
     }
     // Of what is not on the screen now, only the most recent is kept: enough for art that comes
-    // and goes, while a screen that was left makes way for the next one at once.
+    // and goes, while a screen that was left makes way for the next one at once. It is measured
+    // by what it covers, so that a screenful of one colour counts as the screenful it is.
     std::size_t offScreen = 0;
     for (auto it = lru_.rbegin(); it != lru_.rend() && it->frame < frame; ++it) {
-        offScreen += it->bitmap.bytes();
+        offScreen += it->bitmap.area();
     }
     while (offScreen > offScreenBudget_ && !lru_.empty() && lru_.back().frame < frame) {
         ArtKey art = lru_.back().key;
         if (art.tileX < 0) {
-            offScreen -= lru_.back().bitmap.bytes();
+            offScreen -= lru_.back().bitmap.area();
             erase(std::prev(lru_.end()));
             continue;
         }
@@ -173,7 +174,7 @@ bool BitmapCache::makeRoom(std::size_t bytes, uint64_t frame)
             const ArtKey& k = it->key;
             if (it->frame < frame && k.tileX >= 0 && k.id == art.id && k.hash == art.hash &&
                 k.sx == art.sx && k.sy == art.sy && k.content == art.content) {
-                offScreen -= it->bitmap.bytes();
+                offScreen -= it->bitmap.area();
                 erase(it);
             }
             it = next;

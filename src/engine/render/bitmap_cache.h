@@ -62,12 +62,17 @@ struct Bitmap
     int width = 0, height = 0;
     // A part of it that is fully opaque, in its own pixels: copied rather than blended.
     int opaqueX = 0, opaqueY = 0, opaqueW = 0, opaqueH = 0;
+    // Every pixel is the same: `surface` is that one pixel, repeated over the whole.
+    bool oneColour = false;
     // A part of a larger surface counts its own pixels only.
     std::size_t bytes() const
     {
         if (!surface) return 0;
-        return std::size_t(cairo_image_surface_get_width(surface.get())) * 4 * height;
+        return std::size_t(cairo_image_surface_get_width(surface.get())) * 4 *
+               std::size_t(cairo_image_surface_get_height(surface.get()));
     }
+    // What it covers, in the bytes of a bitmap that size: the measure of art off the screen.
+    std::size_t area() const { return surface ? std::size_t(width) * 4 * height : 0; }
 };
 
 class BitmapCache
@@ -107,7 +112,7 @@ class BitmapCache
     List lru_;  // most recent first
     std::unordered_map<ArtKey, List::iterator, ArtKeyHash> entries_;
     std::size_t budget_ = 64u << 20;
-    std::size_t offScreenBudget_ = 8u << 20;  // a screenful at 1920x1080
+    std::size_t offScreenBudget_ = 8u << 20;  // a screenful at 1920x1080, by area
     std::size_t bytes_ = 0;
 };
 

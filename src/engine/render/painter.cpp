@@ -970,6 +970,41 @@ bool Painter::Impl::blitTiles(const Bitmap& whole, const ArtKey& key,
     return true;
 }
 
+namespace {
+
+// A tile's pixels that are all clear but for one rectangle of one colour.
+struct OneColour
+{
+    uint32_t pixel = 0;
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// `ink` says which of the tile's lines have ink, `line(i)` gives its i-th line of `width` pixels.
+template <class Line>
+std::optional<OneColour> oneColour(const std::vector<bool>& ink, int width, Line line)
+{
+    auto t = std::find(ink.begin(), ink.end(), true);
+    if (t == ink.end()) return std::nullopt;
+    int top = int(t - ink.begin());
+    int bottom = int(ink.rend() - std::find(ink.rbegin(), ink.rend(), true));
+    const uint32_t* first = line(top);
+    int l = 0, r = width;
+    while (!first[l]) ++l;
+    while (!first[r - 1]) --r;
+    uint32_t pixel = first[l];
+    for (int y = top; y < bottom; ++y) {
+        const uint32_t* row = line(y);
+        auto clear = [](uint32_t p) { return p == 0; };
+        if (!std::all_of(row, row + l, clear) || !std::all_of(row + r, row + width, clear) ||
+            !std::all_of(row + l, row + r, [pixel](uint32_t p) { return p == pixel; })) {
+            return std::nullopt;
+        }
+    }
+    return OneColour{pixel, l, top, r - l, bottom - top};
+}
+
+}  // namespace
+
 // Draws the art over a few rows of the tiles wanted at a time and cuts it up: each tile holds the
 // very pixels that the whole bitmap would, and a clear one takes no memory. Tiles that share what
 // was drawn keep it while any of them stays, so the cache lets the tiles of a piece of art go
@@ -1019,29 +1054,45 @@ bool Painter::Impl::rasteriseTiles(const Bitmap& whole, const ArtKey& key,
             return reinterpret_cast<const uint32_t*>(from + ptrdiff_t(y - t) * fromStride) +
                    (x - l);
         };
-        // Which lines of each tile have ink.
+        // Which lines of each tile have ink, and which tiles are one rectangle of one colour (a
+        // dimming cover, its edges too): those keep that one pixel and share nothing.
         std::vector<std::vector<bool>> inked(last - first);
-        long long lines = 0, inkedLines = 0;
+        std::vector<std::optional<OneColour>> colour(last - first);
+        long long lines = 0, sharedLines = 0;
         for (std::size_t k = first; k < last; ++k) {
             auto [x, y, w, th] = extent(tiles[k].first, tiles[k].second);
             auto& ink = inked[k - first];
             ink.resize(std::size_t(th));
+            long long inkedLines = 0;
             for (int line = 0; line < th; ++line) {
                 const uint32_t* src = lineAt(x, y + line);
                 ink[std::size_t(line)] = std::any_of(src, src + w, [](uint32_t p) { return p; });
                 inkedLines += ink[std::size_t(line)];
             }
+            colour[k - first] = oneColour(ink, w, [&](int line) { return lineAt(x, y + line); });
+            if (!colour[k - first]) sharedLines += inkedLines;
             lines += th;
         }
-        // Where nearly every line has ink, the tiles share what was drawn. Sparse art is copied
-        // into tiles of their own, its ink lines only: shared, whole pages would be kept for the
-        // little ink in them.
-        bool share = inkedLines * 10 >= lines * 9;
+        // Where nearly every line of what was drawn would stay in a tile, the tiles share it.
+        // Sparse art is copied into tiles of their own, its ink lines only: shared, whole pages
+        // would be kept for the little ink in them.
+        bool share = sharedLines * 10 >= lines * 9;
         for (std::size_t k = first; k < last; ++k) {
             auto [x, y, w, th] = extent(tiles[k].first, tiles[k].second);
             const auto& ink = inked[k - first];
             Bitmap tile{nullptr, x, y, w, th};
-            if (std::find(ink.begin(), ink.end(), true) != ink.end()) {
+            if (auto one = colour[k - first]) {
+                if (!(tile.surface = newBitmapSurface(1, 1))) return false;
+                cairo_surface_flush(tile.surface.get());
+                std::memcpy(cairo_image_surface_get_data(tile.surface.get()), &one->pixel, 4);
+                cairo_surface_mark_dirty(tile.surface.get());
+                tile = {std::move(tile.surface), x + one->x, y + one->y, one->w, one->h};
+                tile.oneColour = true;
+                if ((one->pixel >> 24) == 0xFF) {
+                    tile.opaqueW = one->w;
+                    tile.opaqueH = one->h;
+                }
+            } else if (std::find(ink.begin(), ink.end(), true) != ink.end()) {
                 tile.surface =
                     share ? bitmapPart(drawn.get(), x - l, y - t, w, th) : newBitmapSurface(w, th);
                 if (!tile.surface) return false;
@@ -1088,6 +1139,21 @@ void Painter::Impl::blit(const Bitmap& b, const Matrix& m, double opacity)
     cairo_identity_matrix(cr);
     Point at = blitOrigin(b, m);
     cairo_set_source_surface(cr, b.surface.get(), at.x, at.y);
+    if (b.oneColour) {
+        // Its one pixel over the whole: each pixel blends as the whole bitmap's would.
+        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_REPEAT);
+        cairo_save(cr);
+        cairo_rectangle(cr, at.x, at.y, b.width, b.height);
+        cairo_clip(cr);
+        if (opacity < 1) {
+            cairo_paint_with_alpha(cr, opacity);
+        } else {
+            if (b.opaqueW > 0) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            cairo_paint(cr);
+        }
+        cairo_restore(cr);
+        return;
+    }
     if (opacity < 1) {
         cairo_paint_with_alpha(cr, opacity);
         return;
@@ -1445,8 +1511,11 @@ bool Painter::Impl::tilesCover(const TiledCover& art, const Rect& area)
         for (int i = r.i0; i <= r.i1; ++i) {
             const Bitmap* t = cache.find(tileKey(art.key, i, j), frame);
             if (!t || !t->surface || t->opaqueW <= 0) return false;
+            // The whole tile, whatever part of it the bitmap keeps.
+            double x = at.x + i * tileSide, y = at.y + j * tileSide;
+            Rect part = intersect(area, {x, y, std::min(double(tileSide), at.x + whole->width - x),
+                                         std::min(double(tileSide), at.y + whole->height - y)});
             Point o = blitOrigin(*t, art.m);
-            Rect part = intersect(area, {o.x, o.y, double(t->width), double(t->height)});
             Rect opaque{o.x + t->opaqueX, o.y + t->opaqueY, double(t->opaqueW), double(t->opaqueH)};
             if (!part.isEmpty() && !encloses(opaque, part)) return false;
         }
