@@ -1591,16 +1591,19 @@ std::vector<Rect> Painter::Impl::damage(const Rect& target, bool& whole)
     }
     auto area = [](const Rect& r) { return r.w * r.h; };
     constexpr double slack = 32 * 32;
+    // A rectangle that grew is held against all the others again; confetti brings hundreds.
     for (bool merged = true; merged;) {
         merged = false;
-        for (std::size_t i = 0; i < rects.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            for (std::size_t j = i + 1; j < rects.size();) {
                 Rect u = rects[i].united(rects[j]);
                 if (area(u) <= area(rects[i]) + area(rects[j]) + slack) {
                     rects[i] = u;
                     rects.erase(rects.begin() + long(j));
                     merged = true;
-                    break;
+                    j = i + 1;
+                } else {
+                    ++j;
                 }
             }
         }

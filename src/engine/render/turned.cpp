@@ -85,10 +85,20 @@ void paintRows(const Pixels& to, const Pixels& from, const Matrix& inv, uint32_t
                 br = from.at(ix + 1, iy + 1);
             }
             if ((tl | tr | bl | br) == 0) continue;
-            uint32_t wx = uint32_t(u >> 8) & 0xFE, wy = uint32_t(v >> 8) & 0xFE;
-            uint64_t top = (spread(tl) * (256 - wx) + spread(tr) * wx) >> 8 & lanes;
-            uint64_t bottom = (spread(bl) * (256 - wx) + spread(br) * wx) >> 8 & lanes;
-            uint64_t s = (top * (256 - wy) + bottom * wy) >> 8 & lanes;
+            uint64_t s;
+            if (tl == tr && tl == bl && tl == br) {
+                // Inside flat art the four samples are one colour, which weighing gives back.
+                if (alpha == 255 && tl >> 24 == 255) {
+                    row[x] = tl;
+                    continue;
+                }
+                s = spread(tl);
+            } else {
+                uint32_t wx = uint32_t(u >> 8) & 0xFE, wy = uint32_t(v >> 8) & 0xFE;
+                uint64_t top = (spread(tl) * (256 - wx) + spread(tr) * wx) >> 8 & lanes;
+                uint64_t bottom = (spread(bl) * (256 - wx) + spread(br) * wx) >> 8 & lanes;
+                s = (top * (256 - wy) + bottom * wy) >> 8 & lanes;
+            }
             if (alpha < 255) s = scaled(s, alpha);
             uint32_t sa = uint32_t(s >> 48);
             if (sa == 255) {
