@@ -27,15 +27,17 @@ SymbolId smallCelebration(MovieBuilder& mb)
     return c;
 }
 
-SymbolId celebrationWith(MovieBuilder& mb, std::string_view prize)
+SymbolId celebrationWith(MovieBuilder& mb, std::string_view prize, PrizePlace place)
 {
     SymbolId c = kit::finalCelebration(mb, kit::backdropSize);
+    const double x = place.at.x, y = place.at.y, half = place.size / 2;
     mb.clipOf(c)
-        .place(kit::picture(mb, prize, {-150, -150, 300, 300}), {}, At(0, 40).scale(0.2).fade(0))
-        .key(10, At(0, 0).scale(1.1), Ease::BackOut)
-        .key(16, At(0, 0), Ease::QuadOut)
-        .key(96, At(0, -10).scale(1.05), Ease::SineInOut)
-        .key(108, At(0, -10).scale(1.05).fade(0), Ease::QuadIn);
+        .place(kit::picture(mb, prize, {-half, -half, place.size, place.size}), {},
+               At(x, y + 40).scale(0.2).fade(0))
+        .key(10, At(x, y).scale(1.1), Ease::BackOut)
+        .key(16, At(x, y), Ease::QuadOut)
+        .key(96, At(x, y - 10).scale(1.05), Ease::SineInOut)
+        .key(108, At(x, y - 10).scale(1.05).fade(0), Ease::QuadIn);
     return c;
 }
 

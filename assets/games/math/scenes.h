@@ -11,9 +11,18 @@ namespace rz::art {
 
 // Grows from a seed 70 across on frame 1 into a burst of confetti and stars; stops on frame 40.
 build::SymbolId smallCelebration(build::MovieBuilder& mb);
-// Confetti rain over a backdrop's width with `prize` (a kit picture) popping up in the middle, all
-// on the clip's own timeline, so that playing it from frame 1 plays all of it again.
-build::SymbolId celebrationWith(build::MovieBuilder& mb, std::string_view prize);
+// Where the prize of a final celebration stands, in a backdrop's units about its middle, and how
+// large it is.
+struct PrizePlace
+{
+    Point at{0, 0};
+    double size = 300;
+};
+// Confetti rain over a backdrop's width with `prize` (a kit picture) popping up, in the middle
+// unless a scene that stays in sight needs it elsewhere; all on the clip's own timeline, so that
+// playing it from frame 1 plays all of it again.
+build::SymbolId celebrationWith(build::MovieBuilder& mb, std::string_view prize,
+                                PrizePlace place = {});
 // A picture with nothing in it, as large as a backdrop, so that a layer sized by height keeps its
 // art where it is drawn.
 build::SymbolId backdropFrame(build::MovieBuilder& mb);

@@ -128,6 +128,37 @@ TEST(Shooting, TheSmallCelebrationHasItsClassSize)
     }
 }
 
+// The cannon game's final celebration covers the screen while the finished equation stays lit
+// under it; its prize stands clear of every sign, so the child still reads the sum.
+TEST(Shooting, TheFinalPrizeLeavesTheEquationInSight)
+{
+    for (const std::string& cls : families[0].classes) {
+        for (double width : {1024.0, 1792.0}) {
+            SCOPED_TRACE(cls + " at " + std::to_string(int(width)));
+            GameRun g(cls, {.width = width});
+            Clip end = g.root().child("victoryAnimationEnd");
+            int frames = 0;
+            ASSERT_TRUE(g.runUntil(
+                [&] {
+                    if (++frames % 6 == 0) {
+                        if (Clip c = rivorCannon(g)) g.tap(c);
+                    }
+                    return end.visible() && end.x() > 0;
+                },
+                5 * 60 * 1000));
+            g.run(1000);  // the prize has popped up and rests
+            Clip show = end.find("confity") ? end.child("confity") : end;
+            Clip prize = show.children().back();
+            Rect p = prize.bounds(Clip());
+            EXPECT_GT(p.h, 0.2 * Engine::H);
+            for (auto& box : g.root().childrenNamedLike("box")) {
+                EXPECT_FALSE(p.intersects(box.child("textFields").bounds(Clip())))
+                    << "the prize covers " << box.name();
+            }
+        }
+    }
+}
+
 // Leaving at once, before the music has been heard, or in the middle of the read-out: from then
 // on nothing sounds and nothing is armed, so no music can start over the menus.
 TEST(Shooting, LeavingSilencesTheGameForGood)

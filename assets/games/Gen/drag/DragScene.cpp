@@ -61,8 +61,31 @@ bool hasPictureFor(std::string_view word)
 build::SymbolId panel(build::MovieBuilder& mb, kit::Size s, Color face, Color lip, double radius)
 {
     using namespace kit::svg;
+    // Cards are judged by where their bounds meet a target's, so the picture may not reach past
+    // what the child sees: the shadow is drawn inset, fading out just below the lip.
+    const double lipH = 8, below = 4;
     Rect f{-s.w / 2, -s.h / 2, s.w, s.h};
-    return picture(mb, lippedBounds(f), lipped(f, radius, face, lip));
+    Rect shadow{f.x + shadowReach, f.y + lipH + below, f.w - 2 * shadowReach, f.h - shadowReach};
+    std::string art = softShadow(shadow, radius) +
+                      rect({f.x, f.y + lipH, f.w, f.h}, radius, fill(lip)) +
+                      rect(f, radius, fill(face));
+    return picture(mb, {f.x, f.y, f.w, f.h + lipH + below}, art);
+}
+
+build::SymbolId card(build::MovieBuilder& mb, kit::Size s)
+{
+    return panel(mb, s, pal::paper, pal::paperLip, std::min(24.0, s.h * 0.16));
+}
+
+build::SymbolId dashed(build::MovieBuilder& mb, kit::Size s)
+{
+    using namespace kit::svg;
+    const double stroke = 5;
+    Rect r{-s.w / 2, -s.h / 2, s.w, s.h};
+    return picture(mb, {r.x - stroke / 2, r.y - stroke / 2, r.w + stroke, r.h + stroke},
+                   rect(r, 18, fill(pal::rgb(0xFFFFFF, 150)),
+                        " stroke=\"#2b2a4c\" stroke-opacity=\"0.45\" stroke-width=\"5\" "
+                        "stroke-dasharray=\"14 10\""));
 }
 
 std::string checkBackdrop(const Activity& a)

@@ -27,9 +27,14 @@ build::SymbolId textField(build::MovieBuilder& mb, double size, Rect box,
 // A word's flat picture: the name that words/pictures.xml gives it, else its own.
 std::string pictureName(std::string_view word);
 bool hasPictureFor(std::string_view word);
-// A lipped paper panel of `size` centred on the origin.
+// A lipped paper panel of `size` centred on the origin. Its bounds are the face and the lip,
+// no more, so that what a card overlaps is what the child sees it touch.
 build::SymbolId panel(build::MovieBuilder& mb, kit::Size size, Color face = kit::palette::paper,
                       Color lip = kit::palette::paperLip, double radius = 22);
+// A card's face for dragging: a paper panel with the rounding of the kit's cards.
+build::SymbolId card(build::MovieBuilder& mb, kit::Size size);
+// An empty place for a card: a dashed outline, bounded by its stroke.
+build::SymbolId dashed(build::MovieBuilder& mb, kit::Size size);
 // A name the kit's backdrops know, or the reason it is wrong.
 std::string checkBackdrop(const Activity& a);
 // Adds what is wrong with the activity's backdrop and thumbnail picture.

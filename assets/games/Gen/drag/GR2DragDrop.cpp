@@ -111,16 +111,7 @@ struct Scene
         return kit::picture(mb, drag::pictureName(word), box);
     }
 
-    SymbolId dashed(Size s)
-    {
-        using namespace kit::svg;
-        Rect r{-s.w / 2, -s.h / 2, s.w, s.h};
-        return kit::svg::picture(
-            mb, {r.x - 6, r.y - 6, r.w + 12, r.h + 12},
-            rect(r, 18, fill(pal::rgb(0xFFFFFF, 150)),
-                 " stroke=\"#2b2a4c\" stroke-opacity=\"0.45\" stroke-width=\"5\" "
-                 "stroke-dasharray=\"14 10\""));
-    }
+    SymbolId dashed(Size s) { return drag::dashed(mb, s); }
 
     // A card: the face in "_inner" ("txt", or a frame per picture after an empty frame 1) and the
     // hidden key "questxt". It has two frames; the game shows the second.
@@ -143,7 +134,7 @@ struct Scene
         inner.place(drag::textField(mb, 32, {-60, -20, 120, 40}), "questxt", At().fade(0));
         for (int f = 1; f <= inner.frameCount(); ++f) inner.stopAt(f);
         ClipBuilder c = mb.clip({}, 2);
-        c.place(kit::card(mb, s), "face");
+        c.place(drag::card(mb, s), "face");
         c.place(inner, "_inner");
         c.stopAt(1).stopAt(2);
         return c;
@@ -154,7 +145,7 @@ struct Scene
     SymbolId captionedCard(Size s, const std::vector<std::string>& pictures)
     {
         ClipBuilder c = mb.clip({}, 2 + int(pictures.size()));
-        c.place(kit::card(mb, s), "face");
+        c.place(drag::card(mb, s), "face");
         for (size_t i = 0; i < pictures.size(); ++i) {
             int f = int(i) + 3;
             c.place(picture(pictures[i], {-s.w / 2 + 20, -s.h / 2 + 12, s.w - 40, s.h - 66}),
@@ -419,13 +410,13 @@ struct Scene
         // Cards and question slots are pictures: a frame each after a plain frame 1, numbered as
         // the cells' frames.
         ClipBuilder cd = mb.clip({}, 1 + int(pics.size()));
-        cd.place(kit::card(mb, {112, 112}), "face");
+        cd.place(drag::card(mb, {112, 112}), "face");
         for (size_t i = 0; i < pics.size(); ++i) {
             int f = int(i) + 2;
             cd.place(picture(pics[i], {-42, -42, 84, 84}), "picture", {}, f, f);
             cd.label(f, pics[i]);
         }
-        cd.place(drag::textField(mb, 32, {-60, -20, 120, 40}), "txt", At().fade(0));
+        cd.place(drag::textField(mb, 32, {-50, -20, 100, 40}), "txt", At().fade(0));
         for (int f = 1; f <= cd.frameCount(); ++f) cd.stopAt(f);
         for (int i = 0; i < cardsOf(a); ++i)
             bg.place(cd, fmt::format("optn{}", i + 1), At(-420, -165 + 150 * i));

@@ -123,14 +123,17 @@ SymbolId cloud(MovieBuilder& mb)
     return picture(mb, {-215, -155, 430, 215}, face);
 }
 
+// The finished equation stays lit under the celebration, so the prize stands in the sky above
+// the row of signs rather than over its middle.
 SymbolId finalCelebration(MovieBuilder& mb, const Look& look)
 {
-    if (look.finaleOnItsOwnTimeline) return celebrationWith(mb, "trophy");
+    const PrizePlace overTheRow{{0, -236}, 240};
+    if (look.finaleOnItsOwnTimeline) return celebrationWith(mb, "trophy", overTheRow);
     ClipBuilder c = mb.clip({}, 2);
     int f = 0;
     for (std::string_view prize : {"trophy", "glowing-star"}) {
         ++f;
-        c.place(celebrationWith(mb, prize), "confity", {}, f, f);
+        c.place(celebrationWith(mb, prize, overTheRow), "confity", {}, f, f);
     }
     c.stopAt(1).stopAt(2).refuseInput();
     return c;

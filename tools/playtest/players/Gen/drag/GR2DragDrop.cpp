@@ -81,7 +81,7 @@ class CardPlayer : public Player
             }
         }
         verdict_.expect(s, right, faceOf(m.card) + " onto " + m.onto.name());
-        s.drag(m.card, m.onto.bounds(Clip()).centre());
+        s.drag(m.card, m.at.value_or(m.onto.bounds(Clip()).centre()));
         s.wait(3);
     }
 
@@ -89,6 +89,7 @@ class CardPlayer : public Player
     struct Move
     {
         Clip card, onto;
+        std::optional<Point> at;  // where the card's middle is let go; else the place's middle
     };
 
     void learn(Screen& s)
@@ -266,26 +267,48 @@ class CardPlayer : public Player
     }
 
     // A move that is surely wrong: a right card onto the place furthest from its own, or, with
-    // one place only, a card that no right move puts there.
+    // one place only, a card that no right move puts there. The card lands where the drag leaves
+    // it, and there it must touch none of the places it would be right on, or the game rightly
+    // takes it; so the drop point slides off the place's middle when it has to.
     std::optional<Move> wrongMove(const std::vector<Move>& right, const std::vector<Clip>& cards,
                                   const std::vector<Clip>& places) const
     {
         auto isRight = [&](const Clip& c, const Clip& onto) {
-            return std::any_of(right.begin(), right.end(),
-                               [&](const Move& r) { return r.card == c && r.onto == onto; });
+            return std::any_of(right.begin(), right.end(), [&](const Move& r) {
+                return r.onto == onto && (r.card == c || faceOf(r.card) == faceOf(c));
+            });
+        };
+        auto landing = [&](const Clip& c, const Clip& onto) -> std::optional<Point> {
+            Rect card = c.bounds(Clip()), place = onto.bounds(Clip());
+            for (Point d : {Point{0, 0}, Point{1, 0}, Point{-1, 0}, Point{0, 1}, Point{0, -1},
+                            Point{1, 1}, Point{-1, 1}, Point{1, -1}, Point{-1, -1}}) {
+                Point at{place.centre().x + d.x * (place.w + card.w) * 0.4,
+                         place.centre().y + d.y * (place.h + card.h) * 0.4};
+                Rect there{at.x - card.w / 2, at.y - card.h / 2, card.w, card.h};
+                if (!there.intersects(place)) continue;
+                bool touchesRight = std::any_of(right.begin(), right.end(), [&](const Move& r) {
+                    return isRight(c, r.onto) && there.intersects(r.onto.bounds(Clip()));
+                });
+                if (!touchesRight) return at;
+            }
+            return std::nullopt;
         };
         const Move& m = right.front();
         Point home = m.onto.bounds(Clip()).centre();
-        std::optional<Move> best;
-        double far = 0;
+        std::vector<std::pair<double, Clip>> byDistance;
         for (auto& p : places) {
             Point at = p.bounds(Clip()).centre();
-            double d = std::hypot(at.x - home.x, at.y - home.y);
-            if (d > far && !isRight(m.card, p)) far = d, best = Move{m.card, p};
+            if (!isRight(m.card, p))
+                byDistance.push_back({std::hypot(at.x - home.x, at.y - home.y), p});
         }
-        if (best) return best;
+        std::sort(byDistance.begin(), byDistance.end(),
+                  [](auto& a, auto& b) { return a.first > b.first; });
+        for (auto& [d, p] : byDistance) {
+            if (auto at = landing(m.card, p)) return Move{m.card, p, *at};
+        }
         for (auto& c : cards) {
-            if (!isRight(c, m.onto) && faceOf(c) != faceOf(m.card)) return Move{c, m.onto};
+            if (isRight(c, m.onto) || faceOf(c) == faceOf(m.card)) continue;
+            if (auto at = landing(c, m.onto)) return Move{c, m.onto, *at};
         }
         return std::nullopt;
     }
