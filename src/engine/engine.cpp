@@ -184,10 +184,12 @@ Millis Engine::sleepUntil() const
 void Engine::wokeAt(Millis now)
 {
     auto& i = *impl_;
-    if (i.fps <= 0 || now <= i.nextFrameAt || !i.still()) return;
+    std::vector<std::shared_ptr<Node>> unseen;
+    if (i.fps <= 0 || now <= i.nextFrameAt || !i.still(&unseen)) return;
     // A still frame only counts: the frames slept through keep their number and their times.
     double period = 1000.0 / i.fps;
     auto missed = uint64_t(std::ceil((now - i.nextFrameAt) / period));
+    i.catchUpUnseen(std::move(unseen), missed);
     i.frames += missed;
     i.nextFrameAt += double(missed) * period;
     i.now = std::max(i.now, i.nextFrameAt - period);
@@ -214,7 +216,33 @@ Millis Engine::Impl::wake(bool forFrames) const
     return std::max(wake, now);
 }
 
-bool Engine::Impl::still() const
+namespace {
+
+// A playhead that a frame moves, as runFrame finds them.
+bool moves(const Node& n)
+{
+    return n.kind == ClipKind::Clip && n.playing && !n.removedByTimeline && n.totalFrames() > 1;
+}
+
+// Nothing of a hidden or clear node is drawn, unless it is a mask, which is drawn hidden.
+bool unseenNode(const Node& n)
+{
+    return (!n.visible || !(n.alpha > 0)) && !n.isMask;
+}
+
+// Whether the playheads of a part that does not show may wait and be stepped later: no code
+// runs on its frames and no mask in it is drawn elsewhere. Says in `playing` whether any moves.
+bool canWait(const Node& n, bool& playing)
+{
+    if (!n.scripts.empty() || n.isMask) return false;
+    playing = playing || moves(n);
+    return std::all_of(n.children.begin(), n.children.end(),
+                       [&](const auto& c) { return !c || canWait(*c, playing); });
+}
+
+}  // namespace
+
+bool Engine::Impl::still(std::vector<std::shared_ptr<Node>>* unseen) const
 {
     // A paused tween of a living owner and target is the one kind a frame leaves as it is.
     for (auto& t : tweens) {
@@ -223,17 +251,38 @@ bool Engine::Impl::still() const
     for (auto& h : frameHandlers) {
         if (!h->removed) return false;
     }
-    // The playheads a frame would move, as runFrame finds them.
-    std::vector<const Node*> todo{stage.get()};
+    // The playheads a frame would move. A hint hand that loops while hidden changes nothing on
+    // the screen: it is stepped through the frames slept when the loop wakes, before any code
+    // can look at it or show it.
+    std::vector<const std::shared_ptr<Node>*> todo{&stage};
     while (!todo.empty()) {
-        const Node* n = todo.back();
+        const std::shared_ptr<Node>& n = *todo.back();
         todo.pop_back();
-        if (n->kind == ClipKind::Clip && n->playing && !n->removedByTimeline &&
-            n->totalFrames() > 1)
-            return false;
-        for (auto& c : n->children) todo.push_back(c.get());
+        bool playing = false;
+        if (unseenNode(*n) && canWait(*n, playing)) {
+            if (playing && unseen) unseen->push_back(n);
+            continue;
+        }
+        if (moves(*n)) return false;
+        for (auto& c : n->children) {
+            if (c) todo.push_back(&c);
+        }
     }
     return true;
+}
+
+void Engine::Impl::catchUpUnseen(std::vector<std::shared_ptr<Node>> roots, uint64_t missed)
+{
+    for (uint64_t k = 0; k < missed && !roots.empty(); ++k) {
+        std::vector<std::shared_ptr<Node>> all;
+        for (auto& r : roots) advance(r, all);
+        advancePlayheads(all);
+        // A clip that reaches a frame marked to stop stops; the rest step on.
+        std::erase_if(roots, [](const auto& r) {
+            bool playing = false;
+            return !canWait(*r, playing) || !playing;
+        });
+    }
 }
 
 void Engine::guard(const char* what, const std::function<void()>& f)
@@ -367,14 +416,7 @@ void Engine::Impl::runFrame()
     std::vector<std::shared_ptr<Node>> all;
     advance(stage, all);
     scriptQueue.clear();
-    for (auto& n : all) {
-        if (n->kind != ClipKind::Clip || !n->playing || n->removedByTimeline) continue;
-        int total = n->totalFrames();
-        if (total <= 1) continue;
-        int next = n->frame >= total ? 1 : n->frame + 1;
-        display::gotoFrame(*n, next, false);
-        if (n->scripts.count(next)) scriptQueue.emplace_back(n, next);
-    }
+    advancePlayheads(all);
     // 2. Tweens.
     updateTweens(1.0 / fps);
     // 3. Per-frame handlers, in the order added.
@@ -394,6 +436,18 @@ void Engine::Impl::runFrame()
     for (auto& [w, frame] : queue) {
         auto n = w.lock();
         if (n && n->frame == frame) runScript(*n, frame);
+    }
+}
+
+void Engine::Impl::advancePlayheads(const std::vector<std::shared_ptr<Node>>& all)
+{
+    for (auto& n : all) {
+        if (n->kind != ClipKind::Clip || !n->playing || n->removedByTimeline) continue;
+        int total = n->totalFrames();
+        if (total <= 1) continue;
+        int next = n->frame >= total ? 1 : n->frame + 1;
+        display::gotoFrame(*n, next, false);
+        if (n->scripts.count(next)) scriptQueue.emplace_back(n, next);
     }
 }
 

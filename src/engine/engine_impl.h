@@ -143,8 +143,13 @@ struct Engine::Impl
 
     // Parts of a turn.
     Millis wake(bool forFrames) const;
-    bool still() const;
+    // Whether a frame would change nothing that shows or runs. Clips that play where nothing of
+    // them shows leave a frame still; the roots of those parts go to `unseen`, for
+    // catchUpUnseen to step through the frames slept.
+    bool still(std::vector<std::shared_ptr<Node>>* unseen = nullptr) const;
+    void catchUpUnseen(std::vector<std::shared_ptr<Node>> roots, uint64_t frames);
     void runFrame();
+    void advancePlayheads(const std::vector<std::shared_ptr<Node>>& all);
     void advance(const std::shared_ptr<Node>& n, std::vector<std::shared_ptr<Node>>& out);
     void updateTweens(double dt);
     void updateSounds();

@@ -95,14 +95,15 @@ TEST_F(Loop, AFrameIsNeverSkippedHoweverLate)
 namespace {
 
 // A scene that is still most of the time: a short animation at the start, a tween from a timer,
-// then a tap that plays the animation again with a voice. What each step saw is logged.
+// then a tap that plays the animation again with a voice. A hint hand loops all the while,
+// hidden but for the tween. What each step saw is logged.
 struct StillScene
 {
     Engine e{EngineConfig{.soundLength = [](const std::filesystem::path&) { return 500.0; }}};
     Owner owner;
     Movie movie;
-    Clip flap, ball;
-    std::vector<std::string> log;
+    Clip flap, ball, hand;
+    std::vector<std::string> log, hands;
     std::filesystem::path voice = std::filesystem::temp_directory_path() / "rozuv-still-voice.mp3";
 
     StillScene()
@@ -114,9 +115,14 @@ struct StillScene
         root.place(sq, "sq", build::At(0, 0)).key(6, build::At(60, 0));
         root.stopAt(6);
         mb.setRoot(root);
+        auto pointer = mb.clip("hand", 7);
+        pointer.place(sq, "finger", build::At(0, 0)).key(7, build::At(30, 0));
         movie = test::load(e, mb);
         flap = movie.root();
         e.stage().addChild(flap);
+        hand = movie.create("hand");
+        hand.hide();
+        e.stage().addChild(hand);
         flap.onLastFrame(owner, [this] { note("flapped"); });
         ball = e.createClip("ball");
         e.stage().addChild(ball);
@@ -124,13 +130,18 @@ struct StillScene
         e.tweenTo(owner, ball, 1, {.alpha = 0}).pause();
         e.delay(owner, 1000, [this] {
             note("timer");
-            e.tweenTo(owner, ball, 0.25, {.x = 100},
-                      {.onComplete = [this] { note(fmt::format("tweened to {}", ball.x())); }});
+            hand.show();
+            e.tweenTo(owner, ball, 0.25, {.x = 100}, {.onComplete = [this] {
+                          note(fmt::format("tweened to {}", ball.x()));
+                          hand.hide();
+                      }});
         });
     }
     void note(const std::string& what)
     {
         log.push_back(fmt::format("{} at frame {}, {:.2f} ms", what, e.frameCount(), e.now()));
+        hands.push_back(fmt::format("{}: hand on frame {}, finger at {}", what, hand.currentFrame(),
+                                    hand.child("finger").x()));
     }
     void tap()
     {
@@ -168,6 +179,7 @@ TEST(StillLoop, SleepsThroughStillFramesAndSeesWhatEveryFrameWouldSee)
     int everyTurns = every.run(false, 2300, 4000);
     int sleepingTurns = sleeping.run(true, 2300, 4000);
     EXPECT_EQ(sleeping.log, every.log);
+    EXPECT_EQ(sleeping.hands, every.hands);  // the hidden hand was stepped through the sleep
     EXPECT_EQ(sleeping.e.frameCount(), every.e.frameCount());
     EXPECT_EQ(sleeping.flap.child("sq").x(), every.flap.child("sq").x());
     EXPECT_GT(everyTurns, 96);
@@ -182,6 +194,28 @@ TEST(StillLoop, SleepsThroughStillFramesAndSeesWhatEveryFrameWouldSee)
                              "voice at frame 68, 2791.67 ms",
                              "end at frame 97, 4000.00 ms",
                          }));
+}
+
+// A clip playing where nothing of it shows lets the loop sleep, unless code runs on its frames
+// or it masks what shows.
+TEST(StillLoop, HiddenLoopsWaitUnlessTheyRunCodeOrMask)
+{
+    StillScene s;
+    s.run(true, 2300, 4000);
+    const Millis asleep = std::numeric_limits<Millis>::infinity();
+    EXPECT_EQ(s.e.sleepUntil(), asleep);
+    s.hand.setAlpha(0);
+    s.hand.show();
+    EXPECT_EQ(s.e.sleepUntil(), asleep);  // clear is as unseen as hidden
+    s.hand.setFrameScript(3, s.owner, [] {});
+    EXPECT_EQ(s.e.sleepUntil(), s.e.nextWake());
+    s.hand.clearFrameScript(3);
+    EXPECT_EQ(s.e.sleepUntil(), asleep);
+    s.ball.setMask(s.hand);
+    EXPECT_EQ(s.e.sleepUntil(), s.e.nextWake());
+    s.ball.setMask({});
+    s.hand.setAlpha(1);
+    EXPECT_EQ(s.e.sleepUntil(), s.e.nextWake());  // shown
 }
 
 TEST_F(Loop, AStillEngineWakesOnlyForWhatIsDue)

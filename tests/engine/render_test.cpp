@@ -869,6 +869,55 @@ TEST(Render, PicturesKeepOnlyTheirInkInTheCache)
     }
 }
 
+// A mirrored picture, as a character facing the other way, is drawn as its twin is: blitted from
+// a mirrored bitmap while it holds still, zoomed from one while it breathes, and where the
+// vectors are either way.
+TEST(Render, MirroredPicturesAreBlittedAndZoomedAsOthersAre)
+{
+    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                      R"(<rect x="10" y="20" width="30" height="60" fill="#2b2a4c"/></svg>)";
+    auto m = pictureMovie({{movie::Blob::Kind::Svg, svg}}, {0, 0, 100, 100});
+    auto root = std::make_shared<Node>();
+    box(root, {0, 0, 200, 160}, Color::rgb(0xDDEEFF));
+    auto n = symbolNode(root, m, 0);
+    n->x = 130;  // on whole pixels, where a blit lands as the vectors do
+    n->y = 10;
+    struct Case
+    {
+        const char* what;
+        double sx, sy;
+        bool still;
+    } cases[] = {
+        {"facing left", -1, 1, true},
+        {"upside down", 1, -1, true},
+        {"facing left, breathing", -1.04, 1.07, false},
+    };
+    for (const Case& c : cases) {
+        n->scaleX = c.sx;
+        n->scaleY = c.sy;
+        if (c.sy < 0) n->y = 130;
+        Canvas vectors(300, 240), cached(300, 240);
+        render::Painter plain, fast;
+        plain.setCaching(false);
+        paint(plain, *root, vectors, 1.5);
+        for (int frame = 0; frame < 2; ++frame) {
+            if (!c.still) n->scaleY += 0.01;  // a new scale each frame
+            paint(fast, *root, cached, 1.5);
+        }
+        if (!c.still) paint(plain, *root, vectors, 1.5);
+        EXPECT_EQ(fast.stats().transformed, c.still ? 0 : 1) << c.what;
+        auto want = vectors.ink(inkRgb), got = cached.ink(inkRgb);
+        ASSERT_TRUE(want.any()) << c.what;
+        EXPECT_LE(std::abs(got.l - want.l), 1) << c.what;
+        EXPECT_LE(std::abs(got.t - want.t), 1) << c.what;
+        EXPECT_LE(std::abs(got.r - want.r), 1) << c.what;
+        EXPECT_LE(std::abs(got.b - want.b), 1) << c.what;
+        if (c.still) {
+            EXPECT_LE(maxDifference(vectors, cached), 2) << c.what;
+        }
+    }
+}
+
 // A cache with no room left draws from vectors, on the whole pixels its bitmaps would land on:
 // whichever way a part of the screen was drawn, the art stands in the same place.
 TEST(Render, WhatTheCacheCannotHoldLandsWhereABlitWould)

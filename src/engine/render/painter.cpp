@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 
 #include "engine/node.h"
@@ -169,10 +171,12 @@ void findOpaque(Bitmap& b, const Rect& art, double sx, double sy, int worthIt = 
 {
     if (b.width * b.height < worthIt) return;
     int rim = (b.width + b.height) / 4;
-    int l = std::max(0, int(std::ceil(art.x * sx)) - b.x0);
-    int t = std::max(0, int(std::ceil(art.y * sy)) - b.y0);
-    int r = std::min(b.width, int(std::floor(art.right() * sx)) - b.x0);
-    int bt = std::min(b.height, int(std::floor(art.bottom() * sy)) - b.y0);
+    auto [xLo, xHi] = std::minmax({art.x * sx, art.right() * sx});  // a scale may flip
+    auto [yLo, yHi] = std::minmax({art.y * sy, art.bottom() * sy});
+    int l = std::max(0, int(std::ceil(xLo)) - b.x0);
+    int t = std::max(0, int(std::ceil(yLo)) - b.y0);
+    int r = std::min(b.width, int(std::floor(xHi)) - b.x0);
+    int bt = std::min(b.height, int(std::floor(yHi)) - b.y0);
     if (r - l < 16 || bt - t < 16) return;
     const unsigned char* data = cairo_image_surface_get_data(b.surface.get());
     int stride = cairo_image_surface_get_stride(b.surface.get());
@@ -301,6 +305,15 @@ void trimToInk(Bitmap& b)
 double quantised(double s)
 {
     return std::exp2(std::ceil(std::log2(s) * 4 - 1e-9) / 4);
+}
+
+// The scale of the bitmap a turned or zoomed picture is drawn from. A mirrored zoom takes a
+// mirrored bitmap, so that it is drawn as a plain zoom, pixman's quick path.
+std::pair<double, double> zoomedScale(const Matrix& m)
+{
+    double qx = quantised(std::hypot(m.a, m.b)), qy = quantised(std::hypot(m.c, m.d));
+    if (m.b == 0 && m.c == 0) return {std::copysign(qx, m.a), std::copysign(qy, m.d)};
+    return {qx, qy};
 }
 
 Matrix scrolled(const Node& n, const Matrix& m)
@@ -829,7 +842,7 @@ void Painter::Impl::leaf(const Node& n, Slot slot, ArtKey key,
     }
     const Rect* box = &placed->second.box;
     if (caching) {
-        bool axisAligned = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
+        bool axisAligned = m.b == 0 && m.c == 0 && m.a != 0 && m.d != 0;  // mirrored or not
         if (axisAligned && stillNow(n, slot, m)) {
             key.sx = m.a;
             key.sy = m.d;
@@ -845,7 +858,7 @@ void Painter::Impl::leaf(const Node& n, Slot slot, ArtKey key,
             Matrix onPixels{m.a, 0, 0, m.d, std::floor(m.tx + 0.5), std::floor(m.ty + 0.5)};
             return withinBox(*box, [&] { vectors(art, onPixels, opacity); });
         } else if (picture) {
-            double qx = quantised(std::hypot(m.a, m.b)), qy = quantised(std::hypot(m.c, m.d));
+            auto [qx, qy] = zoomedScale(m);
             key.sx = qx;
             key.sy = qy;
             const Bitmap* b = cache.find(key, frame);
@@ -878,8 +891,11 @@ Painter::Impl::Raster Painter::Impl::rasterise(const ArtKey& key,
 {
     Rect b = art.bounds();
     if (b.isEmpty() || !(b.w > 0 || b.h > 0)) return Raster::Nothing;
-    double l = std::floor(b.x * key.sx) - 1, t = std::floor(b.y * key.sy) - 1;
-    double r = std::ceil(b.right() * key.sx) + 1, bt = std::ceil(b.bottom() * key.sy) + 1;
+    // A mirrored picture is rasterised mirrored, and blitted like any other.
+    auto [x0, x1] = std::minmax({b.x * key.sx, b.right() * key.sx});
+    auto [y0, y1] = std::minmax({b.y * key.sy, b.bottom() * key.sy});
+    double l = std::floor(x0) - 1, t = std::floor(y0) - 1;
+    double r = std::ceil(x1) + 1, bt = std::ceil(y1) + 1;
     double w = r - l, h = bt - t;
     if (!std::isfinite(l + t + w + h) || w > maxBitmapSide || h > maxBitmapSide) {
         return Raster::Uncacheable;
@@ -1186,7 +1202,7 @@ void Painter::Impl::transformedBlit(const Bitmap& b, const Matrix& m, double qx,
     ++stats.transformed;
     Matrix toUser = m * Matrix{1 / qx, 0, 0, 1 / qy, 0, 0};
     // pixman has a quick path of its own for a plain zoom, but turns through its general one.
-    bool zoom = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
+    bool zoom = toUser.b == 0 && toUser.c == 0 && toUser.a > 0 && toUser.d > 0;
     if (!zoom && paintTurned(cr, b.surface.get(), toUser * translation(b.x0, b.y0), opacity)) {
         return;
     }
@@ -1420,15 +1436,14 @@ void Painter::Impl::stockLeaf(const Node& n, Slot slot, ArtKey key, uint64_t art
     Way way = Way::Vectors;
     double sx = 0, sy = 0;
     if (caching) {
-        bool axisAligned = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
+        bool axisAligned = m.b == 0 && m.c == 0 && m.a != 0 && m.d != 0;
         if (axisAligned && steady(n, slot, m)) {
             way = Way::Blit;
             sx = m.a;
             sy = m.d;
         } else if (picture) {
             way = Way::Turned;
-            sx = quantised(std::hypot(m.a, m.b));
-            sy = quantised(std::hypot(m.c, m.d));
+            std::tie(sx, sy) = zoomedScale(m);
         }
     }
     // Blits land up to half a pixel away, and edges are smoothed over a pixel more.
