@@ -1433,6 +1433,47 @@ TEST(Render, CacheHoldsWhatTheScreenShows)
     expectProbes(c, {{200, 500, {0x40, 0x50, 0x62}}, {560, 10, redRgb}}, 1, "next screen");
 }
 
+#if defined(__linux__)
+std::size_t residentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    std::size_t total = 0, resident = 0;
+    statm >> total >> resident;
+    return resident * std::size_t(sysconf(_SC_PAGESIZE));
+}
+
+// A landscape that moves up and to the left shows new tiles along its right and bottom edges.
+// They are drawn where they go, not over the whole screen between them: the tiles drawn before
+// fill it already, and what was drawn for the new ones stays as long as they do, uncounted.
+TEST(Render, NewTilesAlongTwoEdgesAreDrawnWithoutTheScreenBetween)
+{
+    constexpr int w = 1200, h = 800;
+    auto root = std::make_shared<Node>();
+    auto land = box(root, {0, 0, 4000, 3000}, blue);
+    land->drawing[0].fill =
+        movie::Paint{{},
+                     movie::Gradient{movie::Gradient::Kind::Linear,
+                                     0,
+                                     0,
+                                     4000,
+                                     3000,
+                                     0,
+                                     {{0, Color::rgb(0x40A040)}, {1, Color::rgb(0x206080)}}}};
+    render::Painter p;
+    Canvas c(w, h);
+    p.paint(root.get(), c.surface(), 1, {0, 0}, w, h, Target::Kept);
+    std::size_t cached = p.cacheBytes(), resident = residentBytes();
+    land->x = land->y = -256;
+    p.paint(root.get(), c.surface(), 1, {0, 0}, w, h, Target::Kept);
+    ASSERT_GT(p.cacheBytes(), cached);
+    EXPECT_LT(residentBytes() - resident, p.cacheBytes() - cached + (512u << 10));
+    render::Painter full;
+    Canvas whole(w, h);
+    full.paint(root.get(), whole.surface(), 1, {0, 0}, w, h);
+    EXPECT_LE(maxDifference(c, whole), 1);
+}
+#endif
+
 // Tiles of one piece of art share the pages drawn for them, so a landscape that left the screen
 // goes from the cache as a whole rather than down to the budget for art off the screen.
 TEST(Render, TiledArtThatLeftTheScreenGoesAsAWhole)

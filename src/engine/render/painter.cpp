@@ -1045,17 +1045,31 @@ bool Painter::Impl::rasteriseTiles(const Bitmap& whole, const ArtKey& key,
     // Each drawing goes over all of the art again: a busy backdrop in rows of single tiles took
     // half again as long as in one piece.
     constexpr long long drawnAtOnce = 8 << 20;
+    auto endOfRow = [&](std::size_t k) {
+        std::size_t end = k;
+        while (end < tiles.size() && tiles[end].second == tiles[k].second) ++end;
+        return end;
+    };
     for (std::size_t first = 0, last = 0; first < tiles.size(); first = last) {
+        // A row whole, and the rows right below it that want the very same tiles. Rows of other
+        // tiles, as a new column and a new row at two edges of the screen, are drawn apart: drawn
+        // together they would take in the tiles between them, cached already, whose pixels would
+        // then stay uncounted for as long as the new tiles do.
+        last = endOfRow(first);
         auto e = extent(tiles[first].first, tiles[first].second);
-        int l = e[0], r = e[0] + e[2], t = e[1], b = e[1] + e[3];
-        for (last = first + 1; last < tiles.size(); ++last) {
+        auto f = extent(tiles[last - 1].first, tiles[last - 1].second);
+        int l = e[0], r = f[0] + f[2], t = e[1], b = e[1] + e[3];
+        const std::size_t width = last - first;
+        while (last < tiles.size()) {
+            std::size_t end = endOfRow(last);
+            bool same = end - last == width && tiles[last].second == tiles[last - 1].second + 1;
+            for (std::size_t k = 0; same && k < width; ++k) {
+                same = tiles[last + k].first == tiles[first + k].first;
+            }
             auto n = extent(tiles[last].first, tiles[last].second);
-            int nl = std::min(l, n[0]), nr = std::max(r, n[0] + n[2]), nb = n[1] + n[3];
-            bool sameRow = tiles[last].second == tiles[first].second;
-            if (!sameRow && (long long)(nr - nl) * 4 * (nb - t) > drawnAtOnce) break;
-            l = nl;
-            r = nr;
-            b = std::max(b, nb);
+            if (!same || (long long)(r - l) * 4 * (n[1] + n[3] - t) > drawnAtOnce) break;
+            b = n[1] + n[3];
+            last = end;
         }
         SurfacePtr drawn = newBitmapSurface(r - l, b - t, Ink::Dense);
         if (!drawn) return false;
