@@ -1442,35 +1442,51 @@ std::size_t residentBytes()
     return resident * std::size_t(sysconf(_SC_PAGESIZE));
 }
 
-// A landscape that moves up and to the left shows new tiles along its right and bottom edges.
-// They are drawn where they go, not over the whole screen between them: the tiles drawn before
-// fill it already, and what was drawn for the new ones stays as long as they do, uncounted.
-TEST(Render, NewTilesAlongTwoEdgesAreDrawnWithoutTheScreenBetween)
+// New tiles of a landscape are drawn where they go, not over the tiles between them that show
+// already: what was drawn for the new ones stays as long as they do, beyond what the cache counts.
+TEST(Render, NewTilesAreDrawnWithoutTheCachedTilesBetweenThem)
 {
     constexpr int w = 1200, h = 800;
-    auto root = std::make_shared<Node>();
-    auto land = box(root, {0, 0, 4000, 3000}, blue);
-    land->drawing[0].fill =
-        movie::Paint{{},
-                     movie::Gradient{movie::Gradient::Kind::Linear,
-                                     0,
-                                     0,
-                                     4000,
-                                     3000,
-                                     0,
-                                     {{0, Color::rgb(0x40A040)}, {1, Color::rgb(0x206080)}}}};
-    render::Painter p;
-    Canvas c(w, h);
-    p.paint(root.get(), c.surface(), 1, {0, 0}, w, h, Target::Kept);
-    std::size_t cached = p.cacheBytes(), resident = residentBytes();
-    land->x = land->y = -256;
-    p.paint(root.get(), c.surface(), 1, {0, 0}, w, h, Target::Kept);
-    ASSERT_GT(p.cacheBytes(), cached);
-    EXPECT_LT(residentBytes() - resident, p.cacheBytes() - cached + (512u << 10));
-    render::Painter full;
-    Canvas whole(w, h);
-    full.paint(root.get(), whole.surface(), 1, {0, 0}, w, h);
-    EXPECT_LE(maxDifference(c, whole), 1);
+    struct Case
+    {
+        const char* what;
+        double x;                 // of the window onto the landscape
+        std::optional<Rect> was;  // its scroll rectangle at first; then it shows the whole screen
+        double moved;             // then the landscape moves up and to the left by this much
+    } cases[] = {
+        {"a new column and a new row along two edges", 0, std::nullopt, 256},
+        {"new tiles on either side, as a window opens from its middle", 450, Rect{450, 0, 300, h},
+         0},
+    };
+    for (const Case& k : cases) {
+        auto root = std::make_shared<Node>();
+        auto window = add(root, k.x);
+        window->scrollRect = k.was;
+        auto land = box(window, {0, 0, 4000, 3000}, blue);
+        land->drawing[0].fill =
+            movie::Paint{{},
+                         movie::Gradient{movie::Gradient::Kind::Linear,
+                                         0,
+                                         0,
+                                         4000,
+                                         3000,
+                                         0,
+                                         {{0, Color::rgb(0x40A040)}, {1, Color::rgb(0x206080)}}}};
+        render::Painter p;
+        Canvas c(w, h);
+        p.paint(root.get(), c.surface(), 1, {0, 0}, w, h, Target::Kept);
+        std::size_t cached = p.cacheBytes(), resident = residentBytes();
+        window->x = 0;
+        if (k.was) window->scrollRect = Rect{0, 0, w, h};
+        land->x = land->y = -k.moved;
+        p.paint(root.get(), c.surface(), 1, {0, 0}, w, h, Target::Kept);
+        ASSERT_GT(p.cacheBytes(), cached) << k.what;
+        EXPECT_LT(residentBytes() - resident, p.cacheBytes() - cached + (512u << 10)) << k.what;
+        render::Painter full;
+        Canvas whole(w, h);
+        full.paint(root.get(), whole.surface(), 1, {0, 0}, w, h);
+        EXPECT_LE(maxDifference(c, whole), 1) << k.what;
+    }
 }
 #endif
 

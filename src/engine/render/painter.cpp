@@ -558,7 +558,7 @@ struct Painter::Impl
                    Art& art, const Matrix& m, double opacity, const Rect& box);
     bool rasteriseTiles(const Bitmap& whole, const ArtKey& key,
                         const std::weak_ptr<const void>& owner, Art& art,
-                        const std::vector<std::pair<int, int>>& tiles);
+                        const std::vector<std::pair<int, int>>& missing);
     void touchTiles(const Bitmap& whole, ArtKey key, const Matrix& m, const Rect& box);
     void blit(const Bitmap& b, const Matrix& m, double opacity);
     void transformedBlit(const Bitmap& b, const Matrix& m, double qx, double qy, double opacity);
@@ -1027,13 +1027,29 @@ std::optional<OneColour> oneColour(const std::vector<bool>& ink, int width, Line
 // together.
 bool Painter::Impl::rasteriseTiles(const Bitmap& whole, const ArtKey& key,
                                    const std::weak_ptr<const void>& owner, Art& art,
-                                   const std::vector<std::pair<int, int>>& tiles)
+                                   const std::vector<std::pair<int, int>>& missing)
 {
     auto extent = [&](int i, int j) {
         int x = whole.x0 + i * tileSide, y = whole.y0 + j * tileSide;
         return std::array<int, 4>{x, y, std::min(tileSide, whole.x0 + whole.width - x),
                                   std::min(tileSide, whole.y0 + whole.height - y)};
     };
+    // The tiles side by side in a row make a run; runs of the very same columns follow one another
+    // row by row, so that they can be drawn at once.
+    std::vector<std::array<int, 4>> runs;  // first and last column of the run, row, column
+    for (std::size_t k = 0, end = 0; k < missing.size(); k = end) {
+        for (end = k + 1; end < missing.size() && missing[end].second == missing[k].second &&
+                          missing[end].first == missing[end - 1].first + 1;) {
+            ++end;
+        }
+        for (std::size_t q = k; q < end; ++q) {
+            runs.push_back(
+                {missing[k].first, missing[end - 1].first, missing[q].second, missing[q].first});
+        }
+    }
+    std::sort(runs.begin(), runs.end());
+    std::vector<std::pair<int, int>> tiles;
+    for (const auto& r : runs) tiles.emplace_back(r[3], r[2]);
     std::size_t bytes = 0;
     for (auto [i, j] : tiles) {
         auto [x, y, w, h] = extent(i, j);
@@ -1041,27 +1057,31 @@ bool Painter::Impl::rasteriseTiles(const Bitmap& whole, const ArtKey& key,
     }
     if (bytes > cache.budget() / 2 || !cache.makeRoom(bytes, frame)) return false;
     Rect bounds = art.bounds();
-    // `tiles` come row by row; a few rows are drawn at once, as long as what is drawn stays small.
-    // Each drawing goes over all of the art again: a busy backdrop in rows of single tiles took
-    // half again as long as in one piece.
+    // A few runs are drawn at once, as long as what is drawn stays small. Each drawing goes over
+    // all of the art again: a busy backdrop in rows of single tiles took half again as long as in
+    // one piece.
     constexpr long long drawnAtOnce = 8 << 20;
-    auto endOfRow = [&](std::size_t k) {
-        std::size_t end = k;
-        while (end < tiles.size() && tiles[end].second == tiles[k].second) ++end;
+    auto endOfRun = [&](std::size_t k) {
+        std::size_t end = k + 1;
+        while (end < tiles.size() && tiles[end].second == tiles[k].second &&
+               tiles[end].first == tiles[end - 1].first + 1) {
+            ++end;
+        }
         return end;
     };
     for (std::size_t first = 0, last = 0; first < tiles.size(); first = last) {
-        // A row whole, and the rows right below it that want the very same tiles. Rows of other
-        // tiles, as a new column and a new row at two edges of the screen, are drawn apart: drawn
-        // together they would take in the tiles between them, cached already, whose pixels would
-        // then stay uncounted for as long as the new tiles do.
-        last = endOfRow(first);
+        // A run, and the runs right below it of the very same columns. Runs of other columns, as
+        // a new column and a new row at two edges of the screen, or new tiles on either side of
+        // those that show already, are drawn apart: drawn together they would take in the tiles
+        // between them, cached already, whose pixels would then stay uncounted for as long as
+        // the new tiles do.
+        last = endOfRun(first);
         auto e = extent(tiles[first].first, tiles[first].second);
         auto f = extent(tiles[last - 1].first, tiles[last - 1].second);
         int l = e[0], r = f[0] + f[2], t = e[1], b = e[1] + e[3];
         const std::size_t width = last - first;
         while (last < tiles.size()) {
-            std::size_t end = endOfRow(last);
+            std::size_t end = endOfRun(last);
             bool same = end - last == width && tiles[last].second == tiles[last - 1].second + 1;
             for (std::size_t k = 0; same && k < width; ++k) {
                 same = tiles[last + k].first == tiles[first + k].first;
