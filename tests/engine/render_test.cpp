@@ -1433,6 +1433,63 @@ TEST(Render, CacheHoldsWhatTheScreenShows)
     expectProbes(c, {{200, 500, {0x40, 0x50, 0x62}}, {560, 10, redRgb}}, 1, "next screen");
 }
 
+#if defined(__linux__)
+std::size_t residentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    std::size_t total = 0, resident = 0;
+    statm >> total >> resident;
+    return resident * std::size_t(sysconf(_SC_PAGESIZE));
+}
+
+// New tiles of a landscape are drawn where they go, not over the tiles between them that show
+// already: what was drawn for the new ones stays as long as they do, beyond what the cache counts.
+TEST(Render, NewTilesAreDrawnWithoutTheCachedTilesBetweenThem)
+{
+    constexpr int w = 1200, h = 800;
+    struct Case
+    {
+        const char* what;
+        double x;                 // of the window onto the landscape
+        std::optional<Rect> was;  // its scroll rectangle at first; then it shows the whole screen
+        double moved;             // then the landscape moves up and to the left by this much
+    } cases[] = {
+        {"a new column and a new row along two edges", 0, std::nullopt, 256},
+        {"new tiles on either side, as a window opens from its middle", 450, Rect{450, 0, 300, h},
+         0},
+    };
+    for (const Case& k : cases) {
+        auto root = std::make_shared<Node>();
+        auto window = add(root, k.x);
+        window->scrollRect = k.was;
+        auto land = box(window, {0, 0, 4000, 3000}, blue);
+        land->drawing[0].fill =
+            movie::Paint{{},
+                         movie::Gradient{movie::Gradient::Kind::Linear,
+                                         0,
+                                         0,
+                                         4000,
+                                         3000,
+                                         0,
+                                         {{0, Color::rgb(0x40A040)}, {1, Color::rgb(0x206080)}}}};
+        render::Painter p;
+        Canvas c(w, h);
+        p.paint(root.get(), c.surface(), 1, {0, 0}, w, h, Target::Kept);
+        std::size_t cached = p.cacheBytes(), resident = residentBytes();
+        window->x = 0;
+        if (k.was) window->scrollRect = Rect{0, 0, w, h};
+        land->x = land->y = -k.moved;
+        p.paint(root.get(), c.surface(), 1, {0, 0}, w, h, Target::Kept);
+        ASSERT_GT(p.cacheBytes(), cached) << k.what;
+        EXPECT_LT(residentBytes() - resident, p.cacheBytes() - cached + (512u << 10)) << k.what;
+        render::Painter full;
+        Canvas whole(w, h);
+        full.paint(root.get(), whole.surface(), 1, {0, 0}, w, h);
+        EXPECT_LE(maxDifference(c, whole), 1) << k.what;
+    }
+}
+#endif
+
 // Tiles of one piece of art share the pages drawn for them, so a landscape that left the screen
 // goes from the cache as a whole rather than down to the budget for art off the screen.
 TEST(Render, TiledArtThatLeftTheScreenGoesAsAWhole)

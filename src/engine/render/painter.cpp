@@ -558,7 +558,7 @@ struct Painter::Impl
                    Art& art, const Matrix& m, double opacity, const Rect& box);
     bool rasteriseTiles(const Bitmap& whole, const ArtKey& key,
                         const std::weak_ptr<const void>& owner, Art& art,
-                        const std::vector<std::pair<int, int>>& tiles);
+                        const std::vector<std::pair<int, int>>& missing);
     void touchTiles(const Bitmap& whole, ArtKey key, const Matrix& m, const Rect& box);
     void blit(const Bitmap& b, const Matrix& m, double opacity);
     void transformedBlit(const Bitmap& b, const Matrix& m, double qx, double qy, double opacity);
@@ -1027,13 +1027,29 @@ std::optional<OneColour> oneColour(const std::vector<bool>& ink, int width, Line
 // together.
 bool Painter::Impl::rasteriseTiles(const Bitmap& whole, const ArtKey& key,
                                    const std::weak_ptr<const void>& owner, Art& art,
-                                   const std::vector<std::pair<int, int>>& tiles)
+                                   const std::vector<std::pair<int, int>>& missing)
 {
     auto extent = [&](int i, int j) {
         int x = whole.x0 + i * tileSide, y = whole.y0 + j * tileSide;
         return std::array<int, 4>{x, y, std::min(tileSide, whole.x0 + whole.width - x),
                                   std::min(tileSide, whole.y0 + whole.height - y)};
     };
+    // The tiles side by side in a row make a run; runs of the very same columns follow one another
+    // row by row, so that they can be drawn at once.
+    std::vector<std::array<int, 4>> runs;  // first and last column of the run, row, column
+    for (std::size_t k = 0, end = 0; k < missing.size(); k = end) {
+        for (end = k + 1; end < missing.size() && missing[end].second == missing[k].second &&
+                          missing[end].first == missing[end - 1].first + 1;) {
+            ++end;
+        }
+        for (std::size_t q = k; q < end; ++q) {
+            runs.push_back(
+                {missing[k].first, missing[end - 1].first, missing[q].second, missing[q].first});
+        }
+    }
+    std::sort(runs.begin(), runs.end());
+    std::vector<std::pair<int, int>> tiles;
+    for (const auto& r : runs) tiles.emplace_back(r[3], r[2]);
     std::size_t bytes = 0;
     for (auto [i, j] : tiles) {
         auto [x, y, w, h] = extent(i, j);
@@ -1041,21 +1057,39 @@ bool Painter::Impl::rasteriseTiles(const Bitmap& whole, const ArtKey& key,
     }
     if (bytes > cache.budget() / 2 || !cache.makeRoom(bytes, frame)) return false;
     Rect bounds = art.bounds();
-    // `tiles` come row by row; a few rows are drawn at once, as long as what is drawn stays small.
-    // Each drawing goes over all of the art again: a busy backdrop in rows of single tiles took
-    // half again as long as in one piece.
+    // A few runs are drawn at once, as long as what is drawn stays small. Each drawing goes over
+    // all of the art again: a busy backdrop in rows of single tiles took half again as long as in
+    // one piece.
     constexpr long long drawnAtOnce = 8 << 20;
+    auto endOfRun = [&](std::size_t k) {
+        std::size_t end = k + 1;
+        while (end < tiles.size() && tiles[end].second == tiles[k].second &&
+               tiles[end].first == tiles[end - 1].first + 1) {
+            ++end;
+        }
+        return end;
+    };
     for (std::size_t first = 0, last = 0; first < tiles.size(); first = last) {
+        // A run, and the runs right below it of the very same columns. Runs of other columns, as
+        // a new column and a new row at two edges of the screen, or new tiles on either side of
+        // those that show already, are drawn apart: drawn together they would take in the tiles
+        // between them, cached already, whose pixels would then stay uncounted for as long as
+        // the new tiles do.
+        last = endOfRun(first);
         auto e = extent(tiles[first].first, tiles[first].second);
-        int l = e[0], r = e[0] + e[2], t = e[1], b = e[1] + e[3];
-        for (last = first + 1; last < tiles.size(); ++last) {
+        auto f = extent(tiles[last - 1].first, tiles[last - 1].second);
+        int l = e[0], r = f[0] + f[2], t = e[1], b = e[1] + e[3];
+        const std::size_t width = last - first;
+        while (last < tiles.size()) {
+            std::size_t end = endOfRun(last);
+            bool same = end - last == width && tiles[last].second == tiles[last - 1].second + 1;
+            for (std::size_t k = 0; same && k < width; ++k) {
+                same = tiles[last + k].first == tiles[first + k].first;
+            }
             auto n = extent(tiles[last].first, tiles[last].second);
-            int nl = std::min(l, n[0]), nr = std::max(r, n[0] + n[2]), nb = n[1] + n[3];
-            bool sameRow = tiles[last].second == tiles[first].second;
-            if (!sameRow && (long long)(nr - nl) * 4 * (nb - t) > drawnAtOnce) break;
-            l = nl;
-            r = nr;
-            b = std::max(b, nb);
+            if (!same || (long long)(r - l) * 4 * (n[1] + n[3] - t) > drawnAtOnce) break;
+            b = n[1] + n[3];
+            last = end;
         }
         SurfacePtr drawn = newBitmapSurface(r - l, b - t, Ink::Dense);
         if (!drawn) return false;
