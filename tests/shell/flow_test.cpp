@@ -422,7 +422,7 @@ TEST_F(Flow, ATabSwitchTakesTheTabsAgainAndLeavingTheSubjectLetsThemGo)
     EXPECT_FALSE(item(0));
 }
 
-// A game that was left lets its decoded sounds go; the screens before it keep theirs.
+// A game that was left lets its decoded sounds go; nothing is let go while it plays.
 TEST_F(Flow, LeavingAGameLetsItsDecodedSoundsGo)
 {
     struct Ears final : AudioOutput
