@@ -186,12 +186,13 @@ SymbolId space(MovieBuilder& mb)
     std::string dots = stars(r, 90, {L, -380, R - L, 620}, 1.2, 3, pal::rgb(0xFFFFFF, 200));
     dots += circle({-520, -120}, 160, fill("haze"));
     s.paint(dots, radial("haze", {{0, pal::rgb(0xB388FF, 90)}, {1, pal::rgb(0xB388FF, 0)}}));
-    // A ringed planet well inside the 4:3 view, clear of the header.
-    std::string ringed = ellipse({400, -190}, 100, 22, stroke(pal::rgb(0xF5D491), 9)) +
-                         circle({400, -190}, 52, fill(pal::rgb(0xE9A860))) +
-                         path("M300 -190a100 22 0 0 0 200 0", stroke(pal::rgb(0xF5D491), 9));
-    ringed += circle({-640, -230}, 36, fill(pal::rgb(0x4FA3F7))) +
-              path("M-660 -250q15 -8 20 6t18 6q-4 18 -20 14z", fill(pal::rgb(0x69C26A)));
+    // A ringed planet well inside the 4:3 view and a small blue one that wide screens show, both
+    // low enough to clear the topic screen's tab bar, which is deepest on a wide screen.
+    std::string ringed = ellipse({400, -150}, 100, 22, stroke(pal::rgb(0xF5D491), 9)) +
+                         circle({400, -150}, 52, fill(pal::rgb(0xE9A860))) +
+                         path("M300 -150a100 22 0 0 0 200 0", stroke(pal::rgb(0xF5D491), 9));
+    ringed += circle({720, -90}, 36, fill(pal::rgb(0x4FA3F7))) +
+              path("M700 -110q15 -8 20 6t18 6q-4 18 -20 14z", fill(pal::rgb(0x69C26A)));
     s.paint(ringed);
     double phase = 0;
     for (Point p :

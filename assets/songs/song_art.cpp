@@ -119,13 +119,15 @@ SymbolId classroom(MovieBuilder& mb)
             rect({L, 226, 1152, 10}, 0, fill(pal::rgb(0xC98A4E))));
     for (double x = L + 40; x < R; x += 96)
         p.paint(line({x, 236}, {x, 384}, pal::rgb(0xD39A5E), 3));
-    p.paint(lipped({-470, -250, 940, 300}, 26, pal::rgb(0x3F7A5A), pal::rgb(0x9C6332), 14));
-    p.paint(rect({-440, -222, 880, 244}, 14, fill(pal::rgb(0x4C8C68))));
+    // The board's top stays below -244, the highest that a 21:9 screen shows of the scene; the
+    // bunting above it is seen on narrower screens.
+    p.paint(lipped({-470, -232, 940, 282}, 26, pal::rgb(0x3F7A5A), pal::rgb(0x9C6332), 14));
+    p.paint(rect({-440, -206, 880, 228}, 14, fill(pal::rgb(0x4C8C68))));
     // Bunting: triangles on a string under the top edge.
-    std::string bunting = path("M-560 -300Q0 -250 560 -300", stroke(pal::rgb(0xE6DCC3), 4));
+    std::string bunting = path("M-560 -312Q0 -262 560 -312", stroke(pal::rgb(0xE6DCC3), 4));
     Color flags[] = {pal::coral, pal::sun, pal::teal, pal::purple, pal::orange, pal::blue};
     for (int i = 0; i < 12; ++i) {
-        double x = -520 + i * 94, y = -296 + 22 * std::sin(M_PI * (i + 0.5) / 12);
+        double x = -520 + i * 94, y = -308 + 22 * std::sin(M_PI * (i + 0.5) / 12);
         bunting += path(polygon({{x - 24, y}, {x + 24, y}, {x, y + 40}}), fill(flags[i % 6]));
     }
     p.paint(bunting);

@@ -99,7 +99,7 @@ SymbolId classroomScene(const SongPlan& plan, MovieBuilder& mb)
         double x = -360 + 180 * i;
         std::string pictureName = std::string(v.name) + "_TAP_ASYNC";
         s.place(letter(mb, v, pictureName, plan.lineTick(size_t(i))),
-                std::string(v.name) + "Letter_TAP_ONLYR", At(x, -140));
+                std::string(v.name) + "Letter_TAP_ONLYR", At(x, -132));
         s.place(vowelPicture(mb, v), pictureName, At(x, -20));
     }
     s.place(titleSign(mb, plan.lineTick(5)), "title_TAP_ONLYR_DIS", At(0, 125));

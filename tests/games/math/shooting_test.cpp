@@ -129,7 +129,8 @@ TEST(Shooting, TheSmallCelebrationHasItsClassSize)
 }
 
 // The cannon game's final celebration covers the screen while the finished equation stays lit
-// under it; its prize stands clear of every sign, so the child still reads the sum.
+// under it; its prize stands clear of every sign, so the child still reads the sum, and clear of
+// the cloud, whose face would otherwise peek round it.
 TEST(Shooting, TheFinalPrizeLeavesTheEquationInSight)
 {
     for (const std::string& cls : families[0].classes) {
@@ -155,6 +156,10 @@ TEST(Shooting, TheFinalPrizeLeavesTheEquationInSight)
                 EXPECT_FALSE(p.intersects(box.child("textFields").bounds(Clip())))
                     << "the prize covers " << box.name();
             }
+            Clip cloud = g.root().child("cloud");
+            ASSERT_TRUE(cloud.visible());
+            EXPECT_FALSE(p.intersects(cloud.bounds(Clip()))) << "the prize covers the cloud";
+            EXPECT_TRUE(p.x >= 0 && p.y >= 0) << "the prize stands on the screen";
         }
     }
 }

@@ -24,7 +24,7 @@ constexpr Color body = pal::orange;
 SymbolId face(MovieBuilder& mb)
 {
     ClipBuilder clo = mb.clip();
-    clo.place(dial(mb, dialR, {.rim = body, .numberSize = 41}));
+    clo.place(dial(mb, dialR, {.rim = body, .numberSize = 43}));
     std::string eyes;
     for (double x : {-28.0, 28.0})
         eyes += circle({x, -48}, 13, fill(pal::white)) + circle({x + 2, -46}, 7, fill(pal::ink));
@@ -52,13 +52,16 @@ Limbs limbs(MovieBuilder& mb)
                            circle({side * 26, 44}, 13, fill(pal::white),
                                   " stroke=\"#2b2a4c\" stroke-width=\"3\""));
     };
-    SymbolId foot = picture(mb, {-30, -14, 60, 24},
-                            ellipse({0, 0}, 26, 11, fill(pal::coral)) +
-                                rect({-6, -14, 12, 10}, 4, fill(darker(body, 0.3))));
+    // A short leg runs up behind the face, so that the feet show below it.
+    SymbolId foot = picture(mb, {-30, -40, 60, 52},
+                            rect({-6, -40, 12, 36}, 4, fill(darker(body, 0.3))) +
+                                ellipse({0, 0}, 26, 11, fill(pal::coral)));
     return {arm(-1), arm(1), foot, foot};
 }
 
-// Mr Clock from his feet (the origin), 300 high: a pose is where the body sits and how it leans.
+// Mr Clock from his soles (the origin), 314 high: a pose is where the body sits and how it leans.
+// His face stands clear of the soles, so that at the bottom of the screen, where a wrong answer
+// makes him sag, his feet still show and the face is never cut.
 struct Pose
 {
     double lift = 0, squash = 1, lean = 0, armsUp = 0;
@@ -79,11 +82,11 @@ void placeMrClock(ClipBuilder& c, SymbolId clo, const Limbs& l,
             t.key(keys[i].first, at(p, x, y).rotate(p.lean + armTurn * p.armsUp), Ease::QuadInOut);
         }
     };
-    track(l.leftFoot, nullptr, -48, -8, 0);
-    track(l.rightFoot, nullptr, 48, -8, 0);
-    track(l.leftArm, nullptr, -140, -150, 120);
-    track(l.rightArm, nullptr, 140, -150, -120);
-    track(clo, "clo", 0, -154, 0);
+    track(l.leftFoot, nullptr, -48, -11, 0);
+    track(l.rightFoot, nullptr, 48, -11, 0);
+    track(l.leftArm, nullptr, -140, -164, 120);
+    track(l.rightArm, nullptr, 140, -164, -120);
+    track(clo, "clo", 0, -168, 0);
 }
 
 SymbolId standing(MovieBuilder& mb, SymbolId clo, const Limbs& l)

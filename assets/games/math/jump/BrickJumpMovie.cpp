@@ -159,13 +159,15 @@ SymbolId ground(MovieBuilder& mb)
                    linear("soil", {{0, pal::rgb(0xC98A4E)}, {1, pal::rgb(0x9C6332)}}));
 }
 
-// The heading board, its text field "txt" ending where the target panel stands.
+// The heading board, its text field "txt" ending where the target panel stands. The game sizes
+// the board by its height, shadow included, to 0.13 H: type of 50 reads at 0.042 H, and the face
+// is long enough to hold the heading at that size.
 SymbolId pallet(MovieBuilder& mb)
 {
-    const Rect face{-360, -55, 720, 110};
+    const Rect face{-400, -55, 800, 110};
     ClipBuilder c = mb.clip();
     c.place(picture(mb, lippedBounds(face), lipped(face, 30, pal::paper, pal::paperLip)));
-    c.place(kit::label(mb, "", 41, pal::ink, movie::Align::Centre, {-345, -28, 660, 56}), "txt");
+    c.place(kit::label(mb, "", 50, pal::ink, movie::Align::Centre, {-385, -32, 740, 64}), "txt");
     return c;
 }
 

@@ -123,11 +123,12 @@ SymbolId cloud(MovieBuilder& mb)
     return picture(mb, {-215, -155, 430, 215}, face);
 }
 
-// The finished equation stays lit under the celebration, so the prize stands in the sky above
-// the row of signs rather than over its middle.
+// The finished equation stays lit under the celebration and the cloud smiles on over it, so the
+// prize stands in the sky above the row of signs, beside the cloud rather than on its face: the
+// cloud is 430 across about the middle, and a 4:3 screen shows 507 either side of it.
 SymbolId finalCelebration(MovieBuilder& mb, const Look& look)
 {
-    const PrizePlace overTheRow{{0, -236}, 240};
+    const PrizePlace overTheRow{{-360, -226}, 240};
     if (look.finaleOnItsOwnTimeline) return celebrationWith(mb, "trophy", overTheRow);
     ClipBuilder c = mb.clip({}, 2);
     int f = 0;
