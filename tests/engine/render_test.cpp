@@ -1488,6 +1488,44 @@ TEST(Render, NewTilesAreDrawnWithoutTheCachedTilesBetweenThem)
         EXPECT_LE(maxDifference(c, whole), 1) << k.what;
     }
 }
+
+// The most the process held at once since `peakFrom()`, over what it held then.
+std::size_t peakResidentGrowth(std::size_t from)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stoul(line.substr(6)) * 1024 - from;
+    }
+    return 0;
+}
+
+std::size_t peakFrom()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
+    return residentBytes();
+}
+
+// Sparse art far larger than the screen, little squares far apart, is drawn without taking whole
+// huge pages for the little ink in them: not even for a moment does the process hold much more
+// than its tiles keep. Art that covers what is drawn still shows whole.
+TEST(Render, SparseTiledArtTakesNoMoreMemoryThanItsInk)
+{
+    constexpr int w = 1920, h = 1080;
+    auto root = std::make_shared<Node>();
+    auto land = add(root);
+    for (int y = 0; y < 3000; y += 300) {
+        for (int x = 0; x < 4000; x += 300) land->drawing.push_back(rectPart(x, y, 20, 20, red));
+    }
+    render::Painter p;
+    Canvas c(w, h);
+    std::size_t before = peakFrom();
+    p.paint(root.get(), c.surface(), 1, {0, 0}, w, h, Target::Kept);
+    std::size_t peak = peakResidentGrowth(before);
+    ASSERT_GT(p.cacheBytes(), 0u);
+    EXPECT_LT(peak, p.cacheBytes() + (2u << 20));
+    expectProbes(c, {{610, 610, redRgb}, {1210, 910, redRgb}, {700, 700, paperRgb}}, 1, "squares");
+}
 #endif
 
 // Tiles of one piece of art share the pages drawn for them, so a landscape that left the screen
@@ -1630,7 +1668,7 @@ TEST(Render, ArtLargerThanTheScreenIsCachedWhereItShows)
 TEST(Render, DenseBitmapsAreWholeAndClearFromAHugePageBoundary)
 {
     for (auto [w, h] : {std::pair{2304, 512}, std::pair{2049, 700}, std::pair{300, 200}}) {
-        render::SurfacePtr s = render::newBitmapSurface(w, h, render::Ink::Dense);
+        render::SurfacePtr s = render::newBitmapSurface(w, h, [](int, int) { return true; });
         ASSERT_TRUE(s) << w << "x" << h;
         ASSERT_EQ(cairo_image_surface_get_width(s.get()), w);
         ASSERT_EQ(cairo_image_surface_get_height(s.get()), h);

@@ -1,8 +1,10 @@
 #include "engine/render/bitmap_cache.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/mman.h>
@@ -14,15 +16,24 @@ namespace rz::render {
 #if defined(__unix__) || defined(__APPLE__)
 namespace {
 
-// Pages straight from the system for `bytes`. Dense pixels are placed on huge page boundaries,
-// which lets the system back them with huge pages: drawn over whole, each 4 KiB page would be
-// faulted in on its own.
-void* takePages(std::size_t& bytes, Ink ink)
+// Pages straight from the system for `bytes` of lines `stride` bytes long. Those with dense lines
+// are placed on huge page boundaries and the huge pages that hold dense lines are marked, which
+// lets the system back them with huge pages: drawn over whole, each 4 KiB page would be faulted in
+// on its own. A huge page of sparse lines would hold 2 MiB for a little ink.
+void* takePages(std::size_t& bytes, int stride, int height, const DenseLines& dense)
 {
     constexpr int flags = MAP_PRIVATE | MAP_ANONYMOUS;
 #if defined(MADV_HUGEPAGE)
     constexpr std::size_t huge = 2u << 20;
-    if (ink == Ink::Dense && bytes >= huge) {
+    std::vector<std::size_t> marked;  // the huge pages to mark, from the start
+    if (dense && bytes >= huge) {
+        for (std::size_t at = 0; at + huge <= bytes; at += huge) {
+            int top = int(at / std::size_t(stride));
+            int bottom = std::min(height, int((at + huge + std::size_t(stride) - 1) / stride));
+            if (dense(top, bottom)) marked.push_back(at);
+        }
+    }
+    if (!marked.empty()) {
         auto page = std::size_t(sysconf(_SC_PAGESIZE));
         bytes = (bytes + page - 1) / page * page;
         std::size_t span = bytes + huge;
@@ -33,11 +44,13 @@ void* takePages(std::size_t& bytes, Ink ink)
         if (at > start) munmap(p, at - start);
         if (start + span > at + bytes)
             munmap(reinterpret_cast<void*>(at + bytes), start + span - at - bytes);
-        madvise(reinterpret_cast<void*>(at), bytes, MADV_HUGEPAGE);
+        for (std::size_t m : marked) madvise(reinterpret_cast<void*>(at + m), huge, MADV_HUGEPAGE);
         return reinterpret_cast<void*>(at);
     }
 #else
-    (void)ink;
+    (void)stride;
+    (void)height;
+    (void)dense;
 #endif
     void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, flags, -1, 0);
     return p == MAP_FAILED ? nullptr : p;
@@ -46,7 +59,7 @@ void* takePages(std::size_t& bytes, Ink ink)
 }  // namespace
 #endif
 
-SurfacePtr newBitmapSurface(int width, int height, Ink ink)
+SurfacePtr newBitmapSurface(int width, int height, const DenseLines& dense)
 {
     if (width <= 0 || height <= 0) return nullptr;
     int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
@@ -54,7 +67,7 @@ SurfacePtr newBitmapSurface(int width, int height, Ink ink)
 #if defined(__unix__) || defined(__APPLE__)
     constexpr std::size_t ownPages = 64u << 10;
     if (stride > 0 && bytes >= ownPages) {
-        void* pixels = takePages(bytes, ink);
+        void* pixels = takePages(bytes, stride, height, dense);
         if (!pixels) return nullptr;
         SurfacePtr s(cairo_image_surface_create_for_data(
             static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, width, height, stride));

@@ -10,6 +10,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -19,20 +20,16 @@
 
 namespace rz::render {
 
-// How the pixels of a new surface will be written: here and there, or nearly all of them (a band
-// of a backdrop's tiles).
-enum class Ink
-{
-    Sparse,
-    Dense
-};
+// Whether the lines from `top` to `bottom` of a new surface will have nearly all of their pixels
+// written (a band of a backdrop's tiles) rather than a few here and there.
+using DenseLines = std::function<bool(int top, int bottom)>;
 
 // A clear ARGB surface for the cache. Large ones take their pages straight from the system and
 // give them back when they are evicted, so that a screen that was left leaves no holes in the
-// heap for the next one to grow around. Dense ones take huge pages where the system offers them:
-// a fault for every 4 KiB page cost as much as drawing a backdrop's sky. Null when it cannot be
-// made.
-SurfacePtr newBitmapSurface(int width, int height, Ink ink = Ink::Sparse);
+// heap for the next one to grow around. Their dense lines take huge pages where the system offers
+// them: a fault for every 4 KiB page cost as much as drawing a backdrop's sky. Sparse lines keep
+// small pages, so that a little ink holds a little memory. Null when it cannot be made.
+SurfacePtr newBitmapSurface(int width, int height, const DenseLines& dense = {});
 
 // A rectangle of `whole` as a surface of its own that shares its pixels: the whole stays while
 // any of its parts does. Null when it cannot be made.

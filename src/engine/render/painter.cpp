@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <tuple>
 #include <unordered_map>
@@ -334,6 +335,9 @@ class Art
     virtual Rect bounds() = 0;
     // Under the context's matrix; false when nothing could be drawn.
     virtual bool draw(cairo_t* cr) = 0;
+    // Rectangles, in its own units, that hold all of its ink: the whole bounds unless it knows
+    // better.
+    virtual void inkBoxes(const std::function<void(const Rect&)>& box) { box(bounds()); }
 };
 
 class PartsArt final : public Art
@@ -345,6 +349,10 @@ class PartsArt final : public Art
     {
         drawParts(cr, parts_);
         return true;
+    }
+    void inkBoxes(const std::function<void(const Rect&)>& box) override
+    {
+        for (const auto& part : parts_) box(partBounds(part));
     }
 
   private:
@@ -1021,6 +1029,72 @@ std::optional<OneColour> oneColour(const std::vector<bool>& ink, int width, Line
 
 }  // namespace
 
+namespace {
+
+// Which lines of a band the art can ink, and over how much of their width, from the boxes that
+// hold its ink: counted in pieces of a line as wide as a small page, as those are what the system
+// faults in one by one.
+class InkReach
+{
+  public:
+    // The band from (l, t) on, `width` by `height` pixels, of art drawn at `sx` by `sy`.
+    InkReach(Art& art, double sx, double sy, int l, int t, int width, int height)
+        : pieces_((width + piece - 1) / piece), height_(height)
+    {
+        std::vector<int> starts(std::size_t(pieces_) * std::size_t(height + 1));
+        art.inkBoxes([&](const Rect& r) {
+            if (whole_ || r.isEmpty()) return;
+            // A pixel more on each side, for smoothing.
+            double x0 = std::min(r.x * sx, r.right() * sx) - l - 1;
+            double x1 = std::max(r.x * sx, r.right() * sx) - l + 1;
+            double y0 = std::min(r.y * sy, r.bottom() * sy) - t - 1;
+            double y1 = std::max(r.y * sy, r.bottom() * sy) - t + 1;
+            if (!(x1 > 0 && y1 > 0 && x0 < width && y0 < height)) return;
+            if (x0 <= 0 && y0 <= 0 && x1 >= width && y1 >= height) {
+                whole_ = true;  // what covers it all says it all
+                return;
+            }
+            int top = std::max(0, int(std::floor(y0))),
+                bottom = std::min(height, int(std::ceil(y1)));
+            int first = std::max(0, int(std::floor(x0)) / piece);
+            int last = std::min(width - 1, int(std::ceil(x1)) - 1) / piece;
+            for (int p = first; p <= last; ++p) {
+                ++starts[std::size_t(p) * std::size_t(height + 1) + std::size_t(top)];
+                --starts[std::size_t(p) * std::size_t(height + 1) + std::size_t(bottom)];
+            }
+        });
+        if (whole_) return;
+        inked_.assign(std::size_t(height) + 1, 0);
+        for (int p = 0; p < pieces_; ++p) {
+            int boxes = 0;
+            const int* at = &starts[std::size_t(p) * std::size_t(height + 1)];
+            for (int y = 0; y < height; ++y) {
+                boxes += at[y];
+                inked_[std::size_t(y) + 1] += boxes > 0;
+            }
+        }
+        for (int y = 0; y < height; ++y) inked_[std::size_t(y) + 1] += inked_[std::size_t(y)];
+    }
+
+    // Whether ink can reach at least half of the pieces of lines `top` to `bottom`.
+    bool dense(int top, int bottom) const
+    {
+        if (whole_) return true;
+        top = std::clamp(top, 0, height_);
+        bottom = std::clamp(bottom, top, height_);
+        long long reached = inked_[std::size_t(bottom)] - inked_[std::size_t(top)];
+        return bottom > top && reached * 2 >= (long long)(bottom - top) * pieces_;
+    }
+
+  private:
+    static constexpr int piece = 1024;  // pixels in a small page
+    int pieces_, height_;
+    bool whole_ = false;
+    std::vector<long long> inked_;  // pieces reached on the lines above each line, all told
+};
+
+}  // namespace
+
 // Draws the art over a few rows of the tiles wanted at a time and cuts it up: each tile holds the
 // very pixels that the whole bitmap would, and a clear one takes no memory. Tiles that share what
 // was drawn keep it while any of them stays, so the cache lets the tiles of a piece of art go
@@ -1091,7 +1165,11 @@ bool Painter::Impl::rasteriseTiles(const Bitmap& whole, const ArtKey& key,
             b = n[1] + n[3];
             last = end;
         }
-        SurfacePtr drawn = newBitmapSurface(r - l, b - t, Ink::Dense);
+        // Huge pages only where the ink is known to reach over nearly all of what is drawn: a
+        // huge page under little squares far apart would hold 2 MiB, if only for a moment.
+        InkReach reach(art, key.sx, key.sy, l, t, r - l, b - t);
+        SurfacePtr drawn = newBitmapSurface(
+            r - l, b - t, [&](int top, int bottom) { return reach.dense(top, bottom); });
         if (!drawn) return false;
         ContextPtr c(cairo_create(drawn.get()));
         setMatrix(c.get(), {key.sx, 0, 0, key.sy, double(-l), double(-t)});

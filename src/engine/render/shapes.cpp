@@ -146,26 +146,29 @@ void drawParts(cairo_t* cr, const std::vector<movie::ShapePart>& parts)
     cairo_new_path(cr);
 }
 
+Rect partBounds(const movie::ShapePart& part)
+{
+    if (!finite(part)) return Rect::empty();
+    bool stroke = shows(part.stroke) && part.strokeWidth > 0;
+    if (!shows(part.fill) && !stroke) return Rect::empty();
+    double l = INFINITY, t = INFINITY, r = -INFINITY, b = -INFINITY;
+    for (const auto& c : part.path) {
+        for (int i = 0; i + 1 < operands(c.op); i += 2) {
+            l = std::min(l, double(c.p[i]));
+            r = std::max(r, double(c.p[i]));
+            t = std::min(t, double(c.p[i + 1]));
+            b = std::max(b, double(c.p[i + 1]));
+        }
+    }
+    if (!(l <= r && t <= b)) return Rect::empty();
+    double pad = stroke ? part.strokeWidth / 2.0 : 0.0;
+    return {l - pad, t - pad, r - l + 2 * pad, b - t + 2 * pad};
+}
+
 Rect partsBounds(const std::vector<movie::ShapePart>& parts)
 {
     Rect all = Rect::empty();
-    for (const auto& part : parts) {
-        if (!finite(part)) continue;
-        bool stroke = shows(part.stroke) && part.strokeWidth > 0;
-        if (!shows(part.fill) && !stroke) continue;
-        double l = INFINITY, t = INFINITY, r = -INFINITY, b = -INFINITY;
-        for (const auto& c : part.path) {
-            for (int i = 0; i + 1 < operands(c.op); i += 2) {
-                l = std::min(l, double(c.p[i]));
-                r = std::max(r, double(c.p[i]));
-                t = std::min(t, double(c.p[i + 1]));
-                b = std::max(b, double(c.p[i + 1]));
-            }
-        }
-        if (!(l <= r && t <= b)) continue;
-        double pad = stroke ? part.strokeWidth / 2.0 : 0.0;
-        all = all.united({l - pad, t - pad, r - l + 2 * pad, b - t + 2 * pad});
-    }
+    for (const auto& part : parts) all = all.united(partBounds(part));
     return all;
 }
 

@@ -16,6 +16,8 @@ void drawParts(cairo_t* cr, const std::vector<movie::ShapePart>& parts);
 // What the parts can cover in their own units: control points, plus half of each stroke. Clear
 // fills and strokes cover nothing.
 Rect partsBounds(const std::vector<movie::ShapePart>& parts);
+// The same for one part: empty when it covers nothing.
+Rect partBounds(const movie::ShapePart& part);
 
 // A fingerprint of the parts, so that equal drawings made in code share a cached bitmap.
 uint64_t partsHash(const std::vector<movie::ShapePart>& parts);
