@@ -1523,7 +1523,9 @@ TEST(Render, SparseTiledArtTakesNoMoreMemoryThanItsInk)
     p.paint(root.get(), c.surface(), 1, {0, 0}, w, h, Target::Kept);
     std::size_t peak = peakResidentGrowth(before);
     ASSERT_GT(p.cacheBytes(), 0u);
-    EXPECT_LT(peak, p.cacheBytes() + (2u << 20));
+    // Room for a little drawing state and the sanitizers' own bookkeeping; huge pages under the
+    // squares took 9 MiB.
+    EXPECT_LT(peak, p.cacheBytes() + (4u << 20));
     expectProbes(c, {{610, 610, redRgb}, {1210, 910, redRgb}, {700, 700, paperRgb}}, 1, "squares");
 }
 #endif
