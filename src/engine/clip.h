@@ -163,6 +163,20 @@ class Clip
     {
         setFrameScript(totalFrames(), owner, std::move(script));
     }
+    // Runs `then` once, the next time the playhead reaches `frame`, clearing the script first.
+    // The clip keeps its scripts, so `then` receives the clip instead of holding it.
+    void onceAt(int frame, const Owner& owner, std::function<void(const Clip&)> then) const;
+    void onceAtEnd(const Owner& owner, std::function<void(const Clip&)> then) const
+    {
+        onceAt(totalFrames(), owner, std::move(then));
+    }
+    // Plays from the first frame; at the last, `then` runs once. What the clip does after that
+    // (stop, hide, rewind) is for `then` to say.
+    void playOnce(const Owner& owner, std::function<void(const Clip&)> then = {}) const
+    {
+        gotoAndPlay(1);
+        onceAtEnd(owner, std::move(then));
+    }
 
     // --- Input ---
     // Adding the same (owner, kind, tag) twice keeps one; an empty tag never deduplicates.

@@ -849,6 +849,20 @@ void Clip::clearFrameScript(int frame) const
     n().scripts.erase(frame);
 }
 
+void Clip::onceAt(int frame, const Owner& owner, std::function<void(const Clip&)> then) const
+{
+    frame = std::clamp(frame, 1, totalFrames());
+    setFrameScript(frame, owner,
+                   [weak = std::weak_ptr<Node>(node_), frame, then = std::move(then)] {
+                       auto node = weak.lock();
+                       if (!node) return;
+                       Clip self(node);
+                       auto act = then;  // clearing the script ends the closure that holds `then`
+                       self.clearFrameScript(frame);
+                       if (act) act(self);
+                   });
+}
+
 // --- Input ---
 
 void Clip::on(Pointer kind, const Owner& owner, PointerHandler h, std::string_view tag) const

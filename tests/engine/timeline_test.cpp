@@ -133,6 +133,28 @@ TEST_F(Timeline, GotoBoundsLabelsAndScripts)
     EXPECT_EQ(played, 1);  // an ended owner's script runs no more
 }
 
+TEST_F(Timeline, PlayOnceActsOnceAtTheLastFrameAndHoldsNothing)
+{
+    Movie m = timeline(e);
+    Clip root = m.root();
+    e.stage().addChild(root);
+    Clip kid = root.child("keep");  // three frames, looping
+    std::vector<int> seenAt;
+    kid.playOnce(owner, [&](const Clip& c) { seenAt.push_back(c.currentFrame()); });
+    for (int i = 0; i < 8; ++i) frame();
+    EXPECT_EQ(seenAt, std::vector<int>{3});  // the script went with its first run
+
+    // The script does not keep its clip: once nothing else holds it, it is gone.
+    std::weak_ptr<Node> weak;
+    {
+        Clip other = root.child("a");
+        weak = other.node();
+        other.onceAt(2, owner, [](const Clip&) {});
+        root.removeChild(other);
+    }
+    EXPECT_TRUE(weak.expired());
+}
+
 TEST_F(Timeline, RemovedChildrenReturnWithTheNextGoto)
 {
     Movie m = timeline(e);

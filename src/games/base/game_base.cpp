@@ -454,6 +454,13 @@ void GameBase::shakeTween(const Clip& c, int n, double offset)
     engine().tweenTo(owner, c, 0.1, {.x = x}, {.delay = (n + 1) * 0.1});
 }
 
+void GameBase::popIn(const Clip& c, double seconds, std::function<void()> done)
+{
+    engine().tweenFromTo(owner, c, seconds, TweenProps::scale(0),
+                         {.scaleX = c.scaleX(), .scaleY = c.scaleY()},
+                         {.onComplete = std::move(done)});
+}
+
 void GameBase::buddiesAct(std::string_view label)
 {
     if (!mainAct) return;

@@ -157,6 +157,8 @@ class GameBase : public Game
     // could be asked the item ends on the next turn rather than leave the child on an empty scene.
     void endForUnknownType(std::string_view className);
     void shakeTween(const Clip& c, int n, double offset = 16);
+    // Grows the clip from nothing to the scale it has now; `done` runs once it is there.
+    void popIn(const Clip& c, double seconds, std::function<void()> done = {});
     // The scene's characters (clips of the play area with "buddy" in their names) act out a
     // moment they have a label for, "cheer" at a right answer or "droop" at a wrong one, then go
     // back to idling.
