@@ -18,15 +18,11 @@ bool onScreen(GameRun& g, const Clip& c)
     return b.intersects({0, 0, g.engine().width(), g.engine().height()}) && b.w > 1 && b.h > 1;
 }
 
-const char* const brickJumps[] = {"DererivIzi_add_20NX",     "DererivIzi_add_2d_by2dNX",
-                                  "DererivIzi_sub_20NX",     "DererivIzi_sub_2d_by2dNX",
-                                  "DazeRedizeVevu_add_20NX", "DazeRedizeVevu_sub_20NX"};
-
 // The backgrounds scroll down only while they are taller than H / 0.3; the world's slide picks
 // children by words in their names; the character stands on its origin and jumps in clock1.
 TEST(Art, TheBrickJumpWorldScrollsTheRightWay)
 {
-    for (const char* cls : brickJumps) {
+    for (const std::string& cls : brickJumpClasses()) {
         SCOPED_TRACE(cls);
         for (double width : {1024.0, 1792.0}) {
             GameRun g(cls, {.width = width});
@@ -53,42 +49,42 @@ TEST(Art, TheBrickJumpWorldScrollsTheRightWay)
     }
 }
 
-// The equation row and the answer boxes stay on screen at 4:3; cannons are not covered; hands and
-// celebrations are out of sight until the game shows them.
+// In every cannon game the equation row and the answer boxes stay on screen at 4:3; cannons are not
+// covered; hands and celebrations are out of sight until the game shows them.
 TEST(Art, TheShootingScenesKeepTheirRowsOnScreen)
 {
     struct Case
     {
-        std::string cls;
+        std::vector<std::string> classes;
         double boxHeight, widest;  // of the screen's height and width
         size_t boxes;
     } cases[] = {
-        {"RivorAdadi_add_20NX", 0.44, 1 / 6.3, 5},
-        {"RivorAdadi_sub_2d_by2dNX", 0.44, 1 / 6.3, 5},
-        {"RerozOzivade_add_20NX", 0.77, 1 / 3.9, 3},
-        {"RerozOzivade_sub_2d_by1dNX", 0.77, 1 / 3.9, 3},
+        {namesOf(rivorAdadiVariants()), 0.44, 1 / 6.3, 5},
+        {namesOf(rerozOzivadeVariants()), 0.77, 1 / 3.9, 3},
     };
     for (auto& c : cases) {
-        SCOPED_TRACE(c.cls);
-        GameRun g(c.cls);
-        Clip root = g.root();
-        for (const char* hidden : {"tapHand", "victoryAnimation", "victoryAnimationEnd"})
-            EXPECT_FALSE(onScreen(g, root.child(hidden))) << hidden;
-        g.run(3000);
-        auto boxes = root.childrenNamedLike("box");
-        ASSERT_EQ(boxes.size(), c.boxes);
-        for (auto& b : boxes) {
-            EXPECT_NEAR(b.height(), c.boxHeight * Engine::H, 1);
-            EXPECT_LE(b.width(), c.widest * 1024);
-            Rect r = b.bounds(Clip());
-            EXPECT_GE(r.x, 0);
-            EXPECT_LE(r.right(), 1024);
-        }
-        for (auto& can : root.child("container").childrenNamedLike("can")) {
-            Clip hit = g.engine().hitTest(can.localToGlobal({0, 0}));
-            bool onCannon = false;
-            for (Clip p = hit; p; p = p.parent()) onCannon = onCannon || p == can;
-            EXPECT_TRUE(onCannon) << "something covers " << can.name();
+        for (const std::string& cls : c.classes) {
+            SCOPED_TRACE(cls);
+            GameRun g(cls);
+            Clip root = g.root();
+            for (const char* hidden : {"tapHand", "victoryAnimation", "victoryAnimationEnd"})
+                EXPECT_FALSE(onScreen(g, root.child(hidden))) << hidden;
+            g.run(3000);
+            auto boxes = root.childrenNamedLike("box");
+            ASSERT_EQ(boxes.size(), c.boxes);
+            for (auto& b : boxes) {
+                EXPECT_NEAR(b.height(), c.boxHeight * Engine::H, 1);
+                EXPECT_LE(b.width(), c.widest * 1024);
+                Rect r = b.bounds(Clip());
+                EXPECT_GE(r.x, 0);
+                EXPECT_LE(r.right(), 1024);
+            }
+            for (auto& can : root.child("container").childrenNamedLike("can")) {
+                Clip hit = g.engine().hitTest(can.localToGlobal({0, 0}));
+                bool onCannon = false;
+                for (Clip p = hit; p; p = p.parent()) onCannon = onCannon || p == can;
+                EXPECT_TRUE(onCannon) << "something covers " << can.name();
+            }
         }
     }
 }
@@ -96,7 +92,7 @@ TEST(Art, TheShootingScenesKeepTheirRowsOnScreen)
 // The arrow's tip and the bow's release are the art's part of the flight.
 TEST(Art, TheArcherHasItsBowAndTip)
 {
-    GameRun g("ShootTheBubbles_add_20NX");
+    GameRun g(namesOf(shootTheBubblesVariants()).front());
     Clip player = g.root().child("player");
     // The flight's geometry: the archer's first frame is 350 high and its bow's pivot stands at
     // (0.3 H, 0.79 H) on screen.

@@ -48,56 +48,52 @@ struct BrickRule
     bool everyTarget = true;  // every target of the range comes up over many games
 };
 
-const std::map<std::string_view, BrickRule> brickRules = {
-    {"DererivIzi_add_20NX",
-     {10, 20, false, false,
-      [](const Equation& e) { return e.op == Op::Plus && within(e.a, 1, 20) && e.b >= 0; },
-      [](const Equation& e) {
-          return e.op == Op::Plus && within(e.a, 10, 18) && within(e.value(), 11, 20) && e.b >= 1;
-      },
-      false}},
-    {"DererivIzi_add_2d_by2dNX",
-     {30, 99, false, false,
-      [](const Equation& e) {
-          return e.op == Op::Plus && within(e.a, 20, 89) && within(e.b, 10, 79) && !carries(e);
-      },
-      [](const Equation& e) {
-          return e.op == Op::Plus && within(e.a, 20, 89) && within(e.b, 10, 79) && !carries(e);
-      },
-      false, false}},
-    {"DererivIzi_sub_20NX",
-     {8, 19, true, false,
-      [](const Equation& e) { return e.op == Op::Minus && within(e.a, 9, 20) && e.b >= 1; },
-      [](const Equation& e) {
-          return e.op == Op::Minus && within(e.value(), 8, 19) && e.b >= 1 &&
-                 (e.a <= 19 || (e.a == 20 && e.b == 1));
-      },
-      true}},
-    {"DererivIzi_sub_2d_by2dNX",
-     {25, 88, true, false,
-      [](const Equation& e) {
-          return e.op == Op::Minus && within(e.a, 35, 99) && within(e.b, 10, 74) && !borrows(e);
-      },
-      [](const Equation& e) {
-          return e.op == Op::Minus && within(e.value(), 25, 89) && e.b >= 10 && e.a <= 99 &&
-                 !borrows(e);
-      },
-      true}},
-    {"DazeRedizeVevu_add_20NX",
-     {8, 20, false, true,
-      [](const Equation& e) { return e.op == Op::Plus && within(e.a, 1, 20) && e.b >= 0; },
-      [](const Equation& e) {
-          return e.op == Op::Plus && within(e.a, 8, 19) && within(e.value(), 9, 20) && e.b >= 1;
-      },
-      false}},
-    {"DazeRedizeVevu_sub_20NX",
-     {8, 17, false, true,
-      [](const Equation& e) { return e.op == Op::Minus && within(e.a, 9, 20) && e.b >= 1; },
-      [](const Equation& e) {
-          return e.op == Op::Minus && within(e.value(), 8, 19) && e.b >= 1 &&
-                 (e.a <= 19 || (e.a == 20 && e.b == 1));
-      },
-      true}},
+// Both families draw their differences within 20 alike.
+bool rightDifferenceWithin20(const Equation& e)
+{
+    return e.op == Op::Minus && within(e.a, 9, 20) && e.b >= 1;
+}
+bool wrongDifferenceWithin20(const Equation& e)
+{
+    return e.op == Op::Minus && within(e.value(), 8, 19) && e.b >= 1 &&
+           (e.a <= 19 || (e.a == 20 && e.b == 1));
+}
+
+// The rules of the jumping tables' rows, in their order: a new target for each jump with sums
+// within 20, two-digit sums, differences within 20 and two-digit differences; then one target a
+// game with sums and with differences within 20.
+const BrickRule brickRules[] = {
+    {10, 20, false, false,
+     [](const Equation& e) { return e.op == Op::Plus && within(e.a, 1, 20) && e.b >= 0; },
+     [](const Equation& e) {
+         return e.op == Op::Plus && within(e.a, 10, 18) && within(e.value(), 11, 20) && e.b >= 1;
+     },
+     false},
+    {30, 99, false, false,
+     [](const Equation& e) {
+         return e.op == Op::Plus && within(e.a, 20, 89) && within(e.b, 10, 79) && !carries(e);
+     },
+     [](const Equation& e) {
+         return e.op == Op::Plus && within(e.a, 20, 89) && within(e.b, 10, 79) && !carries(e);
+     },
+     false, false},
+    {8, 19, true, false, rightDifferenceWithin20, wrongDifferenceWithin20, true},
+    {25, 88, true, false,
+     [](const Equation& e) {
+         return e.op == Op::Minus && within(e.a, 35, 99) && within(e.b, 10, 74) && !borrows(e);
+     },
+     [](const Equation& e) {
+         return e.op == Op::Minus && within(e.value(), 25, 89) && e.b >= 10 && e.a <= 99 &&
+                !borrows(e);
+     },
+     true},
+    {8, 20, false, true,
+     [](const Equation& e) { return e.op == Op::Plus && within(e.a, 1, 20) && e.b >= 0; },
+     [](const Equation& e) {
+         return e.op == Op::Plus && within(e.a, 8, 19) && within(e.value(), 9, 20) && e.b >= 1;
+     },
+     false},
+    {8, 17, false, true, rightDifferenceWithin20, wrongDifferenceWithin20, true},
 };
 
 TEST(Generators, BricksKeepTheirRangesAndShowOneRightSum)
@@ -105,10 +101,11 @@ TEST(Generators, BricksKeepTheirRangesAndShowOneRightSum)
     std::vector<BrickJumpVariant> rows;
     for (auto& v : dererivIziVariants()) rows.push_back(v);
     for (auto& v : dazeRedizeVevuVariants()) rows.push_back(v);
-    ASSERT_EQ(rows.size(), brickRules.size());
-    for (const auto& v : rows) {
+    ASSERT_EQ(rows.size(), std::size(brickRules));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const BrickJumpVariant& v = rows[i];
         SCOPED_TRACE(v.name);
-        const BrickRule& rule = brickRules.at(v.name);
+        const BrickRule& rule = brickRules[i];
         std::set<int> targets;
         for (uint64_t seed = 1; seed <= seeds; ++seed) {
             Random r(seed);
@@ -169,91 +166,87 @@ auto fixed(int lo, int hi)
     return [lo, hi](int) { return std::pair{lo, hi}; };
 }
 
-const std::map<std::string_view, EquationRule> equationRules = {
-    {"ShootTheBubbles_add_20NX",
-     {[](const Equation& e) {
-          return e.op == Op::Plus && within(e.value(), 8, 20) && within(e.a, 2, e.value() - 1);
-      },
-      fixed(8, 20)}},
-    {"ShootTheBubbles_add_2d_by2dNX",
-     {[](const Equation& e) {
-          return e.op == Op::Plus && within(e.a, 20, 89) && within(e.b, 10, 79) && !carries(e);
-      },
-      fixed(20, 99)}},
-    {"ShootTheBubbles_sub_20NX",
-     {[](const Equation& e) {
-          return e.op == Op::Minus && within(e.value(), 10, 19) && within(e.a, 11, 20) &&
-                 within(e.b, 1, 10);
-      },
-      fixed(10, 20)}},
-    {"ShootTheBubbles_sub_2d_by2dNX",
-     {[](const Equation& e) {
-          return e.op == Op::Minus && within(e.a, 20, 89) && within(e.b, 10, 79) &&
-                 within(e.value(), 10, 79) && !borrows(e);
-      },
-      [](int d) {
-          return std::pair{d - 5, d + 5};
-      },
-      true}},
-    {"RerozOzivade_add_20NX",
-     {[](const Equation& e) {
-          return e.op == Op::Plus && within(e.value(), 8, 20) && within(e.a, 1, e.value());
-      },
-      fixed(8, 20), true}},
-    {"RerozOzivade_add_2d_by2dNX",
-     {[](const Equation& e) {
-          return e.op == Op::Plus && within(e.a, 20, 89) && within(e.b, 10, 79) && !carries(e);
-      },
-      fixed(20, 99), true}},
-    {"RerozOzivade_sub_20NX",
-     {[](const Equation& e) {
-          return e.op == Op::Minus && within(e.value(), 10, 19) && within(e.a, 11, 20) &&
-                 within(e.b, 1, 10);
-      },
-      fixed(10, 19), true}},
-    {"RerozOzivade_sub_2d_by1dNX",
-     {[](const Equation& e) {
-          return e.op == Op::Minus && within(e.value(), 23, 98) && e.value() % 10 != 9 &&
-                 within(e.b, 1, 9) && within(e.a, 24, 99) && e.a / 10 == e.value() / 10 &&
-                 !borrows(e);
-      },
-      [](int d) {
-          return std::pair{d - 5, std::min(d + 5, 99)};
-      },
-      true}},
-    {"RivorAdadi_add_20NX",
-     {[](const Equation& e) {
-          return e.op == Op::Plus && within(e.value(), 8, 20) && within(e.a, 1, 19) && e.b >= 1;
-      },
-      fixed(8, 20)}},
-    {"RivorAdadi_add_2d_by2dNX",
-     {[](const Equation& e) {
-          return e.op == Op::Plus && within(e.a, 20, 89) && within(e.b, 10, 79) && !carries(e);
-      },
-      fixed(20, 99)}},
-    {"RivorAdadi_sub_20NX",
-     {[](const Equation& e) {
-          return e.op == Op::Minus && within(e.a, 10, 20) && within(e.b, 1, e.a - 9);
-      },
-      [](int d) {
-          return std::pair{d - 5, d <= 15 ? d + 5 : 20};
-      }}},
-    {"RivorAdadi_sub_2d_by2dNX",
-     {[](const Equation& e) {
-          return e.op == Op::Minus && within(e.a, 35, 99) && within(e.b, 10, 74) &&
-                 within(e.value(), 25, 87) && !borrows(e);
-      },
-      [](int d) {
-          return std::pair{d - 5, d + 5};
-      }}},
+// The rules of each table's rows, in its order: sums within 20, two-digit sums, differences within
+// 20, and two-digit differences (with a one-digit subtrahend in the balloon game).
+const EquationRule bubbleRules[] = {
+    {[](const Equation& e) {
+         return e.op == Op::Plus && within(e.value(), 8, 20) && within(e.a, 2, e.value() - 1);
+     },
+     fixed(8, 20)},
+    {[](const Equation& e) {
+         return e.op == Op::Plus && within(e.a, 20, 89) && within(e.b, 10, 79) && !carries(e);
+     },
+     fixed(20, 99)},
+    {[](const Equation& e) {
+         return e.op == Op::Minus && within(e.value(), 10, 19) && within(e.a, 11, 20) &&
+                within(e.b, 1, 10);
+     },
+     fixed(10, 20)},
+    {[](const Equation& e) {
+         return e.op == Op::Minus && within(e.a, 20, 89) && within(e.b, 10, 79) &&
+                within(e.value(), 10, 79) && !borrows(e);
+     },
+     [](int d) {
+         return std::pair{d - 5, d + 5};
+     },
+     true},
+};
+const EquationRule balloonRules[] = {
+    {[](const Equation& e) {
+         return e.op == Op::Plus && within(e.value(), 8, 20) && within(e.a, 1, e.value());
+     },
+     fixed(8, 20), true},
+    {[](const Equation& e) {
+         return e.op == Op::Plus && within(e.a, 20, 89) && within(e.b, 10, 79) && !carries(e);
+     },
+     fixed(20, 99), true},
+    {[](const Equation& e) {
+         return e.op == Op::Minus && within(e.value(), 10, 19) && within(e.a, 11, 20) &&
+                within(e.b, 1, 10);
+     },
+     fixed(10, 19), true},
+    {[](const Equation& e) {
+         return e.op == Op::Minus && within(e.value(), 23, 98) && e.value() % 10 != 9 &&
+                within(e.b, 1, 9) && within(e.a, 24, 99) && e.a / 10 == e.value() / 10 &&
+                !borrows(e);
+     },
+     [](int d) {
+         return std::pair{d - 5, std::min(d + 5, 99)};
+     },
+     true},
+};
+const EquationRule cannonRules[] = {
+    {[](const Equation& e) {
+         return e.op == Op::Plus && within(e.value(), 8, 20) && within(e.a, 1, 19) && e.b >= 1;
+     },
+     fixed(8, 20)},
+    {[](const Equation& e) {
+         return e.op == Op::Plus && within(e.a, 20, 89) && within(e.b, 10, 79) && !carries(e);
+     },
+     fixed(20, 99)},
+    {[](const Equation& e) {
+         return e.op == Op::Minus && within(e.a, 10, 20) && within(e.b, 1, e.a - 9);
+     },
+     [](int d) {
+         return std::pair{d - 5, d <= 15 ? d + 5 : 20};
+     }},
+    {[](const Equation& e) {
+         return e.op == Op::Minus && within(e.a, 35, 99) && within(e.b, 10, 74) &&
+                within(e.value(), 25, 87) && !borrows(e);
+     },
+     [](int d) {
+         return std::pair{d - 5, d + 5};
+     }},
 };
 
 template <typename Variant>
-void checkEquationRows(std::span<const Variant> rows)
+void checkEquationRows(std::span<const Variant> rows, std::span<const EquationRule> rules)
 {
-    for (const auto& v : rows) {
+    ASSERT_EQ(rows.size(), rules.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Variant& v = rows[i];
         SCOPED_TRACE(v.name);
-        const EquationRule& rule = equationRules.at(v.name);
+        const EquationRule& rule = rules[i];
         for (uint64_t seed = 1; seed <= seeds; ++seed) {
             Random r(seed);
             EquationProblem p;
@@ -282,9 +275,9 @@ void checkEquationRows(std::span<const Variant> rows)
 
 TEST(Generators, EquationsKeepTheirRulesAndOfferOneRightOption)
 {
-    checkEquationRows(rivorAdadiVariants());
-    checkEquationRows(rerozOzivadeVariants());
-    checkEquationRows(shootTheBubblesVariants());
+    checkEquationRows(rivorAdadiVariants(), std::span(cannonRules));
+    checkEquationRows(rerozOzivadeVariants(), std::span(balloonRules));
+    checkEquationRows(shootTheBubblesVariants(), std::span(bubbleRules));
 }
 
 // The cannon's pose follows the aim: exactly straight up, 10 degrees and -50 degrees take the

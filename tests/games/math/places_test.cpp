@@ -1,5 +1,5 @@
-// Where each class puts the home button: the places differ class by class, so each row says its
-// own.
+// Where each class puts the home button: the places differ class by class, so each row of a game's
+// table says its own.
 
 #include <gtest/gtest.h>
 
@@ -11,30 +11,24 @@ namespace {
 
 struct Place
 {
-    const char* cls;
+    std::string cls;
     HomePlace home;
 };
 
-constexpr Place places[] = {
-    {"DererivIzi_add_20NX", HomePlace::CornerInset},
-    {"DererivIzi_add_2d_by2dNX", HomePlace::Corner},
-    {"DererivIzi_sub_20NX", HomePlace::ByScreenShape},
-    {"DererivIzi_sub_2d_by2dNX", HomePlace::ByScreenShape},
-    {"DazeRedizeVevu_add_20NX", HomePlace::CornerInset},
-    {"DazeRedizeVevu_sub_20NX", HomePlace::ByScreenShape},
-    {"RivorAdadi_add_20NX", HomePlace::Corner},
-    {"RivorAdadi_add_2d_by2dNX", HomePlace::Corner},
-    {"RivorAdadi_sub_20NX", HomePlace::ByScreenShape},
-    {"RivorAdadi_sub_2d_by2dNX", HomePlace::ByScreenShape},
-    {"RerozOzivade_add_20NX", HomePlace::Corner},
-    {"RerozOzivade_add_2d_by2dNX", HomePlace::Corner},
-    {"RerozOzivade_sub_20NX", HomePlace::ByScreenShape},
-    {"RerozOzivade_sub_2d_by1dNX", HomePlace::ByScreenShape},
-    {"ShootTheBubbles_add_20NX", HomePlace::Corner},
-    {"ShootTheBubbles_add_2d_by2dNX", HomePlace::Corner},
-    {"ShootTheBubbles_sub_20NX", HomePlace::ByScreenShape},
-    {"ShootTheBubbles_sub_2d_by2dNX", HomePlace::ByScreenShape},
-};
+// Every arithmetic class with the place its row gives.
+std::vector<Place> places()
+{
+    std::vector<Place> all;
+    auto add = [&](auto rows) {
+        for (const auto& row : rows) all.push_back({std::string(row.name), row.home});
+    };
+    add(dererivIziVariants());
+    add(dazeRedizeVevuVariants());
+    add(rivorAdadiVariants());
+    add(rerozOzivadeVariants());
+    add(shootTheBubblesVariants());
+    return all;
+}
 
 TEST(HomePlace, TheWideScreenPlaceStartsAtExactly18)
 {
@@ -50,9 +44,9 @@ TEST(HomePlace, TheWideScreenPlaceStartsAtExactly18)
 TEST(HomePlace, EachClassPlacesItsButtonAsItsOwn)
 {
     const double H = Engine::H;
-    for (const Place& p : places) {
+    for (const Place& p : places()) {
         for (double width : {1366.0, 1.8 * H}) {
-            SCOPED_TRACE(std::string(p.cls) + " at " + std::to_string(width));
+            SCOPED_TRACE(p.cls + " at " + std::to_string(width));
             GameRun g(p.cls, {.width = width});
             g.run(1500);
             Point want = homePlace(p.home, width, H);

@@ -61,16 +61,14 @@ Clip bubble(GameRun& g)
 }
 
 const Family families[] = {
-    {{"RivorAdadi_add_20NX", "RivorAdadi_add_2d_by2dNX", "RivorAdadi_sub_20NX",
-      "RivorAdadi_sub_2d_by2dNX"},
-     rivorCannon},
-    {{"RerozOzivade_add_20NX", "RerozOzivade_add_2d_by2dNX", "RerozOzivade_sub_20NX",
-      "RerozOzivade_sub_2d_by1dNX"},
-     balloon},
-    {{"ShootTheBubbles_add_20NX", "ShootTheBubbles_add_2d_by2dNX", "ShootTheBubbles_sub_20NX",
-      "ShootTheBubbles_sub_2d_by2dNX"},
-     bubble},
+    {namesOf(rivorAdadiVariants()), rivorCannon},
+    {namesOf(rerozOzivadeVariants()), balloon},
+    {namesOf(shootTheBubblesVariants()), bubble},
 };
+
+// The archery table's rows: sums within 20, two-digit sums, differences within 20, two-digit
+// differences.
+const std::vector<std::string>& bubbleClasses = families[2].classes;
 
 // Taps the right option every few frames until the game ends; taps while nothing takes them go
 // nowhere, as they would for a child.
@@ -122,7 +120,7 @@ TEST(Shooting, TheSmallCelebrationHasItsClassSize)
                 // The movie holds it out of sight until the game brings it to the middle.
                 return small.visible() && small.x() > 0;
             }));
-            double want = cls == "RivorAdadi_add_20NX" ? 0.09 : 0.07;
+            double want = cls == families[0].classes.front() ? 0.09 : 0.07;
             EXPECT_NEAR(small.height(), want * Engine::H, 0.5);
         }
     }
@@ -201,7 +199,7 @@ TEST(ShootTheBubbles, EveryArcTouchesTheAimedBubbleOnEveryScreen)
     for (double width : {1024.0, 1152.0, 1153.0, 1280.0, 1366.0, 1536.0, 1792.0}) {
         for (const char* aimed : {"opt1", "opt2", "opt3"}) {
             SCOPED_TRACE(std::to_string(int(width)) + " " + aimed);
-            GameRun g("ShootTheBubbles_add_20NX", {.width = width});
+            GameRun g(bubbleClasses[0], {.width = width});
             g.run(200);
             Clip archer = g.root().child("player");
             g.tap(g.root().child(aimed));
@@ -238,7 +236,7 @@ TEST(ShootTheBubbles, TheLaunchAngleFollowsTheBubbleAndTheScreen)
 TEST(ShootTheBubbles, LeavingDisarmsTheBubblesAndTheFrameScripts)
 {
     {
-        GameRun g("ShootTheBubbles_sub_20NX");
+        GameRun g(bubbleClasses[2]);
         g.run(200);
         g.tap(bubble(g));
         g.run(200);
@@ -252,7 +250,7 @@ TEST(ShootTheBubbles, LeavingDisarmsTheBubblesAndTheFrameScripts)
         EXPECT_EQ(g.soundsAsked(), asked);
     }
     {
-        GameRun g("ShootTheBubbles_add_2d_by2dNX");
+        GameRun g(bubbleClasses[1]);
         int frames = 0;
         Clip cover = g.root().child("transitioneffects");
         ASSERT_TRUE(g.runUntil([&] {

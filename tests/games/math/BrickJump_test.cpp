@@ -10,10 +10,6 @@
 namespace rz::games::math {
 namespace {
 
-const char* const classes[] = {"DererivIzi_add_20NX",     "DererivIzi_add_2d_by2dNX",
-                               "DererivIzi_sub_20NX",     "DererivIzi_sub_2d_by2dNX",
-                               "DazeRedizeVevu_add_20NX", "DazeRedizeVevu_sub_20NX"};
-
 // Taps the brick of the current platform whose sum is the target, as a child would.
 bool tapRightBrick(GameRun& g)
 {
@@ -38,7 +34,7 @@ TEST(BrickJump, ThePlatformsSpreadByTheScreenShape)
     const double H = Engine::H;
     for (auto [width, first, between] : {std::tuple{1.5 * H, 1.3, 1.1}, {1.5 * H + 1, 1.15, 0.9}}) {
         SCOPED_TRACE(width);
-        GameRun g("DererivIzi_add_20NX", {.width = width});
+        GameRun g(brickJumpClasses().front(), {.width = width});
         Clip player = g.root().child("player"), first11 = g.root().child("level11");
         const double ph = player.height();
         EXPECT_NEAR(first11.y(), H - first * ph, 0.01);
@@ -55,7 +51,7 @@ TEST(BrickJump, ThePlatformsSpreadByTheScreenShape)
 // the home button's slide in from above.
 TEST(BrickJump, LeavingStopsEverySlide)
 {
-    for (const char* cls : classes) {
+    for (const std::string& cls : brickJumpClasses()) {
         SCOPED_TRACE(cls);
         {
             GameRun g(cls);
@@ -88,7 +84,7 @@ TEST(BrickJump, LeavingStopsEverySlide)
 TEST(BrickJump, FiveRightTapsEndTheGameWithOrWithoutSound)
 {
     for (bool silent : {false, true}) {
-        for (const char* cls : classes) {
+        for (const std::string& cls : brickJumpClasses()) {
             SCOPED_TRACE(std::string(cls) + (silent ? ", silent" : ""));
             GameRun g(cls, {.silent = silent});
             for (int jump = 0; jump < 5; ++jump) {
