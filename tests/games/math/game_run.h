@@ -14,11 +14,6 @@
 #include "content/content_class.h"
 #include "engine/engine.h"
 #include "games/base/game.h"
-#include "games/math/jump/DazeRedizeVevu.h"
-#include "games/math/jump/DererivIzi.h"
-#include "games/math/shoot/RerozOzivade.h"
-#include "games/math/shoot/RivorAdadi.h"
-#include "games/math/shoot/ShootTheBubbles.h"
 #include "movie/builder.h"
 
 namespace rz::games::math {
@@ -30,14 +25,6 @@ std::vector<std::string> namesOf(std::span<const Row> rows)
     std::vector<std::string> names;
     for (const Row& row : rows) names.emplace_back(row.name);
     return names;
-}
-
-// Both brick-jump families' classes, the new target's first.
-inline std::vector<std::string> brickJumpClasses()
-{
-    std::vector<std::string> all = namesOf(dererivIziVariants());
-    for (std::string& name : namesOf(dazeRedizeVevuVariants())) all.push_back(std::move(name));
-    return all;
 }
 
 // The activity of a class as data/activities declares it, with the look its movie is made in.
