@@ -104,7 +104,9 @@ Activity readActivity(const XmlElement& e, const XmlElement* defaults, const fs:
     a.title = get("title");
     a.subject = get("subject");
     a.topic = get("topic");
+    // A class whose content is its own names no class: the id is the class.
     a.className = get("class");
+    if (a.className.empty()) a.className = a.id;
     a.order = std::atoi(get("order").c_str());
     std::string ship = get("ship");
     if (ship == "pack")
@@ -128,10 +130,9 @@ Activity readActivity(const XmlElement& e, const XmlElement* defaults, const fs:
             throw std::runtime_error(fmt::format("{}: the Game of {} is named '{}'", a.source, a.id,
                                                  a.game->attr("name")));
     }
-    if (a.id.empty() || a.title.empty() || a.subject.empty() || a.topic.empty() ||
-        a.className.empty())
+    if (a.id.empty() || a.title.empty() || a.subject.empty() || a.topic.empty())
         throw std::runtime_error(
-            fmt::format("{}: an activity needs id, title, subject, topic and class", a.source));
+            fmt::format("{}: an activity needs id, title, subject and topic", a.source));
     return a;
 }
 

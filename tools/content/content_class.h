@@ -15,7 +15,8 @@
 //     </activity>
 //
 // Everything but <Game> describes the activity to the build; <Game> goes to generalgamesData.xml
-// as it stands.
+// as it stands. An activity that is a class of its own (a row of its game's table of variants)
+// names no class: its id is its class.
 
 #include <filesystem>
 #include <functional>
@@ -46,7 +47,7 @@ struct Activity
     std::string title;      // what the child reads under the thumbnail
     std::string subject;    // Math, English, Geography, Science (or Rozuv1 topics)
     std::string topic;      // the topic tab it stands under
-    std::string className;  // the game class ("Gen_TapOnCorrectAnswer") or "song"
+    std::string className;  // the game class ("Gen_TapOnCorrectAnswer") or "song"; else the id
     int order = 0;          // easy items first within the topic
     Shipping ship = Shipping::App;
     std::string picture;     // thumbnail picture by name (kit picture or flag), or empty

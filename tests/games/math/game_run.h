@@ -3,17 +3,41 @@
 // A game of a class started as the shell starts it, on its movie as the content build makes it,
 // on a virtual clock: for tests that follow a game through its states and leave it anywhere.
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "content/catalogue.h"
 #include "content/content_class.h"
 #include "engine/engine.h"
 #include "games/base/game.h"
 #include "movie/builder.h"
 
 namespace rz::games::math {
+
+// The names of a game's table of variants, each row a class of its own.
+template <typename Row>
+std::vector<std::string> namesOf(std::span<const Row> rows)
+{
+    std::vector<std::string> names;
+    for (const Row& row : rows) names.emplace_back(row.name);
+    return names;
+}
+
+// The activity of a class as data/activities declares it, with the look its movie is made in.
+inline const content::Activity& declarationOf(std::string_view className)
+{
+    static const content::Catalogue declared =
+        content::readCatalogue(std::filesystem::path(ROZUV_SOURCE_DIR) / "data");
+    auto it = std::find_if(declared.activities.begin(), declared.activities.end(),
+                           [&](const content::Activity& a) { return a.className == className; });
+    if (it == declared.activities.end())
+        throw std::runtime_error("no activity of " + std::string(className));
+    return *it;
+}
 
 class GameRun
 {
@@ -29,10 +53,8 @@ class GameRun
         const content::ContentClass* art = content::ContentRegistry::instance().find(className);
         const GameClass* cls = Registry::instance().findAnywhere(className);
         if (!art || !cls) throw std::runtime_error("no class " + std::string(className));
-        content::Activity a;
-        a.id = a.className = std::string(className);
         build::MovieBuilder mb;
-        art->movie(a, mb);
+        art->movie(declarationOf(className), mb);
         movie_ = engine_.adopt(std::make_shared<movie::Movie>(mb.movie()));
         home_ = engine_.createClip("btnBack");
         home_.drawCircle({50, 50}, 50, Color::rgb(0xF28C28));

@@ -38,18 +38,23 @@ SymbolId clockFace(MovieBuilder& mb)
     return c;
 }
 
-SymbolId clocks(MovieBuilder& mb, SymbolId face, bool popsUp)
+// The clock that pops up with a question, and the one that wobbles while the child thinks.
+SymbolId poppingClock(MovieBuilder& mb, SymbolId face)
 {
     ClipBuilder c = mb.clip({}, 24);
-    if (popsUp) {
-        c.place(face, "clock2", At().scale(0.35)).key(12, At(), Ease::BackOut).key(24, At());
-    } else {
-        c.place(face, "clock2", At())
-            .key(6, At().rotate(-6))
-            .key(12, At().rotate(6))
-            .key(18, At().rotate(-3))
-            .key(24, At());
-    }
+    c.place(face, "clock2", At().scale(0.35)).key(12, At(), Ease::BackOut).key(24, At());
+    c.stopAt(24);
+    return c;
+}
+
+SymbolId wobblingClock(MovieBuilder& mb, SymbolId face)
+{
+    ClipBuilder c = mb.clip({}, 24);
+    c.place(face, "clock2", At())
+        .key(6, At().rotate(-6))
+        .key(12, At().rotate(6))
+        .key(18, At().rotate(-3))
+        .key(24, At());
     c.stopAt(24);
     return c;
 }
@@ -127,8 +132,8 @@ void makeMovie(const content::Activity&, build::MovieBuilder& mb)
     root.place(kit::backdrop(mb, "park"), "bg");
     for (int i = 0; i < BalloonPopping::balloonCount; ++i)
         root.place(balloon(mb, balloonColours[i]), fmt::format("o{}", i + 1));
-    root.place(clocks(mb, face, true), "Cl");
-    root.place(clocks(mb, face, false), "Cl1");
+    root.place(poppingClock(mb, face), "Cl");
+    root.place(wobblingClock(mb, face), "Cl1");
     root.place(scorePanel(mb, 200, 60, "scoreTxt"), "levelpanel");
     root.place(lives(mb), "Life");
     root.place(scorePanel(mb, 400, 120, "scoreTxt"), "gameOverPanel");

@@ -67,39 +67,33 @@ SymbolId lookingEye(MovieBuilder& mb)
                        circle({0, 16}, 15, fill(pal::ink)));
 }
 
-enum class Mouth
+// The mouths the acts key, each drawn below the dial.
+std::string sleepyMouth()
 {
-    Sleepy,
-    Smile,
-    Grumpy,
-    Open,
-    Shut
-};
+    return path("M-30 190 Q0 200 30 190", stroke(pal::ink, 8));
+}
+std::string smilingMouth()
+{
+    return path("M-70 180 Q0 240 70 180 Z", fill(pal::ink)) +
+           path("M-30 206 Q0 226 30 206 Q0 196 -30 206 Z", fill(pal::coral));
+}
+std::string grumpyMouth()
+{
+    return path("M-50 210 Q0 175 50 210", stroke(pal::ink, 10));
+}
+std::string openMouth()
+{
+    return ellipse({0, 200}, 62, 44, fill(pal::ink)) + ellipse({0, 222}, 34, 16, fill(pal::coral)) +
+           path("M-30 158 L-20 172 L-10 158 Z M10 158 L20 172 L30 158 Z", fill(pal::white));
+}
+std::string shutMouth()
+{
+    return path("M-60 196 Q0 214 60 196", stroke(pal::ink, 10));
+}
 
-SymbolId mouth(MovieBuilder& mb, Mouth m)
+SymbolId mouth(MovieBuilder& mb, std::string (*art)())
 {
-    std::string art;
-    switch (m) {
-        case Mouth::Sleepy:
-            art = path("M-30 190 Q0 200 30 190", stroke(pal::ink, 8));
-            break;
-        case Mouth::Smile:
-            art = path("M-70 180 Q0 240 70 180 Z", fill(pal::ink)) +
-                  path("M-30 206 Q0 226 30 206 Q0 196 -30 206 Z", fill(pal::coral));
-            break;
-        case Mouth::Grumpy:
-            art = path("M-50 210 Q0 175 50 210", stroke(pal::ink, 10));
-            break;
-        case Mouth::Open:
-            art = ellipse({0, 200}, 62, 44, fill(pal::ink)) +
-                  ellipse({0, 222}, 34, 16, fill(pal::coral)) +
-                  path("M-30 158 L-20 172 L-10 158 Z M10 158 L20 172 L30 158 Z", fill(pal::white));
-            break;
-        case Mouth::Shut:
-            art = path("M-60 196 Q0 214 60 196", stroke(pal::ink, 10));
-            break;
-    }
-    return picture(mb, {-80, 150, 160, 100}, art);
+    return picture(mb, {-80, 150, 160, 100}, art());
 }
 
 struct Hands
@@ -140,12 +134,12 @@ SymbolId watch(MovieBuilder& mb, const Monster& m, Hands anim, SymbolId dialArt)
 
     ClipBuilder asleep = act(mb, 48, body, dialArt, anim);
     asleep.place(shut);
-    asleep.place(mouth(mb, Mouth::Sleepy));
+    asleep.place(mouth(mb, sleepyMouth));
     asleep.place(zeds(mb)).refuseInput();
 
     ClipBuilder grumble = act(mb, 30, body, dialArt, anim);
     grumble.place(cross);
-    grumble.place(mouth(mb, Mouth::Grumpy), {}, At())
+    grumble.place(mouth(mb, grumpyMouth), {}, At())
         .key(8, At(-6, 0))
         .key(14, At(6, 0))
         .key(20, At(-4, 0))
@@ -154,16 +148,16 @@ SymbolId watch(MovieBuilder& mb, const Monster& m, Hands anim, SymbolId dialArt)
     ClipBuilder waking = act(mb, 30, body, dialArt, anim);
     waking.place(shut, {}, At(), 1, 10);
     waking.place(open, {}, At().scale(1, 0.2), 11, 30).key(18, At(), Ease::BackOut);
-    waking.place(mouth(mb, Mouth::Smile), {}, At().scale(0.4), 11, 30).key(22, At(), Ease::BackOut);
+    waking.place(mouth(mb, smilingMouth), {}, At().scale(0.4), 11, 30).key(22, At(), Ease::BackOut);
 
     ClipBuilder eating = act(mb, m.burpFrame + 14, body, dialArt, anim);
     eating.place(open, {}, At(), 1);
-    SymbolId chomp = mouth(mb, Mouth::Open), closed = mouth(mb, Mouth::Shut);
+    SymbolId chomp = mouth(mb, openMouth), closed = mouth(mb, shutMouth);
     for (int f = 1; f <= 60; f += 12) {
         eating.place(chomp, {}, At(), f, f + 5);
         eating.place(closed, {}, At(), f + 6, f + 11);
     }
-    eating.place(mouth(mb, Mouth::Smile), {}, At(), 61);
+    eating.place(mouth(mb, smilingMouth), {}, At(), 61);
     SymbolId puff = picture(mb, {-50, -40, 100, 80},
                             circle({-20, 0}, 26, fill(pal::rgb(0xFFFFFF, 220))) +
                                 circle({18, -8}, 30, fill(pal::rgb(0xFFFFFF, 220))) +
@@ -174,7 +168,7 @@ SymbolId watch(MovieBuilder& mb, const Monster& m, Hands anim, SymbolId dialArt)
     ClipBuilder awake = act(mb, 48, body, dialArt, anim);
     awake.place(lookingEye(mb), "qqqq1", At(-70, -196));
     awake.place(lookingEye(mb), "qqqq2", At(70, -196));
-    awake.place(mouth(mb, Mouth::Smile), {}, At()).key(24, At().scale(1.05, 0.9)).key(48, At());
+    awake.place(mouth(mb, smilingMouth), {}, At()).key(24, At().scale(1.05, 0.9)).key(48, At());
 
     ClipBuilder w = mb.clip({}, 7);
     w.place(asleep, "action", At(), 1, 1);

@@ -125,24 +125,39 @@ SymbolId droop(MovieBuilder& mb, SymbolId clo, const Limbs& l)
     return c;
 }
 
-SymbolId bird(MovieBuilder& mb, Color colour, bool owl)
+std::string songbirdBody(Color colour)
 {
-    std::string art =
-        owl ? ellipse({0, 0}, 30, 38, fill(pal::rgb(0x9A6A43))) +
-                  ellipse({0, 10}, 20, 24, fill(pal::rgb(0xE0C09A))) +
-                  circle({-12, -14}, 11, fill(pal::white)) +
-                  circle({12, -14}, 11, fill(pal::white)) + circle({-12, -13}, 5, fill(pal::ink)) +
-                  circle({12, -13}, 5, fill(pal::ink)) +
-                  path("M-5 -4 L0 4 L5 -4 Z", fill(pal::orange))
-            : ellipse({0, 0}, 32, 22, fill(colour)) + circle({22, -12}, 14, fill(colour)) +
-                  circle({26, -15}, 4, fill(pal::ink)) +
-                  path("M34 -12 L46 -8 L34 -4 Z", fill(pal::orange)) +
-                  path("M-30 -4 L-46 -14 L-42 4 Z", fill(darker(colour)));
+    return ellipse({0, 0}, 32, 22, fill(colour)) + circle({22, -12}, 14, fill(colour)) +
+           circle({26, -15}, 4, fill(pal::ink)) +
+           path("M34 -12 L46 -8 L34 -4 Z", fill(pal::orange)) +
+           path("M-30 -4 L-46 -14 L-42 4 Z", fill(darker(colour)));
+}
+
+std::string owlBody(Color)
+{
+    return ellipse({0, 0}, 30, 38, fill(pal::rgb(0x9A6A43))) +
+           ellipse({0, 10}, 20, 24, fill(pal::rgb(0xE0C09A))) +
+           circle({-12, -14}, 11, fill(pal::white)) + circle({12, -14}, 11, fill(pal::white)) +
+           circle({-12, -13}, 5, fill(pal::ink)) + circle({12, -13}, 5, fill(pal::ink)) +
+           path("M-5 -4 L0 4 L5 -4 Z", fill(pal::orange));
+}
+
+// A kind of bird in the sky: its body, and how far it flies across while it flaps.
+struct Flyer
+{
+    std::string (*body)(Color colour);
+    double travel;
+};
+constexpr Flyer songbird{songbirdBody, 70}, owl{owlBody, 0};
+
+SymbolId bird(MovieBuilder& mb, Color colour, const Flyer& kind)
+{
+    std::string art = kind.body(colour);
     SymbolId bodyArt = picture(mb, {-50, -42, 100, 84}, art);
     SymbolId wing = picture(mb, {-4, -30, 40, 34},
                             path("M0 0 Q10 -30 34 -26 Q24 -4 0 0 Z", fill(darker(colour, 0.15))));
     ClipBuilder c = mb.clip({}, 30);
-    double travel = owl ? 0 : 70;
+    const double travel = kind.travel;
     c.place(bodyArt, {}, At())
         .key(8, At(travel * 0.5, -40), Ease::QuadOut)
         .key(16, At(travel, -10))
@@ -174,10 +189,10 @@ SymbolId tile(MovieBuilder& mb, uint32_t seed)
         scenery::tree({110, -60}, 300, pal::leaf) + scenery::tree({890, -60}, 260, pal::leafDark) +
         scenery::bush({180, -40}, 150, pal::grassDark) + scenery::bush({830, -40}, 140, pal::grass);
     c.place(picture(mb, {0, -420, tileW, 420}, trees));
-    c.place(bird(mb, pal::blue, false), "bird1", At(220, -340));
-    c.place(bird(mb, pal::coral, false), "bird2", At(780, -420));
-    c.place(bird(mb, pal::purple, false), "bird3", At(600, -560));
-    c.place(bird(mb, pal::rgb(0x9A6A43), true), "owl1", At(80, -250));
+    c.place(bird(mb, pal::blue, songbird), "bird1", At(220, -340));
+    c.place(bird(mb, pal::coral, songbird), "bird2", At(780, -420));
+    c.place(bird(mb, pal::purple, songbird), "bird3", At(600, -560));
+    c.place(bird(mb, pal::rgb(0x9A6A43), owl), "owl1", At(80, -250));
     return c;
 }
 

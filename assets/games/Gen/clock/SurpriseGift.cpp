@@ -63,38 +63,57 @@ constexpr std::string_view gifts[40] = {
 
 constexpr std::string_view places[6] = {"meadow", "beach", "town", "snow", "park", "farm"};
 
+// What sits on the rim of a clock of colour `rim`.
+std::string bells(Color rim)
+{
+    std::string art;
+    for (double s : {-1.0, 1.0})
+        art += circle({s * 120, -178}, 46, fill(darker(rim, 0.1))) +
+               rect({s * 120 - 8, -150, 16, 30}, 4, fill(pal::ink));
+    return art + rect({-40, -232, 80, 22}, 10, fill(pal::ink));
+}
+
+std::string leaves(Color)
+{
+    std::string art;
+    for (int i = 0; i < 8; ++i)
+        art += ellipse({0, -206}, 26, 52, fill(i % 2 ? pal::leaf : pal::leafDark),
+                       fmt::format(" transform=\"rotate({} 0 0)\"", i * 45));
+    return art;
+}
+
+std::string petals(Color)
+{
+    std::string art;
+    for (int i = 0; i < 12; ++i)
+        art += circle({206 * std::sin(i * M_PI / 6), -206 * std::cos(i * M_PI / 6)}, 38,
+                      fill(i % 2 ? pal::pink : pal::rosePanel));
+    return art;
+}
+
+std::string ears(Color rim)
+{
+    std::string art;
+    for (double s : {-1.0, 1.0})
+        art +=
+            path(fmt::format("M{} -140 L{} -250 L{} -190 Z", s * 80, s * 150, s * 175), fill(rim));
+    return art;
+}
+
 struct Look
 {
     Color rim;
-    std::string_view extra;  // what sits on the rim
+    std::string (*extra)(Color rim);  // what sits on the rim
 };
-constexpr Look looks[5] = {{pal::blue, "bells"},
-                           {pal::orange, "bells"},
-                           {pal::right, "leaves"},
-                           {pal::pink, "petals"},
-                           {pal::purple, "ears"}};
+constexpr Look looks[5] = {{pal::blue, bells},
+                           {pal::orange, bells},
+                           {pal::right, leaves},
+                           {pal::pink, petals},
+                           {pal::purple, ears}};
 
 SymbolId clockBody(MovieBuilder& mb, const Look& l)
 {
-    std::string art;
-    if (l.extra == "bells") {
-        for (double s : {-1.0, 1.0})
-            art += circle({s * 120, -178}, 46, fill(darker(l.rim, 0.1))) +
-                   rect({s * 120 - 8, -150, 16, 30}, 4, fill(pal::ink));
-        art += rect({-40, -232, 80, 22}, 10, fill(pal::ink));
-    } else if (l.extra == "leaves") {
-        for (int i = 0; i < 8; ++i)
-            art += ellipse({0, -206}, 26, 52, fill(i % 2 ? pal::leaf : pal::leafDark),
-                           fmt::format(" transform=\"rotate({} 0 0)\"", i * 45));
-    } else if (l.extra == "petals") {
-        for (int i = 0; i < 12; ++i)
-            art += circle({206 * std::sin(i * M_PI / 6), -206 * std::cos(i * M_PI / 6)}, 38,
-                          fill(i % 2 ? pal::pink : pal::rosePanel));
-    } else {
-        for (double s : {-1.0, 1.0})
-            art += path(fmt::format("M{} -140 L{} -250 L{} -190 Z", s * 80, s * 150, s * 175),
-                        fill(l.rim));
-    }
+    std::string art = l.extra(l.rim);
     for (double s : {-1.0, 1.0})
         art += rect({s * 120 - 18, 170, 36, 60}, 14, fill(darker(l.rim, 0.3)));
     art += circle({0, 8}, dialR + 30, fill(darker(l.rim, 0.25))) +

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include "content/content_class.h"
+#include "games/base/game_base.h"
 #include "games/math/rows.h"
 #include "games/math/scenes.h"
+#include "games/math/shoot/RerozOzivade.h"
 #include "games/math/sounds.h"
 #include "kit/kit.h"
 #include "kit/scenery.h"
@@ -22,24 +24,24 @@ using build::Ease;
 using build::MovieBuilder;
 using build::SymbolId;
 
+using games::math::RerozOzivadeVariant;
+
+// What the declaration gives: the backdrop and the three balloons' colours, left to right.
 struct Look
 {
-    std::string_view backdrop;
-    std::array<Color, 3> balloons;
+    std::string backdrop;
+    std::vector<Color> balloons;
 };
 
-struct Row
+Look lookOf(const content::Activity& a)
 {
-    std::string_view name;
-    Look look;
-};
-
-const Row rows[] = {
-    {"RerozOzivade_add_20NX", {"jungle", {pal::coral, pal::sun, pal::teal}}},
-    {"RerozOzivade_add_2d_by2dNX", {"snow", {pal::pink, pal::blue, pal::lemon}}},
-    {"RerozOzivade_sub_20NX", {"beach", {pal::purple, pal::orange, pal::teal}}},
-    {"RerozOzivade_sub_2d_by1dNX", {"town", {pal::sun, pal::coral, pal::blue}}},
-};
+    Look look{wordArg(a, "backdrop"), {}};
+    for (const std::string& c : games::splitList(a.arg("balloons")))
+        look.balloons.push_back(colourIn(c, "balloons"));
+    if (look.balloons.size() != 3)
+        throw std::runtime_error("balloons must give three colours, one a balloon");
+    return look;
+}
 
 // A balloon on a long string, 612 high with its origin in the middle of its bounds; the balloon's
 // middle lies 0.31 of the height above the origin, where the cannon aims. Frame 3 is the pop.
@@ -155,8 +157,9 @@ SymbolId cloud(MovieBuilder& mb)
     return c;
 }
 
-void rerozOzivadeMovie(MovieBuilder& mb, const Look& look)
+void rerozOzivadeMovie(MovieBuilder& mb, const RerozOzivadeVariant&, const content::Activity& a)
 {
+    const Look look = lookOf(a);
     ClipBuilder root = mb.clip("root");
     root.place(kit::backdrop(mb, look.backdrop), "bg", At(512, 384));
     root.place(cloud(mb), "cloud", At(820, 250));
@@ -176,7 +179,8 @@ void rerozOzivadeMovie(MovieBuilder& mb, const Look& look)
     mb.setRoot(root);
 }
 
-const bool registered = registerRows(rows, rerozOzivadeMovie, cannonGameSounds);
+const bool registered =
+    registerRows(games::math::rerozOzivadeVariants(), rerozOzivadeMovie, cannonGameSounds);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "content/content_class.h"
 #include "games/math/rows.h"
 #include "games/math/scenes.h"
+#include "games/math/shoot/RivorAdadi.h"
 #include "games/math/sounds.h"
 #include "kit/kit.h"
 #include "kit/scenery.h"
@@ -22,25 +23,20 @@ using build::Ease;
 using build::MovieBuilder;
 using build::SymbolId;
 
+using games::math::RivorAdadiVariant;
+using games::math::RivorFinale;
+
+// What the declaration gives: the backdrop and the sign's colours.
 struct Look
 {
-    std::string_view backdrop;
+    std::string backdrop;
     Color signFace, signLip;
-    bool finaleOnItsOwnTimeline;  // else two frames, each with a "confity" that plays
 };
 
-struct Row
+Look lookOf(const content::Activity& a)
 {
-    std::string_view name;
-    Look look;
-};
-
-constexpr Row rows[] = {
-    {"RivorAdadi_add_20NX", {"meadow", pal::lemonPanel, pal::rgb(0xE5C65C), false}},
-    {"RivorAdadi_add_2d_by2dNX", {"beach", pal::skyPanel, pal::rgb(0x8EBFE6), false}},
-    {"RivorAdadi_sub_20NX", {"park", pal::mintPanel, pal::rgb(0x8CCFA9), false}},
-    {"RivorAdadi_sub_2d_by2dNX", {"farm", pal::rosePanel, pal::rgb(0xE8A7BD), true}},
-};
+    return {wordArg(a, "backdrop"), colourArg(a, "signFace"), colourArg(a, "signLip")};
+}
 
 // A sign on a post, 440 high, origin in the middle of its bounds; the face's middle lies 0.31 of
 // the height above the origin, where the cannon aims. Frame 2 lights it for the read-out.
@@ -126,10 +122,10 @@ SymbolId cloud(MovieBuilder& mb)
 // The finished equation stays lit under the celebration and the cloud smiles on over it, so the
 // prize stands in the sky above the row of signs, beside the cloud rather than on its face: the
 // cloud is 430 across about the middle, and a 4:3 screen shows 507 either side of it.
-SymbolId finalCelebration(MovieBuilder& mb, const Look& look)
+SymbolId finalCelebration(MovieBuilder& mb, RivorFinale finale)
 {
     const PrizePlace overTheRow{{-360, -226}, 240};
-    if (look.finaleOnItsOwnTimeline) return celebrationWith(mb, "trophy", overTheRow);
+    if (finale == RivorFinale::OwnTimeline) return celebrationWith(mb, "trophy", overTheRow);
     ClipBuilder c = mb.clip({}, 2);
     int f = 0;
     for (std::string_view prize : {"trophy", "glowing-star"}) {
@@ -140,8 +136,9 @@ SymbolId finalCelebration(MovieBuilder& mb, const Look& look)
     return c;
 }
 
-void rivorAdadiMovie(MovieBuilder& mb, const Look& look)
+void rivorAdadiMovie(MovieBuilder& mb, const RivorAdadiVariant& row, const content::Activity& a)
 {
+    const Look look = lookOf(a);
     ClipBuilder root = mb.clip("root");
     root.place(kit::backdrop(mb, look.backdrop), "bg", At(512, 384));
     root.place(cloud(mb), "cloud", At(512, 178));
@@ -154,11 +151,13 @@ void rivorAdadiMovie(MovieBuilder& mb, const Look& look)
     root.place(cannons(mb), "container", At(512, 653));
     root.place(kit::hintHand(mb), "tapHand", At(-400, 0)).refuseInput();
     root.place(smallCelebration(mb), "victoryAnimation", At(-400, 0)).refuseInput();
-    root.place(finalCelebration(mb, look), "victoryAnimationEnd", At(-2000, 384)).refuseInput();
+    root.place(finalCelebration(mb, row.finale), "victoryAnimationEnd", At(-2000, 384))
+        .refuseInput();
     mb.setRoot(root);
 }
 
-const bool registered = registerRows(rows, rivorAdadiMovie, cannonGameSounds);
+const bool registered =
+    registerRows(games::math::rivorAdadiVariants(), rivorAdadiMovie, cannonGameSounds);
 
 }  // namespace
 

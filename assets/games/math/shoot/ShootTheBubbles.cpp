@@ -12,6 +12,7 @@
 #include "content/content_class.h"
 #include "games/math/rows.h"
 #include "games/math/scenes.h"
+#include "games/math/shoot/ShootTheBubbles.h"
 #include "games/math/sounds.h"
 #include "kit/fit.h"
 #include "kit/kit.h"
@@ -37,24 +38,19 @@ constexpr Point bowPivot{66.5, 78.75};
 constexpr double tipSize = 0.02 * 350 / 0.4, tipAhead = 0.08 * 350 / 0.4;
 constexpr int dots = 60;  // a flight lasts at most 60 / 0.8 frames
 
+using games::math::ShootTheBubblesVariant;
+
+// What the declaration gives: the backdrop and the archer, a monster of a shape and a colour.
 struct Look
 {
-    std::string_view backdrop;
-    std::string_view monsterShape, monsterColour;
+    std::string backdrop;
+    std::string monsterShape, monsterColour;
 };
 
-struct Row
+Look lookOf(const content::Activity& a)
 {
-    std::string_view name;
-    Look look;
-};
-
-constexpr Row rows[] = {
-    {"ShootTheBubbles_add_20NX", {"meadow", "egg", "green"}},
-    {"ShootTheBubbles_add_2d_by2dNX", {"park", "tall", "orange"}},
-    {"ShootTheBubbles_sub_20NX", {"beach", "square", "blue"}},
-    {"ShootTheBubbles_sub_2d_by2dNX", {"jungle", "pear", "yellow"}},
-};
+    return {wordArg(a, "backdrop"), wordArg(a, "monster"), wordArg(a, "monsterColour")};
+}
 
 // The bow with its string pulled back by `pull` (0 to 1), or bent by `twang` as it rings.
 SymbolId bowPicture(MovieBuilder& mb, double pull, double twang = 0)
@@ -253,8 +249,10 @@ SymbolId finale(MovieBuilder& mb)
     return c;
 }
 
-void shootTheBubblesMovie(MovieBuilder& mb, const Look& look)
+void shootTheBubblesMovie(MovieBuilder& mb, const ShootTheBubblesVariant&,
+                          const content::Activity& a)
 {
+    const Look look = lookOf(a);
     ClipBuilder root = mb.clip("root");
     root.place(kit::backdrop(mb, look.backdrop), "bg", At(512, 384));
     root.place(archer(mb, look), "player", At(172, 538));
@@ -279,7 +277,8 @@ std::vector<content::SoundNeed> shootTheBubblesSounds()
             sharedEffect("CommonSounds/whistle/Whistle18.mp3", "Whistle18")};
 }
 
-const bool registered = registerRows(rows, shootTheBubblesMovie, shootTheBubblesSounds);
+const bool registered = registerRows(games::math::shootTheBubblesVariants(), shootTheBubblesMovie,
+                                     shootTheBubblesSounds);
 
 }  // namespace
 

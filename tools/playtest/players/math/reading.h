@@ -4,9 +4,9 @@
 // player itself.
 
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,12 +20,13 @@ std::optional<int> numberIn(std::string_view text);
 // The value of "7 + 5", "57+34" or "20-1"; empty for anything else.
 std::optional<int> valueOf(std::string_view expression);
 
-// One player of type P for each of the classes.
-template <typename P>
-bool registerPlayers(std::initializer_list<const char*> classes)
+// One player of type P for each row of a game's table, each row a class of its own.
+template <typename P, typename Row>
+bool registerPlayers(std::span<const Row> rows)
 {
-    for (const char* name : classes)
-        PlayerRegistry::instance().add({name, [] { return std::make_unique<P>(); }});
+    for (const Row& row : rows)
+        PlayerRegistry::instance().add(
+            {std::string(row.name), [] { return std::make_unique<P>(); }});
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Plays the balloon cannon game: reads the equation off the board, works the missing number out,
 // and taps the balloon that carries it once all three have landed and the cannon stands.
 
+#include "games/math/shoot/RerozOzivade.h"
 #include "playtest/player.h"
 #include "playtest/players/math/reading.h"
 
@@ -48,9 +49,7 @@ class RerozOzivadePlayer : public Player
     int wait_ = 0;
 };
 
-const bool registered =
-    registerPlayers<RerozOzivadePlayer>({"RerozOzivade_add_20NX", "RerozOzivade_add_2d_by2dNX",
-                                         "RerozOzivade_sub_20NX", "RerozOzivade_sub_2d_by1dNX"});
+const bool registered = registerPlayers<RerozOzivadePlayer>(games::math::rerozOzivadeVariants());
 
 }  // namespace
 }  // namespace rz::play

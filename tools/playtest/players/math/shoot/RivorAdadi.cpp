@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "games/math/shoot/RivorAdadi.h"
 #include "playtest/player.h"
 #include "playtest/players/math/reading.h"
 
@@ -54,9 +55,7 @@ class RivorAdadiPlayer : public Player
     int wait_ = 0;
 };
 
-const bool registered =
-    registerPlayers<RivorAdadiPlayer>({"RivorAdadi_add_20NX", "RivorAdadi_add_2d_by2dNX",
-                                       "RivorAdadi_sub_20NX", "RivorAdadi_sub_2d_by2dNX"});
+const bool registered = registerPlayers<RivorAdadiPlayer>(games::math::rivorAdadiVariants());
 
 }  // namespace
 }  // namespace rz::play

@@ -1,6 +1,7 @@
 // Plays the bubble archery game: reads the equation off the board, works the missing number out,
 // and taps the bubble that carries it while the archer waits and the bubbles float still.
 
+#include "games/math/shoot/ShootTheBubbles.h"
 #include "playtest/player.h"
 #include "playtest/players/math/reading.h"
 
@@ -40,9 +41,8 @@ class ShootTheBubblesPlayer : public Player
     int wait_ = 0;
 };
 
-const bool registered = registerPlayers<ShootTheBubblesPlayer>(
-    {"ShootTheBubbles_add_20NX", "ShootTheBubbles_add_2d_by2dNX", "ShootTheBubbles_sub_20NX",
-     "ShootTheBubbles_sub_2d_by2dNX"});
+const bool registered =
+    registerPlayers<ShootTheBubblesPlayer>(games::math::shootTheBubblesVariants());
 
 }  // namespace
 }  // namespace rz::play

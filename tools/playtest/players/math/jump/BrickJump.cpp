@@ -1,10 +1,30 @@
-#include "playtest/players/math/jump/BrickJumpPlayer.h"
+// Plays the brick-jump games: reads the target off the panel and the sums off the bricks of the
+// platform that shows them, and taps the brick whose sum is the target once the world stands
+// still and the character is ready.
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "games/math/jump/DazeRedizeVevu.h"
+#include "games/math/jump/DererivIzi.h"
+#include "playtest/player.h"
 #include "playtest/players/math/reading.h"
 
 namespace rz::play {
+namespace {
+
+class BrickJumpPlayer : public Player
+{
+  public:
+    void frame(Screen& s) override;
+
+  private:
+    std::string problem_;  // what the bricks showed when the current problem came
+    bool erred_ = false;
+    std::vector<Clip> tapped_;
+    Stillness<Point> stillness_;
+};
 
 void BrickJumpPlayer::frame(Screen& s)
 {
@@ -69,4 +89,8 @@ void BrickJumpPlayer::frame(Screen& s)
     stillness_.restart();
 }
 
+const bool registered = registerPlayers<BrickJumpPlayer>(games::math::dererivIziVariants()) &&
+                        registerPlayers<BrickJumpPlayer>(games::math::dazeRedizeVevuVariants());
+
+}  // namespace
 }  // namespace rz::play

@@ -1,7 +1,14 @@
-#include "games/math/jump/BrickJumpMovie.h"
+// The movies and sounds of the brick-jump families: a tall climbing world, the ground, two
+// platforms of three bricks, a monster who jumps, the heading with its target panel, and the
+// stars, the hint hand and the celebration. The families' tables say which of them shows the
+// target on the character; their declarations give the monster and the bricks' colours.
 
 #include <fmt/format.h>
 
+#include "content/content_class.h"
+#include "games/math/jump/DazeRedizeVevu.h"
+#include "games/math/jump/DererivIzi.h"
+#include "games/math/rows.h"
 #include "games/math/sounds.h"
 #include "kit/fit.h"
 #include "kit/kit.h"
@@ -19,6 +26,21 @@ using build::ClipBuilder;
 using build::Ease;
 using build::MovieBuilder;
 using build::SymbolId;
+using games::math::BrickJumpVariant;
+
+struct BrickJumpLook
+{
+    std::string monsterShape, monsterColour;
+    Color brickFace, brickLip;
+    bool numberOnCharacter;  // the character carries the target on a badge
+};
+
+BrickJumpLook lookOf(const BrickJumpVariant& row, const content::Activity& a)
+{
+    // With one target for the whole game the target stays on the panel alone.
+    return {wordArg(a, "monster"), wordArg(a, "monsterColour"), colourArg(a, "brickFace"),
+            colourArg(a, "brickLip"), !row.oneTarget};
+}
 
 // The rise of a jump is drawn in the character and matches the step between platforms, which is
 // about 1.25 of the character's standing height on every screen shape.
@@ -223,10 +245,9 @@ SymbolId wrongMark(MovieBuilder& mb)
     return c;
 }
 
-}  // namespace
-
-void brickJumpMovie(MovieBuilder& mb, const BrickJumpLook& look)
+void brickJumpMovie(MovieBuilder& mb, const BrickJumpVariant& row, const content::Activity& a)
 {
+    const BrickJumpLook look = lookOf(row, a);
     ClipBuilder root = mb.clip("root");
     SymbolId level = platform(mb, brick(mb, look));
     root.place(kit::climbingWorld(mb, 1), "bg2", At(0, 768 - 2800));
@@ -247,6 +268,7 @@ void brickJumpMovie(MovieBuilder& mb, const BrickJumpLook& look)
     mb.setRoot(root);
 }
 
+// The music, the instruction and the effects of the game; numbers and praise are shared voices.
 std::vector<content::SoundNeed> brickJumpSounds()
 {
     return {music("Bg1.mp3", "Jungle Hop"),
@@ -256,5 +278,11 @@ std::vector<content::SoundNeed> brickJumpSounds()
             sharedEffect("CommonSounds/boing/Boing1.mp3", "SfxBoing"),
             sharedEffect("CommonSounds/other sounds/BalloonBurst2.mp3", "SfxBalloonBurst")};
 }
+
+const bool registered =
+    registerRows(games::math::dererivIziVariants(), brickJumpMovie, brickJumpSounds) &&
+    registerRows(games::math::dazeRedizeVevuVariants(), brickJumpMovie, brickJumpSounds);
+
+}  // namespace
 
 }  // namespace rz::art
