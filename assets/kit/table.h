@@ -3,6 +3,7 @@
 // The kit's named tables (backdrops, buttons, monsters, shapes, ...) are plain arrays of rows with
 // a `name`; these look a row up and list the names, so each table is written once.
 
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,13 +22,21 @@ const T& named(const T (&table)[N], std::string_view name, std::string_view what
     throw std::invalid_argument(fmt::format("no {} called \"{}\"", what, name));
 }
 
+// The names in the table's order; a game's table of variants, exported as a span, lists its
+// classes so.
+template <typename T>
+std::vector<std::string> namesOf(std::span<const T> table)
+{
+    std::vector<std::string> v;
+    v.reserve(table.size());
+    for (const T& t : table) v.emplace_back(t.name);
+    return v;
+}
+
 template <typename T, size_t N>
 std::vector<std::string> namesOf(const T (&table)[N])
 {
-    std::vector<std::string> v;
-    v.reserve(N);
-    for (const T& t : table) v.emplace_back(t.name);
-    return v;
+    return namesOf(std::span<const T>(table));
 }
 
 }  // namespace rz::kit

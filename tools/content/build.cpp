@@ -1,6 +1,7 @@
 // The content build: from the declared catalogue to the app folder and the site.
 //
 //     rozuv-content --source DIR --out BUILD_DIR [--jobs N] [--cache DIR]
+//     rozuv-content --source DIR --list
 //
 // Movies are made on all cores and cached by their inputs; sounds are cached by the sound
 // generator. Unchanged outputs are not rewritten, so a second run only touches what changed.
@@ -367,9 +368,21 @@ int main(int argc, char** argv)
     cli.add_option("--out", out, "the build folder; app/ and site/ are made in it");
     cli.add_option("--cache", cache, "where made movies and sounds are kept");
     cli.add_option("--jobs", jobs, "how many at once");
+    bool list = false;
+    cli.add_flag("--list", list,
+                 "build nothing; a line per declared activity, topic by topic in the catalogue's "
+                 "order: its folder below data/activities, id and class");
     CLI11_PARSE(cli, argc, argv);
     if (cache.empty()) cache = defaultCache();
     try {
+        if (list) {
+            Catalogue cat = readCatalogue(source / "data");
+            for (const Topic& t : cat.topics) {
+                for (const Activity* a : t.items)
+                    fmt::print("{}\t{}\t{}\n", a->folder, a->id, a->className);
+            }
+            return 0;
+        }
         Build(source, out, cache / "movies", jobs).run();
     } catch (const std::exception& e) {
         spdlog::error("{}", e.what());

@@ -92,10 +92,12 @@ XmlElement readXmlFile(const fs::path& p)
 const std::set<std::string, std::less<>> declarationKeys = {
     "id", "title", "subject", "topic", "class", "order", "ship", "picture", "transition"};
 
-Activity readActivity(const XmlElement& e, const XmlElement* defaults, const fs::path& file)
+Activity readActivity(const XmlElement& e, const XmlElement* defaults, const fs::path& file,
+                      const fs::path& activitiesDir)
 {
     Activity a;
     a.source = file.filename().string();
+    a.folder = fs::relative(file.parent_path(), activitiesDir).generic_string();
     auto get = [&](std::string_view k) {
         if (e.has(k)) return e.attr(k);
         return defaults ? defaults->attr(k) : std::string();
@@ -197,7 +199,7 @@ Catalogue readCatalogue(const fs::path& dataDir)
         XmlElement doc = readXmlFile(f);
         const XmlElement* defaults = doc.name == "activities" ? &doc : nullptr;
         for (auto* a : doc.childrenNamed("activity"))
-            c.activities.push_back(readActivity(*a, defaults, f));
+            c.activities.push_back(readActivity(*a, defaults, f, dataDir / "activities"));
     }
     for (auto& a : c.activities) {
         for (auto& t : c.topics) {

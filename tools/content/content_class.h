@@ -55,6 +55,7 @@ struct Activity
     std::map<std::string, std::string, std::less<>> args;  // every other attribute
     std::optional<XmlElement> game;  // the Game element, absent for songs and code-content games
     std::string source;              // the declaring file, for messages
+    std::string folder;  // the declaring file's folder below data/activities ("math/jump")
 
     std::string arg(std::string_view key, std::string_view fallback = {}) const;
     // The pack that carries the activity: its content id followed by "_Purchase".

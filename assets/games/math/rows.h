@@ -5,7 +5,8 @@
 // look (the backdrop, colours, the monster).
 
 #include <fmt/format.h>
-#include <cstdlib>
+#include <algorithm>
+#include <charconv>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -17,16 +18,18 @@
 
 namespace rz::art {
 
-// A colour written "#rrggbb", as the declaration gives its `key`.
-inline Color colourIn(const std::string& text, std::string_view key)
+// A colour written "#rrggbb", as the declaration gives its `key`: six hex digits, no sign, space
+// or prefix.
+inline Color colourIn(std::string_view text, std::string_view key)
 {
-    char* end = nullptr;
-    unsigned long rgb =
-        text.size() == 7 && text[0] == '#' ? std::strtoul(text.c_str() + 1, &end, 16) : 0;
-    if (!end || *end)
+    uint32_t rgb = 0;
+    const char* end = text.data() + text.size();
+    bool ok = text.size() == 7 && text[0] == '#' &&
+              std::from_chars(text.data() + 1, end, rgb, 16) == std::from_chars_result{end, {}};
+    if (!ok)
         throw std::runtime_error(
             fmt::format("{} must be a colour like #ffc0a0, not '{}'", key, text));
-    return Color::rgb(uint32_t(rgb));
+    return Color::rgb(rgb);
 }
 
 inline Color colourArg(const content::Activity& a, std::string_view key)
@@ -42,20 +45,40 @@ inline std::string wordArg(const content::Activity& a, std::string_view key)
     return v;
 }
 
-// One content class for each row of a game's table, named as the row, its movie made from the
-// row and the declaring activity; every row asks for the same sounds.
-template <typename Row>
-bool registerRows(std::span<const Row> rows,
-                  void (*movie)(build::MovieBuilder&, const Row&, const content::Activity&),
+// A word the declaration must give, one of the kit's `names` (its backdrops, monsters, ...).
+inline std::string wordArg(const content::Activity& a, std::string_view key,
+                           const std::vector<std::string>& names)
+{
+    std::string v = wordArg(a, key);
+    if (std::find(names.begin(), names.end(), v) == names.end())
+        throw std::runtime_error(fmt::format("{} names no {} the kit has", v, key));
+    return v;
+}
+
+// One content class for each row of a game's table, named as the row. `look` reads the row's look
+// from the declaring activity and throws on a missing or bad attribute, so the catalogue's check
+// reports it before any movie is made; the movie is made from the row and that look; every row
+// asks for the same sounds.
+template <typename Row, typename Look>
+bool registerRows(std::span<const Row> rows, Look (*look)(const Row&, const content::Activity&),
+                  void (*movie)(build::MovieBuilder&, const Row&, const Look&),
                   std::vector<content::SoundNeed> (*sounds)())
 {
     for (const Row& row : rows) {
-        content::ContentRegistry::instance().add(
-            content::ContentClass{std::string(row.name),
-                                  [&row, movie](const content::Activity& a,
-                                                build::MovieBuilder& mb) { movie(mb, row, a); },
-                                  [sounds](const content::Activity&) { return sounds(); },
-                                  {}});
+        content::ContentRegistry::instance().add(content::ContentClass{
+            std::string(row.name),
+            [&row, look, movie](const content::Activity& a, build::MovieBuilder& mb) {
+                movie(mb, row, look(row, a));
+            },
+            [sounds](const content::Activity&) { return sounds(); },
+            [&row, look](const content::Activity& a) -> std::vector<std::string> {
+                try {
+                    look(row, a);
+                } catch (const std::exception& e) {
+                    return {e.what()};
+                }
+                return {};
+            }});
     }
     return true;
 }

@@ -16,12 +16,21 @@
 namespace rz::games::math {
 namespace {
 
-// Both tables' classes, the new target's first.
+// Both tables' rows, the new target's first.
+const std::vector<BrickJumpVariant>& brickJumpRows()
+{
+    static const std::vector<BrickJumpVariant> rows = [] {
+        std::vector<BrickJumpVariant> all;
+        for (auto table : {dererivIziVariants(), dazeRedizeVevuVariants()})
+            all.insert(all.end(), table.begin(), table.end());
+        return all;
+    }();
+    return rows;
+}
+
 std::vector<std::string> brickJumpClasses()
 {
-    std::vector<std::string> all = namesOf(dererivIziVariants());
-    for (std::string& name : namesOf(dazeRedizeVevuVariants())) all.push_back(std::move(name));
-    return all;
+    return namesOf(std::span(brickJumpRows()));
 }
 
 constexpr int problemsPerGame = 5;
@@ -87,9 +96,7 @@ const BrickRule brickRules[] = {
 
 TEST(BrickJump, TheDrawsKeepTheirRangesAndShowOneRightSum)
 {
-    std::vector<BrickJumpVariant> rows;
-    for (auto& v : dererivIziVariants()) rows.push_back(v);
-    for (auto& v : dazeRedizeVevuVariants()) rows.push_back(v);
+    const std::vector<BrickJumpVariant>& rows = brickJumpRows();
     ASSERT_EQ(rows.size(), std::size(brickRules));
     for (size_t i = 0; i < rows.size(); ++i) {
         const BrickJumpVariant& v = rows[i];
@@ -99,12 +106,12 @@ TEST(BrickJump, TheDrawsKeepTheirRangesAndShowOneRightSum)
         for (uint64_t seed = 1; seed <= seeds; ++seed) {
             Random r(seed);
             BrickProblem p;
-            for (int i = 0; i < problemsPerGame; ++i) {
+            for (int problem = 0; problem < problemsPerGame; ++problem) {
                 BrickProblem next = v.draw(r, p);
-                if (i > 0 && rule.newTargetEachJump) {
+                if (problem > 0 && rule.newTargetEachJump) {
                     EXPECT_NE(next.target, p.target);
                 }
-                if (i > 0 && rule.oneTargetPerGame) {
+                if (problem > 0 && rule.oneTargetPerGame) {
                     EXPECT_EQ(next.target, p.target);
                 }
                 p = next;
@@ -173,8 +180,11 @@ TEST(BrickJump, TheWorldScrollsTheRightWay)
 
 TEST(BrickJump, EachRowPlacesTheHomeButton)
 {
-    checkHomePlaces(dererivIziVariants());
-    checkHomePlaces(dazeRedizeVevuVariants());
+    const HomePlace newTarget[] = {HomePlace::CornerInset, HomePlace::Corner,
+                                   HomePlace::ByScreenShape, HomePlace::ByScreenShape};
+    const HomePlace oneTarget[] = {HomePlace::CornerInset, HomePlace::ByScreenShape};
+    checkHomePlaces(dererivIziVariants(), std::span(newTarget));
+    checkHomePlaces(dazeRedizeVevuVariants(), std::span(oneTarget));
 }
 
 // Taps the brick of the current platform whose sum is the target, as a child would.

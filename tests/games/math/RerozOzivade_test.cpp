@@ -63,8 +63,12 @@ Clip balloon(GameRun& g)
     return {};
 }
 
+// The sums keep the home button in the corner.
+const double celebrationHeights[] = {0.07, 0.07, 0.07, 0.07};
+const HomePlace homePlaces[] = {HomePlace::Corner, HomePlace::Corner, HomePlace::ByScreenShape,
+                                HomePlace::ByScreenShape};
 ROZUV_SHOOTING_GAME_TESTS(RerozOzivade, rerozOzivadeVariants, balloonRules, balloon,
-                          {0.07, 0.07, 0.07, 0.07})
+                          celebrationHeights, homePlaces)
 
 TEST(RerozOzivade, TheRowStaysOnScreen)
 {

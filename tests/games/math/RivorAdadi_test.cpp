@@ -56,9 +56,13 @@ Clip rivorCannon(GameRun& g)
     return {};
 }
 
-// The small celebration stands 0.09 H high in the first cannon game alone.
+// The small celebration stands 0.09 H high in the first cannon game alone; the sums keep the
+// home button in the corner.
+const double celebrationHeights[] = {0.09, 0.07, 0.07, 0.07};
+const HomePlace homePlaces[] = {HomePlace::Corner, HomePlace::Corner, HomePlace::ByScreenShape,
+                                HomePlace::ByScreenShape};
 ROZUV_SHOOTING_GAME_TESTS(RivorAdadi, rivorAdadiVariants, cannonRules, rivorCannon,
-                          {0.09, 0.07, 0.07, 0.07})
+                          celebrationHeights, homePlaces)
 
 TEST(RivorAdadi, TheRowStaysOnScreen)
 {
@@ -75,15 +79,8 @@ TEST(RivorAdadi, TheFinalPrizeLeavesTheEquationInSight)
             SCOPED_TRACE(cls + " at " + std::to_string(int(width)));
             GameRun g(cls, {.width = width});
             Clip end = g.root().child("victoryAnimationEnd");
-            int frames = 0;
-            ASSERT_TRUE(g.runUntil(
-                [&] {
-                    if (++frames % 6 == 0) {
-                        if (Clip c = rivorCannon(g)) g.tap(c);
-                    }
-                    return end.visible() && end.x() > 0;
-                },
-                5 * 60 * 1000));
+            ASSERT_TRUE(tapRightUntil(
+                g, rivorCannon, [&] { return end.visible() && end.x() > 0; }, 5 * 60 * 1000));
             g.run(1000);  // the prize has popped up and rests
             Clip show = end.find("confity") ? end.child("confity") : end;
             Clip prize = show.children().back();

@@ -88,18 +88,19 @@ void checkEquationRows(std::span<const Variant> rows, std::span<const EquationRu
 
 // --- The home button ---
 
-// At 16:9 and at exactly 1.8 the button stands 0.08 H high in its row's place once it has slid
-// in.
+// At 16:9 and at exactly 1.8 the button stands 0.08 H high once it has slid in, in the game of
+// row i at `places[i]`.
 template <typename Variant>
-void checkHomePlaces(std::span<const Variant> rows)
+void checkHomePlaces(std::span<const Variant> rows, std::span<const HomePlace> places)
 {
     const double H = Engine::H;
-    for (const Variant& row : rows) {
+    ASSERT_EQ(rows.size(), places.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
         for (double width : {1366.0, 1.8 * H}) {
-            SCOPED_TRACE(std::string(row.name) + " at " + std::to_string(width));
-            GameRun g(row.name, {.width = width});
+            SCOPED_TRACE(std::string(rows[i].name) + " at " + std::to_string(width));
+            GameRun g(rows[i].name, {.width = width});
             g.run(1500);
-            Point want = homePlace(row.home, width, H);
+            Point want = homePlace(places[i], width, H);
             EXPECT_NEAR(g.home().x(), want.x, 0.01);
             EXPECT_NEAR(g.home().y(), want.y, 0.01);
             EXPECT_NEAR(g.home().height(), 0.08 * H, 0.5);
@@ -158,7 +159,7 @@ inline void checkThreeRightAnswersEnd(const std::vector<std::string>& classes,
 
 // The celebration after a problem stands `heights[i]` H high in the game of row i.
 inline void checkSmallCelebration(const std::vector<std::string>& classes, const RightOption& right,
-                                  const std::vector<double>& heights)
+                                  std::span<const double> heights)
 {
     ASSERT_EQ(classes.size(), heights.size());
     for (size_t i = 0; i < classes.size(); ++i) {
@@ -195,29 +196,30 @@ inline void checkLeavingSilences(const std::vector<std::string>& classes, const 
 }
 
 // The checks above as the tests of a shooting game's suite, for its table, the rules of its rows,
-// how a child finds the right option, and the small celebration's height in each row's game:
+// how a child finds the right option, and in each row's game the small celebration's height and
+// the home button's place:
 //     ROZUV_SHOOTING_GAME_TESTS(RivorAdadi, rivorAdadiVariants, cannonRules, rivorCannon,
-//                               {0.09, 0.07, 0.07, 0.07})
-#define ROZUV_SHOOTING_GAME_TESTS(SUITE, VARIANTS, RULES, RIGHT, ...)   \
-    TEST(SUITE, TheDrawsKeepTheirRulesAndOfferOneRightOption)           \
-    {                                                                   \
-        checkEquationRows(VARIANTS(), std::span(RULES));                \
-    }                                                                   \
-    TEST(SUITE, ThreeRightAnswersEndTheGameWithOrWithoutSound)          \
-    {                                                                   \
-        checkThreeRightAnswersEnd(namesOf(VARIANTS()), RIGHT);          \
-    }                                                                   \
-    TEST(SUITE, TheSmallCelebrationHasItsRowsSize)                      \
-    {                                                                   \
-        checkSmallCelebration(namesOf(VARIANTS()), RIGHT, __VA_ARGS__); \
-    }                                                                   \
-    TEST(SUITE, LeavingSilencesTheGameForGood)                          \
-    {                                                                   \
-        checkLeavingSilences(namesOf(VARIANTS()), RIGHT);               \
-    }                                                                   \
-    TEST(SUITE, EachRowPlacesTheHomeButton)                             \
-    {                                                                   \
-        checkHomePlaces(VARIANTS());                                    \
+//                               celebrationHeights, homePlaces)
+#define ROZUV_SHOOTING_GAME_TESTS(SUITE, VARIANTS, RULES, RIGHT, HEIGHTS, HOMES) \
+    TEST(SUITE, TheDrawsKeepTheirRulesAndOfferOneRightOption)                    \
+    {                                                                            \
+        checkEquationRows(VARIANTS(), std::span(RULES));                         \
+    }                                                                            \
+    TEST(SUITE, ThreeRightAnswersEndTheGameWithOrWithoutSound)                   \
+    {                                                                            \
+        checkThreeRightAnswersEnd(namesOf(VARIANTS()), RIGHT);                   \
+    }                                                                            \
+    TEST(SUITE, TheSmallCelebrationHasItsRowsSize)                               \
+    {                                                                            \
+        checkSmallCelebration(namesOf(VARIANTS()), RIGHT, std::span(HEIGHTS));   \
+    }                                                                            \
+    TEST(SUITE, LeavingSilencesTheGameForGood)                                   \
+    {                                                                            \
+        checkLeavingSilences(namesOf(VARIANTS()), RIGHT);                        \
+    }                                                                            \
+    TEST(SUITE, EachRowPlacesTheHomeButton)                                      \
+    {                                                                            \
+        checkHomePlaces(VARIANTS(), std::span(HOMES));                           \
     }
 
 // --- The movies ---

@@ -14,18 +14,13 @@
 #include "content/content_class.h"
 #include "engine/engine.h"
 #include "games/base/game.h"
+#include "kit/table.h"
 #include "movie/builder.h"
 
 namespace rz::games::math {
 
-// The names of a game's table of variants, each row a class of its own.
-template <typename Row>
-std::vector<std::string> namesOf(std::span<const Row> rows)
-{
-    std::vector<std::string> names;
-    for (const Row& row : rows) names.emplace_back(row.name);
-    return names;
-}
+// A game's table of variants names its classes, each row a class of its own.
+using kit::namesOf;
 
 // The activity of a class as data/activities declares it, with the look its movie is made in.
 inline const content::Activity& declarationOf(std::string_view className)

@@ -41,11 +41,19 @@ SymbolId bodyArt(MovieBuilder& mb, Color c)
     return picture(mb, {-330, -330, 660, 580}, art);
 }
 
-SymbolId eyes(MovieBuilder& mb, bool open, bool cross)
+// How the monster's eyes look in an act.
+enum class Eyes
+{
+    Open,
+    Shut,   // asleep: a curve each
+    Cross,  // open, under frowning brows
+};
+
+SymbolId eyes(MovieBuilder& mb, Eyes look)
 {
     std::string art;
     for (double x : {-70.0, 70.0}) {
-        if (open) {
+        if (look != Eyes::Shut) {
             art +=
                 circle({x, -196}, 36, fill(pal::white), " stroke=\"#2b2a4c\" stroke-width=\"5\"");
             art += circle({x, -186}, 15, fill(pal::ink));
@@ -53,7 +61,7 @@ SymbolId eyes(MovieBuilder& mb, bool open, bool cross)
             art += path(fmt::format("M{} -196 Q{} -178 {} -196", x - 30, x, x + 30),
                         stroke(pal::ink, 8));
         }
-        if (cross)
+        if (look == Eyes::Cross)
             art += path(fmt::format("M{} -246 L{} -232", x - 30, x + 24), stroke(pal::ink, 9));
     }
     return picture(mb, {-120, -260, 240, 110}, art);
@@ -91,9 +99,9 @@ std::string shutMouth()
     return path("M-60 196 Q0 214 60 196", stroke(pal::ink, 10));
 }
 
-SymbolId mouth(MovieBuilder& mb, std::string (*art)())
+SymbolId mouth(MovieBuilder& mb, const std::string& art)
 {
-    return picture(mb, {-80, 150, 160, 100}, art());
+    return picture(mb, {-80, 150, 160, 100}, art);
 }
 
 struct Hands
@@ -129,17 +137,17 @@ SymbolId zeds(MovieBuilder& mb)
 SymbolId watch(MovieBuilder& mb, const Monster& m, Hands anim, SymbolId dialArt)
 {
     SymbolId body = bodyArt(mb, m.body);
-    SymbolId open = eyes(mb, true, false), shut = eyes(mb, false, false),
-             cross = eyes(mb, true, true);
+    SymbolId open = eyes(mb, Eyes::Open), shut = eyes(mb, Eyes::Shut),
+             cross = eyes(mb, Eyes::Cross);
 
     ClipBuilder asleep = act(mb, 48, body, dialArt, anim);
     asleep.place(shut);
-    asleep.place(mouth(mb, sleepyMouth));
+    asleep.place(mouth(mb, sleepyMouth()));
     asleep.place(zeds(mb)).refuseInput();
 
     ClipBuilder grumble = act(mb, 30, body, dialArt, anim);
     grumble.place(cross);
-    grumble.place(mouth(mb, grumpyMouth), {}, At())
+    grumble.place(mouth(mb, grumpyMouth()), {}, At())
         .key(8, At(-6, 0))
         .key(14, At(6, 0))
         .key(20, At(-4, 0))
@@ -148,16 +156,17 @@ SymbolId watch(MovieBuilder& mb, const Monster& m, Hands anim, SymbolId dialArt)
     ClipBuilder waking = act(mb, 30, body, dialArt, anim);
     waking.place(shut, {}, At(), 1, 10);
     waking.place(open, {}, At().scale(1, 0.2), 11, 30).key(18, At(), Ease::BackOut);
-    waking.place(mouth(mb, smilingMouth), {}, At().scale(0.4), 11, 30).key(22, At(), Ease::BackOut);
+    waking.place(mouth(mb, smilingMouth()), {}, At().scale(0.4), 11, 30)
+        .key(22, At(), Ease::BackOut);
 
     ClipBuilder eating = act(mb, m.burpFrame + 14, body, dialArt, anim);
     eating.place(open, {}, At(), 1);
-    SymbolId chomp = mouth(mb, openMouth), closed = mouth(mb, shutMouth);
+    SymbolId chomp = mouth(mb, openMouth()), closed = mouth(mb, shutMouth());
     for (int f = 1; f <= 60; f += 12) {
         eating.place(chomp, {}, At(), f, f + 5);
         eating.place(closed, {}, At(), f + 6, f + 11);
     }
-    eating.place(mouth(mb, smilingMouth), {}, At(), 61);
+    eating.place(mouth(mb, smilingMouth()), {}, At(), 61);
     SymbolId puff = picture(mb, {-50, -40, 100, 80},
                             circle({-20, 0}, 26, fill(pal::rgb(0xFFFFFF, 220))) +
                                 circle({18, -8}, 30, fill(pal::rgb(0xFFFFFF, 220))) +
@@ -168,7 +177,7 @@ SymbolId watch(MovieBuilder& mb, const Monster& m, Hands anim, SymbolId dialArt)
     ClipBuilder awake = act(mb, 48, body, dialArt, anim);
     awake.place(lookingEye(mb), "qqqq1", At(-70, -196));
     awake.place(lookingEye(mb), "qqqq2", At(70, -196));
-    awake.place(mouth(mb, smilingMouth), {}, At()).key(24, At().scale(1.05, 0.9)).key(48, At());
+    awake.place(mouth(mb, smilingMouth()), {}, At()).key(24, At().scale(1.05, 0.9)).key(48, At());
 
     ClipBuilder w = mb.clip({}, 7);
     w.place(asleep, "action", At(), 1, 1);

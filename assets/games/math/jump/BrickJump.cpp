@@ -38,7 +38,8 @@ struct BrickJumpLook
 BrickJumpLook lookOf(const BrickJumpVariant& row, const content::Activity& a)
 {
     // With one target for the whole game the target stays on the panel alone.
-    return {wordArg(a, "monster"), wordArg(a, "monsterColour"), colourArg(a, "brickFace"),
+    return {wordArg(a, "monster", kit::monsterShapes()),
+            wordArg(a, "monsterColour", kit::monsterColours()), colourArg(a, "brickFace"),
             colourArg(a, "brickLip"), !row.oneTarget};
 }
 
@@ -245,9 +246,8 @@ SymbolId wrongMark(MovieBuilder& mb)
     return c;
 }
 
-void brickJumpMovie(MovieBuilder& mb, const BrickJumpVariant& row, const content::Activity& a)
+void brickJumpMovie(MovieBuilder& mb, const BrickJumpVariant&, const BrickJumpLook& look)
 {
-    const BrickJumpLook look = lookOf(row, a);
     ClipBuilder root = mb.clip("root");
     SymbolId level = platform(mb, brick(mb, look));
     root.place(kit::climbingWorld(mb, 1), "bg2", At(0, 768 - 2800));
@@ -280,8 +280,8 @@ std::vector<content::SoundNeed> brickJumpSounds()
 }
 
 const bool registered =
-    registerRows(games::math::dererivIziVariants(), brickJumpMovie, brickJumpSounds) &&
-    registerRows(games::math::dazeRedizeVevuVariants(), brickJumpMovie, brickJumpSounds);
+    registerRows(games::math::dererivIziVariants(), lookOf, brickJumpMovie, brickJumpSounds) &&
+    registerRows(games::math::dazeRedizeVevuVariants(), lookOf, brickJumpMovie, brickJumpSounds);
 
 }  // namespace
 

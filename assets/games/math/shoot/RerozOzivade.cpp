@@ -33,9 +33,9 @@ struct Look
     std::vector<Color> balloons;
 };
 
-Look lookOf(const content::Activity& a)
+Look lookOf(const RerozOzivadeVariant&, const content::Activity& a)
 {
-    Look look{wordArg(a, "backdrop"), {}};
+    Look look{wordArg(a, "backdrop", kit::backdropNames()), {}};
     for (const std::string& c : games::splitList(a.arg("balloons")))
         look.balloons.push_back(colourIn(c, "balloons"));
     if (look.balloons.size() != 3)
@@ -157,9 +157,8 @@ SymbolId cloud(MovieBuilder& mb)
     return c;
 }
 
-void rerozOzivadeMovie(MovieBuilder& mb, const RerozOzivadeVariant&, const content::Activity& a)
+void rerozOzivadeMovie(MovieBuilder& mb, const RerozOzivadeVariant&, const Look& look)
 {
-    const Look look = lookOf(a);
     ClipBuilder root = mb.clip("root");
     root.place(kit::backdrop(mb, look.backdrop), "bg", At(512, 384));
     root.place(cloud(mb), "cloud", At(820, 250));
@@ -180,7 +179,7 @@ void rerozOzivadeMovie(MovieBuilder& mb, const RerozOzivadeVariant&, const conte
 }
 
 const bool registered =
-    registerRows(games::math::rerozOzivadeVariants(), rerozOzivadeMovie, cannonGameSounds);
+    registerRows(games::math::rerozOzivadeVariants(), lookOf, rerozOzivadeMovie, cannonGameSounds);
 
 }  // namespace
 

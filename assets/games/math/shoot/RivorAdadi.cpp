@@ -33,9 +33,10 @@ struct Look
     Color signFace, signLip;
 };
 
-Look lookOf(const content::Activity& a)
+Look lookOf(const RivorAdadiVariant&, const content::Activity& a)
 {
-    return {wordArg(a, "backdrop"), colourArg(a, "signFace"), colourArg(a, "signLip")};
+    return {wordArg(a, "backdrop", kit::backdropNames()), colourArg(a, "signFace"),
+            colourArg(a, "signLip")};
 }
 
 // A sign on a post, 440 high, origin in the middle of its bounds; the face's middle lies 0.31 of
@@ -136,9 +137,8 @@ SymbolId finalCelebration(MovieBuilder& mb, RivorFinale finale)
     return c;
 }
 
-void rivorAdadiMovie(MovieBuilder& mb, const RivorAdadiVariant& row, const content::Activity& a)
+void rivorAdadiMovie(MovieBuilder& mb, const RivorAdadiVariant& row, const Look& look)
 {
-    const Look look = lookOf(a);
     ClipBuilder root = mb.clip("root");
     root.place(kit::backdrop(mb, look.backdrop), "bg", At(512, 384));
     root.place(cloud(mb), "cloud", At(512, 178));
@@ -157,7 +157,7 @@ void rivorAdadiMovie(MovieBuilder& mb, const RivorAdadiVariant& row, const conte
 }
 
 const bool registered =
-    registerRows(games::math::rivorAdadiVariants(), rivorAdadiMovie, cannonGameSounds);
+    registerRows(games::math::rivorAdadiVariants(), lookOf, rivorAdadiMovie, cannonGameSounds);
 
 }  // namespace
 

@@ -47,9 +47,11 @@ struct Look
     std::string monsterShape, monsterColour;
 };
 
-Look lookOf(const content::Activity& a)
+Look lookOf(const ShootTheBubblesVariant&, const content::Activity& a)
 {
-    return {wordArg(a, "backdrop"), wordArg(a, "monster"), wordArg(a, "monsterColour")};
+    return {wordArg(a, "backdrop", kit::backdropNames()),
+            wordArg(a, "monster", kit::monsterShapes()),
+            wordArg(a, "monsterColour", kit::monsterColours())};
 }
 
 // The bow with its string pulled back by `pull` (0 to 1), or bent by `twang` as it rings.
@@ -249,10 +251,8 @@ SymbolId finale(MovieBuilder& mb)
     return c;
 }
 
-void shootTheBubblesMovie(MovieBuilder& mb, const ShootTheBubblesVariant&,
-                          const content::Activity& a)
+void shootTheBubblesMovie(MovieBuilder& mb, const ShootTheBubblesVariant&, const Look& look)
 {
-    const Look look = lookOf(a);
     ClipBuilder root = mb.clip("root");
     root.place(kit::backdrop(mb, look.backdrop), "bg", At(512, 384));
     root.place(archer(mb, look), "player", At(172, 538));
@@ -277,8 +277,8 @@ std::vector<content::SoundNeed> shootTheBubblesSounds()
             sharedEffect("CommonSounds/whistle/Whistle18.mp3", "Whistle18")};
 }
 
-const bool registered = registerRows(games::math::shootTheBubblesVariants(), shootTheBubblesMovie,
-                                     shootTheBubblesSounds);
+const bool registered = registerRows(games::math::shootTheBubblesVariants(), lookOf,
+                                     shootTheBubblesMovie, shootTheBubblesSounds);
 
 }  // namespace
 

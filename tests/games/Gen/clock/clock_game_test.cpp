@@ -1,8 +1,7 @@
+// The times, spoken times, score bands and hand angles that every clock game shares.
+
 #include <gtest/gtest.h>
 
-#include "games/Gen/clock/BalloonPopping.h"
-#include "games/Gen/clock/FlipTheCards.h"
-#include "games/Gen/clock/MrClock.h"
 #include "games/Gen/clock/clock_game.h"
 
 namespace rz::games::clock {
@@ -61,50 +60,6 @@ TEST(HandAngles, HourHandTakesItsShareOfTheMinutes)
         EXPECT_DOUBLE_EQ(a.hour, c.hour) << timeText(c.t);
         EXPECT_DOUBLE_EQ(a.minute, c.minute) << timeText(c.t);
     }
-}
-
-// Seven frames of the jump each take a step of a sixth of the distance; the seventh must not
-// carry Mr Clock past the brick, whichever way he jumps and whatever the rounding leaves.
-TEST(MrClockJump, SevenStepsEndOnTheBrick)
-{
-    for (double width : {1024.0, 1365.0, 1536.0, 1792.0}) {
-        for (double share : {0.3, 0.5, 0.7}) {
-            double x = width / 2, brick = width * share;
-            double step = std::abs(brick - x) / 6;
-            for (int frame = 13; frame <= 19; ++frame) {
-                double next = jumpStep(x, brick, step);
-                EXPECT_LE(std::abs(brick - next), std::abs(brick - x));
-                x = next;
-            }
-            EXPECT_DOUBLE_EQ(x, brick) << "screen " << width << ", brick at " << share;
-        }
-    }
-}
-
-TEST(BalloonLabels, HoldTheHourAsOftenAsAskedAndOtherHoursOnce)
-{
-    Random r(7);
-    for (int hour : {1, 6, 12}) {
-        for (int copies : {2, 3, 4}) {
-            auto list = balloonHours(r, hour, copies);
-            ASSERT_EQ(list.size(), 7u);
-            EXPECT_EQ(std::count(list.begin(), list.end(), hour), copies);
-            std::vector<int> others;
-            for (int h : list) {
-                EXPECT_GE(h, 1);
-                EXPECT_LE(h, 12);
-                if (h != hour) others.push_back(h);
-            }
-            std::sort(others.begin(), others.end());
-            EXPECT_EQ(std::adjacent_find(others.begin(), others.end()), others.end());
-        }
-    }
-}
-
-TEST(FlipTheCards, PairNameIsTheMiddleOfTheCardName)
-{
-    EXPECT_EQ(FlipTheCards::pairName("doxOneTxt"), "One");
-    EXPECT_EQ(FlipTheCards::pairName("doxThreedox"), "Three");
 }
 
 }  // namespace
