@@ -12,6 +12,7 @@
 #include "games/Gen/drag/BlockPuzzles.h"
 #include "games/Gen/phonics.h"
 #include "games/base/game_base.h"
+#include "games/base/text_parts.h"
 #include "kit/kit.h"
 #include "kit/svg.h"
 
@@ -40,33 +41,25 @@ std::vector<std::string> wordsOf(const Activity& a)
 {
     if (a.game->children.empty()) return {};
     std::string list = a.game->children.front().attr("WORDLIST");
-    return list.empty() ? std::vector<std::string>{} : games::splitList(list);
+    return list.empty() ? std::vector<std::string>{} : games::splitAt(list, ',');
 }
 
 bk::Input inputOf(const Activity& a)
 {
-    bk::Input in{skinOf(a), a.game->attr("TYPE"), a.id, slotsOf(a)};
-    for (auto& c : a.game->children) in.groups.push_back(games::splitList(c.attr("OPTIONS")));
-    if (!a.game->children.empty()) {
-        auto range = games::splitList(a.game->children.front().attr("OPTION"));
-        in.low = std::atoi(range.front().c_str());
-        in.high = range.size() > 1 ? std::atoi(range[1].c_str()) : in.low;
-    }
-    return in;
+    return bk::inputOf(skinOf(a), *a.game, slotsOf(a));
+}
+
+const bk::Kind& kindOf(const Activity& a)
+{
+    const bk::Kind* k = games::findActivity(bk::puzzles(skinOf(a)), a.game->attr("TYPE"));
+    if (!k) throw std::runtime_error("its TYPE names no puzzle of its skin");
+    return *k;
 }
 
 // The dino's intros that blow with the wind; the others walk.
 bool windy(const Activity& a)
 {
-    return a.id == "Rozuv1_ClumsyDinos" || a.id == "Rozuv1_SpellingDinos" ||
-           a.id == "Rozuv1_RhymingFlowers";
-}
-
-// The slots a train puzzle can fill: the first one's number and how many.
-std::pair<int, int> wagonsOf(std::string_view type, int slots)
-{
-    if (type == "ASCDEC" || type == "ASCDEC1") return {2, 3};
-    return {1, slots};
+    return a.game->attr("INTRO") == "wind";
 }
 
 struct Board
@@ -74,7 +67,8 @@ struct Board
     const Activity& a;
     MovieBuilder& mb;
     bk::Skin skin = skinOf(a);
-    bool words = a.game->attr("TYPE") == "rhymingWord";
+    const bk::Kind& kind = kindOf(a);
+    bool words = kind.wholeWords;
     int n = slotsOf(a);
     // Rows stand well inside the central 4:3 (1024 wide, less the play area's growth), also
     // when the dino spells eight letters.
@@ -144,7 +138,7 @@ struct Board
         if (skin == bk::Skin::Train) {
             // A wagon for every slot the puzzle can fill, each card resting on its own; the
             // whole train, engine included, stands in the middle.
-            auto [from, wagons] = wagonsOf(a.game->attr("TYPE"), n);
+            int from = kind.firstSlot, wagons = kind.slotsUsed > 0 ? kind.slotsUsed : n;
             double firstWagon = -((wagons - 1) * cell + drag::trainEngineLength) / 2;
             first = firstWagon - (from - 1) * cell;
             area.place(drag::train(mb, wagons, cell), "character",
@@ -164,9 +158,8 @@ struct Board
             // The intro's sounds stop as late as its frame 74, so it lasts longer than that.
             constexpr int introFrames = 84;
             static_assert(introFrames >= 75);
-            intro.place(drag::dinoIntro(mb, introFrames,
-                                        a.id == "Rozuv1_MonsterSkipCounts" ? 30 : 55, windy(a)),
-                        "character");
+            int hop = a.game->has("HOP") ? a.game->intAttr("HOP") : 55;
+            intro.place(drag::dinoIntro(mb, introFrames, hop, windy(a)), "character");
             intro.refuseInput();
             area.place(intro, "mainMovieClipAnim");
         }
@@ -192,20 +185,7 @@ void makeMovie(const Activity& a, MovieBuilder& mb)
 
 std::string musicOf(const Activity& a)
 {
-    static const std::map<std::string, std::string> dino = {
-        {"Rozuv1_MonsterSkipCounts", "Gr1Bg34"}, {"Rozuv1_MissingNumbersFun", "Gr1Bg34"},
-        {"Rozuv1_WordCart", "Gr1Bg34"},          {"Rozuv1_ClumsyDinos", "Gr1Bg33"},
-        {"Rozuv1_RhymingFlowers", "Gr1Bg33"},    {"Rozuv1_SpellingDinos", "Gr1Bg33"},
-        {"Rozuv1_VowelForest", "Gr1Bg32"}};
-    static const std::map<std::string, std::string> train = {
-        {"Rozuv1_ComparisionCave", "Gr1Bg30"},        {"Rozuv1_SpellingCave", "Gr1Bg30"},
-        {"Rozuv1_PlaceValueSkater", "Gr1Bg31"},       {"Rozuv1_SpellingFun", "Gr1Bg31"},
-        {"Rozuv1_AscendingDesceningBoat", "Gr1Bg29"}, {"Rozuv1_OceanWords", "Gr1Bg29"},
-        {"Rozuv1_SkipCountingTurtle", "Gr1Bg27"},     {"Rozuv1_SpellingTurtle", "Gr1Bg27"}};
-    bool isTrain = skinOf(a) == bk::Skin::Train;
-    const auto& t = isTrain ? train : dino;
-    auto it = t.find(a.id);
-    return it != t.end() ? it->second : isTrain ? "Gr1Bg28" : "";
+    return a.game->attr("BGMP3");
 }
 
 std::string said(const std::string& name)
@@ -237,20 +217,20 @@ std::vector<SoundNeed> sounds(const Activity& a)
         }
         out.push_back(n);
     };
-    for (auto& v : bk::possibleVoices(in, wordsOf(a))) {
+    for (auto& v : bk::possibleVoices(in)) {
         // The shared letters and numbers are made once for every game.
-        if (v.shared && (v.name.size() == 1 || std::isdigit(uint8_t(v.name[0])))) continue;
-        voice(v.name, v.shared);
+        bool shared = v.folder == games::Folder::Shared;
+        if (shared && (v.name.size() == 1 || std::isdigit(uint8_t(v.name[0])))) continue;
+        voice(v.name, shared);
     }
     for (auto& w : wordsOf(a)) voice(w, false);
-    if (in.type == "rhymingWord") {
+    const bk::Kind& kind = kindOf(a);
+    if (kind.wholeWords) {
         for (auto& g : in.groups) {
             for (size_t k = 1; k < g.size(); ++k) voice(g[k], false);
         }
     }
-    if (in.type == "ASCDEC") {
-        for (auto* s : {"<", ">", "="}) voice(s, true);
-    }
+    for (char sign : kind.signs) voice(std::string(1, sign), true);
     using drag::effect;
     out.push_back(effect("CommonSounds/Sfx/SfxWindChime4.mp3", "SfxWindChime4"));
     out.push_back(effect("CommonSounds/other sounds/BalloonBurst2.mp3", "SfxBalloonBurst"));
@@ -275,16 +255,6 @@ std::vector<std::string> check(const Activity& a)
     bk::Input in = inputOf(a);
     int rounds = std::max(1, a.game->intAttr("LOOP"));
     std::vector<std::string> out = bk::checkData(in, wordsOf(a), rounds);
-    if (in.skin == bk::Skin::Dino && bk::isWordType(in.type) && in.type != "rhymingWord" &&
-        a.id != "Rozuv1_SpellingDinos")
-        out.push_back("the dino reads its word list only as Rozuv1_SpellingDinos");
-    // The dino's misspelling shows no picture: its words must be long enough that no other
-    // letter fills a blank into another word.
-    if (in.skin == bk::Skin::Dino && in.type == "MISSPELL") {
-        for (auto& w : wordsOf(a)) {
-            if (w.size() < 6) out.push_back(fmt::format("{} is too short to leave out letters", w));
-        }
-    }
     if (auto b = drag::checkBackdrop(a); !b.empty()) out.push_back(b);
     if (!a.picture.empty() && !kit::hasPicture(a.picture))
         out.push_back(fmt::format("the thumbnail picture {} does not exist", a.picture));

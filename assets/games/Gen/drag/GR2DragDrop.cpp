@@ -13,6 +13,7 @@
 #include "content/content_class.h"
 #include "games/Gen/drag/GR2DragDropRounds.h"
 #include "games/base/game_base.h"
+#include "games/base/text_parts.h"
 #include "kit/fit.h"
 #include "kit/kit.h"
 #include "kit/svg.h"
@@ -57,7 +58,7 @@ std::vector<std::string> unique(std::vector<std::string> v)
 // The two numbers of comparison v, from the activity's own list "7 3,4 9,...".
 std::pair<std::string, std::string> comparisonOf(const Activity& a, int v)
 {
-    auto pairs = games::splitList(a.arg("numbers"));
+    auto pairs = games::splitAt(a.arg("numbers"), ',');
     std::string p = v >= 1 && size_t(v - 1) < pairs.size() ? pairs[size_t(v - 1)] : "0 0";
     size_t blank = p.find(' ');
     return {p.substr(0, blank), p.substr(blank + 1)};
@@ -70,7 +71,7 @@ std::map<std::string, std::string> soundsOf(const XmlElement& game)
     std::map<std::string, std::string> out;
     auto options = game.childrenNamed("OPTION");
     if (options.empty()) return out;
-    for (auto& set : games::splitList(options[0]->attr("ARR"))) {
+    for (auto& set : games::splitAt(options[0]->attr("ARR"), ',')) {
         size_t first = set.find('#'), second = set.find('#', first + 1);
         if (first == std::string::npos || second == std::string::npos) continue;
         out[set.substr(first + 1, second - first - 1)] = set.substr(second + 1);
@@ -437,7 +438,7 @@ struct Scene
         }
         bg.place(img, "clipImage", At(-270, -60));
         bg.place(query({250, 90}, {}, 44), "query1", At(-270, -250));
-        auto captions = games::splitList(a.arg("captions", "Legs,Body"));
+        auto captions = games::splitAt(a.arg("captions", "Legs,Body"), ',');
         for (int j = 0; j < d.K - 2; ++j)
             bg.place(answer({260, 110}, {}, j < int(captions.size()) ? captions[size_t(j)] : ""),
                      fmt::format("ans{}", j + 1), At(230, -170 + 190 * j));
@@ -586,7 +587,7 @@ std::vector<std::string> check(const Activity& a)
     if (g.attr("PLAY") == "3" && (d.type != "Text1" || sounds.empty()))
         out.push_back("PLAY 3 reads its question from a picture of sounds");
     if (d.type == "Text1" && a.arg("places") != "2" && sounds.empty()) {
-        auto pairs = games::splitList(a.arg("numbers"));
+        auto pairs = games::splitAt(a.arg("numbers"), ',');
         for (auto& e : entriesOf(d)) {
             size_t v = size_t(std::atoi(e.frame.c_str()));
             if (v == 0 || v > pairs.size()) {

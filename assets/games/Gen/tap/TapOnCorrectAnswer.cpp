@@ -32,7 +32,8 @@ namespace tap = games::tap;
 
 const tap::Activity& rowOf(const Activity& a)
 {
-    const tap::Activity* row = tap::findActivity(a.game ? a.game->attr("TYPE") : "");
+    const tap::Activity* row =
+        games::findActivity(tap::activities(), a.game ? a.game->attr("TYPE") : "");
     if (!row) throw std::runtime_error("its TYPE names no activity of the tap quiz");
     return *row;
 }
@@ -681,7 +682,7 @@ std::vector<SoundNeed> sounds(const Activity& a)
     std::vector<SoundNeed> out;
     for (auto& v : tap::possibleVoices(row, d)) {
         out.push_back(
-            quiz::voiceNeed(v.name, v.folder == tap::Folder::Shared, spoken(row, d, v.name)));
+            quiz::voiceNeed(v.name, v.folder == games::Folder::Shared, spoken(row, d, v.name)));
     }
     if (std::string tune = a.game->attr("BGMP3"); !tune.empty())
         out.push_back({SoundNeed::Kind::Music, tune + ".mp3", tune});
@@ -693,7 +694,8 @@ std::vector<SoundNeed> sounds(const Activity& a)
 std::vector<std::string> check(const Activity& a)
 {
     std::vector<std::string> out;
-    const tap::Activity* row = tap::findActivity(a.game ? a.game->attr("TYPE") : "");
+    const tap::Activity* row =
+        games::findActivity(tap::activities(), a.game ? a.game->attr("TYPE") : "");
     if (!row) return {"its TYPE names no activity of the tap quiz"};
     tap::Data d = dataOf(a);
     out = tap::checkData(*row, d, a.game->intAttr("LOOP"));

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <map>
 
+#include "games/base/text_parts.h"
+
 namespace rz::games {
 
 using block::Skin;
@@ -29,34 +31,19 @@ constexpr BlockSkin trainSkin{Skin::Train, "block", "cube",  1.2,     false,
 // What fillOrNot holds at a slot that a right piece has filled.
 const std::string filled = "1";
 
-constexpr std::string_view walking = "CommonSounds/actions/Walking4.mp3",
-                           boing = "CommonSounds/boing/boing hit2.mp3",
-                           wind = "CommonSounds/Sfx/windsound.mp3",
-                           whistle = "CommonSounds/whistle/Whistle18.mp3",
-                           cheer = "CommonSounds/emotions/WooHooCartoon4.mp3",
-                           burst = "CommonSounds/other sounds/BalloonBurst2.mp3";
+constexpr std::string_view burst = "CommonSounds/other sounds/BalloonBurst2.mp3",
+                           cheer = "CommonSounds/emotions/WooHooCartoon4.mp3";
 
-// What the dino's intro plays, by content id: a sound from frame 2, stopped at `until`, where
-// the `then` sounds play.
-struct IntroSounds
+// The sounds the dino's intro names (INTRO, INTROTHEN).
+std::string_view introSoundOf(std::string_view name)
 {
-    std::string_view first;
-    int until;
-    std::vector<std::string_view> then;
-};
-const IntroSounds* introSoundsOf(std::string_view id)
-{
-    static const std::map<std::string_view, IntroSounds, std::less<>> table = {
-        {"Rozuv1_MonsterSkipCounts", {walking, 30, {boing}}},
-        {"Rozuv1_MissingNumbersFun", {walking, 54, {boing}}},
-        {"Rozuv1_ClumsyDinos", {wind, 74, {}}},
-        {"Rozuv1_SpellingDinos", {wind, 74, {}}},
-        {"Rozuv1_RhymingFlowers", {wind, 74, {}}},
-        {"Rozuv1_WordCart", {walking, 56, {boing}}},
-        {"Rozuv1_VowelForest", {walking, 56, {whistle, boing}}},
-    };
-    auto it = table.find(id);
-    return it == table.end() ? nullptr : &it->second;
+    static const std::map<std::string_view, std::string_view, std::less<>> files = {
+        {"wind", "CommonSounds/Sfx/windsound.mp3"},
+        {"walk", "CommonSounds/actions/Walking4.mp3"},
+        {"boing", "CommonSounds/boing/boing hit2.mp3"},
+        {"whistle", "CommonSounds/whistle/Whistle18.mp3"}};
+    auto it = files.find(name);
+    return it == files.end() ? std::string_view() : it->second;
 }
 
 // The number in a clip's name after its word: "Targetobj12" is 12.
@@ -92,21 +79,8 @@ BlockDrop::BlockDrop(Engine& e, const BlockSkin& s)
 
 std::filesystem::path BlockDrop::music() const
 {
-    std::string id = myXML.attr("name");
-    static const std::map<std::string_view, std::string_view, std::less<>> dino = {
-        {"Rozuv1_MonsterSkipCounts", "Gr1Bg34.mp3"}, {"Rozuv1_MissingNumbersFun", "Gr1Bg34.mp3"},
-        {"Rozuv1_WordCart", "Gr1Bg34.mp3"},          {"Rozuv1_ClumsyDinos", "Gr1Bg33.mp3"},
-        {"Rozuv1_RhymingFlowers", "Gr1Bg33.mp3"},    {"Rozuv1_SpellingDinos", "Gr1Bg33.mp3"},
-        {"Rozuv1_VowelForest", "Gr1Bg32.mp3"}};
-    static const std::map<std::string_view, std::string_view, std::less<>> train = {
-        {"Rozuv1_ComparisionCave", "Gr1Bg30.mp3"},        {"Rozuv1_SpellingCave", "Gr1Bg30.mp3"},
-        {"Rozuv1_PlaceValueSkater", "Gr1Bg31.mp3"},       {"Rozuv1_SpellingFun", "Gr1Bg31.mp3"},
-        {"Rozuv1_AscendingDesceningBoat", "Gr1Bg29.mp3"}, {"Rozuv1_OceanWords", "Gr1Bg29.mp3"},
-        {"Rozuv1_SkipCountingTurtle", "Gr1Bg27.mp3"},     {"Rozuv1_SpellingTurtle", "Gr1Bg27.mp3"}};
-    const auto& table = skin.skin == Skin::Dino ? dino : train;
-    auto it = table.find(id);
-    if (it != table.end()) return soundFolderFile(it->second);
-    return skin.skin == Skin::Dino ? std::filesystem::path() : soundFolderFile("Gr1Bg28.mp3");
+    std::string tune = myXML.attr("BGMP3");
+    return tune.empty() ? std::filesystem::path() : soundFolderFile(tune + ".mp3");
 }
 
 Clip BlockDrop::slot(int k) const
@@ -148,6 +122,7 @@ void BlockDrop::startGame()
     questionY = question.child("txt").y();
     character = mainAct.child("character");
     if (skin.skin == Skin::Dino) introClip = mainAct.child("mainMovieClipAnim");
+    introUntil = myXML.intAttr("INTROEND");
     for (auto s : {sounds::pick, sounds::wrong, sounds::right}) engine().preload(appFile(s));
     engine().onFrame(owner, [this] { noAddFrameNeeded(); });
     if (skin.skin == Skin::Train) bgloop(music());
@@ -183,14 +158,12 @@ void BlockDrop::collect()
     }
     std::string a = myXML.attr("ALPHATXT");
     modTxtAlpha = a == "0.5" ? 0.5 : a == "0" ? 0 : 1;
-    if (skin.skin == Skin::Train || myXML.attr("name") == "Rozuv1_SpellingDinos") {
-        if (!myXML.children.empty()) {
-            std::string list = myXML.children.front().attr("WORDLIST");
-            if (!list.empty()) wordListArr = splitList(list);
-        }
-        ShuffleArray(wordListArr);
-        allWords = wordListArr;
+    if (!myXML.children.empty()) {
+        std::string list = myXML.children.front().attr("WORDLIST");
+        if (!list.empty()) wordListArr = splitAt(list, ',');
     }
+    ShuffleArray(wordListArr);
+    allWords = wordListArr;
     if (skin.skin == Skin::Dino) visibleBlockTrue();
 }
 
@@ -204,14 +177,7 @@ void BlockDrop::visibleBlockTrue()
         setState("idle");
         whenIdleCome = true;
     }
-    block::Input in{skin.skin, typeOfGame, myXML.attr("name"), int(aboveBlockArr.size()),
-                    modTxtAlpha};
-    for (auto& c : myXML.children) in.groups.push_back(splitList(c.attr("OPTIONS")));
-    if (!myXML.children.empty()) {
-        auto range = splitList(myXML.children.front().attr("OPTION"));
-        in.low = std::atoi(range.front().c_str());
-        in.high = range.size() > 1 ? std::atoi(range[1].c_str()) : in.low;
-    }
+    block::Input in = block::inputOf(skin.skin, myXML, int(aboveBlockArr.size()), modTxtAlpha);
     round = block::build(in, engine().random(), wordListArr, allWords);
     if (!round.trouble.empty())
         engine().report(Problem::Kind::Other,
@@ -223,7 +189,8 @@ void BlockDrop::visibleBlockTrue()
                          {.ease = Easing::Linear});
     std::vector<std::filesystem::path> voices;
     for (auto& v : round.voices)
-        voices.push_back(v.shared ? sharedVoiceOf(v.name) : voiceInFolder(v.name));
+        voices.push_back(v.folder == Folder::Shared ? sharedVoiceOf(v.name)
+                                                    : voiceInFolder(v.name));
     actSndChan.stop();
     actSndChan = sayInOrder(std::move(voices));
 
@@ -287,10 +254,7 @@ void BlockDrop::zoomingBlockTrue()
 {
     std::vector<Clip> all = belowBlockArr;
     all.insert(all.end(), aboveBlockArr.begin(), aboveBlockArr.end());
-    for (auto& c : all) {
-        double sx = c.scaleX(), sy = c.scaleY();
-        engine().tweenFromTo(owner, c, 0.5, TweenProps::scale(0), {.scaleX = sx, .scaleY = sy});
-    }
+    for (auto& c : all) popIn(c, 0.5);
 }
 
 void BlockDrop::notRemoving()
@@ -500,12 +464,11 @@ void BlockDrop::intro()
     int f = c.currentFrame();
     if (f != introFrame) {
         introFrame = f;
-        if (const IntroSounds* s = introSoundsOf(myXML.attr("name"))) {
-            if (f == 2) introSound = playEffect(s->first);
-            if (f == s->until) {
-                introSound.stop();
-                for (auto& then : s->then) playEffect(then);
-            }
+        if (f == 2 && introUntil > 0) introSound = playEffect(introSoundOf(myXML.attr("INTRO")));
+        if (f == introUntil) {
+            introSound.stop();
+            for (auto& then : splitAt(myXML.attr("INTROTHEN"), ','))
+                if (!then.empty()) playEffect(introSoundOf(then));
         }
     }
     if (f < c.totalFrames()) return;
@@ -610,17 +573,12 @@ void BlockDrop::finalCelebration()
 void BlockDrop::celebrate(const Clip& c, std::function<void()> then)
 {
     c.show();
-    c.gotoAndPlay(1);
-    c.raise();
-    c.onLastFrame(owner, [c, then = std::move(then)] {
-        // Clearing the script lets go of this handler, so what it needs is copied first.
-        Clip clip = c;
-        auto next = then;
+    c.playOnce(owner, [then = std::move(then)](const Clip& clip) {
         clip.gotoAndStop(1);
         clip.hide();
-        clip.clearFrameScript(clip.totalFrames());
-        next();
+        then();
     });
+    c.raise();
 }
 
 void BlockDrop::teardown()

@@ -80,7 +80,7 @@ class BlockDrop : public GameBase
     int countMainGame = 0, countMainWordGame = 0, loops = 1;
     bool isFirstTime = true, dontCome = false, whenIdleCome = false;
     bool zoomed = false, polling = true;
-    int introFrame = 0;
+    int introFrame = 0, introUntil = 0;  // the intro's sound plays from frame 2 to introUntil
     Channel introSound;
     VoiceChain actSndChan;
 };

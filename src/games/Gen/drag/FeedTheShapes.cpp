@@ -15,7 +15,7 @@ Gen_FeedTheShapes::Gen_FeedTheShapes(Engine& e)
 
 void Gen_FeedTheShapes::startGame()
 {
-    activity = feed::findActivity(typeOfGame);
+    activity = findActivity(feed::activities(), typeOfGame);
     const feed::Activity& sounds = activity ? *activity : feed::unknownActivity();
     bgloop(soundFolderFile(sounds.music));
     playSound(soundFolderFile(sounds.instruction));
@@ -201,14 +201,11 @@ void Gen_FeedTheShapes::fn_RightAns(const Clip& item)
     Clip eating = m.child("eating");
     label(m, "eating").setText(storeFrame);
     eating.child("shape").gotoAndStop(item.currentFrame());
-    eating.gotoAndPlay(1);
-    eating.onLastFrame(owner, [this, m, l = storeFrame] { happyCompleted(m, l); });
+    eating.playOnce(owner, [this, m, l = storeFrame](const Clip&) { happyCompleted(m, l); });
 }
 
 void Gen_FeedTheShapes::happyCompleted(const Clip& m, const std::string& own)
 {
-    Clip eating = m.child("eating");
-    eating.clearFrameScript(eating.totalFrames());
     m.gotoAndStop(1);
     label(m, "idle").setText(own);
     armShownItems();
@@ -229,15 +226,12 @@ void Gen_FeedTheShapes::fn_WrongAns(const Clip& item)
     playEffect(sounds::wrong);
     label(m, "wrong").setText(storeFrame);
     Clip wrong = m.child("wrong");
-    wrong.gotoAndPlay(1);
-    wrong.onLastFrame(owner, [this, m, l = storeFrame] { wrongCompleted(m, l); });
+    wrong.playOnce(owner, [this, m, l = storeFrame](const Clip&) { wrongCompleted(m, l); });
     dragging.sendHome(item);
 }
 
 void Gen_FeedTheShapes::wrongCompleted(const Clip& m, const std::string& own)
 {
-    Clip wrong = m.child("wrong");
-    wrong.clearFrameScript(wrong.totalFrames());
     m.gotoAndStop(1);
     label(m, "idle").setText(own);
     armShownItems();

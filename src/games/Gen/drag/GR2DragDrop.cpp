@@ -337,10 +337,7 @@ void Gen_GR2DragDrop::onUp(const Clip& card)
         starAnim.moveTo(star);
         starAnim.raise();
         starAnim.show();
-        starAnim.gotoAndPlay(1);
-        Clip s = starAnim;
-        starAnim.onLastFrame(owner, [s] {
-            s.clearFrameScript(s.totalFrames());
+        starAnim.playOnce(owner, [](const Clip& s) {
             s.hide();
             s.gotoAndStop(1);
         });

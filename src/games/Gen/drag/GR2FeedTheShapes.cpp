@@ -219,12 +219,7 @@ void Gen_GR2FeedTheShapes::fn_RightAns(const Clip& option, const Clip& target)
         matchAnim1.show();
         matchAnim1.raise();
         matchAnim1.moveTo(target.position());
-        matchAnim1.gotoAndPlay(1);
-        Clip star = matchAnim1;
-        matchAnim1.onLastFrame(owner, [star] {
-            star.clearFrameScript(star.totalFrames());
-            star.hide();
-        });
+        matchAnim1.playOnce(owner, [](const Clip& star) { star.hide(); });
     }
     dragging.sendHome(option);
     ShuffleArray(rightArray);
@@ -245,11 +240,7 @@ void Gen_GR2FeedTheShapes::fn_RightAns(const Clip& option, const Clip& target)
     if (monsterWatch < 0) monsterWatch = engine().onFrame(owner, [this] { MonsterEnterFrame(); });
     if (Clip image = target.find("image"); image && image.find("mainChar")) {
         image.child("mainChar").gotoAndStop(labelOf(option));
-        image.gotoAndPlay(1);
-        image.onLastFrame(owner, [image] {
-            image.clearFrameScript(image.totalFrames());
-            image.gotoAndStop(1);
-        });
+        image.playOnce(owner, [](const Clip& i) { i.gotoAndStop(1); });
     }
     if (Clip img = target.find("img")) img.gotoAndStop(option.currentFrame());
     dragging.disarm(option);
@@ -288,7 +279,7 @@ void Gen_GR2FeedTheShapes::react(const Clip& m, std::string_view state, const Cl
     if (!pirate) return;
     pirate.gotoAndPlay(1);
     if (Clip shape = m.find("shape")) shape.gotoAndStop(option.currentFrame());
-    if (ended) pirate.onLastFrame(owner, std::move(ended));
+    if (ended) pirate.onceAtEnd(owner, [ended = std::move(ended)](const Clip&) { ended(); });
 }
 
 void Gen_GR2FeedTheShapes::fn_WrongAns(const Clip& option, const Clip& target)
@@ -309,20 +300,14 @@ void Gen_GR2FeedTheShapes::fn_WrongAns(const Clip& option, const Clip& target)
 
 void Gen_GR2FeedTheShapes::happyCompleted(const Clip& target)
 {
-    Clip m = monsterOf(target);
-    Clip pirate = m.find("pirate");
-    if (pirate) pirate.clearFrameScript(pirate.totalFrames());
-    m.gotoAndStop("idle");
+    monsterOf(target).gotoAndStop("idle");
     if (counter != int(objArr.size()) - ifWrong) return;
     roundOver();
 }
 
 void Gen_GR2FeedTheShapes::wrongCompleted(const Clip& target)
 {
-    Clip m = monsterOf(target);
-    Clip pirate = m.find("pirate");
-    if (pirate) pirate.clearFrameScript(pirate.totalFrames());
-    m.gotoAndStop("idle");
+    monsterOf(target).gotoAndStop("idle");
     // Only options still in play come back; after the round's last right drop none does.
     int quota = setup.twoTargets ? 4 : int(objArr.size()) - ifWrong;
     if (counter < quota) armAll(true);

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "games/base/game_base.h"
+#include "games/base/text_parts.h"
 
 namespace rz::games::gr2feed {
 
@@ -54,7 +55,7 @@ Comparing comparingOf(std::string_view key)
 Pool poolOf(const XmlElement& game)
 {
     Pool p;
-    for (auto& c : game.children) p.lists.push_back(splitList(c.attr("ARR")));
+    for (auto& c : game.children) p.lists.push_back(splitAt(c.attr("ARR"), ','));
     return p;
 }
 

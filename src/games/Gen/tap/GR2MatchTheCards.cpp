@@ -395,21 +395,17 @@ void Gen_GR2MatchTheCards::correctAnimation(const Clip& anim, const Clip& card)
     anim.show();
     anim.gotoAndPlay(1);
     // The middle frame, counted from 0, is half the frame count rounded down.
-    int middle = anim.totalFrames() / 2 + 1;
-    // The script lives on the animation, so it holds it and its card weakly.
-    std::weak_ptr<Node> weakCard = card.node();
-    anim.setFrameScript(middle, owner, holdingWeakly(anim, [this, weakCard, middle](const Clip& a) {
-                            a.clearFrameScript(middle);
-                            a.hide();
-                            a.gotoAndStop(1);
-                            if (auto c = weakCard.lock()) Clip(c).hide();
-                            if (doneCount == int(optionArray.size()) / 2) {
-                                doneCount = 0;
-                                characterAnimation();
-                            } else {
-                                listen(true);
-                            }
-                        }));
+    anim.onceAt(anim.totalFrames() / 2 + 1, owner, [this, card](const Clip& a) {
+        a.hide();
+        a.gotoAndStop(1);
+        card.hide();
+        if (doneCount == int(optionArray.size()) / 2) {
+            doneCount = 0;
+            characterAnimation();
+        } else {
+            listen(true);
+        }
+    });
 }
 
 void Gen_GR2MatchTheCards::wrongPair(const Clip& first, const Clip& second)
@@ -453,12 +449,11 @@ void Gen_GR2MatchTheCards::characterAnimation()
     mainChar1.gotoAndPlay(1);
     characterSound();
     if (cueWatch < 0) cueWatch = engine().onFrame(owner, [this] { characterSound(); });
-    mainChar1.onLastFrame(owner, [this] {
-        mainChar1.clearFrameScript(mainChar1.totalFrames());
+    mainChar1.onceAtEnd(owner, [this](const Clip& c) {
         engine().removeFrameHandler(cueWatch);
         cueWatch = -1;
-        mainChar1.hide();
-        mainChar1.gotoAndStop(1);
+        c.hide();
+        c.gotoAndStop(1);
         if (activityCount == settings.LOOP + 1) {
             musicChannel.stop();
             dispatchEnd();

@@ -795,11 +795,7 @@ void Gen_GR2TOCA::fn_rightAnswer(const Clip& slot)
     bg.addChild(starAnim);
     starAnim.moveTo(slot.position());
     starAnim.show();
-    starAnim.gotoAndPlay(1);
-    starAnim.onLastFrame(owner, [this] {
-        starAnim.clearFrameScript(starAnim.totalFrames());
-        starAnim.hide();
-    });
+    starAnim.playOnce(owner, [](const Clip& s) { s.hide(); });
     if (hiddenInBanner) hiddenInBanner.show();
     wrongEffect.stop();
     playEffect(sounds::star);

@@ -67,13 +67,13 @@ Voice spokenEntry(std::string_view entry)
 {
     std::string name = lowerCase(entry);
     if (size_t dash = name.find('-'); dash != std::string::npos) name[dash] = ' ';
-    return {name, false};
+    return {name, Folder::Game};
 }
 
 const std::string lessThan = "Tap on all the numbers which are less than ";
 const std::string moreThan = "Tap on all the numbers which are more than ";
-const Voice lessVoice{"tap on all the numbers which are less than...", false};
-const Voice moreVoice{"tap on all the numbers which are more than...", false};
+const Voice lessVoice{"tap on all the numbers which are less than...", Folder::Game};
+const Voice moreVoice{"tap on all the numbers which are more than...", Folder::Game};
 
 // Draws a value of `from` that is not yet among the round's values and passes `ok`. A draw the
 // data cannot satisfy is not retried for ever: after a bounded number of tries the first value
@@ -144,7 +144,7 @@ void drawThreshold(Random& r, const Data& d, int wrongs, Round& round)
     const std::string& prefix = above ? moreThan : lessThan;
     int from = characters(prefix.substr(0, prefix.find(above ? "more" : "less")));
     round.key = {from, characters(round.header)};
-    round.instArr = {above ? moreVoice : lessVoice, {std::to_string(n), true}};
+    round.instArr = {above ? moreVoice : lessVoice, {std::to_string(n), Folder::Shared}};
 }
 
 void drawFromLists(Random& r, const Data& d, int wrongs, Round& round)
@@ -175,7 +175,7 @@ void drawBlend(Random& r, const Data& d, int wrongs, Round& round)
     round.header = d.Question + " " + blend;
     int at = characters(d.Question);
     round.key = {at, characters(round.header)};
-    round.instArr = {spokenEntry(strip(d.Question, "rstrip") + "..."), {blend, true}};
+    round.instArr = {spokenEntry(strip(d.Question, "rstrip") + "..."), {blend, Folder::Shared}};
 }
 
 }  // namespace
@@ -185,18 +185,10 @@ std::span<const Activity> activities()
     return table;
 }
 
-const Activity* findActivity(std::string_view type)
-{
-    for (auto& a : table) {
-        if (a.type == type) return &a;
-    }
-    return nullptr;
-}
-
 Data dataOf(const XmlElement& game)
 {
     Data d;
-    for (auto& c : game.children) d.lists.push_back(splitList(c.attr("OPTIONS")));
+    for (auto& c : game.children) d.lists.push_back(splitAt(c.attr("OPTIONS"), ','));
     d.Question = game.attr("Question");
     d.Question2 = game.attr("Question2");
     return d;
@@ -247,7 +239,7 @@ bool isRight(const Activity& a, const Round& round, std::string_view value)
 Voice objectVoice(const Activity& a, std::string_view value)
 {
     bool number = a.draw == Draw::EvenOdd || a.draw == Draw::Threshold;
-    return {std::string(value), number};
+    return {std::string(value), number ? Folder::Shared : Folder::Game};
 }
 
 std::vector<Voice> possibleVoices(const Activity& a, const Data& d)
@@ -268,7 +260,7 @@ std::vector<Voice> possibleVoices(const Activity& a, const Data& d)
             keep(lessVoice);
             keep(moreVoice);
             rangeOf(d, lo, hi);
-            for (int t = lo; t <= hi; ++t) keep({std::to_string(10 * t), true});
+            for (int t = lo; t <= hi; ++t) keep({std::to_string(10 * t), Folder::Shared});
             for (auto& v : numbers(1, 99)) keep(objectVoice(a, v));
             break;
         case Draw::Lists:
@@ -278,7 +270,7 @@ std::vector<Voice> possibleVoices(const Activity& a, const Data& d)
         case Draw::Blend:
             keep(spokenEntry(strip(d.Question, "rstrip") + "..."));
             for (auto& g : d.lists) {
-                if (!g.empty()) keep({g[0], true});
+                if (!g.empty()) keep({g[0], Folder::Shared});
                 for (size_t i = 1; i < g.size(); ++i) keep(objectVoice(a, g[i]));
             }
             break;
@@ -367,7 +359,7 @@ std::vector<std::string> checkData(const Activity& a, const Data& d, int objects
 
 void Gen_TOMCA::startGame()
 {
-    activity = tomca::findActivity(typeOfGame);
+    activity = findActivity(tomca::activities(), typeOfGame);
     if (!activity) {
         endForUnknownType("Gen_TOMCA");
         return;
@@ -425,7 +417,7 @@ void Gen_TOMCA::playInstructions()
 {
     std::vector<std::filesystem::path> files;
     for (auto& v : round.instArr)
-        files.push_back(v.shared ? sharedVoiceOf(v.name) : voiceInFolder(v.name));
+        files.push_back(v.folder == Folder::Shared ? sharedVoiceOf(v.name) : voiceInFolder(v.name));
     instruction.stop();
     instruction = sayInOrder(std::move(files));
 }
@@ -451,8 +443,9 @@ void Gen_TOMCA::takeTaps(bool on)
 {
     for (auto& o : ShapeArray) {
         if (on) {
-            o.on(Pointer::Press, owner, holdingWeakly(o, [this](const Clip& c) { onPress(c); }),
-                 "object");
+            o.on(
+                Pointer::Press, owner, [this](const PointerEvent& e) { onPress(e.current); },
+                "object");
         } else {
             o.off(Pointer::Press, owner, "object");
         }
@@ -476,9 +469,10 @@ void Gen_TOMCA::onRight(const Clip& object, const std::string& value)
     instruction.stop();
     playEffect(sounds::right);
     buddiesAct("cheer");
-    tomca::Voice v = tomca::objectVoice(*activity, value);
+    Voice v = tomca::objectVoice(*activity, value);
     // A picture names itself by its frame label, which a downloaded movie chose.
-    rightVoice = playSound(v.shared ? sharedVoiceOf(v.name) : voiceFromMovie(v.name));
+    rightVoice =
+        playSound(v.folder == Folder::Shared ? sharedVoiceOf(v.name) : voiceFromMovie(v.name));
     ++ClickCounter;
     object.off(Pointer::Press, owner, "object");
     if (activity->look == tomca::Look::Marked) object.gotoAndStop(2);
@@ -539,11 +533,9 @@ void Gen_TOMCA::roundCelebration()
         return;
     }
     miniconfity.show();
-    miniconfity.gotoAndPlay(1);
-    miniconfity.onLastFrame(owner, [this] {
-        miniconfity.clearFrameScript(miniconfity.totalFrames());
-        miniconfity.hide();
-        miniconfity.gotoAndStop(1);
+    miniconfity.playOnce(owner, [this](const Clip& c) {
+        c.hide();
+        c.gotoAndStop(1);
         chimeChannel.stop();
         nextLevel();
     });
@@ -559,11 +551,9 @@ void Gen_TOMCA::finalCelebration()
         return;
     }
     finalconfity.show();
-    finalconfity.gotoAndPlay(1);
-    finalconfity.onLastFrame(owner, [this] {
-        finalconfity.clearFrameScript(finalconfity.totalFrames());
-        finalconfity.hide();
-        finalconfity.gotoAndStop(1);
+    finalconfity.playOnce(owner, [this](const Clip& c) {
+        c.hide();
+        c.gotoAndStop(1);
         chimeChannel.stop();
         praise.stop();
         dispatchEnd();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "games/base/game_base.h"
+#include "games/base/table.h"
 
 namespace rz::games::tomca {
 
@@ -36,7 +37,7 @@ struct Activity
     Draw draw;
 };
 
-const Activity* findActivity(std::string_view type);
+// The table, whose rows `findActivity` finds by TYPE.
 std::span<const Activity> activities();
 
 // What a round reads of the Game element.
@@ -46,13 +47,6 @@ struct Data
     std::string Question, Question2;
 };
 Data dataOf(const XmlElement& game);
-
-struct Voice
-{
-    std::string name;     // the phrase; the file is the phrase followed by "_Tovian.mp3"
-    bool shared = false;  // in the shared voices rather than the game's folder
-    bool operator==(const Voice&) const = default;
-};
 
 struct Round
 {

@@ -10,7 +10,7 @@ ROZUV_GAME(Gen, Gen_TapOnCorrectAnswer, RootHomeElementAndFolder)
 
 void Gen_TapOnCorrectAnswer::startGame()
 {
-    activity = tap::findActivity(typeOfGame);
+    activity = findActivity(tap::activities(), typeOfGame);
     if (!activity) {
         endForUnknownType("Gen_TapOnCorrectAnswer");
         return;
@@ -46,11 +46,6 @@ void Gen_TapOnCorrectAnswer::startGame()
 void Gen_TapOnCorrectAnswer::collectShapes()
 {
     ShapeArray = bg.childrenNamedLike("right");
-    textScales.clear();
-    for (auto& o : ShapeArray) {
-        Clip box = o.child("textBox");
-        textScales.push_back({box.scaleX(), box.scaleY()});
-    }
 }
 
 void Gen_TapOnCorrectAnswer::generateQuestion()
@@ -120,10 +115,7 @@ void Gen_TapOnCorrectAnswer::showOptions()
             o.child("big").setRotation(6.0 * minutes);
             o.child("small").setRotation(30.0 * hours + 0.5 * minutes);
         }
-        Clip box = o.child("textBox");
-        Point s = textScales[i];
-        engine().tweenFromTo(owner, box, 0.5, TweenProps::scale(0), {.scaleX = s.x, .scaleY = s.y},
-                             {.ease = Easing::QuadOut});
+        popIn(o.child("textBox"), 0.5);
     }
 }
 
@@ -141,8 +133,8 @@ void Gen_TapOnCorrectAnswer::addtaphand()
 void Gen_TapOnCorrectAnswer::playInstr()
 {
     instruction.stop();
-    auto file = [this](const tap::Voice& v) {
-        return v.folder == tap::Folder::Game ? voiceInFolder(v.name) : sharedVoiceOf(v.name);
+    auto file = [this](const Voice& v) {
+        return v.folder == Folder::Game ? voiceInFolder(v.name) : sharedVoiceOf(v.name);
     };
     std::vector<std::filesystem::path> chain{file(round.firstInstruction)};
     if (round.NextInstruction) {
@@ -156,14 +148,8 @@ void Gen_TapOnCorrectAnswer::playInstr()
 
 void Gen_TapOnCorrectAnswer::listen(const Clip& option)
 {
-    // The handler lives on the option, so it holds the option weakly.
-    std::weak_ptr<Node> weak = option.node();
-    option.onTap(
-        owner,
-        [this, weak] {
-            if (auto n = weak.lock()) onClick(Clip(n));
-        },
-        "option");
+    option.on(
+        Pointer::Tap, owner, [this](const PointerEvent& e) { onClick(e.current); }, "option");
 }
 
 void Gen_TapOnCorrectAnswer::addListener()
@@ -283,11 +269,7 @@ void Gen_TapOnCorrectAnswer::playStar(Point at)
     star.moveTo(at);
     star.raise();
     star.show();
-    star.gotoAndPlay(1);
-    star.onLastFrame(owner, [this] {
-        star.clearFrameScript(star.totalFrames());
-        star.hide();
-    });
+    star.playOnce(owner, [](const Clip& s) { s.hide(); });
 }
 
 // The voice that names the right value closes the round; where there is none, a short pause.
@@ -300,8 +282,7 @@ void Gen_TapOnCorrectAnswer::playWordSound()
     }
     std::vector<std::filesystem::path> files;
     for (auto& v : voices)
-        files.push_back(v.folder == tap::Folder::Game ? voiceInFolder(v.name)
-                                                      : sharedVoiceOf(v.name));
+        files.push_back(v.folder == Folder::Game ? voiceInFolder(v.name) : sharedVoiceOf(v.name));
     answerVoice = sayInOrder(std::move(files), [this] { playConfity(); });
 }
 
@@ -311,7 +292,6 @@ void Gen_TapOnCorrectAnswer::teardown()
     answerVoice.stop();
     rightCheck = wrongCheck = -1;
     ShapeArray.clear();
-    textScales.clear();
     bg = star = QuestionBox = TapHand = topheader = question = Clip();
     currentObject = currentObjectRight = currentObjectWrong = Clip();
     data = {};

@@ -55,7 +55,6 @@ class Gen_TapOnCorrectAnswer : public GameBase
     Clip bg, star, QuestionBox, TapHand, topheader, question;
     double questionY = 0;
     std::vector<Clip> ShapeArray;
-    std::vector<Point> textScales;  // each option's textBox scale, to grow back to
 
     std::string Question, CheckRightAnswer;
     Clip currentObject, currentObjectRight, currentObjectWrong;

@@ -12,15 +12,6 @@ namespace rz::games::tap {
 
 namespace {
 
-std::string_view firstTwo(std::string_view s)
-{
-    return s.substr(0, std::min<size_t>(2, s.size()));
-}
-std::string_view lastTwo(std::string_view s)
-{
-    return s.size() < 2 ? s : s.substr(s.size() - 2);
-}
-
 bool clashes(Apart test, std::string_view v, const std::vector<std::string>& taken)
 {
     return std::any_of(taken.begin(), taken.end(), [&](auto& t) { return alike(test, v, t); });
@@ -1106,21 +1097,13 @@ std::vector<std::string> members(const std::vector<std::string>& group)
 Data dataOf(const std::vector<std::string>& optionFromXml)
 {
     Data d;
-    for (auto& o : optionFromXml) d.lists.push_back(splitList(o));
+    for (auto& o : optionFromXml) d.lists.push_back(splitAt(o, ','));
     return d;
 }
 
 std::span<const Activity> activities()
 {
     return table;
-}
-
-const Activity* findActivity(std::string_view type)
-{
-    for (auto& a : table) {
-        if (a.type == type) return &a;
-    }
-    return nullptr;
 }
 
 bool judgedByName(const Activity& a)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "games/base/table.h"
 
 namespace rz::games::tap {
 
@@ -21,19 +22,6 @@ enum class Template
 {
     New,
     Old
-};
-
-enum class Folder
-{
-    Game,    // the game's sound folder
-    Shared,  // CommonSounds/zz_Games/
-};
-
-struct Voice
-{
-    std::string name;  // the phrase; the file is the phrase followed by "_Tovian.mp3"
-    Folder folder = Folder::Game;
-    bool operator==(const Voice&) const = default;
 };
 
 // Where the round's question picture goes.
@@ -125,8 +113,7 @@ struct Activity
     bool clockHands = false;       // each option shows its time on the hands "big" and "small"
 };
 
-// The table; nullptr for a TYPE it does not hold.
-const Activity* findActivity(std::string_view type);
+// The table, whose rows `findActivity` finds by TYPE.
 std::span<const Activity> activities();
 
 // True for the charts, whose right option is told by its name rather than its text.

@@ -14,9 +14,9 @@ namespace {
 using build::At;
 namespace bk = games::block;
 
-bk::Input input(bk::Skin s, std::string type, int slots, std::string id = "T")
+bk::Input input(bk::Skin s, std::string type, int slots)
 {
-    return {s, std::move(type), std::move(id), slots, 1.0, {}, 11, 40};
+    return {s, std::move(type), slots, 1.0, {}, 11, 40};
 }
 
 std::vector<int> numbers(const std::vector<bk::Piece>& pieces)
@@ -138,7 +138,9 @@ TEST(BlockPuzzles, WordsSitInTheMiddleAndMisspellingsKeepTheirRules)
 
 TEST(BlockPuzzles, ARhymeAsksForThreeWordsOfOneGroupAmongThreeOfOthers)
 {
-    bk::Input in = input(bk::Skin::Dino, "rhymingWord", 6, "Rozuv1_RhymingFlowers");
+    bk::Input in = input(bk::Skin::Dino, "rhymingWord", 6);
+    in.Question = "Collect the words that rhyme with: #";
+    in.MYINST = {"collect the words that rhyme with...", "#"};
     in.groups = {{"cat", "hat", "bat", "mat"},
                  {"dog", "log", "frog", "fog"},
                  {"bee", "tree", "knee", "key"},
