@@ -123,6 +123,9 @@ void BlockDrop::startGame()
     character = mainAct.child("character");
     if (skin.skin == Skin::Dino) introClip = mainAct.child("mainMovieClipAnim");
     introUntil = myXML.intAttr("INTROEND");
+    static const block::Kind none{};
+    kind = findActivity(block::puzzles(skin.skin), typeOfGame);
+    if (!kind) kind = &none;
     for (auto s : {sounds::pick, sounds::wrong, sounds::right}) engine().preload(appFile(s));
     engine().onFrame(owner, [this] { noAddFrameNeeded(); });
     if (skin.skin == Skin::Train) bgloop(music());
@@ -148,7 +151,7 @@ void BlockDrop::collect()
         if (isSlot || isPiece || (skin.skin == Skin::Dino && n.find("obj") != std::string::npos))
             c.hide();
     }
-    if (skin.skin == Skin::Train && myXML.attr("name") == "Rozuv1_SpellingCave") {
+    if (skin.skin == Skin::Train && myXML.has("HALFCELL")) {
         for (auto& p : belowBlockArr) forjusOneThgPosX.push_back(p.x());
         for (auto& s : aboveBlockArr) forjusOneThgPosX1.push_back(s.x());
     }
@@ -197,8 +200,8 @@ void BlockDrop::visibleBlockTrue()
     size_t N = aboveBlockArr.size();
     fillOrNot.assign(N, "");  // no slot starts filled
     fillOrNot1.assign(N, false);
-    bool cave = !forjusOneThgPosX.empty() && (typeOfGame == "SIMPWORD" || typeOfGame == "ALPWORD");
-    bool cycling = myXML.attr("name") == "Rozuv1_PatternCycling";
+    bool cave = !forjusOneThgPosX.empty();
+    bool cycling = myXML.attr("LIGHTUP") == "true";
     for (int k = 1; k <= int(N); ++k) {
         Clip s = slot(k), p = piece(k);
         const block::Slot& sl = round.slots[size_t(k - 1)];
@@ -221,12 +224,13 @@ void BlockDrop::visibleBlockTrue()
         }
     }
     if (cave) {
-        // A four-letter word sits half a cell further right, so that it stands in the middle.
+        // A word of HALFCELL letters sits half a cell further right, so that it stands in the
+        // middle.
         for (size_t i = 0; i < belowBlockArr.size() && i < forjusOneThgPosX.size(); ++i)
             belowBlockArr[i].setX(forjusOneThgPosX[i]);
         for (size_t i = 0; i < aboveBlockArr.size() && i < forjusOneThgPosX1.size(); ++i)
             aboveBlockArr[i].setX(forjusOneThgPosX1[i]);
-        if (round.tempWord.size() == 4 && !belowBlockArr.empty()) {
+        if (int(round.tempWord.size()) == myXML.intAttr("HALFCELL") && !belowBlockArr.empty()) {
             // From its own bounds: after the first round the pieces still stand at scale 0 here.
             const Clip& first = belowBlockArr.front();
             double w = first.localBounds().w * std::abs(cubeWidth) / 2;
@@ -295,7 +299,6 @@ void BlockDrop::setTaphand()
         const Clip& s = aboveBlockArr[i];
         Clip t = s.child("txt");
         if (!s.visible() || !sameValue(t.text(), round.ansP)) continue;
-        if (typeOfGame == "ASCDEC2" && t.alpha() != 0) continue;
         if (refused(i, from)) continue;  // never show a drop that would not be taken
         to = s;
     }
@@ -316,7 +319,7 @@ void BlockDrop::onDown(const Clip& p)
     hand.stop();
     actSndChan.stop();
     playEffect(sounds::pick);
-    if (myXML.attr("name") == "Rozuv1_PatternCycling") {
+    if (myXML.attr("LIGHTUP") == "true") {
         if (Clip m = p.find("morethg")) m.gotoAndStop(2);
     }
 }
@@ -325,24 +328,28 @@ bool BlockDrop::refused(size_t s, const Clip& p) const
 {
     // A filled slot takes no second piece in any puzzle.
     if (s < fillOrNot.size() && fillOrNot[s] == filled) return true;
-    const std::string& t = typeOfGame;
-    std::string text = p.child("txt").text();
-    if (t == "rhymingWord")
-        return std::find(round.answers.begin(), round.answers.end(), text) == round.answers.end();
-    if (t == "MISSPELL") {
-        bool given =
-            std::find(round.refused.begin(), round.refused.end(), int(s)) != round.refused.end();
-        return given || (s < fillOrNot1.size() && fillOrNot1[s]);
+    switch (kind->takes) {
+        case block::Takes::Any:
+            return false;
+        case block::Takes::Answers: {
+            std::string text = p.child("txt").text();
+            return std::find(round.answers.begin(), round.answers.end(), text) ==
+                   round.answers.end();
+        }
+        case block::Takes::Once: {
+            bool given = std::find(round.refused.begin(), round.refused.end(), int(s)) !=
+                         round.refused.end();
+            return given || (s < fillOrNot1.size() && fillOrNot1[s]);
+        }
+        case block::Takes::Blank:
+            return int(s) != round.onlySlot;
     }
-    if (t == "ASCDEC1") return s < fillOrNot1.size() && fillOrNot1[s];
-    // Only the blank of a pattern or a count takes a piece.
-    if (t == "ASCDEC2" || t == "ASCDEC4") return int(s) != round.onlySlot;
     return false;
 }
 
 void BlockDrop::onUp(const Clip& p)
 {
-    if (myXML.attr("name") == "Rozuv1_PatternCycling") {
+    if (myXML.attr("LIGHTUP") == "true") {
         if (Clip m = p.find("morethg")) m.gotoAndStop(1);
     }
     std::optional<size_t> hit;
@@ -360,8 +367,9 @@ void BlockDrop::onUp(const Clip& p)
         return;
     }
     const Clip& s = aboveBlockArr[*hit];
-    bool right = typeOfGame == "rhymingWord" ? s.child("txt").alpha() != 1
-                                             : s.child("txt").text() == p.child("txt").text();
+    bool right = kind->takes == block::Takes::Answers
+                     ? s.child("txt").alpha() != 1
+                     : s.child("txt").text() == p.child("txt").text();
     if (!right) {
         wrongDrop();
         return;
@@ -376,7 +384,7 @@ void BlockDrop::rightDrop(size_t i, const Clip& p)
     std::string text = p.child("txt").text();
     s.gotoAndStop(1);
     Clip t = s.child("txt");
-    if (typeOfGame == "rhymingWord") t.setText(text);
+    if (kind->takes == block::Takes::Answers) t.setText(text);
     t.setAlpha(1);
     t.show();
     p.hide();
@@ -384,13 +392,15 @@ void BlockDrop::rightDrop(size_t i, const Clip& p)
     if (i < fillOrNot.size()) fillOrNot[i] = filled;
     ++countMainWordGame;
     if (skin.skin == Skin::Dino) {
-        if (typeOfGame == "rhymingWord")
+        if (kind->wholeWords)
             playSound(voiceInFolder(text));
         else if (asNumber(text) <= 100)
             playSound(sharedVoiceOf(text));
     } else {
         playEffect(sounds::right);
-        if (typeOfGame != "ASCDEC") playSound(sharedVoiceOf(text));
+        // The train says numbers and letters, not signs.
+        if (text.empty() || kind->signs.find(text) == std::string_view::npos)
+            playSound(sharedVoiceOf(text));
         if (i < fillOrNot1.size()) fillOrNot1[i] = true;
     }
 }
@@ -405,9 +415,7 @@ void BlockDrop::roundComplete()
 {
     ++countMainGame;
     for (auto& p : belowBlockArr) dragging.disarm(p);
-    bool word = typeOfGame == "SIMPWORD" || typeOfGame == "ALPWORD" ||
-                (typeOfGame == "MISSPELL" && skin.skin == Skin::Train);
-    if (!word) {
+    if (!kind->saysWord) {
         setState(skin.right);
         if (skin.skin == Skin::Train) playEffect(cheer);
         notRemoving();
@@ -515,7 +523,7 @@ void BlockDrop::trainDriver()
     std::string state = character.currentLabel().value_or("");
     int f = c.currentFrame(), total = c.totalFrames();
     if (state == "screen_IN" && !zoomed) {
-        int div = typeOfGame == "SIMPWORD" || typeOfGame == "ASCDEC" ? 4 : 10;
+        int div = kind->zoomShare;
         if (total % div == 0 && f == total / div) {
             zoomed = true;
             zoomingBlockTrue();

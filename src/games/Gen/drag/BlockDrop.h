@@ -68,6 +68,7 @@ class BlockDrop : public GameBase
     const BlockSkin& skin;
     Dragging dragging;
     HintHand hand;
+    const block::Kind* kind = nullptr;  // the TYPE's row; an empty one for a TYPE it has not
     block::Puzzle round;
 
     Clip question, character, introClip, tapHand, miniconfity, finalconfity;

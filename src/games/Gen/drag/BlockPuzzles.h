@@ -78,6 +78,15 @@ struct WordList
     const std::vector<std::string>& refill;
 };
 
+// Which slots take a piece besides the piece's own.
+enum class Takes
+{
+    Any,      // any slot that shows the piece's text
+    Answers,  // any empty slot, for a piece that is one of the answers (which it then shows)
+    Once,     // a slot that is neither given nor filled before
+    Blank,    // the blank alone
+};
+
 // A kind of puzzle, a row of its skin's table.
 struct Kind
 {
@@ -90,6 +99,9 @@ struct Kind
     bool wholeWords = false;           // its pieces are words, on wide tiles, that say themselves
     int firstSlot = 1, slotsUsed = 0;  // the slots its rounds can fill; 0: all of them
     std::string_view signs;            // pieces that are signs, said from the shared voices
+    Takes takes = Takes::Any;
+    bool saysWord = false;  // a finished word grows and is said
+    int zoomShare = 10;     // the pieces grow in after this share of the train's arrival
 };
 
 // The puzzles a skin plays, whose rows `findActivity` finds by TYPE.
