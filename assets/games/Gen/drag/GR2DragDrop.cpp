@@ -512,7 +512,7 @@ std::vector<SoundNeed> sounds(const Activity& a)
     } else {
         for (auto& s : d.sets) said(games::lowerCase(q + s.header), q + s.header);
     }
-    if (d.subtype == "CSTWO" || a.id == "Rozuv2_SightWordSorter") {
+    if (d.subtype == "CSTWO" || a.game->attr("SAYWORD") == "true") {
         for (auto& e : entries) say(e.frame);
     }
     const std::string& sub = d.subtype;

@@ -272,8 +272,7 @@ void Gen_GR2DragDrop::setGameAnimation()
     std::filesystem::path side;
     if (data.subtype == "CSTWO" && !questionArr.empty())
         side = voiceFromMovie(lowerCase(questionArr.front().at("_inner.txt").text()));
-    if (myXML.attr("name") == "Rozuv2_SightWordSorter")
-        side = voiceInFolder(lowerCase(round.sightWord));
+    if (myXML.attr("SAYWORD") == "true") side = voiceInFolder(lowerCase(round.sightWord));
     std::vector<std::filesystem::path> rest(chain.begin() + 1, chain.end());
     questionChain = sayInOrder({chain.front()}, [this, side, rest] {
         if (!side.empty()) sideVoice = playSound(side);
@@ -403,7 +402,7 @@ Gen_GR2DragDrop::Outcome Gen_GR2DragDrop::questionPicture(const Clip& card, Poin
         Clip zone = clipQues.find("txt") ? clipQues.child("txt") : clipQues;
         if (card.hitTestObject(zone) && key(card) == first(0)) {
             clipQues.nextFrame();
-            if (myXML.attr("name") == "Rozuv2_GameOfShares") {
+            if (myXML.attr("LABELQUESTION") == "true") {
                 std::string q = myXML.attr("QUESTION");
                 question.child("txt").setText(q.substr(0, q.find('_')) +
                                               lowerCase(clipQues.frameLabel().value_or("")));

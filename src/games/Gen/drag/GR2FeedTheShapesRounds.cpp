@@ -16,17 +16,16 @@ Setup setupOf(const XmlElement& game)
     Setup s;
     s.twoTargets = game.attr("TWOOPT") == "true";
     s.bothSame = game.attr("BOTHSAME") == "true";
-    std::string name = game.attr("name");
     if (game.children.size() >= 2) {
         s.draw = Draw::TwoLists;
-    } else if (name == "Rozuv2_TemperatureSorting") {
+    } else if (game.attr("COMPARE") == "true") {
         s.draw = Draw::Comparison;
-        s.keysOnBoards = true;
+        s.keysOnBoards = s.twoTargets;
     } else if (s.twoTargets) {
         s.draw = Draw::SameKey;
         s.keysOnBoards = true;
     } else if (s.bothSame) {
-        s.draw = name == "Rozuv2_TreeHouseComparing" ? Draw::Comparison : Draw::SameKey;
+        s.draw = Draw::SameKey;
     } else {
         s.draw = Draw::PairMatch;
     }

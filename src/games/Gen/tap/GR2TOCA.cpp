@@ -317,8 +317,6 @@ std::string answerVoicePhrase(const Settings& s, std::string_view boardLabel,
                               std::string_view slotText, std::string_view rightAnswer)
 {
     if (s.SKIPCLICKSND == "true" || s.SKIPCLICKSND == "word") return {};
-    if (s.name == "Rozuv2_PrepositionTime" || s.name == "Rozuv2_PunctuationBeach")
-        return strip(lowerCase(boardLabel), "lstrip");
     if (s.SKIPCLICKSND == "wordtxt") return strip(lowerCase(slotText), "lstrip");
     if (isTrue(s.LBLSND)) return strip(lowerCase(boardLabel), "lstrip");
     return strip(rightAnswer, "lstrip");
