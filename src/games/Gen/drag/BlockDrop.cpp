@@ -71,8 +71,8 @@ Gen_SpellingTrain::Gen_SpellingTrain(Engine& e) : BlockDrop(e, trainSkin) {}
 
 BlockDrop::BlockDrop(Engine& e, const BlockSkin& s)
     : GameBase(e),
-      skin(s),
-      dragging(
+      skin_(s),
+      dragging_(
           e, owner, [this](const Clip& p) { onDown(p); }, [this](const Clip& p) { onUp(p); },
           DragOptions{.restoreOrder = s.restoreOrder})
 {}
@@ -86,7 +86,7 @@ std::filesystem::path BlockDrop::music() const
 Clip BlockDrop::slot(int k) const
 {
     for (auto& c : aboveBlockArr) {
-        if (numberIn(c.name(), skin.slotWord) == k) return c;
+        if (numberIn(c.name(), skin_.slotWord) == k) return c;
     }
     return {};
 }
@@ -94,7 +94,7 @@ Clip BlockDrop::slot(int k) const
 Clip BlockDrop::piece(int k) const
 {
     for (auto& c : belowBlockArr) {
-        if (numberIn(c.name(), skin.pieceWord) == k) return c;
+        if (numberIn(c.name(), skin_.pieceWord) == k) return c;
     }
     return {};
 }
@@ -104,9 +104,9 @@ Clip BlockDrop::piece(int k) const
 void BlockDrop::startGame()
 {
     isFirstTime = true;
-    loops = std::max(1, myXML.intAttr("LOOP"));
+    loops_ = std::max(1, myXML.intAttr("LOOP"));
     tapHand = mainAct.find("tapHand");
-    if (skin.skin == Skin::Train && tapHand) tapHand.hide();
+    if (skin_.skin == Skin::Train && tapHand) tapHand.hide();
     miniconfity = _mainMc.child("miniconfity");
     finalconfity = _mainMc.child("finalconfity");
     for (auto [c, f] : {std::pair{miniconfity, 1.01}, std::pair{finalconfity, 1.0}}) {
@@ -119,21 +119,21 @@ void BlockDrop::startGame()
     scalingheight(question, 0.1);
     placing(question, _width / 2, 0);
     question.child("txt").setText("");
-    questionY = question.child("txt").y();
+    questionY_ = question.child("txt").y();
     character = mainAct.child("character");
-    if (skin.skin == Skin::Dino) introClip = mainAct.child("mainMovieClipAnim");
-    introUntil = myXML.intAttr("INTROEND");
+    if (skin_.skin == Skin::Dino) introClip = mainAct.child("mainMovieClipAnim");
+    introUntil_ = myXML.intAttr("INTROEND");
     static const block::Kind none{};
-    kind = findActivity(block::puzzles(skin.skin), typeOfGame);
-    if (!kind) kind = &none;
+    kind_ = findActivity(block::puzzles(skin_.skin), typeOfGame);
+    if (!kind_) kind_ = &none;
     for (auto s : {sounds::pick, sounds::wrong, sounds::right}) engine().preload(appFile(s));
     engine().onFrame(owner, [this] { noAddFrameNeeded(); });
-    if (skin.skin == Skin::Train) bgloop(music());
+    if (skin_.skin == Skin::Train) bgloop(music());
     collect();
-    if (skin.skin == Skin::Dino) {
+    if (skin_.skin == Skin::Dino) {
         introClip.show();
         introClip.child("character").gotoAndPlay(1);
-        introFrame = 0;
+        introFrame_ = 0;
     } else {
         setState("screen_IN");
     }
@@ -143,15 +143,15 @@ void BlockDrop::collect()
 {
     for (auto& c : mainAct.children()) {
         std::string n = c.name();
-        bool isSlot = n.find(skin.slotWord) != std::string::npos;
-        bool isPiece = !isSlot && n.find(skin.pieceWord) != std::string::npos &&
-                       (skin.skin == Skin::Train || n.size() <= 5);
+        bool isSlot = n.find(skin_.slotWord) != std::string::npos;
+        bool isPiece = !isSlot && n.find(skin_.pieceWord) != std::string::npos &&
+                       (skin_.skin == Skin::Train || n.size() <= 5);
         if (isSlot) aboveBlockArr.push_back(c);
         if (isPiece) belowBlockArr.push_back(c);
-        if (isSlot || isPiece || (skin.skin == Skin::Dino && n.find("obj") != std::string::npos))
+        if (isSlot || isPiece || (skin_.skin == Skin::Dino && n.find("obj") != std::string::npos))
             c.hide();
     }
-    if (skin.skin == Skin::Train && myXML.has("HALFCELL")) {
+    if (skin_.skin == Skin::Train && myXML.has("HALFCELL")) {
         for (auto& p : belowBlockArr) forjusOneThgPosX.push_back(p.x());
         for (auto& s : aboveBlockArr) forjusOneThgPosX1.push_back(s.x());
     }
@@ -167,7 +167,7 @@ void BlockDrop::collect()
     }
     ShuffleArray(wordListArr);
     allWords = wordListArr;
-    if (skin.skin == Skin::Dino) visibleBlockTrue();
+    if (skin_.skin == Skin::Dino) visibleBlockTrue();
 }
 
 // --- Rounds ---
@@ -176,22 +176,22 @@ void BlockDrop::visibleBlockTrue()
 {
     Clip txt = question.child("txt");
     txt.show();
-    if (skin.skin == Skin::Dino) {
+    if (skin_.skin == Skin::Dino) {
         setState("idle");
         whenIdleCome = true;
     }
-    block::Input in = block::inputOf(skin.skin, myXML, int(aboveBlockArr.size()), modTxtAlpha);
-    round = block::build(in, engine().random(), wordListArr, allWords);
-    if (!round.trouble.empty())
+    block::Input in = block::inputOf(skin_.skin, myXML, int(aboveBlockArr.size()), modTxtAlpha);
+    round_ = block::build(in, engine().random(), wordListArr, allWords);
+    if (!round_.trouble.empty())
         engine().report(Problem::Kind::Other,
-                        fmt::format("{}: {}", myXML.attr("name"), round.trouble));
+                        fmt::format("{}: {}", myXML.attr("name"), round_.trouble));
 
-    txt.setText(round.question);
-    if (round.blueFrom >= 0) txt.setTextColor(keyWordBlue, round.blueFrom, round.blueTo);
-    engine().tweenFromTo(owner, txt, 0.5, {.y = -question.height()}, {.y = questionY},
+    txt.setText(round_.question);
+    if (round_.blueFrom >= 0) txt.setTextColor(keyWordBlue, round_.blueFrom, round_.blueTo);
+    engine().tweenFromTo(owner, txt, 0.5, {.y = -question.height()}, {.y = questionY_},
                          {.ease = Easing::Linear});
     std::vector<std::filesystem::path> voices;
-    for (auto& v : round.voices)
+    for (auto& v : round_.voices)
         voices.push_back(v.folder == Folder::Shared ? sharedVoiceOf(v.name)
                                                     : voiceInFolder(v.name));
     actSndChan.stop();
@@ -204,7 +204,7 @@ void BlockDrop::visibleBlockTrue()
     bool cycling = myXML.attr("LIGHTUP") == "true";
     for (int k = 1; k <= int(N); ++k) {
         Clip s = slot(k), p = piece(k);
-        const block::Slot& sl = round.slots[size_t(k - 1)];
+        const block::Slot& sl = round_.slots[size_t(k - 1)];
         if (s && sl.shown) {
             s.show();
             s.gotoAndStop(sl.frame);
@@ -213,11 +213,11 @@ void BlockDrop::visibleBlockTrue()
             t.setAlpha(sl.alpha);
             t.show();
         }
-        const block::Piece& pc = round.pieces[size_t(k - 1)];
+        const block::Piece& pc = round_.pieces[size_t(k - 1)];
         if (p && pc.shown) {
             p.show();
             p.child("txt").setText(pc.text);
-            dragging.arm(p);
+            dragging_.arm(p);
             if (cycling) {
                 if (Clip m = p.find("morethg")) m.gotoAndStop(1);
             }
@@ -230,7 +230,7 @@ void BlockDrop::visibleBlockTrue()
             belowBlockArr[i].setX(forjusOneThgPosX[i]);
         for (size_t i = 0; i < aboveBlockArr.size() && i < forjusOneThgPosX1.size(); ++i)
             aboveBlockArr[i].setX(forjusOneThgPosX1[i]);
-        if (int(round.tempWord.size()) == myXML.intAttr("HALFCELL") && !belowBlockArr.empty()) {
+        if (int(round_.tempWord.size()) == myXML.intAttr("HALFCELL") && !belowBlockArr.empty()) {
             // From its own bounds: after the first round the pieces still stand at scale 0 here.
             const Clip& first = belowBlockArr.front();
             double w = first.localBounds().w * std::abs(cubeWidth) / 2;
@@ -276,8 +276,8 @@ void BlockDrop::clearRound()
 {
     fillOrNot.clear();
     fillOrNot1.clear();
-    round.answers.clear();
-    round.refused.clear();
+    round_.answers.clear();
+    round_.refused.clear();
 }
 
 // The hand shows, in the first round, one piece going to a slot that takes it.
@@ -288,7 +288,7 @@ void BlockDrop::setTaphand()
     tapHand.setMouseChildren(false);
     Clip from;
     for (auto& p : belowBlockArr) {
-        if (p.visible() && sameValue(p.child("txt").text(), round.ansP)) {
+        if (p.visible() && sameValue(p.child("txt").text(), round_.ansP)) {
             from = p;
             break;
         }
@@ -298,25 +298,25 @@ void BlockDrop::setTaphand()
     for (size_t i = 0; i < aboveBlockArr.size() && !to; ++i) {
         const Clip& s = aboveBlockArr[i];
         Clip t = s.child("txt");
-        if (!s.visible() || !sameValue(t.text(), round.ansP)) continue;
+        if (!s.visible() || !sameValue(t.text(), round_.ansP)) continue;
         if (refused(i, from)) continue;  // never show a drop that would not be taken
         to = s;
     }
     if (!to) return;
     tapHand.gotoAndStop(1);
-    hand.start(engine(), owner, tapHand,
-               {.from = [from] { return from.position(); },
-                .to = [to] { return to.position(); },
-                .seconds = 1,
-                .delay = 0.5,
-                .movingFrame = 14});
+    hand_.start(engine(), owner, tapHand,
+                {.from = [from] { return from.position(); },
+                 .to = [to] { return to.position(); },
+                 .seconds = 1,
+                 .delay = 0.5,
+                 .movingFrame = 14});
 }
 
 // --- Pieces ---
 
 void BlockDrop::onDown(const Clip& p)
 {
-    hand.stop();
+    hand_.stop();
     actSndChan.stop();
     playEffect(sounds::pick);
     if (myXML.attr("LIGHTUP") == "true") {
@@ -328,21 +328,21 @@ bool BlockDrop::refused(size_t s, const Clip& p) const
 {
     // A filled slot takes no second piece in any puzzle.
     if (s < fillOrNot.size() && fillOrNot[s] == filled) return true;
-    switch (kind->takes) {
+    switch (kind_->takes) {
         case block::Takes::Any:
             return false;
         case block::Takes::Answers: {
             std::string text = p.child("txt").text();
-            return std::find(round.answers.begin(), round.answers.end(), text) ==
-                   round.answers.end();
+            return std::find(round_.answers.begin(), round_.answers.end(), text) ==
+                   round_.answers.end();
         }
         case block::Takes::Once: {
-            bool given = std::find(round.refused.begin(), round.refused.end(), int(s)) !=
-                         round.refused.end();
+            bool given = std::find(round_.refused.begin(), round_.refused.end(), int(s)) !=
+                         round_.refused.end();
             return given || (s < fillOrNot1.size() && fillOrNot1[s]);
         }
         case block::Takes::Blank:
-            return int(s) != round.onlySlot;
+            return int(s) != round_.onlySlot;
     }
     return false;
 }
@@ -360,14 +360,14 @@ void BlockDrop::onUp(const Clip& p)
             break;
         }
     }
-    dragging.sendHome(p);
+    dragging_.sendHome(p);
     if (!hit) return;
     if (refused(*hit, p)) {
-        if (skin.refusedIsWrong) wrongDrop();
+        if (skin_.refusedIsWrong) wrongDrop();
         return;
     }
     const Clip& s = aboveBlockArr[*hit];
-    bool right = kind->takes == block::Takes::Answers
+    bool right = kind_->takes == block::Takes::Answers
                      ? s.child("txt").alpha() != 1
                      : s.child("txt").text() == p.child("txt").text();
     if (!right) {
@@ -375,7 +375,7 @@ void BlockDrop::onUp(const Clip& p)
         return;
     }
     rightDrop(*hit, p);
-    if (countMainWordGame == round.count) roundComplete();
+    if (countMainWordGame == round_.count) roundComplete();
 }
 
 void BlockDrop::rightDrop(size_t i, const Clip& p)
@@ -384,22 +384,22 @@ void BlockDrop::rightDrop(size_t i, const Clip& p)
     std::string text = p.child("txt").text();
     s.gotoAndStop(1);
     Clip t = s.child("txt");
-    if (kind->takes == block::Takes::Answers) t.setText(text);
+    if (kind_->takes == block::Takes::Answers) t.setText(text);
     t.setAlpha(1);
     t.show();
     p.hide();
-    dragging.disarm(p);
+    dragging_.disarm(p);
     if (i < fillOrNot.size()) fillOrNot[i] = filled;
     ++countMainWordGame;
-    if (skin.skin == Skin::Dino) {
-        if (kind->wholeWords)
+    if (skin_.skin == Skin::Dino) {
+        if (kind_->wholeWords)
             playSound(voiceInFolder(text));
         else if (asNumber(text) <= 100)
             playSound(sharedVoiceOf(text));
     } else {
         playEffect(sounds::right);
         // The train says numbers and letters, not signs.
-        if (text.empty() || kind->signs.find(text) == std::string_view::npos)
+        if (text.empty() || kind_->signs.find(text) == std::string_view::npos)
             playSound(sharedVoiceOf(text));
         if (i < fillOrNot1.size()) fillOrNot1[i] = true;
     }
@@ -407,17 +407,17 @@ void BlockDrop::rightDrop(size_t i, const Clip& p)
 
 void BlockDrop::wrongDrop()
 {
-    setState(skin.wrong);
+    setState(skin_.wrong);
     playEffect(sounds::wrong);
 }
 
 void BlockDrop::roundComplete()
 {
     ++countMainGame;
-    for (auto& p : belowBlockArr) dragging.disarm(p);
-    if (!kind->saysWord) {
-        setState(skin.right);
-        if (skin.skin == Skin::Train) playEffect(cheer);
+    for (auto& p : belowBlockArr) dragging_.disarm(p);
+    if (!kind_->saysWord) {
+        setState(skin_.right);
+        if (skin_.skin == Skin::Train) playEffect(cheer);
         notRemoving();
         return;
     }
@@ -428,7 +428,7 @@ void BlockDrop::roundComplete()
         TweenOptions o;
         if (first) o.onComplete = [this] { wordComplete(); };
         first = false;
-        engine().tweenTo(owner, s, 1, {.scaleX = sx * skin.growth, .scaleY = sy * skin.growth},
+        engine().tweenTo(owner, s, 1, {.scaleX = sx * skin_.growth, .scaleY = sy * skin_.growth},
                          std::move(o));
     }
     if (first) wordComplete();
@@ -438,12 +438,13 @@ void BlockDrop::wordComplete()
 {
     for (auto& s : aboveBlockArr) {
         if (!s.visible()) continue;
-        engine().tweenTo(owner, s, 1,
-                         {.scaleX = s.scaleX() / skin.growth, .scaleY = s.scaleY() / skin.growth});
+        engine().tweenTo(
+            owner, s, 1,
+            {.scaleX = s.scaleX() / skin_.growth, .scaleY = s.scaleY() / skin_.growth});
     }
-    playSound(voiceInFolder(round.tempWord));
-    setState(skin.right);
-    if (skin.skin == Skin::Dino) playEffect(sounds::right);
+    playSound(voiceInFolder(round_.tempWord));
+    setState(skin_.right);
+    if (skin_.skin == Skin::Dino) playEffect(sounds::right);
     notRemoving();
 }
 
@@ -457,10 +458,10 @@ void BlockDrop::setState(std::string_view state)
 
 void BlockDrop::noAddFrameNeeded()
 {
-    if (skin.skin == Skin::Dino) {
+    if (skin_.skin == Skin::Dino) {
         intro();
         if (whenIdleCome) dinoDriver();
-    } else if (polling) {
+    } else if (polling_) {
         trainDriver();
     }
 }
@@ -470,18 +471,18 @@ void BlockDrop::intro()
     if (!introClip || !introClip.visible()) return;
     Clip c = introClip.child("character");
     int f = c.currentFrame();
-    if (f != introFrame) {
-        introFrame = f;
-        if (f == 2 && introUntil > 0) introSound = playEffect(introSoundOf(myXML.attr("INTRO")));
-        if (f == introUntil) {
-            introSound.stop();
+    if (f != introFrame_) {
+        introFrame_ = f;
+        if (f == 2 && introUntil_ > 0) introSound_ = playEffect(introSoundOf(myXML.attr("INTRO")));
+        if (f == introUntil_) {
+            introSound_.stop();
             for (auto& then : splitAt(myXML.attr("INTROTHEN"), ','))
                 if (!then.empty()) playEffect(introSoundOf(then));
         }
     }
     if (f < c.totalFrames()) return;
     c.gotoAndStop(1);
-    introFrame = 0;
+    introFrame_ = 0;
     if (auto m = music(); !m.empty()) bgloop(m);
     growPieces();
     introClip.hide();
@@ -496,7 +497,7 @@ void BlockDrop::dinoDriver()
         setState("idle");
     } else if (state == "right") {
         setState("victory");
-        if (countMainGame >= loops)
+        if (countMainGame >= loops_)
             finalCelebration();
         else
             roundCelebration();
@@ -510,7 +511,7 @@ void BlockDrop::dinoDriver()
         }
         introClip.show();
         introClip.child("character").gotoAndPlay(1);
-        introFrame = 0;
+        introFrame_ = 0;
         musicChannel.stop();
         visibleBlockTrue();
     }
@@ -522,16 +523,16 @@ void BlockDrop::trainDriver()
     if (!c) return;
     std::string state = character.currentLabel().value_or("");
     int f = c.currentFrame(), total = c.totalFrames();
-    if (state == "screen_IN" && !zoomed) {
-        int div = kind->zoomShare;
+    if (state == "screen_IN" && !zoomed_) {
+        int div = kind_->zoomShare;
         if (total % div == 0 && f == total / div) {
-            zoomed = true;
+            zoomed_ = true;
             zoomingBlockTrue();
         }
     }
     if (f < total) return;
     if (state == "screen_IN") {
-        zoomed = false;
+        zoomed_ = false;
         growPieces();
         setState("idle");
         visibleBlockTrue();
@@ -540,7 +541,7 @@ void BlockDrop::trainDriver()
     } else if (state == "happy") {
         setState("screen_OUT");
         visibleBlockFalse();
-        if (countMainGame >= loops)
+        if (countMainGame >= loops_)
             finalCelebration();
         else
             roundCelebration();
@@ -549,7 +550,7 @@ void BlockDrop::trainDriver()
         clearRound();
         if (dontCome) {
             c.stop();
-            polling = false;
+            polling_ = false;
             return;
         }
         setState("screen_IN");
@@ -591,7 +592,7 @@ void BlockDrop::celebrate(const Clip& c, std::function<void()> then)
 
 void BlockDrop::teardown()
 {
-    hand.stop();
+    hand_.stop();
     actSndChan.stop();
     aboveBlockArr.clear();
     belowBlockArr.clear();

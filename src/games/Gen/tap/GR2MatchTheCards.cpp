@@ -209,9 +209,9 @@ void Gen_GR2MatchTheCards::applyHomeButtonRule()
 
 void Gen_GR2MatchTheCards::startGame()
 {
-    settings = gr2match::settingsOf(myXML);
-    maths = settings.TYPE == "Maths";
-    questionMain = settings.QUESTION;
+    settings_ = gr2match::settingsOf(myXML);
+    maths = settings_.TYPE == "Maths";
+    questionMain = settings_.QUESTION;
     rightSoundArray = rightArrayPhrases;
     if (Clip v = _mainMc.find("vicAnim")) {
         v.hide();
@@ -219,7 +219,7 @@ void Gen_GR2MatchTheCards::startGame()
     }
     if (Clip v = mainAct.find("vicAnim")) v.hide();
     question = mainAct.at("question.txt");
-    questionY = question.y();
+    questionY_ = question.y();
     getArray();
     mainChar1 = mainAct.child("mainChar1");
     mainChar1.gotoAndStop(1);
@@ -272,10 +272,10 @@ void Gen_GR2MatchTheCards::startRound()
     question.setText(shown.text);
     if (shown.blue.end > shown.blue.begin)
         question.setTextColor(keyWordBlue, shown.blue.begin, shown.blue.end);
-    engine().tweenFromTo(owner, question, 0.5, {.y = questionY - question.height()},
-                         {.y = questionY}, {.ease = Easing::Linear});
-    questionVoice.stop();
-    questionVoice = playSound(voiceInFolder(lowerCase(shown.text)));
+    engine().tweenFromTo(owner, question, 0.5, {.y = questionY_ - question.height()},
+                         {.y = questionY_}, {.ease = Easing::Linear});
+    questionVoice_.stop();
+    questionVoice_ = playSound(voiceInFolder(lowerCase(shown.text)));
     for (auto& c : optionArray) {
         c.gotoAndPlay(1);
         c.show();
@@ -302,7 +302,7 @@ void Gen_GR2MatchTheCards::deal()
         frames = d.frames;
         trouble = d.trouble;
     } else {
-        auto d = gr2match::dealPairs(settings, gr2match::itemsOf(settings, m_FlagForQuestion),
+        auto d = gr2match::dealPairs(settings_, gr2match::itemsOf(settings_, m_FlagForQuestion),
                                      pairs, uniqueFrameArray, engine().random());
         for (auto& it : d.pairs) shown.push_back({it.key, it.text.substr(0, it.text.find('_'))});
         trouble = d.trouble;
@@ -337,7 +337,7 @@ void Gen_GR2MatchTheCards::listen(bool on)
 
 void Gen_GR2MatchTheCards::onClick(const Clip& card)
 {
-    questionVoice.stop();
+    questionVoice_.stop();
     playEffect(sounds::pick);
     if (isPictureCard(card)) flag = !flag;
     if (!tempOption) {
@@ -363,10 +363,10 @@ void Gen_GR2MatchTheCards::rightPair(const Clip& first, const Clip& second)
 {
     playEffect(sounds::rightGR2);
     buddiesAct("cheer");
-    words.stop();
+    words_.stop();
     std::string label = second.child("image").currentLabel().value_or("");
     playWords(maths ? gr2match::numberPairPhrases(label)
-                    : gr2match::pairPhrases(settings, textField(second).text(), label,
+                    : gr2match::pairPhrases(settings_, textField(second).text(), label,
                                             engine().random()));
     for (auto& c : {first, second}) {
         Clip shade = c.child("shade");
@@ -387,7 +387,7 @@ void Gen_GR2MatchTheCards::playWords(std::vector<std::string> phrases)
     std::vector<std::filesystem::path> files;
     // The number cards and the places name themselves by their picture's label.
     for (auto& p : phrases) files.push_back(voiceFromMovie(lowerCase(p)));
-    words = sayInOrder(std::move(files));
+    words_ = sayInOrder(std::move(files));
 }
 
 void Gen_GR2MatchTheCards::correctAnimation(const Clip& anim, const Clip& card)
@@ -448,13 +448,13 @@ void Gen_GR2MatchTheCards::characterAnimation()
     mainChar1.setMouseEnabled(false);
     mainChar1.gotoAndPlay(1);
     characterSound();
-    if (cueWatch < 0) cueWatch = engine().onFrame(owner, [this] { characterSound(); });
+    if (cueWatch_ < 0) cueWatch_ = engine().onFrame(owner, [this] { characterSound(); });
     mainChar1.onceAtEnd(owner, [this](const Clip& c) {
-        engine().removeFrameHandler(cueWatch);
-        cueWatch = -1;
+        engine().removeFrameHandler(cueWatch_);
+        cueWatch_ = -1;
         c.hide();
         c.gotoAndStop(1);
-        if (activityCount == settings.LOOP + 1) {
+        if (activityCount == settings_.LOOP + 1) {
             musicChannel.stop();
             dispatchEnd();
             return;
@@ -469,25 +469,25 @@ void Gen_GR2MatchTheCards::characterSound()
 {
     auto label = mainChar1.frameLabel();
     if (!label) return;
-    cueSound.stop();
-    words.stop();
+    cueSound_.stop();
+    words_.stop();
     const std::string& l = *label;
     std::string part = betweenUnderscores(l);
     // The cue names a file: a downloaded movie must not lead it out of its folder.
     bool plain = platform::isPlainFileName(part);
     if (l.find("DS") != std::string::npos) {
-        if (plain) cueSound = playSound(soundFolderFile(part + ".mp3"));
+        if (plain) cueSound_ = playSound(soundFolderFile(part + ".mp3"));
     } else if (l == "PS") {
-        cueSound = playSound(soundFolderFile(settings.transitionSnd + ".mp3"));
+        cueSound_ = playSound(soundFolderFile(settings_.transitionSnd + ".mp3"));
     } else if (l.find("CS") != std::string::npos) {
-        if (plain) cueSound = playSound(appFile("CommonSounds/whistle/" + part + ".mp3"));
+        if (plain) cueSound_ = playSound(appFile("CommonSounds/whistle/" + part + ".mp3"));
     }
 }
 
 void Gen_GR2MatchTheCards::teardown()
 {
-    words.stop();
-    cueWatch = -1;
+    words_.stop();
+    cueWatch_ = -1;
     optionArray.clear();
     matchAnims.clear();
     uniqueFrameArray.clear();

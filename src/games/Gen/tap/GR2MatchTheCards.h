@@ -105,7 +105,7 @@ class Gen_GR2MatchTheCards : public GameBase
     static bool isPictureCard(const Clip& card);
     static Clip textField(const Clip& card);
 
-    gr2match::Settings settings;
+    gr2match::Settings settings_;
     bool maths = false;
     int activityCount = 0, m_FlagForQuestion = 0, doneCount = 0;
     std::string questionMain;
@@ -113,12 +113,12 @@ class Gen_GR2MatchTheCards : public GameBase
     std::vector<int> usedFrames;
     std::vector<Clip> optionArray, matchAnims;
     Clip question, mainChar1, tempOption;
-    double questionY = 0;
+    double questionY_ = 0;
     std::string tempText;
     bool flag = false;
-    int cueWatch = -1;
-    Channel questionVoice, cueSound;
-    VoiceChain words;
+    int cueWatch_ = -1;
+    Channel questionVoice_, cueSound_;
+    VoiceChain words_;
 };
 
 }  // namespace rz::games

@@ -130,20 +130,20 @@ class Gen_GR2TOCA : public GameBase
     std::string fixedTextOf(const Clip& slot) const;
     std::string bannerLabel() const;
 
-    gr2toca::Settings settings;
+    gr2toca::Settings settings_;
     gr2toca::Question q;
     std::vector<std::string> uniqueAns, rightArray, oopsArray;
     int Activity = 0;
     std::string instSound, NextInstruction, thirdInstruction;
-    bool hasThird = false;
+    bool hasThird_ = false;
 
     Clip bg, banner, board, questionText, tapHand, starAnim, vicAnim, hiddenInBanner;
-    double questionY = 0;
+    double questionY_ = 0;
     std::vector<Clip> ShapeArray, monsterArray;
-    int soundAndChar = 0, monsterCounter = 0, monsterWatch = -1;
+    int soundAndChar = 0, monsterCounter = 0, monsterWatch_ = -1;
     bool isTrue = false;
-    VoiceChain instruction, answer;
-    Channel oops, wrongEffect, praiseVoice;
+    VoiceChain instruction_, answer_;
+    Channel oops_, wrongEffect_, praiseVoice_;
 };
 
 }  // namespace rz::games

@@ -107,19 +107,19 @@ class Gen_TOMCA : public GameBase
     void finalCelebration();
     std::string valueOf(const Clip& object) const;
 
-    const tomca::Activity* activity = nullptr;
-    tomca::Data data;
-    tomca::Round round;
+    const tomca::Activity* activity_ = nullptr;
+    tomca::Data data_;
+    tomca::Round round_;
 
     Clip finalconfity, topheader, question;
-    double questionY = 0;
+    double questionY_ = 0;
     std::vector<Clip> ShapeArray;
     int ClickCounter = 0;
-    bool wrongPlaying = false;
-    Clip lastWrong;  // the object whose wrong mark the per-frame check waits for
-    int wrongCheck = -1;
-    Channel wrongSound, rightVoice, praise;
-    VoiceChain instruction;
+    bool wrongPlaying_ = false;
+    Clip lastWrong_;  // the object whose wrong mark the per-frame check waits for
+    int wrongCheck_ = -1;
+    Channel wrongSound_, rightVoice_, praise_;
+    VoiceChain instruction_;
 };
 
 }  // namespace rz::games
