@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "games/base/table.h"
 #include "games/base/tap_listening.h"
 #include "games/base/text_parts.h"
 
@@ -87,11 +88,22 @@ std::vector<std::string> partsOf(const std::string& entry)
 
 }  // namespace
 
+const Kind& Settings::kind() const
+{
+    static constexpr Kind kinds[] = {
+        {.type = "SpecialCase2", .fourColumns = true},
+        {.type = "SpecialCase", .oneList = Form::Entries, .firstAsked = true},
+    };
+    static constexpr Kind plain{};
+    const Kind* k = findActivity(kinds, TYPE);
+    return k ? *k : plain;
+}
+
 Form Settings::form() const
 {
-    if (TYPE == "SpecialCase2") return Form::FourColumns;
+    if (kind().fourColumns) return Form::FourColumns;
     if (texts.size() >= 2) return Form::TwoLists;
-    return TYPE == "SpecialCase" ? Form::Entries : Form::Pairs;
+    return kind().oneList;
 }
 
 Settings settingsOf(const XmlElement& g)
@@ -373,8 +385,7 @@ std::vector<Asked> everyQuestion(const Settings& s)
     std::vector<Asked> out;
     switch (s.form()) {
         case Form::TwoLists: {
-            size_t n =
-                s.TYPE == "SpecialCase" ? std::min<size_t>(1, s.texts.size()) : s.texts.size();
+            size_t n = s.kind().firstAsked ? std::min<size_t>(1, s.texts.size()) : s.texts.size();
             for (size_t i = 0; i < n; ++i) {
                 auto l = splitAt(s.texts[i], ',');
                 for (auto& m : members(l)) out.push_back({l[0], m, l[0], l[0]});
@@ -477,7 +488,7 @@ void checkTwoLists(const Settings& s, int slots, std::vector<std::string>& out)
         }
     }
     for (size_t b = 0; b < lists.size(); ++b) {
-        if (s.TYPE == "SpecialCase" && b != 1) continue;
+        if (s.kind().firstAsked && b != 1) continue;
         if (distinct(members(lists[b])) < slots - 1)
             out.push_back(
                 fmt::format("list {} holds fewer than {} different members", b + 1, slots - 1));
