@@ -243,7 +243,8 @@ struct Scene
     void slots()
     {
         int n = slotsOf(a), cards = cardsOf(a);
-        bool framePictures = d.type == "FRAMES", cardPictures = d.type == "IMAGESET";
+        const dd::Type& t = dd::typeOf(d.type);
+        bool framePictures = t.show == dd::Show::Frames, cardPictures = t.pictureCards;
         Size s{200, 130};
         if (framePictures) s = {200, 170};
         row(query(s, framePictures ? frames() : std::vector<std::string>{}), "query", n, -150, 240);
@@ -451,13 +452,14 @@ struct Scene
         // The cheering pair stands in the bottom corners of the central 4:3, clear of the cards.
         bg.place(character("egg", "purple"), "mainChar1", At(-440, 352).scale(0.4));
         bg.place(character("blob", "orange"), "mainChar2", At(440, 352).scale(0.4));
-        if (d.type == "Text")
+        const dd::Type& t = dd::typeOf(d.type);
+        if (t.show == dd::Show::Letters)
             word();
-        else if (d.type == "Text1")
+        else if (t.onePicture)
             onePicture();
-        else if (d.type == "GRID")
+        else if (t.grid)
             grid();
-        else if (d.type == "MultiAns")
+        else if (t.answerLists)
             facts();
         else
             slots();
@@ -490,6 +492,7 @@ std::vector<SoundNeed> sounds(const Activity& a)
 {
     const XmlElement& g = *a.game;
     dd::Data d = dd::dataOf(g);
+    const dd::Type& t = dd::typeOf(d.type);
     std::vector<SoundNeed> out{drag::music(g.attr("bgSnd"))};
     auto said = [&](std::string name, std::string text) {
         out.push_back(pryl(name, std::move(text)));
@@ -503,8 +506,7 @@ std::vector<SoundNeed> sounds(const Activity& a)
     } else if (play == "2") {
         // The question up to its blank, then the round's first word, then what to do with it.
         said(games::lowerCase(q), spokenBefore(q, '1'));
-        for (auto& e : entries)
-            say(d.type == "Text" || d.type == "Text1" ? e.frame.substr(0, 1) : e.frame);
+        for (auto& e : entries) say(t.deal == dd::Deal::Letters ? e.frame.substr(0, 1) : e.frame);
         if (std::string next = g.attr("nextInstruction"); !next.empty() && next != "no") say(next);
     } else if (play == "3") {
         said(games::lowerCase(q), spokenBefore(q, '_'));
@@ -516,7 +518,7 @@ std::vector<SoundNeed> sounds(const Activity& a)
         for (auto& e : entries) say(e.frame);
     }
     const std::string& sub = d.subtype;
-    if (d.type == "Text1") {
+    if (t.onePicture) {
         bool pair = a.arg("places") == "2";
         for (auto& e : entries) {
             if (pair) {
@@ -534,13 +536,13 @@ std::vector<SoundNeed> sounds(const Activity& a)
                 say(fmt::format("{} {} {}", l, verbOf(e.text), r));
             }
         }
-    } else if (d.type == "GRID" || sub == "MULTITHREE") {
+    } else if (t.grid || sub == "MULTITHREE") {
         for (auto& p : games::rightArrayPhrases) said(p, p);
     } else if (sub == "SILENT" || sub == "MULTITWO") {
         for (auto& e : entries) said(e.frame, e.frame);
     } else if (sub == "CMTWO") {
         for (auto& e : entries) said(e.frame + e.text, e.frame + e.text);
-    } else if (d.type == "MultiAns") {
+    } else if (t.answerLists) {
         for (auto& l : d.answerLists) {
             for (size_t i = 1; i < l.size(); ++i) say(l[i]);
         }
@@ -560,7 +562,8 @@ std::vector<std::string> check(const Activity& a)
     const XmlElement& g = *a.game;
     dd::Data d = dd::dataOf(g);
     int cards = cardsOf(a), slots = slotsOf(a);
-    int answers = d.type == "MultiAns" ? d.K - 2 : d.type == "GRID" ? cards : slots;
+    const dd::Type& t = dd::typeOf(d.type);
+    int answers = t.answerLists ? d.K - 2 : t.grid ? cards : slots;
     int rounds = std::max(1, g.intAttr("LOOP"));
     std::vector<std::string> out = dd::checkData(d, cards, answers, slots, rounds,
                                                  a.arg("places") == "2", g.intAttr("OPTIONS"));
@@ -570,8 +573,8 @@ std::vector<std::string> check(const Activity& a)
         if (!drag::hasPictureFor(w)) out.push_back(fmt::format("no picture for {}", w));
     };
     for (auto& e : entriesOf(d)) {
-        if (d.type == "FRAMES" || d.type == "MultiAns") needs(e.frame);
-        if (d.type == "IMAGESET" || d.type == "GRID") needs(e.text);
+        if (t.show == dd::Show::Frames || t.answerLists) needs(e.frame);
+        if (t.pictureCards || t.grid) needs(e.text);
     }
     auto sounds = soundsOf(g);
     for (auto& e : entriesOf(d)) {
@@ -584,9 +587,9 @@ std::vector<std::string> check(const Activity& a)
     }
     if (!sounds.empty() && g.attr("PLAY") != "3")
         out.push_back("a question of sounds reads them with PLAY 3");
-    if (g.attr("PLAY") == "3" && (d.type != "Text1" || sounds.empty()))
+    if (g.attr("PLAY") == "3" && (!t.onePicture || sounds.empty()))
         out.push_back("PLAY 3 reads its question from a picture of sounds");
-    if (d.type == "Text1" && a.arg("places") != "2" && sounds.empty()) {
+    if (t.onePicture && a.arg("places") != "2" && sounds.empty()) {
         auto pairs = games::splitAt(a.arg("numbers"), ',');
         for (auto& e : entriesOf(d)) {
             size_t v = size_t(std::atoi(e.frame.c_str()));

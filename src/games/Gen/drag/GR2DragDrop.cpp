@@ -57,9 +57,10 @@ void Gen_GR2DragDrop::startGame()
     clipImage = bg.find("clipImage");
     gridClip = bg.find("grid");
     pairForm = clipQues && clipQues.find("num1");
-    if (data_.type == "GRID")
+    type_ = &dragdrop::typeOf(data_.type);
+    if (type_->grid)
         rule_ = Rule::Grid;
-    else if (data_.type == "Text1")
+    else if (type_->onePicture)
         rule_ = pairForm ? Rule::PicturePair : Rule::PictureSingle;
     questionArr = getArray("query");
     ansSlots = getArray("ans");
@@ -140,7 +141,7 @@ void Gen_GR2DragDrop::startRound()
 void Gen_GR2DragDrop::dealSlots()
 {
     answerArr.clear();
-    bool text = data_.type == "Text";
+    bool text = type_->show == dragdrop::Show::Letters;
     size_t nextLetter = 0;
     for (size_t i = 0; i < questionArr.size(); ++i) {
         const Clip& q = questionArr[i];
@@ -164,9 +165,9 @@ void Gen_GR2DragDrop::dealSlots()
                 q.gotoAndStop(1);
                 answerArr.push_back(q);
             }
-        } else if (data_.type == "FRAMES") {
+        } else if (type_->show == dragdrop::Show::Frames) {
             q.gotoAndStop(v);
-        } else if (data_.type == "GRID") {
+        } else if (type_->show == dragdrop::Show::Grid) {
             q.gotoAndStop(i < round_.drawn.size() ? round_.drawn[i].text : v);
             if (Clip t = q.find("txt")) {
                 t.setText(v);
@@ -186,13 +187,11 @@ void Gen_GR2DragDrop::dealSlots()
     if (rule_ == Rule::PicturePair) answerArr = {clipQues.child("num1"), clipQues.child("num2")};
     if (rule_ == Rule::Grid) answerArr = {gridClip};
     for (size_t i = 0; i < answerArr.size(); ++i) {
-        std::string k;
-        if (data_.type == "Text" || data_.type == "Text1")
-            k = i < round_.texts.size() ? round_.texts[i] : std::string();
-        else if (data_.type == "MultiAns")
-            k = i < round_.answerKeys.size() ? round_.answerKeys[i] : std::string();
-        else
-            k = i < round_.frames.size() ? round_.frames[i] : std::string();
+        const std::vector<std::string>& keys = type_->deal == dragdrop::Deal::Letters ? round_.texts
+                                               : type_->deal == dragdrop::Deal::Facts
+                                                   ? round_.answerKeys
+                                                   : round_.frames;
+        std::string k = i < keys.size() ? keys[i] : std::string();
         if (Clip t = answerArr[i].find("txt"); t && t.isText()) {
             t.setText(k);
             t.hide();
@@ -203,7 +202,8 @@ void Gen_GR2DragDrop::dealSlots()
 void Gen_GR2DragDrop::dealCards()
 {
     ShuffleArray(optionArray);
-    bool letters = data_.type == "Text" || data_.type == "Text1";
+    bool letters = type_->deal == dragdrop::Deal::Letters,
+         facts = type_->deal == dragdrop::Deal::Facts;
     for (size_t i = 0; i < optionArray.size(); ++i) {
         const Clip& c = optionArray[i];
         Clip inner = c.find("_inner");
@@ -211,18 +211,18 @@ void Gen_GR2DragDrop::dealCards()
             return k < l.size() ? l[k] : std::string();
         };
         std::string text = at(round_.texts, i), frame = at(round_.frames, i);
-        if (data_.type == "MultiAns") text = frame = at(round_.multiAns, i);
+        if (facts) text = frame = at(round_.multiAns, i);
         // A card the round has no value for stays out of play.
         if (text.empty()) {
             c.hide();
             continue;
         }
-        if (letters || data_.type == "MultiAns") {
+        if (letters || facts) {
             inner.child("txt").setText(text);
             inner.child("questxt").setText(text);
             inner.child("questxt").hide();
             if (letters && c.totalFrames() > 2) c.gotoAndStop(text);
-        } else if (data_.type == "GRID") {
+        } else if (type_->deal == dragdrop::Deal::Grid) {
             c.child("txt").setText(frame);
             c.child("txt").hide();
             c.gotoAndStop(text);
@@ -285,7 +285,7 @@ void Gen_GR2DragDrop::setGameAnimation()
         if (c.y() <= 0) continue;
         engine().tweenFromTo(owner, c, 0.35, {.y = c.y() - c.height()}, {.y = c.y()});
     }
-    if (data_.type == "TEXTSET" || data_.type == "IMAGESET") {
+    if (type_->grows) {
         std::vector<Clip> grow = optionArray;
         grow.insert(grow.end(), questionArr.begin(), questionArr.end());
         for (auto& c : grow) {

@@ -68,6 +68,7 @@ class Gen_GR2DragDrop : public GameBase
     static std::string key(const Clip& card);
 
     dragdrop::Data data_;
+    const dragdrop::Type* type_ = &dragdrop::typeOf("");
     dragdrop::History history_;
     dragdrop::Round round_;
     dragdrop::Rule rule_ = dragdrop::Rule::AnswerSlots;

@@ -32,14 +32,40 @@ enum class Redraw
     Never,
 };
 
+// What the question slots show.
+enum class Show
+{
+    Texts,
+    Letters,  // a letter each, the blanks hidden
+    Frames,   // pictures, at the frame labelled with their value
+    Grid,     // a grid's row and column heads
+};
+
+// What the cards carry, and what an answer slot's hidden key is.
+enum class Deal
+{
+    Plain,    // its text, or its picture's frame, and the entry's frame as the key
+    Letters,  // the letters, and the letters as the keys
+    Facts,    // the facts of the answer lists, and the answer slots' keys
+    Grid,     // the cell's picture, and its frame as the key
+};
+
+// A TYPE of the game, a row of its table.
 struct Type
 {
-    std::string_view name;
+    std::string_view type;
     Redraw redraw;
     bool blanks = false;      // "Text": the word's letters with some left out
-    bool onePicture = false;  // "Text1"
+    bool onePicture = false;  // "Text1": one picture takes the cards
+    Show show = Show::Texts;
+    Deal deal = Deal::Plain;
+    bool answerLists = false;   // the sets' entries are told apart by their frames, and the
+                                // OPTION lists between the first and the last answer them
+    bool grid = false;          // the cards go onto the cells of a grid
+    bool pictureCards = false;  // the cards and answer slots show pictures of their texts
+    bool grows = false;         // the cards and slots grow in at the start of a round
 };
-// "TEXTSET", "IMAGESET" and any other value play as "Repeat" with no draw rule.
+// Any TYPE the table does not hold plays as "Repeat" with no draw rule.
 const Type& typeOf(std::string_view type);
 
 struct Entry
