@@ -83,7 +83,7 @@ struct Scene
     const Pictures& pictures = picturesOf(a);
 
     int cards() const { return std::atoi(a.arg("cards", "6").c_str()); }
-    bool maths() const { return s.TYPE == "Maths"; }
+    bool maths() const { return s.kind().numbers; }
 
     Size cardSize() const
     {
@@ -449,7 +449,7 @@ std::vector<SoundNeed> sounds(const Activity& a)
     } else {
         keep(marks >= 2 ? games::makeItBlue(q, nullptr) : q);
     }
-    if (s.TYPE == "Maths") {
+    if (s.kind().numbers) {
         for (auto& l : numberLabels(a)) {
             for (auto& p : gm::numberPairPhrases(l)) keep(p);
         }
@@ -494,7 +494,7 @@ std::vector<std::string> check(const Activity& a)
     if (s.transitionSnd.empty()) out.push_back("it names no transition sound");
     quiz::checkBackdrop(a.arg("backdrop", "meadow"), out);
     const Pictures& pictures = picturesOf(a);
-    if (s.TYPE == "Maths") {
+    if (s.kind().numbers) {
         if (pictures.known) out.push_back("the number variant draws clocks or thermometers");
         for (auto& v : splitAt(a.arg("values"), ',')) {
             if (pictures.checkValue) pictures.checkValue(v, out);

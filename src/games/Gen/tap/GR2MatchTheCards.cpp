@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "games/base/table.h"
 #include "games/base/tap_listening.h"
 #include "games/base/text_parts.h"
 
@@ -61,6 +62,18 @@ Shown showQuestion(std::string& questionMain, int& flagForQuestion, Random& r)
     return shown;
 }
 
+const Kind& Settings::kind() const
+{
+    static constexpr Kind kinds[] = {
+        {.type = "NoRepeat", .newPictures = true, .newTexts = true},
+        {.type = "Repeat", .newPictures = true},
+        {.type = "Maths", .numbers = true},
+    };
+    static constexpr Kind plain{};
+    const Kind* k = findActivity(kinds, TYPE);
+    return k ? *k : plain;
+}
+
 Deal dealPairs(const Settings& s, const std::vector<Item>& items, int pairs,
                std::vector<std::string>& used, Random& r)
 {
@@ -72,10 +85,8 @@ Deal dealPairs(const Settings& s, const std::vector<Item>& items, int pairs,
     std::vector<std::string> texts;
     for (int i = 0; i < pairs; ++i) {
         auto fits = [&](const Item& it) {
-            if (s.TYPE == "NoRepeat")
-                return !ChkIsWordPresent(it.text, texts) && !ChkIsWordPresent(it.key, used);
-            if (s.TYPE == "Repeat") return !ChkIsWordPresent(it.key, used);
-            return true;
+            return (!s.kind().newTexts || !ChkIsWordPresent(it.text, texts)) &&
+                   (!s.kind().newPictures || !ChkIsWordPresent(it.key, used));
         };
         auto draw = [&] { return items[size_t(randomRange(r, 0, int(items.size()) - 1))]; };
         Item it = drawUntil<Item>(draw, fits);
@@ -157,7 +168,7 @@ std::vector<std::string> checkData(const Settings& s, int cards, int numberFrame
     if (cards < 2 || cards % 2 != 0)
         out.push_back(fmt::format("{} cards cannot be dealt in pairs", cards));
     int pairs = cards / 2, rounds = s.LOOP + 1;
-    if (s.TYPE == "Maths") {
+    if (s.kind().numbers) {
         if (cards != 6) out.push_back("the number variant deals six cards");
         // Each round needs three new frames with three different last digits.
         std::vector<int> usable;
@@ -185,12 +196,12 @@ std::vector<std::string> checkData(const Settings& s, int cards, int numberFrame
             if (!fresh && at->second != it.text)
                 out.push_back(fmt::format("{} has two texts", it.key));
         }
-        if (s.TYPE == "NoRepeat" || s.TYPE == "Repeat") {
+        if (s.kind().newPictures) {
             if (int(keys.size()) < pairs * rounds)
                 out.push_back(fmt::format("set {} holds {} pictures, the game deals {}", set + 1,
                                           keys.size(), pairs * rounds));
         }
-        if (s.TYPE == "NoRepeat" && int(texts.size()) < pairs)
+        if (s.kind().newTexts && int(texts.size()) < pairs)
             out.push_back(
                 fmt::format("set {} holds fewer than {} different texts", set + 1, pairs));
     }
@@ -210,7 +221,7 @@ void Gen_GR2MatchTheCards::applyHomeButtonRule()
 void Gen_GR2MatchTheCards::startGame()
 {
     settings_ = gr2match::settingsOf(myXML);
-    maths = settings_.TYPE == "Maths";
+    maths = settings_.kind().numbers;
     questionMain = settings_.QUESTION;
     rightSoundArray = rightArrayPhrases;
     if (Clip v = _mainMc.find("vicAnim")) {

@@ -14,11 +14,21 @@
 
 namespace rz::games::gr2match {
 
+// What a TYPE deals, a row of the game's table.
+struct Kind
+{
+    std::string_view type;
+    bool newPictures = false;  // a picture dealt once is not dealt again in the game
+    bool newTexts = false;     // the pairs of a round differ in their texts too
+    bool numbers = false;      // the number variant: clocks or thermometers and their values
+};
+
 struct Settings
 {
     std::string bgSnd, TYPE, SUBTYPE, QUESTION, transitionSnd;
     int LOOP = 0;
     std::string ARR;  // of the first child named OPTION
+    const Kind& kind() const;
 };
 Settings settingsOf(const XmlElement& game);
 
