@@ -136,7 +136,7 @@ void drawFromTwoLists(const Settings& s, Random& r, int slots, Question& q)
 {
     int n = int(s.texts.size());
     int a = 0, b = 1;
-    if (s.TYPE != "SpecialCase") {
+    if (!s.kind().firstAsked) {
         a = randomRange(r, 0, n - 1);
         b = drawUntil<int>([&] { return randomRange(r, 0, n - 1); }, [&](int x) { return x != a; });
     }
