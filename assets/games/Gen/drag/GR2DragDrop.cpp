@@ -514,10 +514,10 @@ std::vector<SoundNeed> sounds(const Activity& a)
     } else {
         for (auto& s : d.sets) said(games::lowerCase(q + s.header), q + s.header);
     }
-    if (d.subtype == "CSTWO" || a.game->attr("SAYWORD") == "true") {
+    const dd::Subtype& sub = dd::subtypeOf(d.subtype);
+    if (sub.saysFirstSlot || a.game->attr("SAYWORD") == "true") {
         for (auto& e : entries) say(e.frame);
     }
-    const std::string& sub = d.subtype;
     if (t.onePicture) {
         bool pair = a.arg("places") == "2";
         for (auto& e : entries) {
@@ -536,11 +536,12 @@ std::vector<SoundNeed> sounds(const Activity& a)
                 say(fmt::format("{} {} {}", l, verbOf(e.text), r));
             }
         }
-    } else if (t.grid || sub == "MULTITHREE") {
+    } else if (t.grid || sub.rightVoice == dd::RightVoice::Praise) {
         for (auto& p : games::rightArrayPhrases) said(p, p);
-    } else if (sub == "SILENT" || sub == "MULTITWO") {
+    } else if (sub.rightVoice == dd::RightVoice::WholeWord ||
+               sub.rightVoice == dd::RightVoice::WholeWordAtLast) {
         for (auto& e : entries) said(e.frame, e.frame);
-    } else if (sub == "CMTWO") {
+    } else if (sub.rightVoice == dd::RightVoice::SlotAndCard) {
         for (auto& e : entries) said(e.frame + e.text, e.frame + e.text);
     } else if (t.answerLists) {
         for (auto& l : d.answerLists) {

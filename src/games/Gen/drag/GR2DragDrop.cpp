@@ -270,7 +270,7 @@ void Gen_GR2DragDrop::setGameAnimation()
     }
     // Some activities add a word of their own once the first voice has been heard.
     std::filesystem::path side;
-    if (data_.subtype == "CSTWO" && !questionArr.empty())
+    if (dragdrop::subtypeOf(data_.subtype).saysFirstSlot && !questionArr.empty())
         side = voiceFromMovie(lowerCase(questionArr.front().at("_inner.txt").text()));
     if (myXML.attr("SAYWORD") == "true") side = voiceInFolder(lowerCase(round_.sightWord));
     std::vector<std::filesystem::path> rest(chain.begin() + 1, chain.end());
@@ -374,21 +374,26 @@ Gen_GR2DragDrop::Outcome Gen_GR2DragDrop::answerSlots(const Clip& card, Point& s
         }
         star = t.position();
         playEffect(sounds::rightGR2);
-        const std::string& sub = data_.subtype;
-        if (sub == "SILENT") {
-            sayRight({voiceInFolder(dragdrop::wholeWord(round_))}, true);
-        } else if (sub == "MULTITWO") {
-            if (correctCounter + 1 == round_.blanks)
+        switch (dragdrop::subtypeOf(data_.subtype).rightVoice) {
+            case dragdrop::RightVoice::WholeWord:
                 sayRight({voiceInFolder(dragdrop::wholeWord(round_))}, true);
-            else
-                engine().delay(owner, 0, [this] { cycle(); });  // no voice: counts twice
-        } else if (sub == "CMTWO") {
-            sayRight({voiceFromMovie(questionArr.front().at("_inner.txt").text() + face(card))},
-                     false);
-        } else if (sub == "MULTITHREE") {
-            sayRight({voiceInFolder(pickOne(rightArray))}, false);
-        } else {
-            sayRight({voiceFromMovie(lowerCase(face(card)))}, false);
+                break;
+            case dragdrop::RightVoice::WholeWordAtLast:
+                if (correctCounter + 1 == round_.blanks)
+                    sayRight({voiceInFolder(dragdrop::wholeWord(round_))}, true);
+                else
+                    engine().delay(owner, 0, [this] { cycle(); });  // no voice: counts twice
+                break;
+            case dragdrop::RightVoice::SlotAndCard:
+                sayRight({voiceFromMovie(questionArr.front().at("_inner.txt").text() + face(card))},
+                         false);
+                break;
+            case dragdrop::RightVoice::Praise:
+                sayRight({voiceInFolder(pickOne(rightArray))}, false);
+                break;
+            case dragdrop::RightVoice::Card:
+                sayRight({voiceFromMovie(lowerCase(face(card)))}, false);
+                break;
         }
         return Outcome::Right;
     }

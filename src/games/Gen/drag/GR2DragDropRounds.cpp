@@ -36,6 +36,21 @@ const Type& typeOf(std::string_view type)
     return t ? *t : other;
 }
 
+const Subtype& subtypeOf(std::string_view subtype)
+{
+    static constexpr Subtype subtypes[] = {
+        {.type = "SILENT", .rightVoice = RightVoice::WholeWord},
+        {.type = "MULTITWO", .rightVoice = RightVoice::WholeWordAtLast},
+        {.type = "CMTWO", .rightVoice = RightVoice::SlotAndCard},
+        {.type = "MULTITHREE", .rightVoice = RightVoice::Praise},
+        {.type = "CSTWO", .saysFirstSlot = true},
+        {.type = "Comparing", .comparing = true},
+    };
+    static constexpr Subtype plain{};
+    const Subtype* s = findActivity(subtypes, subtype);
+    return s ? *s : plain;
+}
+
 namespace {
 
 bool has(const std::vector<std::string>& l, std::string_view v)
@@ -149,7 +164,7 @@ std::vector<int> drawEntries(const Data& d, const Set& set, Random& r, History& 
                              Round& round)
 {
     const Type& t = typeOf(d.type);
-    bool comparing = d.subtype == "Comparing", multi = t.answerLists;
+    bool comparing = subtypeOf(d.subtype).comparing, multi = t.answerLists;
     std::vector<int> positions;
     for (int k = 0; k < n; ++k) {
         auto draw = [&] { return randomRange(r, 1, int(set.entries.size())); };
@@ -213,7 +228,7 @@ Round drawRound(const Data& d, Random& r, History& h, int cards, bool pairForm)
 {
     Round round;
     const Type& t = typeOf(d.type);
-    bool comparing = d.subtype == "Comparing", multi = t.answerLists;
+    bool comparing = subtypeOf(d.subtype).comparing, multi = t.answerLists;
     if (d.sets.empty()) {
         round.trouble = "there is no set to draw from";
         return round;
@@ -276,7 +291,7 @@ std::vector<std::string> checkData(const Data& d, int cards, int answerSlots, in
         for (auto& e : s.entries) {
             if (e.frame.empty() || e.text.empty())
                 out.push_back(fmt::format("{}#{} is not a frame#text entry", e.frame, e.text));
-            bool byFrame = t.answerLists || d.subtype == "Comparing";
+            bool byFrame = t.answerLists || subtypeOf(d.subtype).comparing;
             keys.insert(byFrame ? e.frame : e.text);
         }
         if (t.redraw != Redraw::Never && int(keys.size()) < n * rounds)

@@ -68,6 +68,27 @@ struct Type
 // Any TYPE the table does not hold plays as "Repeat" with no draw rule.
 const Type& typeOf(std::string_view type);
 
+// What a right card says.
+enum class RightVoice
+{
+    Card,             // the card's word
+    WholeWord,        // the word the question slots spell
+    WholeWordAtLast,  // that word, once the last blank is filled; nothing before
+    SlotAndCard,      // the first question slot's word and the card's, as one
+    Praise,           // a word of praise
+};
+
+// A SUBTYPE of the game, a row of its second table.
+struct Subtype
+{
+    std::string_view type;  // the SUBTYPE
+    RightVoice rightVoice = RightVoice::Card;
+    bool comparing = false;      // entries are told apart by their frames, and each is new
+    bool saysFirstSlot = false;  // the first question slot's word follows the question's voice
+};
+// Any SUBTYPE the table does not hold says the card's word.
+const Subtype& subtypeOf(std::string_view subtype);
+
 struct Entry
 {
     std::string frame, text;
@@ -112,7 +133,7 @@ Round drawRound(const Data& d, Random& r, History& h, int cards, bool pairForm);
 
 // The number of places in the text that hold the letter.
 int getCountInString(std::string_view text, std::string_view letter);
-// "MULTITWO" and "SILENT" say the whole word, the frame list joined.
+// The whole word the question slots spell, the frame list joined.
 std::string wholeWord(const Round& r);
 
 // The limits of a Game element for a movie of `cards` cards, `answerSlots` answer slots,
