@@ -453,7 +453,7 @@ std::vector<SoundNeed> sounds(const Activity& a)
         for (auto& l : numberLabels(a)) {
             for (auto& p : gm::numberPairPhrases(l)) keep(p);
         }
-    } else if (s.SUBTYPE == "LEO") {
+    } else if (s.pairVoice() == gm::PairVoice::Praise) {
         for (auto& p : games::rightArrayPhrases) keep(p);
     } else {
         Random r(1);

@@ -74,6 +74,19 @@ const Kind& Settings::kind() const
     return k ? *k : plain;
 }
 
+PairVoice Settings::pairVoice() const
+{
+    struct Row
+    {
+        std::string_view type;
+        PairVoice voice;
+    };
+    static constexpr Row subtypes[] = {{"GEO", PairVoice::PictureLabel},
+                                       {"LEO", PairVoice::Praise}};
+    const Row* row = findActivity(subtypes, SUBTYPE);
+    return row ? row->voice : PairVoice::CardText;
+}
+
 Deal dealPairs(const Settings& s, const std::vector<Item>& items, int pairs,
                std::vector<std::string>& used, Random& r)
 {
@@ -151,8 +164,8 @@ std::vector<std::string> pairPhrases(const Settings& s, std::string_view cardTex
                                      std::string_view imageLabel, Random& r)
 {
     std::string w = beforeFirst(cardText, '_');
-    if (s.SUBTYPE == "GEO") w = std::string(imageLabel);
-    if (s.SUBTYPE == "LEO") {
+    if (s.pairVoice() == PairVoice::PictureLabel) w = std::string(imageLabel);
+    if (s.pairVoice() == PairVoice::Praise) {
         w = rightArrayPhrases[size_t(randomRange(r, 0, int(rightArrayPhrases.size()) - 1))];
     }
     std::replace(w.begin(), w.end(), ':', ',');

@@ -23,12 +23,21 @@ struct Kind
     bool numbers = false;      // the number variant: clocks or thermometers and their values
 };
 
+// What a pair says when it is matched, by the SUBTYPE.
+enum class PairVoice
+{
+    CardText,      // the text card's word
+    PictureLabel,  // the picture's label
+    Praise,        // a word of praise
+};
+
 struct Settings
 {
     std::string bgSnd, TYPE, SUBTYPE, QUESTION, transitionSnd;
     int LOOP = 0;
     std::string ARR;  // of the first child named OPTION
     const Kind& kind() const;
+    PairVoice pairVoice() const;
 };
 Settings settingsOf(const XmlElement& game);
 
