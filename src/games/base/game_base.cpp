@@ -26,15 +26,17 @@ std::optional<double> asNumber(std::string_view s)
     if (ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
     return v;
 }
+}  // namespace
+
 std::string_view firstTwo(std::string_view s)
 {
     return s.substr(0, std::min<size_t>(2, s.size()));
 }
+
 std::string_view lastTwo(std::string_view s)
 {
     return s.size() < 2 ? s : s.substr(s.size() - 2);
 }
-}  // namespace
 
 bool sameValue(std::string_view a, std::string_view b)
 {
@@ -96,19 +98,6 @@ std::string makeItBlue(std::string_view marked, Span* span)
     std::string out;
     for (char c : marked) {
         if (c != '#') out += c;
-    }
-    return out;
-}
-
-std::vector<std::string> splitList(std::string_view list)
-{
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t comma = list.find(',', start);
-        out.emplace_back(list.substr(start, comma - start));
-        if (comma == std::string_view::npos) break;
-        start = comma + 1;
     }
     return out;
 }

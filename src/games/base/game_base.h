@@ -77,12 +77,14 @@ bool sameValue(std::string_view a, std::string_view b);
 bool ChkIsNumPresent(std::string_view value, const std::vector<std::string>& list);
 bool ChkIsNumPresent(int value, const std::vector<int>& list);
 bool ChkIsWordPresent(std::string_view value, const std::vector<std::string>& list);
+// The first and the last two characters, or all of a shorter text.
+std::string_view firstTwo(std::string_view s);
+std::string_view lastTwo(std::string_view s);
 bool ChkIsFirstWordPresent(std::string_view word, const std::vector<std::string>& list);
 bool ChkIsLastWordPresent(std::string_view word, const std::vector<std::string>& list);
 std::string strip(std::string_view text, std::string_view mode);
 // Returns the text without its "#" marks and the span between the first and the last mark.
 std::string makeItBlue(std::string_view marked, Span* span);
-std::vector<std::string> splitList(std::string_view commaList);
 std::string lowerCase(std::string_view s);
 
 // A voice is its phrase followed by the speaker's ending: "cat" -> "cat_Tovian.mp3".

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/movie_io.h"
 #include "games/base/game_base.h"
+#include "games/base/text_parts.h"
 #include "movie/builder.h"
 
 namespace rz::games {
@@ -64,7 +65,7 @@ TEST(GameBaseHelpers, TextHelpers)
     EXPECT_EQ(makeItBlue("Tap the #cat#", &s), "Tap the cat");
     EXPECT_EQ(s.begin, 8);
     EXPECT_EQ(s.end, 11);
-    EXPECT_EQ(splitList("a,,b"), (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_EQ(splitAt("a,,b", ','), (std::vector<std::string>{"a", "", "b"}));
 }
 
 TEST(GameBaseHelpers, TimesReadAloud)

@@ -12,6 +12,7 @@
 #include "games/Gen/drag/BlockPuzzles.h"
 #include "games/Gen/phonics.h"
 #include "games/base/game_base.h"
+#include "games/base/text_parts.h"
 #include "kit/kit.h"
 #include "kit/svg.h"
 
@@ -40,52 +41,65 @@ std::vector<std::string> wordsOf(const Activity& a)
 {
     if (a.game->children.empty()) return {};
     std::string list = a.game->children.front().attr("WORDLIST");
-    return list.empty() ? std::vector<std::string>{} : games::splitList(list);
+    return list.empty() ? std::vector<std::string>{} : games::splitAt(list, ',');
 }
 
 bk::Input inputOf(const Activity& a)
 {
-    bk::Input in{skinOf(a), a.game->attr("TYPE"), a.id, slotsOf(a)};
-    for (auto& c : a.game->children) in.groups.push_back(games::splitList(c.attr("OPTIONS")));
-    if (!a.game->children.empty()) {
-        auto range = games::splitList(a.game->children.front().attr("OPTION"));
-        in.low = std::atoi(range.front().c_str());
-        in.high = range.size() > 1 ? std::atoi(range[1].c_str()) : in.low;
-    }
-    return in;
+    return bk::inputOf(skinOf(a), *a.game, slotsOf(a));
+}
+
+const bk::Kind& kindOf(const Activity& a)
+{
+    const bk::Kind* k = games::findActivity(bk::puzzles(skinOf(a)), a.game->attr("TYPE"));
+    if (!k) throw std::runtime_error("its TYPE names no puzzle of its skin");
+    return *k;
 }
 
 // The dino's intros that blow with the wind; the others walk.
 bool windy(const Activity& a)
 {
-    return a.id == "Rozuv1_ClumsyDinos" || a.id == "Rozuv1_SpellingDinos" ||
-           a.id == "Rozuv1_RhymingFlowers";
+    return a.game->attr("INTRO") == "wind";
 }
 
-// The slots a train puzzle can fill: the first one's number and how many.
-std::pair<int, int> wagonsOf(std::string_view type, int slots)
+struct Board;
+
+// What the two skins draw differently.
+struct SkinArt
 {
-    if (type == "ASCDEC" || type == "ASCDEC1") return {2, 3};
-    return {1, slots};
-}
+    bk::Skin skin;
+    std::string_view backdrop;  // where the activity names none
+    Color face, lip;            // of the slots and their text
+    double cell;                // from one slot to the next; 0: as many as fit
+    double slotY, pieceY;
+    std::string_view slotWord, pieceWord;
+    bool litPieces;  // a dragged piece can light up
+    bool intro;      // the character comes in before each round, to the sounds of its INTRO
+    bool cheers;     // a finished round cheers
+    // Places the character; the first slot's x follows from where it stands.
+    void (*character)(Board&, ClipBuilder& area, double& firstSlot, double slotY);
+};
+
+const SkinArt& artOf(bk::Skin skin);
 
 struct Board
 {
     const Activity& a;
     MovieBuilder& mb;
     bk::Skin skin = skinOf(a);
-    bool words = a.game->attr("TYPE") == "rhymingWord";
+    const SkinArt& art = artOf(skin);
+    const bk::Kind& kind = kindOf(a);
+    bool words = kind.wholeWords;
     int n = slotsOf(a);
     // Rows stand well inside the central 4:3 (1024 wide, less the play area's growth), also
     // when the dino spells eight letters.
-    double cell = words ? 172 : skin == bk::Skin::Train ? 112 : std::min(116.0, 880.0 / n);
+    double cell = words ? 172 : art.cell > 0 ? art.cell : std::min(116.0, 880.0 / n);
     Size tile = words ? Size{146, 96} : n >= 8 ? Size{96, 96} : Size{104, 104};
 
     SymbolId field(double size)
     {
         return drag::textField(mb, size, {-tile.w / 2 + 6, -size * 0.68, tile.w - 12, size * 1.36},
-                               movie::Align::Centre, pal::ink,
-                               skin == bk::Skin::Train ? pal::lemonPanel : pal::paper);
+                               movie::Align::Centre, pal::ink, art.face);
     }
 
     // A slot: frame 1 the filled look, frame 2 the empty look, where the shadow of its text
@@ -94,10 +108,7 @@ struct Board
     {
         using namespace kit::svg;
         ClipBuilder s = mb.clip({}, 2);
-        Color face = skin == bk::Skin::Train ? pal::lemonPanel : pal::paper;
-        s.place(drag::panel(mb, tile, face,
-                            skin == bk::Skin::Train ? pal::orangeLip : pal::paperLip, 16),
-                {}, {}, 1, 1);
+        s.place(drag::panel(mb, tile, art.face, art.lip, 16), {}, {}, 1, 1);
         Rect r{-tile.w / 2, -tile.h / 2, tile.w, tile.h};
         s.place(picture(mb, {r.x - 5, r.y - 5, r.w + 10, r.h + 10},
                         rect(r, 16, fill(pal::rgb(0xFFFFFF, 205)),
@@ -116,7 +127,7 @@ struct Board
     {
         ClipBuilder p = mb.clip();
         p.place(drag::panel(mb, {tile.w - 4, tile.h - 4}), "card");
-        if (skin == bk::Skin::Train) {
+        if (art.litPieces) {
             ClipBuilder glow = mb.clip({}, 2);
             glow.place(drag::panel(mb, {tile.w + 8, tile.h + 8}, pal::sunHalo, pal::sun, 18), {},
                        At().fade(0.8), 2, 2);
@@ -130,46 +141,49 @@ struct Board
         return p;
     }
 
+    // A wagon for every slot the puzzle can fill, each card resting on its own; the whole
+    // train, engine included, stands in the middle.
+    void train(ClipBuilder& area, double& first, double slotY)
+    {
+        int from = kind.firstSlot, wagons = kind.slotsUsed > 0 ? kind.slotsUsed : n;
+        double firstWagon = -((wagons - 1) * cell + drag::trainEngineLength) / 2;
+        first = firstWagon - (from - 1) * cell;
+        area.place(drag::train(mb, wagons, cell), "character",
+                   At(firstWagon, slotY + tile.h / 2 + drag::wagonDeck));
+    }
+
+    void dino(ClipBuilder& area)
+    {
+        area.place(drag::dino(mb), "character", At(0, 378).scale(0.82));
+    }
+
+    void intro(ClipBuilder& area)
+    {
+        ClipBuilder intro = mb.clip();
+        // The intro's sounds stop as late as its frame 74, so it lasts longer than that.
+        constexpr int introFrames = 84;
+        static_assert(introFrames >= 75);
+        int hop = a.game->has("HOP") ? a.game->intAttr("HOP") : 55;
+        intro.place(drag::dinoIntro(mb, introFrames, hop, windy(a)), "character");
+        intro.refuseInput();
+        area.place(intro, "mainMovieClipAnim");
+    }
+
     void build()
     {
         ClipBuilder area = mb.clip();
-        area.place(
-            kit::backdrop(mb, a.arg("backdrop", skin == bk::Skin::Train ? "farm" : "meadow")),
-            "backdrop");
-        double slotY = skin == bk::Skin::Train ? -70 : -140,
-               pieceY = skin == bk::Skin::Train ? 250 : 60;
+        area.place(kit::backdrop(mb, a.arg("backdrop", std::string(art.backdrop))), "backdrop");
         double first = -(n - 1) / 2.0 * cell;
-        const char* slotWord = skin == bk::Skin::Train ? "block" : "Targetobj";
-        const char* pieceWord = skin == bk::Skin::Train ? "cube" : "obj";
-        if (skin == bk::Skin::Train) {
-            // A wagon for every slot the puzzle can fill, each card resting on its own; the
-            // whole train, engine included, stands in the middle.
-            auto [from, wagons] = wagonsOf(a.game->attr("TYPE"), n);
-            double firstWagon = -((wagons - 1) * cell + drag::trainEngineLength) / 2;
-            first = firstWagon - (from - 1) * cell;
-            area.place(drag::train(mb, wagons, cell), "character",
-                       At(firstWagon, slotY + tile.h / 2 + drag::wagonDeck));
-        } else {
-            area.place(drag::dino(mb), "character", At(0, 378).scale(0.82));
-        }
+        art.character(*this, area, first, art.slotY);
         SymbolId s = slot(), p = piece();
         for (int k = 1; k <= n; ++k)
-            area.place(s, fmt::format("{}{}", slotWord, k), At(first + (k - 1) * cell, slotY));
+            area.place(s, fmt::format("{}{}", art.slotWord, k),
+                       At(first + (k - 1) * cell, art.slotY));
         double pieceGap = words ? 154 : std::min(122.0, 880.0 / n);
         for (int k = 1; k <= n; ++k)
-            area.place(p, fmt::format("{}{}", pieceWord, k),
-                       At((k - 1 - (n - 1) / 2.0) * pieceGap, pieceY));
-        if (skin == bk::Skin::Dino) {
-            ClipBuilder intro = mb.clip();
-            // The intro's sounds stop as late as its frame 74, so it lasts longer than that.
-            constexpr int introFrames = 84;
-            static_assert(introFrames >= 75);
-            intro.place(drag::dinoIntro(mb, introFrames,
-                                        a.id == "Rozuv1_MonsterSkipCounts" ? 30 : 55, windy(a)),
-                        "character");
-            intro.refuseInput();
-            area.place(intro, "mainMovieClipAnim");
-        }
+            area.place(p, fmt::format("{}{}", art.pieceWord, k),
+                       At((k - 1 - (n - 1) / 2.0) * pieceGap, art.pieceY));
+        if (art.intro) intro(area);
         area.place(kit::hintHand(mb), "tapHand");
 
         ClipBuilder root = mb.clip();
@@ -184,6 +198,44 @@ struct Board
     }
 };
 
+const SkinArt skins[] = {
+    {.skin = bk::Skin::Dino,
+     .backdrop = "meadow",
+     .face = pal::paper,
+     .lip = pal::paperLip,
+     .cell = 0,
+     .slotY = -140,
+     .pieceY = 60,
+     .slotWord = "Targetobj",
+     .pieceWord = "obj",
+     .litPieces = false,
+     .intro = true,
+     .cheers = false,
+     .character = [](Board& b, ClipBuilder& area, double&, double) { b.dino(area); }},
+    {.skin = bk::Skin::Train,
+     .backdrop = "farm",
+     .face = pal::lemonPanel,
+     .lip = pal::orangeLip,
+     .cell = 112,
+     .slotY = -70,
+     .pieceY = 250,
+     .slotWord = "block",
+     .pieceWord = "cube",
+     .litPieces = true,
+     .intro = false,
+     .cheers = true,
+     .character = [](Board& b, ClipBuilder& area, double& first,
+                     double slotY) { b.train(area, first, slotY); }},
+};
+
+const SkinArt& artOf(bk::Skin skin)
+{
+    for (auto& art : skins) {
+        if (art.skin == skin) return art;
+    }
+    return skins[0];
+}
+
 void makeMovie(const Activity& a, MovieBuilder& mb)
 {
     if (!a.game) throw std::runtime_error("it has no Game element");
@@ -192,20 +244,7 @@ void makeMovie(const Activity& a, MovieBuilder& mb)
 
 std::string musicOf(const Activity& a)
 {
-    static const std::map<std::string, std::string> dino = {
-        {"Rozuv1_MonsterSkipCounts", "Gr1Bg34"}, {"Rozuv1_MissingNumbersFun", "Gr1Bg34"},
-        {"Rozuv1_WordCart", "Gr1Bg34"},          {"Rozuv1_ClumsyDinos", "Gr1Bg33"},
-        {"Rozuv1_RhymingFlowers", "Gr1Bg33"},    {"Rozuv1_SpellingDinos", "Gr1Bg33"},
-        {"Rozuv1_VowelForest", "Gr1Bg32"}};
-    static const std::map<std::string, std::string> train = {
-        {"Rozuv1_ComparisionCave", "Gr1Bg30"},        {"Rozuv1_SpellingCave", "Gr1Bg30"},
-        {"Rozuv1_PlaceValueSkater", "Gr1Bg31"},       {"Rozuv1_SpellingFun", "Gr1Bg31"},
-        {"Rozuv1_AscendingDesceningBoat", "Gr1Bg29"}, {"Rozuv1_OceanWords", "Gr1Bg29"},
-        {"Rozuv1_SkipCountingTurtle", "Gr1Bg27"},     {"Rozuv1_SpellingTurtle", "Gr1Bg27"}};
-    bool isTrain = skinOf(a) == bk::Skin::Train;
-    const auto& t = isTrain ? train : dino;
-    auto it = t.find(a.id);
-    return it != t.end() ? it->second : isTrain ? "Gr1Bg28" : "";
+    return a.game->attr("BGMP3");
 }
 
 std::string said(const std::string& name)
@@ -237,24 +276,25 @@ std::vector<SoundNeed> sounds(const Activity& a)
         }
         out.push_back(n);
     };
-    for (auto& v : bk::possibleVoices(in, wordsOf(a))) {
+    for (auto& v : bk::possibleVoices(in)) {
         // The shared letters and numbers are made once for every game.
-        if (v.shared && (v.name.size() == 1 || std::isdigit(uint8_t(v.name[0])))) continue;
-        voice(v.name, v.shared);
+        bool shared = v.folder == games::Folder::Shared;
+        if (shared && (v.name.size() == 1 || std::isdigit(uint8_t(v.name[0])))) continue;
+        voice(v.name, shared);
     }
     for (auto& w : wordsOf(a)) voice(w, false);
-    if (in.type == "rhymingWord") {
+    const bk::Kind& kind = kindOf(a);
+    if (kind.wholeWords) {
         for (auto& g : in.groups) {
             for (size_t k = 1; k < g.size(); ++k) voice(g[k], false);
         }
     }
-    if (in.type == "ASCDEC") {
-        for (auto* s : {"<", ">", "="}) voice(s, true);
-    }
+    for (char sign : kind.signs) voice(std::string(1, sign), true);
     using drag::effect;
     out.push_back(effect("CommonSounds/Sfx/SfxWindChime4.mp3", "SfxWindChime4"));
     out.push_back(effect("CommonSounds/other sounds/BalloonBurst2.mp3", "SfxBalloonBurst"));
-    if (in.skin == bk::Skin::Train)
+    const SkinArt& art = artOf(in.skin);
+    if (art.cheers)
         out.push_back(effect("CommonSounds/emotions/WooHooCartoon4.mp3", "WooHooCartoon4"));
     static const std::map<std::string, std::vector<std::pair<const char*, const char*>>> intro = {
         {"wind", {{"CommonSounds/Sfx/windsound.mp3", "windsound"}}},
@@ -262,7 +302,7 @@ std::vector<SoundNeed> sounds(const Activity& a)
          {{"CommonSounds/actions/Walking4.mp3", "Walking4"},
           {"CommonSounds/boing/boing hit2.mp3", "boing hit2"},
           {"CommonSounds/whistle/Whistle18.mp3", "Whistle18"}}}};
-    if (in.skin == bk::Skin::Dino) {
+    if (art.intro) {
         for (auto& [file, name] : intro.at(windy(a) ? "wind" : "walk"))
             out.push_back(effect(file, name));
     }
@@ -275,16 +315,6 @@ std::vector<std::string> check(const Activity& a)
     bk::Input in = inputOf(a);
     int rounds = std::max(1, a.game->intAttr("LOOP"));
     std::vector<std::string> out = bk::checkData(in, wordsOf(a), rounds);
-    if (in.skin == bk::Skin::Dino && bk::isWordType(in.type) && in.type != "rhymingWord" &&
-        a.id != "Rozuv1_SpellingDinos")
-        out.push_back("the dino reads its word list only as Rozuv1_SpellingDinos");
-    // The dino's misspelling shows no picture: its words must be long enough that no other
-    // letter fills a blank into another word.
-    if (in.skin == bk::Skin::Dino && in.type == "MISSPELL") {
-        for (auto& w : wordsOf(a)) {
-            if (w.size() < 6) out.push_back(fmt::format("{} is too short to leave out letters", w));
-        }
-    }
     if (auto b = drag::checkBackdrop(a); !b.empty()) out.push_back(b);
     if (!a.picture.empty() && !kit::hasPicture(a.picture))
         out.push_back(fmt::format("the thumbnail picture {} does not exist", a.picture));

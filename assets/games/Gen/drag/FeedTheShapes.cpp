@@ -27,7 +27,8 @@ namespace feed = games::feed;
 
 const feed::Activity& rowOf(const Activity& a)
 {
-    const feed::Activity* row = feed::findActivity(a.game ? a.game->attr("TYPE") : "");
+    const feed::Activity* row =
+        games::findActivity(feed::activities(), a.game ? a.game->attr("TYPE") : "");
     if (!row) throw std::runtime_error("its TYPE names no activity of the feeding game");
     return *row;
 }
@@ -251,7 +252,7 @@ std::vector<SoundNeed> sounds(const Activity& a)
 std::vector<std::string> check(const Activity& a)
 {
     if (!a.game) return {"it has no Game element"};
-    const feed::Activity* row = feed::findActivity(a.game->attr("TYPE"));
+    const feed::Activity* row = games::findActivity(feed::activities(), a.game->attr("TYPE"));
     if (!row) return {"its TYPE names no activity of the feeding game"};
     feed::Lists lists = listsOf(a);
     std::vector<std::string> out = feed::checkData(*row, lists);

@@ -13,6 +13,7 @@
 #include "content/content_class.h"
 #include "games/Gen/drag/GR2DragDropRounds.h"
 #include "games/base/game_base.h"
+#include "games/base/text_parts.h"
 #include "kit/fit.h"
 #include "kit/kit.h"
 #include "kit/svg.h"
@@ -57,7 +58,7 @@ std::vector<std::string> unique(std::vector<std::string> v)
 // The two numbers of comparison v, from the activity's own list "7 3,4 9,...".
 std::pair<std::string, std::string> comparisonOf(const Activity& a, int v)
 {
-    auto pairs = games::splitList(a.arg("numbers"));
+    auto pairs = games::splitAt(a.arg("numbers"), ',');
     std::string p = v >= 1 && size_t(v - 1) < pairs.size() ? pairs[size_t(v - 1)] : "0 0";
     size_t blank = p.find(' ');
     return {p.substr(0, blank), p.substr(blank + 1)};
@@ -70,7 +71,7 @@ std::map<std::string, std::string> soundsOf(const XmlElement& game)
     std::map<std::string, std::string> out;
     auto options = game.childrenNamed("OPTION");
     if (options.empty()) return out;
-    for (auto& set : games::splitList(options[0]->attr("ARR"))) {
+    for (auto& set : games::splitAt(options[0]->attr("ARR"), ',')) {
         size_t first = set.find('#'), second = set.find('#', first + 1);
         if (first == std::string::npos || second == std::string::npos) continue;
         out[set.substr(first + 1, second - first - 1)] = set.substr(second + 1);
@@ -242,7 +243,8 @@ struct Scene
     void slots()
     {
         int n = slotsOf(a), cards = cardsOf(a);
-        bool framePictures = d.type == "FRAMES", cardPictures = d.type == "IMAGESET";
+        const dd::Type& t = dd::typeOf(d.type);
+        bool framePictures = t.show == dd::Show::Frames, cardPictures = t.pictureCards;
         Size s{200, 130};
         if (framePictures) s = {200, 170};
         row(query(s, framePictures ? frames() : std::vector<std::string>{}), "query", n, -150, 240);
@@ -437,7 +439,7 @@ struct Scene
         }
         bg.place(img, "clipImage", At(-270, -60));
         bg.place(query({250, 90}, {}, 44), "query1", At(-270, -250));
-        auto captions = games::splitList(a.arg("captions", "Legs,Body"));
+        auto captions = games::splitAt(a.arg("captions", "Legs,Body"), ',');
         for (int j = 0; j < d.K - 2; ++j)
             bg.place(answer({260, 110}, {}, j < int(captions.size()) ? captions[size_t(j)] : ""),
                      fmt::format("ans{}", j + 1), At(230, -170 + 190 * j));
@@ -450,13 +452,14 @@ struct Scene
         // The cheering pair stands in the bottom corners of the central 4:3, clear of the cards.
         bg.place(character("egg", "purple"), "mainChar1", At(-440, 352).scale(0.4));
         bg.place(character("blob", "orange"), "mainChar2", At(440, 352).scale(0.4));
-        if (d.type == "Text")
+        const dd::Type& t = dd::typeOf(d.type);
+        if (t.show == dd::Show::Letters)
             word();
-        else if (d.type == "Text1")
+        else if (t.onePicture)
             onePicture();
-        else if (d.type == "GRID")
+        else if (t.grid)
             grid();
-        else if (d.type == "MultiAns")
+        else if (t.answerLists)
             facts();
         else
             slots();
@@ -489,6 +492,7 @@ std::vector<SoundNeed> sounds(const Activity& a)
 {
     const XmlElement& g = *a.game;
     dd::Data d = dd::dataOf(g);
+    const dd::Type& t = dd::typeOf(d.type);
     std::vector<SoundNeed> out{drag::music(g.attr("bgSnd"))};
     auto said = [&](std::string name, std::string text) {
         out.push_back(pryl(name, std::move(text)));
@@ -502,8 +506,7 @@ std::vector<SoundNeed> sounds(const Activity& a)
     } else if (play == "2") {
         // The question up to its blank, then the round's first word, then what to do with it.
         said(games::lowerCase(q), spokenBefore(q, '1'));
-        for (auto& e : entries)
-            say(d.type == "Text" || d.type == "Text1" ? e.frame.substr(0, 1) : e.frame);
+        for (auto& e : entries) say(t.deal == dd::Deal::Letters ? e.frame.substr(0, 1) : e.frame);
         if (std::string next = g.attr("nextInstruction"); !next.empty() && next != "no") say(next);
     } else if (play == "3") {
         said(games::lowerCase(q), spokenBefore(q, '_'));
@@ -511,11 +514,11 @@ std::vector<SoundNeed> sounds(const Activity& a)
     } else {
         for (auto& s : d.sets) said(games::lowerCase(q + s.header), q + s.header);
     }
-    if (d.subtype == "CSTWO" || a.id == "Rozuv2_SightWordSorter") {
+    const dd::Subtype& sub = dd::subtypeOf(d.subtype);
+    if (sub.saysFirstSlot || a.game->attr("SAYWORD") == "true") {
         for (auto& e : entries) say(e.frame);
     }
-    const std::string& sub = d.subtype;
-    if (d.type == "Text1") {
+    if (t.onePicture) {
         bool pair = a.arg("places") == "2";
         for (auto& e : entries) {
             if (pair) {
@@ -533,13 +536,14 @@ std::vector<SoundNeed> sounds(const Activity& a)
                 say(fmt::format("{} {} {}", l, verbOf(e.text), r));
             }
         }
-    } else if (d.type == "GRID" || sub == "MULTITHREE") {
+    } else if (t.grid || sub.rightVoice == dd::RightVoice::Praise) {
         for (auto& p : games::rightArrayPhrases) said(p, p);
-    } else if (sub == "SILENT" || sub == "MULTITWO") {
+    } else if (sub.rightVoice == dd::RightVoice::WholeWord ||
+               sub.rightVoice == dd::RightVoice::WholeWordAtLast) {
         for (auto& e : entries) said(e.frame, e.frame);
-    } else if (sub == "CMTWO") {
+    } else if (sub.rightVoice == dd::RightVoice::SlotAndCard) {
         for (auto& e : entries) said(e.frame + e.text, e.frame + e.text);
-    } else if (d.type == "MultiAns") {
+    } else if (t.answerLists) {
         for (auto& l : d.answerLists) {
             for (size_t i = 1; i < l.size(); ++i) say(l[i]);
         }
@@ -559,7 +563,8 @@ std::vector<std::string> check(const Activity& a)
     const XmlElement& g = *a.game;
     dd::Data d = dd::dataOf(g);
     int cards = cardsOf(a), slots = slotsOf(a);
-    int answers = d.type == "MultiAns" ? d.K - 2 : d.type == "GRID" ? cards : slots;
+    const dd::Type& t = dd::typeOf(d.type);
+    int answers = t.answerLists ? d.K - 2 : t.grid ? cards : slots;
     int rounds = std::max(1, g.intAttr("LOOP"));
     std::vector<std::string> out = dd::checkData(d, cards, answers, slots, rounds,
                                                  a.arg("places") == "2", g.intAttr("OPTIONS"));
@@ -569,8 +574,8 @@ std::vector<std::string> check(const Activity& a)
         if (!drag::hasPictureFor(w)) out.push_back(fmt::format("no picture for {}", w));
     };
     for (auto& e : entriesOf(d)) {
-        if (d.type == "FRAMES" || d.type == "MultiAns") needs(e.frame);
-        if (d.type == "IMAGESET" || d.type == "GRID") needs(e.text);
+        if (t.show == dd::Show::Frames || t.answerLists) needs(e.frame);
+        if (t.pictureCards || t.grid) needs(e.text);
     }
     auto sounds = soundsOf(g);
     for (auto& e : entriesOf(d)) {
@@ -583,10 +588,10 @@ std::vector<std::string> check(const Activity& a)
     }
     if (!sounds.empty() && g.attr("PLAY") != "3")
         out.push_back("a question of sounds reads them with PLAY 3");
-    if (g.attr("PLAY") == "3" && (d.type != "Text1" || sounds.empty()))
+    if (g.attr("PLAY") == "3" && (!t.onePicture || sounds.empty()))
         out.push_back("PLAY 3 reads its question from a picture of sounds");
-    if (d.type == "Text1" && a.arg("places") != "2" && sounds.empty()) {
-        auto pairs = games::splitList(a.arg("numbers"));
+    if (t.onePicture && a.arg("places") != "2" && sounds.empty()) {
+        auto pairs = games::splitAt(a.arg("numbers"), ',');
         for (auto& e : entriesOf(d)) {
             size_t v = size_t(std::atoi(e.frame.c_str()));
             if (v == 0 || v > pairs.size()) {

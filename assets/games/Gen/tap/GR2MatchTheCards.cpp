@@ -34,12 +34,31 @@ using games::splitAt;
 const std::string cheerCue = "Hooray";
 const std::string whistleCue = "SfxTada";
 
+struct Scene;
+SymbolId degrees(Scene& sc, const std::string& v, Rect room);
+
+// What an activity's cards picture, its "pictures" attribute.
+struct Pictures
+{
+    std::string_view name;
+    SymbolId (*draw)(Scene&, const std::string& key, Rect room);
+    // Whether a picture key can be drawn; none for the number variant's pictures, which draw any
+    // value.
+    bool (*known)(const std::string& key) = nullptr;
+    // The number variant: its labels' ending, the text side of a card, and the values it reads.
+    std::string_view ending = "_t";
+    SymbolId (*value)(Scene&, const std::string& v, Rect room) = degrees;
+    void (*checkValue)(const std::string& v, std::vector<std::string>& out) = nullptr;
+};
+
+const Pictures& picturesOf(const Activity& a);
+
 // The number variant's frames: a label per value, "3:30_c" for a clock, "25_t" for a thermometer.
 std::vector<std::string> numberLabels(const Activity& a)
 {
     std::vector<std::string> out;
-    bool clocks = a.arg("pictures") == "clock";
-    for (auto& v : splitAt(a.arg("values"), ',')) out.push_back(v + (clocks ? "_c" : "_t"));
+    std::string_view ending = picturesOf(a).ending;
+    for (auto& v : splitAt(a.arg("values"), ',')) out.push_back(v + std::string(ending));
     return out;
 }
 
@@ -61,9 +80,10 @@ struct Scene
     const Activity& a;
     gm::Settings s;
     MovieBuilder& mb;
+    const Pictures& pictures = picturesOf(a);
 
     int cards() const { return std::atoi(a.arg("cards", "6").c_str()); }
-    bool maths() const { return s.TYPE == "Maths"; }
+    bool maths() const { return s.kind().numbers; }
 
     Size cardSize() const
     {
@@ -130,68 +150,28 @@ struct Scene
         return c;
     }
 
-    SymbolId pictureOf(const std::string& key, Rect room)
+    // Fits a piece of art into the card's room under the name the player looks for.
+    SymbolId fitted(SymbolId art, std::string_view name, Rect room)
     {
-        std::string kind = a.arg("pictures", "word");
-        if (kind == "place") {
-            auto& monuments = kit::monumentNames();
-            if (std::find(monuments.begin(), monuments.end(), key) != monuments.end()) {
-                SymbolId m = kit::monument(mb, key, 220);
-                ClipBuilder c = mb.clip();
-                c.place(m, "place", kit::fitInto(kit::boundsOf(mb.movie(), m), room));
-                return c;
-            }
-            return kit::flag(mb, key, room);
-        }
-        if (kind == "planet") {
-            SymbolId p = kit::planet(mb, key, 200);
-            ClipBuilder c = mb.clip();
-            c.place(p, "planet", kit::fitInto(kit::boundsOf(mb.movie(), p), room));
-            return c;
-        }
-        if (kind == "jug") {
-            SymbolId j = jug(std::atoi(key.substr(3).c_str()));
-            ClipBuilder c = mb.clip();
-            c.place(j, "jug", kit::fitInto(kit::boundsOf(mb.movie(), j), room));
-            return c;
-        }
-        if (kind == "clock") {
-            size_t colon = key.find(':');
-            kit::ClockTime t{std::atoi(key.substr(0, colon).c_str()),
-                             std::atoi(key.substr(colon + 1).c_str())};
-            SymbolId c = kit::analogClock(mb, t, 300);
-            ClipBuilder h = mb.clip();
-            h.place(c, "clock", kit::fitInto(kit::boundsOf(mb.movie(), c), room));
-            return h;
-        }
-        if (kind == "thermometer") {
-            SymbolId t = cardThermometer(std::atoi(key.c_str()));
-            ClipBuilder h = mb.clip();
-            h.place(t, "thermometer", kit::fitInto(kit::boundsOf(mb.movie(), t), room));
-            return h;
-        }
-        return quiz::wordPicture(mb, key, room);
+        ClipBuilder c = mb.clip();
+        c.place(art, std::string(name), kit::fitInto(kit::boundsOf(mb.movie(), art), room));
+        return c;
     }
 
-    // What the text side of a number card draws: the time on a digital clock, or the degrees.
-    SymbolId valueArt(const std::string& label, Rect room)
+    // A digital clock whose screen shows the time as text, to be read as written.
+    SymbolId digitalClock(const std::string& v, Rect room)
     {
-        std::string v = label.substr(0, label.find('_'));
-        if (a.arg("pictures") == "clock") {
-            // A digital clock whose screen shows the time as text, to be read as written.
-            using namespace kit::svg;
-            double w = std::min(room.w, 200.0), h = w * 0.5;
-            Rect body{-w / 2, -h / 2, w, h}, screen{body.x + 12, body.y + 12, w - 24, h - 24};
-            ClipBuilder c = mb.clip();
-            c.place(picture(mb, lippedBounds(body, 8),
-                            lipped(body, 22, pal::purple, pal::rgb(0x6A4CC9), 8) +
-                                rect(screen, 12, fill(pal::rgb(0x1E1D3A)))));
-            c.place(quiz::text(mb, v, std::min(60.0, screen.h * 0.8), screen, pal::rgb(0x7CF2B4),
-                               pal::rgb(0x1E1D3A)),
-                    "digits");
-            return c;
-        }
-        return quiz::text(mb, v + " °C", 60, {room.x, -38, room.w, 76});
+        using namespace kit::svg;
+        double w = std::min(room.w, 200.0), h = w * 0.5;
+        Rect body{-w / 2, -h / 2, w, h}, screen{body.x + 12, body.y + 12, w - 24, h - 24};
+        ClipBuilder c = mb.clip();
+        c.place(picture(mb, lippedBounds(body, 8),
+                        lipped(body, 22, pal::purple, pal::rgb(0x6A4CC9), 8) +
+                            rect(screen, 12, fill(pal::rgb(0x1E1D3A)))));
+        c.place(quiz::text(mb, v, std::min(60.0, screen.h * 0.8), screen, pal::rgb(0x7CF2B4),
+                           pal::rgb(0x1E1D3A)),
+                "digits");
+        return c;
     }
 
     SymbolId shade(Size sz)
@@ -224,7 +204,7 @@ struct Scene
         for (size_t i = 0; i < labels.size(); ++i) {
             int f = int(i) + 1;
             std::string key = maths() ? labels[i].substr(0, labels[i].find('_')) : labels[i];
-            image.place(pictureOf(key, room), "picture", {}, f, f);
+            image.place(pictures.draw(*this, key, room), "picture", {}, f, f);
             image.label(f, labels[i]).stopAt(f);
         }
         if (maths()) image.stopAt(frames);
@@ -233,7 +213,8 @@ struct Scene
         if (maths()) {
             for (size_t i = 0; i < labels.size(); ++i) {
                 int f = int(i) + 1;
-                inner.place(valueArt(labels[i], room), "value", {}, f, f);
+                std::string v = labels[i].substr(0, labels[i].find('_'));
+                inner.place(pictures.value(*this, v, room), "value", {}, f, f);
                 inner.place(quiz::text(mb, labels[i], 32, {room.x, room.y, room.w, 40}), "txt", {},
                             f, f);
                 inner.label(f, labels[i]).stopAt(f);
@@ -325,6 +306,106 @@ struct Scene
     }
 };
 
+SymbolId wordPicture(Scene& sc, const std::string& key, Rect room)
+{
+    return quiz::wordPicture(sc.mb, key, room);
+}
+
+bool hasWordPicture(const std::string& key)
+{
+    return quiz::hasPictureFor(key);
+}
+
+bool among(const std::vector<std::string>& names, const std::string& key)
+{
+    return std::find(names.begin(), names.end(), key) != names.end();
+}
+
+// A famous place, or else a country's flag.
+SymbolId placePicture(Scene& sc, const std::string& key, Rect room)
+{
+    if (among(kit::monumentNames(), key))
+        return sc.fitted(kit::monument(sc.mb, key, 220), "place", room);
+    return kit::flag(sc.mb, key, room);
+}
+
+bool knownPlace(const std::string& key)
+{
+    return among(kit::monumentNames(), key) || kit::hasFlag(key);
+}
+
+SymbolId planetPicture(Scene& sc, const std::string& key, Rect room)
+{
+    return sc.fitted(kit::planet(sc.mb, key, 200), "planet", room);
+}
+
+bool knownPlanet(const std::string& key)
+{
+    return among(kit::planetNames(), key);
+}
+
+// "jug3": a jug holding three litres.
+SymbolId jugPicture(Scene& sc, const std::string& key, Rect room)
+{
+    return sc.fitted(sc.jug(std::atoi(key.substr(3).c_str())), "jug", room);
+}
+
+bool knownJug(const std::string& key)
+{
+    int litres = std::atoi(key.substr(std::min<size_t>(3, key.size())).c_str());
+    return key.rfind("jug", 0) == 0 && litres >= 1 && litres <= 10;
+}
+
+SymbolId clockPicture(Scene& sc, const std::string& key, Rect room)
+{
+    size_t colon = key.find(':');
+    kit::ClockTime t{std::atoi(key.substr(0, colon).c_str()),
+                     std::atoi(key.substr(colon + 1).c_str())};
+    return sc.fitted(kit::analogClock(sc.mb, t, 300), "clock", room);
+}
+
+SymbolId digitalTime(Scene& sc, const std::string& v, Rect room)
+{
+    return sc.digitalClock(v, room);
+}
+
+SymbolId thermometerPicture(Scene& sc, const std::string& key, Rect room)
+{
+    return sc.fitted(sc.cardThermometer(std::atoi(key.c_str())), "thermometer", room);
+}
+
+SymbolId degrees(Scene& sc, const std::string& v, Rect room)
+{
+    return quiz::text(sc.mb, v + " °C", 60, {room.x, -38, room.w, 76});
+}
+
+// The card's scale has a mark every 5 degrees from 0 to 40: only those can be read.
+void readableDegrees(const std::string& v, std::vector<std::string>& out)
+{
+    int d = std::atoi(v.c_str());
+    if (v != std::to_string(d) || d < 0 || d > 40 || d % 5 != 0)
+        out.push_back(fmt::format("{} degrees cannot be read off the card's thermometer", v));
+}
+
+const Pictures pictureKinds[] = {
+    {.name = "word", .draw = wordPicture, .known = hasWordPicture},
+    {.name = "place", .draw = placePicture, .known = knownPlace},
+    {.name = "planet", .draw = planetPicture, .known = knownPlanet},
+    {.name = "jug", .draw = jugPicture, .known = knownJug},
+    {.name = "clock", .draw = clockPicture, .ending = "_c", .value = digitalTime},
+    {.name = "thermometer", .draw = thermometerPicture, .checkValue = readableDegrees},
+};
+
+// Words where the activity names no other pictures.
+const Pictures& picturesOf(const Activity& a)
+{
+    std::string name = a.arg("pictures", "word");
+    for (auto& p : pictureKinds) {
+        if (p.name == name) return p;
+    }
+    return pictureKinds[0];
+}
+
 void makeMovie(const Activity& a, MovieBuilder& mb)
 {
     if (!a.game) throw std::runtime_error("it has no Game element");
@@ -368,11 +449,11 @@ std::vector<SoundNeed> sounds(const Activity& a)
     } else {
         keep(marks >= 2 ? games::makeItBlue(q, nullptr) : q);
     }
-    if (s.TYPE == "Maths") {
+    if (s.kind().numbers) {
         for (auto& l : numberLabels(a)) {
             for (auto& p : gm::numberPairPhrases(l)) keep(p);
         }
-    } else if (s.SUBTYPE == "LEO") {
+    } else if (s.pairVoice() == gm::PairVoice::Praise) {
         for (auto& p : games::rightArrayPhrases) keep(p);
     } else {
         Random r(1);
@@ -412,34 +493,16 @@ std::vector<std::string> check(const Activity& a)
     if (s.bgSnd.empty()) out.push_back("it names no music (bgSnd)");
     if (s.transitionSnd.empty()) out.push_back("it names no transition sound");
     quiz::checkBackdrop(a.arg("backdrop", "meadow"), out);
-    std::string kind = a.arg("pictures", "word");
-    if (s.TYPE == "Maths" && kind != "clock" && kind != "thermometer")
-        out.push_back("the number variant draws clocks or thermometers");
-    if (s.TYPE == "Maths" && kind == "thermometer") {
-        // The card's scale has a mark every 5 degrees from 0 to 40: only those can be read.
+    const Pictures& pictures = picturesOf(a);
+    if (s.kind().numbers) {
+        if (pictures.known) out.push_back("the number variant draws clocks or thermometers");
         for (auto& v : splitAt(a.arg("values"), ',')) {
-            int d = std::atoi(v.c_str());
-            if (v != std::to_string(d) || d < 0 || d > 40 || d % 5 != 0)
-                out.push_back(
-                    fmt::format("{} degrees cannot be read off the card's thermometer", v));
+            if (pictures.checkValue) pictures.checkValue(v, out);
         }
-    }
-    if (s.TYPE != "Maths") {
+    } else {
         for (auto& key : keysOf(s)) {
-            bool known = true;
-            if (kind == "word") known = quiz::hasPictureFor(key);
-            if (kind == "planet") {
-                auto& p = kit::planetNames();
-                known = std::find(p.begin(), p.end(), key) != p.end();
-            }
-            if (kind == "place") {
-                auto& m = kit::monumentNames();
-                known = std::find(m.begin(), m.end(), key) != m.end() || kit::hasFlag(key);
-            }
-            if (kind == "jug")
-                known = key.rfind("jug", 0) == 0 && std::atoi(key.substr(3).c_str()) >= 1 &&
-                        std::atoi(key.substr(3).c_str()) <= 10;
-            if (!known) out.push_back(fmt::format("nothing draws the picture {}", key));
+            if (pictures.known && !pictures.known(key))
+                out.push_back(fmt::format("nothing draws the picture {}", key));
         }
     }
     return out;

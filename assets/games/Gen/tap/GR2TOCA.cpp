@@ -229,30 +229,55 @@ struct Scene
         return c;
     }
 
+    // A sentence with a box for the mark that ends it.
+    SymbolId sentence(const std::string& label)
+    {
+        ClipBuilder c = mb.clip();
+        c.place(quiz::text(mb, label, 52, {-300, -90, 600, 120}), "sentence");
+        using namespace kit::svg;
+        c.place(picture(mb, {-40, 40, 80, 80}, rect({-34, 46, 68, 68}, 12, stroke(pal::blue, 6))),
+                "gap");
+        return c;
+    }
+
+    SymbolId clockFace(const std::string& label)
+    {
+        size_t colon = label.find(':');
+        kit::ClockTime t{std::atoi(label.substr(0, colon).c_str()),
+                         std::atoi(label.substr(colon + 1).c_str())};
+        return kit::analogClock(mb, t, 320);
+    }
+
+    // "a rainy day": the weather's picture.
+    SymbolId weather(const std::string& label)
+    {
+        std::string word = label.substr(label.rfind(' ') + 1);
+        return kit::picture(mb, quiz::pictureName(word), {-120, -100, 240, 200});
+    }
+
+    SymbolId animal(const std::string& label)
+    {
+        std::string name = label == "hen" ? "chicken" : label;
+        return quiz::wordPicture(mb, name, {-120, -100, 240, 200});
+    }
+
+    // What the board shows on the frame labelled with an item, by the activity's board: animals
+    // where it names no other kind.
     SymbolId boardContent(const std::string& kind, const std::string& label)
     {
-        if (kind == "preposition") return preposition(label);
-        if (kind == "sentence") {
-            ClipBuilder c = mb.clip();
-            c.place(quiz::text(mb, label, 52, {-300, -90, 600, 120}), "sentence");
-            using namespace kit::svg;
-            c.place(
-                picture(mb, {-40, 40, 80, 80}, rect({-34, 46, 68, 68}, 12, stroke(pal::blue, 6))),
-                "gap");
-            return c;
+        struct Board
+        {
+            std::string_view name;
+            SymbolId (Scene::*draw)(const std::string&);
+        };
+        static constexpr Board boards[] = {{"preposition", &Scene::preposition},
+                                           {"sentence", &Scene::sentence},
+                                           {"clock", &Scene::clockFace},
+                                           {"weather", &Scene::weather}};
+        for (auto& b : boards) {
+            if (b.name == kind) return (this->*b.draw)(label);
         }
-        if (kind == "clock") {
-            size_t colon = label.find(':');
-            kit::ClockTime t{std::atoi(label.substr(0, colon).c_str()),
-                             std::atoi(label.substr(colon + 1).c_str())};
-            return kit::analogClock(mb, t, 320);
-        }
-        if (kind == "weather") {
-            std::string word = label.substr(label.rfind(' ') + 1);
-            return kit::picture(mb, quiz::pictureName(word), {-120, -100, 240, 200});
-        }
-        std::string animal = label == "hen" ? "chicken" : label;
-        return quiz::wordPicture(mb, animal, {-120, -100, 240, 200});
+        return animal(label);
     }
 
     // A soft twinkle that loops, for the banner's sky.
@@ -295,69 +320,89 @@ struct Scene
         bg.place(board, "board", At(0, -80));
     }
 
+    // The things to count, in rows; the number that answers waits to be revealed.
+    void countFrame(ClipBuilder& banner, const std::string& l, int f, Size size)
+    {
+        using namespace kit::svg;
+        auto parts = splitAt(l, '_');
+        int n = std::atoi(parts[0].c_str());
+        std::string pic = parts.size() > 2 ? parts[2] : quiz::pictureName(parts[1]);
+        int perRow = n > 5 ? (n + 1) / 2 : n;
+        int rows = (n + perRow - 1) / perRow;
+        double cell = std::min(100.0, (size.w - 60) / perRow);
+        for (int k = 0; k < n; ++k) {
+            int row = k / perRow, col = k % perRow;
+            int inRow = row == rows - 1 ? n - row * perRow : perRow;
+            double x = (col - (inRow - 1) / 2.0) * cell, y = (row - (rows - 1) / 2.0) * (cell + 10);
+            banner.place(
+                kit::picture(mb, pic, {x - cell * 0.42, y - cell * 0.42, cell * 0.84, cell * 0.84}),
+                "item", {}, f, f);
+        }
+        ClipBuilder reveal = mb.clip();
+        reveal.place(
+            picture(mb, {-44, -44, 88, 92},
+                    circle({0, 4}, 40, fill(pal::shadow)) + circle({0, 0}, 40, fill(pal::sun))));
+        reveal.place(quiz::text(mb, parts[0], 48, {-40, -30, 80, 60}, pal::ink, pal::sun),
+                     "number");
+        banner.place(reveal, "answer", At(size.w / 2 - 10, -size.h / 2 + 10), f, f);
+    }
+
+    void monumentFrame(ClipBuilder& banner, const std::string& l, int f, Size size)
+    {
+        std::string m = monumentFor(g2::afterFirstUnderscore(l));
+        if (m.empty()) throw std::runtime_error(fmt::format("the kit has no monument for {}", l));
+        SymbolId art = kit::monument(mb, m, 230);
+        banner.place(art, "picture",
+                     kit::fitInto(kit::boundsOf(mb.movie(), art),
+                                  {-size.w / 2 + 30, -size.h / 2 + 20, size.w - 60, size.h - 40}),
+                     f, f);
+        banner.place(kit::star(mb, 50), "shine", At(size.w / 2 - 50, -size.h / 2 + 40), f, f);
+    }
+
+    void planetFrame(ClipBuilder& banner, const std::string& l, int f, Size size)
+    {
+        SymbolId art = kit::planet(mb, lower(l), 200);
+        banner.place(art, "picture",
+                     kit::fitInto(kit::boundsOf(mb.movie(), art), {-150, -115, 300, 230}), f, f);
+        banner.place(twinkle(), "twinkle", At(-size.w / 2 + 50, -size.h / 2 + 50), f, f);
+        banner.place(twinkle(), "twinkle", At(size.w / 2 - 60, size.h / 2 - 60), f, f);
+    }
+
+    // The banner over the slots, by the activity's banner: its width, its sky, and what each
+    // frame shows.
     void placeBanner(ClipBuilder& bg)
     {
+        struct Banner
+        {
+            std::string_view name;
+            double width;
+            Color panel, lip;
+            void (Scene::*frame)(ClipBuilder&, const std::string&, int, Size);
+        };
+        static const Banner banners[] = {
+            {"count", 620, pal::skyPanel, pal::blueLip, &Scene::countFrame},
+            {"monument", 440, pal::skyPanel, pal::blueLip, &Scene::monumentFrame},
+            {"planet", 440, pal::night, pal::space, &Scene::planetFrame},
+        };
+        static const Banner plain{"", 440, pal::skyPanel, pal::blueLip, nullptr};
         std::string kind = a.arg("banner");
         if (kind.empty()) return;
+        const Banner* row = &plain;
+        for (auto& b : banners) {
+            if (b.name == kind) row = &b;
+        }
         using namespace kit::svg;
-        Size size{kind == "count" ? 620.0 : 440.0, 270};
+        Size size{row->width, 270};
         Rect face{-size.w / 2, -size.h / 2, size.w, size.h};
-        Color panel = kind == "planet" ? pal::night : pal::skyPanel;
         SymbolId back =
-            picture(mb, lippedBounds(face, 10),
-                    lipped(face, 28, panel, kind == "planet" ? pal::space : pal::blueLip, 10));
+            picture(mb, lippedBounds(face, 10), lipped(face, 28, row->panel, row->lip, 10));
         auto labels = itemsOf(s);
         ClipBuilder banner = mb.clip({}, int(labels.size()));
         banner.place(back, "panel");
         for (size_t i = 0; i < labels.size(); ++i) {
             int f = int(i) + 1;
-            const std::string& l = labels[i];
-            if (kind == "count") {
-                // The things to count, in rows; the number that answers waits to be revealed.
-                auto parts = splitAt(l, '_');
-                int n = std::atoi(parts[0].c_str());
-                std::string pic = parts.size() > 2 ? parts[2] : quiz::pictureName(parts[1]);
-                int perRow = n > 5 ? (n + 1) / 2 : n;
-                int rows = (n + perRow - 1) / perRow;
-                double cell = std::min(100.0, (size.w - 60) / perRow);
-                for (int k = 0; k < n; ++k) {
-                    int row = k / perRow, col = k % perRow;
-                    int inRow = row == rows - 1 ? n - row * perRow : perRow;
-                    double x = (col - (inRow - 1) / 2.0) * cell,
-                           y = (row - (rows - 1) / 2.0) * (cell + 10);
-                    banner.place(
-                        kit::picture(mb, pic,
-                                     {x - cell * 0.42, y - cell * 0.42, cell * 0.84, cell * 0.84}),
-                        "item", {}, f, f);
-                }
-                ClipBuilder reveal = mb.clip();
-                reveal.place(picture(
-                    mb, {-44, -44, 88, 92},
-                    circle({0, 4}, 40, fill(pal::shadow)) + circle({0, 0}, 40, fill(pal::sun))));
-                reveal.place(quiz::text(mb, parts[0], 48, {-40, -30, 80, 60}, pal::ink, pal::sun),
-                             "number");
-                banner.place(reveal, "answer", At(size.w / 2 - 10, -size.h / 2 + 10), f, f);
-            } else if (kind == "monument") {
-                std::string m = monumentFor(g2::afterFirstUnderscore(l));
-                if (m.empty())
-                    throw std::runtime_error(fmt::format("the kit has no monument for {}", l));
-                SymbolId art = kit::monument(mb, m, 230);
-                banner.place(
-                    art, "picture",
-                    kit::fitInto(kit::boundsOf(mb.movie(), art),
-                                 {-size.w / 2 + 30, -size.h / 2 + 20, size.w - 60, size.h - 40}),
-                    f, f);
-                banner.place(kit::star(mb, 50), "shine", At(size.w / 2 - 50, -size.h / 2 + 40), f,
-                             f);
-            } else if (kind == "planet") {
-                SymbolId art = kit::planet(mb, lower(l), 200);
-                banner.place(art, "picture",
-                             kit::fitInto(kit::boundsOf(mb.movie(), art), {-150, -115, 300, 230}),
-                             f, f);
-                banner.place(twinkle(), "twinkle", At(-size.w / 2 + 50, -size.h / 2 + 50), f, f);
-                banner.place(twinkle(), "twinkle", At(size.w / 2 - 60, size.h / 2 - 60), f, f);
-            }
-            banner.label(f, l).stopAt(f);
+            if (row->frame) (this->*row->frame)(banner, labels[i], f, size);
+            banner.label(f, labels[i]).stopAt(f);
         }
         bg.place(banner, "banner", At(0, -90));
     }

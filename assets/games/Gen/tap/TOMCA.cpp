@@ -25,7 +25,8 @@ using kit::Size;
 
 const tomca::Activity& rowOf(const Activity& a)
 {
-    const tomca::Activity* row = tomca::findActivity(a.game ? a.game->attr("TYPE") : "");
+    const tomca::Activity* row =
+        games::findActivity(tomca::activities(), a.game ? a.game->attr("TYPE") : "");
     if (!row) throw std::runtime_error("its TYPE names no activity of tap-on-all");
     return *row;
 }
@@ -137,7 +138,7 @@ void makeMovie(const Activity& a, MovieBuilder& mb)
 // --- Voices ---
 
 // What a voice says where its file name is not the words to say.
-std::string spoken(const tomca::Voice& v)
+std::string spoken(const games::Voice& v)
 {
     std::string s = v.name;
     if (s.ends_with("...")) s.resize(s.size() - 3);
@@ -145,7 +146,7 @@ std::string spoken(const tomca::Voice& v)
     if (s == "tap on all the 2d shapes") return "Tap on all the 2 D shapes";
     if (s == "Tap on all the 2d shapes") return "Tap on all the 2 D shapes";
     if (s == "Tap on all the 3d shapes") return "Tap on all the 3 D shapes";
-    if (v.shared && s.size() == 2 && std::isalpha(uint8_t(s[0])))
+    if (v.folder == games::Folder::Shared && s.size() == 2 && std::isalpha(uint8_t(s[0])))
         return fmt::format("{}, {}", char(std::toupper(s[0])), char(std::toupper(s[1])));
     return s;
 }
@@ -156,7 +157,7 @@ std::vector<SoundNeed> sounds(const Activity& a)
     tomca::Data d = tomca::dataOf(*a.game);
     std::vector<SoundNeed> out;
     for (auto& v : tomca::possibleVoices(row, d))
-        out.push_back(quiz::voiceNeed(v.name, v.shared, spoken(v)));
+        out.push_back(quiz::voiceNeed(v.name, v.folder == games::Folder::Shared, spoken(v)));
     if (std::string tune = a.game->attr("bg"); !tune.empty())
         out.push_back({SoundNeed::Kind::Music, tune, tune.substr(0, tune.rfind('.'))});
     return out;
@@ -167,7 +168,7 @@ std::vector<SoundNeed> sounds(const Activity& a)
 std::vector<std::string> check(const Activity& a)
 {
     if (!a.game) return {"it has no Game element"};
-    const tomca::Activity* row = tomca::findActivity(a.game->attr("TYPE"));
+    const tomca::Activity* row = games::findActivity(tomca::activities(), a.game->attr("TYPE"));
     if (!row) return {"its TYPE names no activity of tap-on-all"};
     tomca::Data d = tomca::dataOf(*a.game);
     int n = objectsOf(a);

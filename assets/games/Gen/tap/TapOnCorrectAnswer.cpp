@@ -32,7 +32,8 @@ namespace tap = games::tap;
 
 const tap::Activity& rowOf(const Activity& a)
 {
-    const tap::Activity* row = tap::findActivity(a.game ? a.game->attr("TYPE") : "");
+    const tap::Activity* row =
+        games::findActivity(tap::activities(), a.game ? a.game->attr("TYPE") : "");
     if (!row) throw std::runtime_error("its TYPE names no activity of the tap quiz");
     return *row;
 }
@@ -102,11 +103,6 @@ std::pair<int, int> fractionOf(std::string_view words)
             return {int(n - counts.begin()) + 1, d};
     }
     return {0, 0};
-}
-
-int lastTwo(const std::string& v)
-{
-    return v.size() < 2 ? 0 : std::atoi(v.substr(v.size() - 2).c_str());
 }
 
 // The scales the measuring pictures are drawn against. A value beyond its scale could not be
@@ -240,86 +236,92 @@ SymbolId objectOnRuler(MovieBuilder& mb, const std::string& name, int length, bo
 
 // --- The scene ---
 
+struct Scene;
+
+// The values an option can be sent to, a frame each.
+enum class Values
+{
+    FirstList,
+    Headers,    // the groups' names
+    TwoGroups,  // the members of the first two groups
+};
+
+// The question box's frames, a picture each.
+enum class Frames
+{
+    FirstList,
+    Members,  // every member of every group
+    Degrees,  // a thermometer for every ten degrees up to the hottest value
+};
+
+enum class Backing
+{
+    Sign,
+    BlueBox,
+    None,
+};
+
+// What a look draws, where it stands, and what its data must hold for it.
+struct Art
+{
+    tap::Look look;
+    std::optional<OptionLook> card;  // the option card; by the number of options when not given
+    Values values = Values::FirstList;
+    // What an option shows on the frame labelled with a value.
+    std::optional<SymbolId> (*optionPicture)(Scene&, const std::string&) = nullptr;
+    // What the question box shows on the frame labelled with a value.
+    SymbolId (*questionPicture)(Scene&, const std::string&) = nullptr;
+    Frames frames = Frames::FirstList;
+    Size paper{330, 250};
+    Backing backing = Backing::Sign;
+    std::string_view boxName = "QuestionBox";
+    At boxAt = At(0, -112);
+    bool column = false;      // the options stand one below the other
+    std::optional<At> first;  // the middle of the options; below the picture when not given
+    std::optional<At> buddy;  // the western monster; beside the question when not given
+    std::string_view unit;    // written after each option's text
+    bool clockFaces = false;  // the options are clocks
+    void (*chart)(Scene&, ClipBuilder&) = nullptr;
+    // What the data must hold for the pictures, one message a problem.
+    void (*check)(const tap::Data&, std::vector<std::string>&) = nullptr;
+};
+
+const Art& artOf(tap::Look look);
+
 struct Scene
 {
     const Activity& a;
     const tap::Activity& row;
     tap::Data data;
     MovieBuilder& mb;
+    const Art& art = artOf(row.look);
 
-    // The values an option can take: every frame it may be sent to.
     std::vector<std::string> optionValues() const
     {
-        std::string_view t = row.type;
-        if (t == "AnimalFood") {
-            std::vector<std::string> h;
-            for (auto& g : data.lists) h.push_back(g.at(0));
-            return h;
+        switch (art.values) {
+            case Values::FirstList:
+                return list(data, 0);
+            case Values::Headers: {
+                std::vector<std::string> h;
+                for (auto& g : data.lists) h.push_back(g.at(0));
+                return h;
+            }
+            case Values::TwoGroups: {
+                auto v = tap::members(list(data, 0));
+                auto w = tap::members(list(data, 1));
+                v.insert(v.end(), w.begin(), w.end());
+                return v;
+            }
         }
-        if (t == "2DShapes" || t == "3DShapes") {
-            auto v = tap::members(list(data, 0));
-            auto w = tap::members(list(data, 1));
-            v.insert(v.end(), w.begin(), w.end());
-            return v;
-        }
-        return list(data, 0);
+        return {};
     }
 
     OptionLook look() const
     {
-        std::string_view t = row.type;
-        if (t == "feet") return {{300, 340}, 34, {-140, 120, 280, 44}, false};
-        if (t == "Inch" || t == "Cm") return {{930, 232}, 34, {-200, 70, 400, 44}, false};
-        // A temperature reads as one word: the number ends where its unit begins.
-        if (t == "Temprature")
-            return {{230, 110}, 44, {-100, -30, 96, 60}, true, movie::Align::Right};
-        if (t == "2DAnd3DShapes") return {{210, 210}, 34, {-100, 60, 200, 48}, false};
-        if (t == "PieFraction" || t == "PizzaFraction")
-            return {{200, 220}, 34, {-90, 70, 180, 44}, false};
-        if (t == "monumentPlace") return {{300, 230}, 38, {-140, 50, 280, 50}};
-        // The names of famous places are long: two lines on a wide card.
-        if (t == "monumentName") return {{340, 150}, 38, {-158, -50, 316, 100}};
-        if (row.optionFrames) return {{210, 230}, 34, {-100, 60, 200, 48}};
-        if (t == "bodyCover") return {{176, 110}, 36, {-82, -25, 164, 50}};
+        if (art.card) return *art.card;
         if (row.options == 2) return {{300, 130}, 44, {-140, -30, 280, 60}};
         if (row.options == 4) return {{220, 120}, 38, {-100, -26, 200, 52}};
         return {{260, 140}, 44, {-120, -30, 240, 60}};
-    }
-
-    // What an option shows on the frame labelled with a value.
-    std::optional<SymbolId> optionPicture(const std::string& v)
-    {
-        std::string_view t = row.type;
-        if (t == "AnimalFood") return kit::picture(mb, pictureName(v), {-80, -100, 160, 150});
-        if (t == "2DShapes" || t == "3DShapes" || t == "2DAnd3DShapes") {
-            SymbolId s = shapePicture(mb, v, 140);
-            ClipBuilder c = mb.clip();
-            c.place(s, "shape", kit::fitInto(kit::boundsOf(mb.movie(), s), {-75, -100, 150, 145}));
-            return c;
-        }
-        if (t == "PieFraction" || t == "PizzaFraction") {
-            auto [top, bottom] = fractionOf(v);
-            return writtenFraction(mb, top, bottom);
-        }
-        if (t == "feet") {
-            auto values = list(data, 0);
-            size_t i = size_t(std::find(values.begin(), values.end(), v) - values.begin());
-            ClipBuilder c = mb.clip();
-            c.place(monsterByScale(mb, lastTwo(v), i), "measure", At(0, 110));
-            return c;
-        }
-        if (t == "Inch" || t == "Cm") {
-            ClipBuilder c = mb.clip();
-            c.place(objectOnRuler(mb, v.substr(0, v.size() - 2), lastTwo(v), t == "Inch"),
-                    "measure", At(0, 0));
-            return c;
-        }
-        if (t == "monumentPlace") {
-            const XmlElement* c = country(v);
-            if (!c) throw std::runtime_error(fmt::format("no flag for the country {}", v));
-            return kit::flag(mb, c->attr("flag"), {-80, -100, 160, 120});
-        }
-        return std::nullopt;
     }
 
     SymbolId option(const OptionLook& l)
@@ -336,58 +338,70 @@ struct Scene
             o.place(answerAnimation(mb, l.size, false), "wrongobj", {}, 3, 3);
         }
         o.place(textBox(mb, l.textSize, l.textArea, l.textShown, l.align), "textBox");
-        if (row.type == "Temprature")
-            o.place(kit::label(mb, "°C", 40, pal::ink, movie::Align::Left, {4, -28, 80, 56},
+        if (!art.unit.empty())
+            o.place(kit::label(mb, art.unit, 40, pal::ink, movie::Align::Left, {4, -28, 80, 56},
                                pal::paper),
                     "unit");
         for (size_t i = 0; i < labels.size(); ++i) {
             int f = int(i) + 2;
             o.label(f, labels[i]);
-            if (auto p = optionPicture(labels[i])) o.place(*p, "picture", {}, f, f);
+            if (!art.optionPicture) continue;
+            if (auto p = art.optionPicture(*this, labels[i])) o.place(*p, "picture", {}, f, f);
         }
         for (int f = 1; f <= frames; ++f) o.stopAt(f);
         return o;
     }
 
+    // A digital time on a sign, which the game writes.
+    SymbolId digitalSign()
+    {
+        ClipBuilder c = mb.clip();
+        Color screen = pal::rgb(0x24304A);
+        c.place(kit::signBoard(mb, {340, 150}));
+        c.place(mb.shape(build::roundRect({-150, -60, 300, 120}, 18, screen)));
+        c.place(text(mb, "", 72, {-140, -46, 280, 92}, pal::lemon, screen), "txt");
+        return c;
+    }
+
+    std::vector<std::pair<std::string, SymbolId>> questionFrames()
+    {
+        std::vector<std::pair<std::string, SymbolId>> frames;
+        switch (art.frames) {
+            case Frames::Degrees: {
+                int hottest = 0;
+                for (auto& v : list(data, 0)) hottest = std::max(hottest, std::atoi(v.c_str()));
+                for (int f = 0; f <= hottest / 10; ++f)
+                    frames.push_back(
+                        {std::to_string(f * 10),
+                         kit::thermometer(mb, f * 10, thermometerLow, thermometerHigh, 440)});
+                break;
+            }
+            case Frames::Members:
+                for (auto& group : data.lists) {
+                    for (auto& m : tap::members(group))
+                        frames.push_back({m, art.questionPicture(*this, m)});
+                }
+                break;
+            case Frames::FirstList:
+                for (auto& v : list(data, 0)) frames.push_back({v, art.questionPicture(*this, v)});
+                break;
+        }
+        return frames;
+    }
+
     // The question picture: a sign, or the blue box of the fractions, with a frame per value.
     SymbolId questionBox()
     {
-        std::string_view t = row.type;
-        if (t == "AnalogDigital") {
-            ClipBuilder c = mb.clip();
-            Color screen = pal::rgb(0x24304A);
-            c.place(kit::signBoard(mb, {340, 150}));
-            c.place(mb.shape(build::roundRect({-150, -60, 300, 120}, 18, screen)));
-            c.place(text(mb, "", 72, {-140, -46, 280, 92}, pal::lemon, screen), "txt");
-            return c;
-        }
-        bool fractions = t == "PieFraction" || t == "PizzaFraction";
-        Size paper = fractions           ? Size{300, 260}
-                     : t == "Temprature" ? Size{260, 470}
-                                         : Size{330, 250};
-        std::vector<std::pair<std::string, SymbolId>> frames;
-        if (t == "Temprature") {
-            int hottest = 0;
-            for (auto& v : list(data, 0)) hottest = std::max(hottest, std::atoi(v.c_str()));
-            for (int f = 0; f <= hottest / 10; ++f)
-                frames.push_back(
-                    {std::to_string(f * 10),
-                     kit::thermometer(mb, f * 10, thermometerLow, thermometerHigh, 440)});
-        } else if (t == "bodyCover" || t == "stateofmatter" || t == "AnimalFood" ||
-                   t == "Recycling") {
-            for (auto& group : data.lists) {
-                for (auto& m : tap::members(group)) frames.push_back({m, questionPicture(m)});
-            }
-        } else {
-            for (auto& v : list(data, 0)) frames.push_back({v, questionPicture(v)});
-        }
+        if (art.clockFaces) return digitalSign();
+        Size paper = art.paper;
+        auto frames = questionFrames();
         ClipBuilder c = mb.clip({}, int(frames.size()));
-        if (fractions) {
+        if (art.backing == Backing::BlueBox) {
             using namespace kit::svg;
             Rect face{-paper.w / 2, -paper.h / 2, paper.w, paper.h};
             c.place(picture(mb, lippedBounds(face, 10),
                             lipped(face, 28, pal::skyPanel, pal::blue, 10)));
-        } else if (t != "Temprature") {
+        } else if (art.backing == Backing::Sign) {
             c.place(kit::signBoard(mb, paper));
         }
         Rect room{-paper.w / 2 + 18, -paper.h / 2 + 18, paper.w - 36, paper.h - 36};
@@ -398,35 +412,6 @@ struct Scene
             c.label(f, frames[i].first).stopAt(f);
         }
         return c;
-    }
-
-    // What the question box shows on the frame labelled with a value.
-    SymbolId questionPicture(const std::string& value)
-    {
-        std::string_view t = row.type;
-        Rect r{-140, -100, 280, 200};
-        if (t == "flag") {
-            const XmlElement* c = country(value);
-            if (!c) throw std::runtime_error(fmt::format("no flag for the country {}", value));
-            return kit::flag(mb, c->attr("flag"), r);
-        }
-        if (t == "monumentName") return kit::monument(mb, lower(value), 220);
-        if (t == "monumentPlace") {
-            std::string m = monumentIn(value);
-            if (m.empty()) throw std::runtime_error(fmt::format("no famous place in {}", value));
-            return kit::monument(mb, lower(m), 220);
-        }
-        if (t == "solarSystem1" || t == "solarSystem2") return kit::planet(mb, lower(value), 200);
-        if (t == "PieFraction" || t == "PizzaFraction") {
-            auto [shaded, parts] = fractionOf(value);
-            return kit::fraction(mb, shaded, parts, t == "PieFraction" ? "pie" : "pizza", 210);
-        }
-        if (t == "YoungOnes" || t == "YoungOnes2") {
-            auto& young = list(data, 0);
-            size_t i = size_t(std::find(young.begin(), young.end(), value) - young.begin());
-            return kit::picture(mb, pictureName(list(data, 1).at(i)), r);
-        }
-        return kit::picture(mb, pictureName(value), r);
     }
 
     // A picture graph per chart, a frame each: a row per option, as many pictures as its count.
@@ -535,47 +520,30 @@ struct Scene
         OptionLook l = look();
         ClipBuilder bg = mb.clip();
         bool chart = tap::judgedByName(row);
-        if (row.type == "PictoChart") pictoCharts(bg);
-        if (chart && row.type != "PictoChart") barCharts(bg);
+        if (art.chart) art.chart(*this, bg);
 
         bool picture = row.picture != tap::Picture::None;
-        if (picture && !chart) {
-            bool thermometer = row.type == "Temprature";
-            bg.place(questionBox(), row.type.ends_with("Fraction") ? "questionBox" : "QuestionBox",
-                     thermometer ? At(-190, 20) : At(0, row.type == "AnalogDigital" ? -150 : -112));
-        }
+        if (picture && !chart) bg.place(questionBox(), art.boxName, art.boxAt);
         if (!chart) {
             int n = row.options;
-            std::string_view t = row.type;
-            bool column = t == "Temprature" || t == "Inch" || t == "Cm";
             double gap = n >= 5 ? 14 : 28;
-            double along = column ? l.size.h + gap : l.size.w + gap;
-            At first = t == "Temprature"      ? At(170, 20)
-                       : column               ? At(0, 50)
-                       : t == "feet"          ? At(0, 80)
-                       : t == "AnalogDigital" ? At(0, 150)
-                       : picture              ? At(0, 232)
-                                              : At(0, 190);
+            double along = art.column ? l.size.h + gap : l.size.w + gap;
+            At first = art.first ? *art.first : picture ? At(0, 232) : At(0, 190);
             for (int i = 0; i < n; ++i) {
                 double offset = (i - (n - 1) / 2.0) * along;
-                At at = column ? At(first.x, first.y + offset) : At(offset, first.y);
-                bg.place(t == "AnalogDigital" ? clock(l) : option(l),
-                         "right" + std::to_string(i + 1), at);
+                At at = art.column ? At(first.x, first.y + offset) : At(offset, first.y);
+                bg.place(art.clockFaces ? clock(l) : option(l), "right" + std::to_string(i + 1),
+                         at);
             }
         }
         bg.place(kit::star(mb, 130), "star");
         if (chart) bg.place(kit::hintHand(mb), "TapHand");
 
         // The monsters keep the child company beside the question, clear of the options; where
-        // the play fills the screen they wait at the sides that wide screens show. The
-        // thermometer leaves room at both sides of a 4:3 screen, so there they droop in sight.
-        std::string_view t = row.type;
-        bool crowded = chart || t == "Inch" || t == "Cm" || t == "feet";
-        At west = t == "Temprature"      ? At(-400, 305).scale(0.6)
-                  : crowded              ? At(-640, 250).scale(0.8)
-                  : !picture             ? At(-250, 60).scale(0.95)
-                  : t == "AnalogDigital" ? At(-330, -20).scale(0.55)
-                                         : At(-350, 90).scale(0.68);
+        // the play fills the screen they wait at the sides that wide screens show.
+        At west = art.buddy  ? *art.buddy
+                  : !picture ? At(-250, 60).scale(0.95)
+                             : At(-350, 90).scale(0.68);
         At east = west;
         east.x = -west.x;
         ClipBuilder area = mb.clip({}, 2);
@@ -629,6 +597,371 @@ struct Scene
     }
 };
 
+// --- What the looks draw ---
+
+SymbolId namedPicture(Scene& s, const std::string& value)
+{
+    return kit::picture(s.mb, pictureName(value), {-140, -100, 280, 200});
+}
+
+SymbolId flagOf(Scene& s, const std::string& value)
+{
+    const XmlElement* c = country(value);
+    if (!c) throw std::runtime_error(fmt::format("no flag for the country {}", value));
+    return kit::flag(s.mb, c->attr("flag"), {-140, -100, 280, 200});
+}
+
+SymbolId monumentPicture(Scene& s, const std::string& value)
+{
+    return kit::monument(s.mb, lower(value), 220);
+}
+
+SymbolId monumentOf(Scene& s, const std::string& value)
+{
+    std::string m = monumentIn(value);
+    if (m.empty()) throw std::runtime_error(fmt::format("no famous place in {}", value));
+    return kit::monument(s.mb, lower(m), 220);
+}
+
+SymbolId planetPicture(Scene& s, const std::string& value)
+{
+    return kit::planet(s.mb, lower(value), 200);
+}
+
+SymbolId pie(Scene& s, const std::string& value)
+{
+    auto [shaded, parts] = fractionOf(value);
+    return kit::fraction(s.mb, shaded, parts, "pie", 210);
+}
+
+SymbolId pizza(Scene& s, const std::string& value)
+{
+    auto [shaded, parts] = fractionOf(value);
+    return kit::fraction(s.mb, shaded, parts, "pizza", 210);
+}
+
+// The young one's picture is its parent's: the child names the young of the animal shown.
+SymbolId parentOf(Scene& s, const std::string& value)
+{
+    auto& young = list(s.data, 0);
+    size_t i = size_t(std::find(young.begin(), young.end(), value) - young.begin());
+    return namedPicture(s, list(s.data, 1).at(i));
+}
+
+std::optional<SymbolId> food(Scene& s, const std::string& v)
+{
+    return kit::picture(s.mb, pictureName(v), {-80, -100, 160, 150});
+}
+
+std::optional<SymbolId> shape(Scene& s, const std::string& v)
+{
+    SymbolId p = shapePicture(s.mb, v, 140);
+    ClipBuilder c = s.mb.clip();
+    c.place(p, "shape", kit::fitInto(kit::boundsOf(s.mb.movie(), p), {-75, -100, 150, 145}));
+    return c;
+}
+
+std::optional<SymbolId> fraction(Scene& s, const std::string& v)
+{
+    auto [top, bottom] = fractionOf(v);
+    return writtenFraction(s.mb, top, bottom);
+}
+
+std::optional<SymbolId> height(Scene& s, const std::string& v)
+{
+    auto values = list(s.data, 0);
+    size_t i = size_t(std::find(values.begin(), values.end(), v) - values.begin());
+    ClipBuilder c = s.mb.clip();
+    c.place(monsterByScale(s.mb, tap::measureOf(v), i), "measure", At(0, 110));
+    return c;
+}
+
+std::optional<SymbolId> measured(Scene& s, const std::string& v, bool inches)
+{
+    ClipBuilder c = s.mb.clip();
+    c.place(objectOnRuler(s.mb, v.substr(0, v.size() - 2), tap::measureOf(v), inches), "measure",
+            At(0, 0));
+    return c;
+}
+
+std::optional<SymbolId> inInches(Scene& s, const std::string& v)
+{
+    return measured(s, v, true);
+}
+
+std::optional<SymbolId> inCentimetres(Scene& s, const std::string& v)
+{
+    return measured(s, v, false);
+}
+
+std::optional<SymbolId> countryFlag(Scene& s, const std::string& v)
+{
+    const XmlElement* c = country(v);
+    if (!c) throw std::runtime_error(fmt::format("no flag for the country {}", v));
+    return kit::flag(s.mb, c->attr("flag"), {-80, -100, 160, 120});
+}
+
+// --- What the looks need of the data ---
+
+void needPicture(const std::string& word, std::vector<std::string>& out)
+{
+    if (!kit::hasPicture(pictureName(word)))
+        out.push_back(fmt::format("no picture for {} ({})", word, pictureName(word)));
+}
+
+void needKnown(const std::vector<std::string>& names, const std::string& v,
+               std::vector<std::string>& out)
+{
+    if (std::find(names.begin(), names.end(), lower(v)) == names.end())
+        out.push_back(fmt::format("the kit cannot draw {}", v));
+}
+
+// What measures must fit on its scale, or the child could not read it.
+void needOnScale(const tap::Data& d, double most, std::string_view scale,
+                 std::vector<std::string>& out)
+{
+    for (auto& v : list(d, 0)) {
+        int value = tap::measureOf(v);
+        if (value > most) out.push_back(fmt::format("{} is beyond the {}", value, scale));
+    }
+}
+
+void memberPictures(const tap::Data& d, std::vector<std::string>& out)
+{
+    for (auto& g : d.lists) {
+        for (auto& m : tap::members(g)) needPicture(m, out);
+    }
+}
+
+void foodPictures(const tap::Data& d, std::vector<std::string>& out)
+{
+    for (auto& g : d.lists) {
+        for (auto& m : tap::members(g)) needPicture(m, out);
+        if (!g.empty()) needPicture(g[0], out);
+    }
+}
+
+void parentPictures(const tap::Data& d, std::vector<std::string>& out)
+{
+    for (auto& p : list(d, 1)) needPicture(p, out);
+}
+
+void chartPictures(const tap::Data& d, std::vector<std::string>& out)
+{
+    for (size_t i = 1; i < d.lists.size(); ++i) {
+        for (size_t k = 1; k < d.lists[i].size(); ++k) {
+            auto& r = d.lists[i][k];
+            if (!kit::hasPicture(r.substr(0, r.find(':'))))
+                out.push_back(fmt::format("no picture {}", r.substr(0, r.find(':'))));
+        }
+    }
+}
+
+void flags(const tap::Data& d, std::vector<std::string>& out)
+{
+    for (auto& v : list(d, 0)) {
+        const XmlElement* c = country(v);
+        if (!c || !kit::hasFlag(c->attr("flag"))) out.push_back(fmt::format("no flag for {}", v));
+    }
+}
+
+void flagsAndMonuments(const tap::Data& d, std::vector<std::string>& out)
+{
+    for (auto& v : list(d, 0)) {
+        const XmlElement* c = country(v);
+        if (!c || !kit::hasFlag(c->attr("flag"))) out.push_back(fmt::format("no flag for {}", v));
+        if (monumentIn(v).empty()) out.push_back(fmt::format("no famous place in {}", v));
+    }
+}
+
+void monuments(const tap::Data& d, std::vector<std::string>& out)
+{
+    for (auto& v : list(d, 0)) needKnown(kit::monumentNames(), v, out);
+}
+
+void planets(const tap::Data& d, std::vector<std::string>& out)
+{
+    for (auto& v : list(d, 0)) needKnown(kit::planetNames(), v, out);
+}
+
+void shapes(const tap::Data& d, size_t from, std::vector<std::string>& out)
+{
+    std::vector<std::string> known = kit::planeShapeNames();
+    known.insert(known.end(), kit::solidNames().begin(), kit::solidNames().end());
+    for (auto& g : d.lists) {
+        for (size_t i = from; i < g.size(); ++i) needKnown(known, g[i], out);
+    }
+}
+
+void groupShapes(const tap::Data& d, std::vector<std::string>& out)
+{
+    shapes(d, 1, out);
+}
+
+void listedShapes(const tap::Data& d, std::vector<std::string>& out)
+{
+    shapes(d, 0, out);
+}
+
+void fractions(const tap::Data& d, std::vector<std::string>& out)
+{
+    for (auto& v : list(d, 0)) {
+        auto [shaded, parts] = fractionOf(v);
+        if (parts == 0 || shaded > parts)
+            out.push_back(fmt::format("{} is not a fraction of a whole in words", v));
+    }
+}
+
+void heights(const tap::Data& d, std::vector<std::string>& out)
+{
+    needOnScale(d, scaleFeet, "height measure", out);
+}
+
+void objects(const tap::Data& d, std::vector<std::string>& out)
+{
+    for (auto& v : list(d, 0))
+        needKnown(kit::measuredObjectNames(), v.substr(0, v.size() - 2), out);
+}
+
+void inches(const tap::Data& d, std::vector<std::string>& out)
+{
+    objects(d, out);
+    needOnScale(d, rulerCmForInches / 2.54, "ruler", out);
+}
+
+void centimetres(const tap::Data& d, std::vector<std::string>& out)
+{
+    objects(d, out);
+    needOnScale(d, rulerCm, "ruler", out);
+}
+
+void temperatures(const tap::Data& d, std::vector<std::string>& out)
+{
+    for (auto& v : list(d, 0)) {
+        int degrees = std::atoi(v.c_str());
+        if (degrees < thermometerLow || degrees > thermometerHigh)
+            out.push_back(fmt::format("{} degrees is beyond the thermometer", v));
+    }
+}
+
+// --- The table of looks ---
+
+using L = tap::Look;
+
+// The pictures that fill the screen send the monsters to the sides that wide screens show.
+const At aside = At(-640, 250).scale(0.8);
+
+// A whole shaded in parts in the blue box; written fractions.
+Art fractionsIn(tap::Look look, SymbolId (*whole)(Scene&, const std::string&))
+{
+    return {.look = look,
+            .card = OptionLook{{200, 220}, 34, {-90, 70, 180, 44}, false},
+            .optionPicture = fraction,
+            .questionPicture = whole,
+            .paper = {300, 260},
+            .backing = Backing::BlueBox,
+            .boxName = "questionBox",
+            .check = fractions};
+}
+
+// Objects along a ruler, one below the other.
+Art alongARuler(tap::Look look, std::optional<SymbolId> (*objects)(Scene&, const std::string&),
+                void (*check)(const tap::Data&, std::vector<std::string>&))
+{
+    return {.look = look,
+            .card = OptionLook{{930, 232}, 34, {-200, 70, 400, 44}, false},
+            .optionPicture = objects,
+            .column = true,
+            .first = At(0, 50),
+            .buddy = aside,
+            .check = check};
+}
+
+const Art arts[] = {
+    {.look = L::Words},
+    {.look = L::Coverings,
+     .card = OptionLook{{176, 110}, 36, {-82, -25, 164, 50}},
+     .questionPicture = namedPicture,
+     .frames = Frames::Members,
+     .check = memberPictures},
+    {.look = L::GroupPicture,
+     .questionPicture = namedPicture,
+     .frames = Frames::Members,
+     .check = memberPictures},
+    {.look = L::Foods,
+     .card = OptionLook{{210, 230}, 34, {-100, 60, 200, 48}},
+     .values = Values::Headers,
+     .optionPicture = food,
+     .questionPicture = namedPicture,
+     .frames = Frames::Members,
+     .check = foodPictures},
+    {.look = L::Shapes,
+     .card = OptionLook{{210, 230}, 34, {-100, 60, 200, 48}},
+     .values = Values::TwoGroups,
+     .optionPicture = shape,
+     .check = groupShapes},
+    {.look = L::NamedShapes,
+     .card = OptionLook{{210, 210}, 34, {-100, 60, 200, 48}, false},
+     .optionPicture = shape,
+     .check = listedShapes},
+    {.look = L::Clocks,
+     .boxAt = At(0, -150),
+     .first = At(0, 150),
+     .buddy = At(-330, -20).scale(0.55),
+     .clockFaces = true},
+    {.look = L::PictoChart,
+     .buddy = aside,
+     .chart = [](Scene& s, ClipBuilder& bg) { s.pictoCharts(bg); },
+     .check = chartPictures},
+    {.look = L::BarGraph,
+     .buddy = aside,
+     .chart = [](Scene& s, ClipBuilder& bg) { s.barCharts(bg); }},
+    fractionsIn(L::Pie, pie),
+    fractionsIn(L::Pizza, pizza),
+    {.look = L::YoungOnes, .questionPicture = parentOf, .check = parentPictures},
+    {.look = L::Flag, .questionPicture = flagOf, .check = flags},
+    // The names of famous places are long: two lines on a wide card.
+    {.look = L::Monument,
+     .card = OptionLook{{340, 150}, 38, {-158, -50, 316, 100}},
+     .questionPicture = monumentPicture,
+     .check = monuments},
+    {.look = L::MonumentFlags,
+     .card = OptionLook{{300, 230}, 38, {-140, 50, 280, 50}},
+     .optionPicture = countryFlag,
+     .questionPicture = monumentOf,
+     .check = flagsAndMonuments},
+    {.look = L::Planet, .questionPicture = planetPicture, .check = planets},
+    {.look = L::Heights,
+     .card = OptionLook{{300, 340}, 34, {-140, 120, 280, 44}, false},
+     .optionPicture = height,
+     .first = At(0, 80),
+     .buddy = aside,
+     .check = heights},
+    alongARuler(L::Inches, inInches, inches),
+    alongARuler(L::Centimetres, inCentimetres, centimetres),
+    // A temperature reads as one word: the number ends where its unit begins. The thermometer
+    // leaves room at both sides of a 4:3 screen, so there the monsters droop in sight.
+    {.look = L::Thermometer,
+     .card = OptionLook{{230, 110}, 44, {-100, -30, 96, 60}, true, movie::Align::Right},
+     .frames = Frames::Degrees,
+     .paper = {260, 470},
+     .backing = Backing::None,
+     .boxAt = At(-190, 20),
+     .column = true,
+     .first = At(170, 20),
+     .buddy = At(-400, 305).scale(0.6),
+     .unit = "°C",
+     .check = temperatures},
+};
+
+const Art& artOf(tap::Look look)
+{
+    for (auto& art : arts) {
+        if (art.look == look) return art;
+    }
+    throw std::runtime_error("the tap quiz draws no such look");
+}
+
 void makeMovie(const Activity& a, MovieBuilder& mb)
 {
     Scene{a, rowOf(a), dataOf(a), mb}.build();
@@ -637,7 +970,7 @@ void makeMovie(const Activity& a, MovieBuilder& mb)
 // --- Voices ---
 
 // What a voice says, where its file name is not the words to say.
-std::string spoken(const tap::Activity& row, const tap::Data& d, const std::string& name)
+std::string spoken(const games::Voice& v, const tap::Data& d)
 {
     static const std::map<std::string, std::string, std::less<>> phrases = {
         {"what is 10 less than..", "What is ten less than"},
@@ -656,11 +989,12 @@ std::string spoken(const tap::Activity& row, const tap::Data& d, const std::stri
         {"what temperature is shown on the thermometer",
          "What temperature does the thermometer show?"},
         {"centimeters", "centimetres"}};
-    if (auto it = phrases.find(name); it != phrases.end()) return it->second;
-    std::string words = name;
+    if (auto it = phrases.find(v.name); it != phrases.end()) return it->second;
+    std::string words = v.name;
     if (words.ends_with("(h)")) words.resize(words.size() - 3);
     if (std::string p = spokenPhonics(words); !p.empty()) return p;
-    if (row.type == "blends" && words.size() == 2)
+    // Two shared letters are a blend, said letter by letter.
+    if (v.folder == games::Folder::Shared && words.size() == 2 && std::isalpha(uint8_t(words[0])))
         return fmt::format("{}, {}", char(std::toupper(words[0])), char(std::toupper(words[1])));
     if (words.starts_with("which is the ")) return words + "?";
     // Lower-cased names are said as the data writes them: "london" is London, "usa" is U S A.
@@ -680,8 +1014,7 @@ std::vector<SoundNeed> sounds(const Activity& a)
     tap::Data d = dataOf(a);
     std::vector<SoundNeed> out;
     for (auto& v : tap::possibleVoices(row, d)) {
-        out.push_back(
-            quiz::voiceNeed(v.name, v.folder == tap::Folder::Shared, spoken(row, d, v.name)));
+        out.push_back(quiz::voiceNeed(v.name, v.folder == games::Folder::Shared, spoken(v, d)));
     }
     if (std::string tune = a.game->attr("BGMP3"); !tune.empty())
         out.push_back({SoundNeed::Kind::Music, tune + ".mp3", tune});
@@ -693,7 +1026,8 @@ std::vector<SoundNeed> sounds(const Activity& a)
 std::vector<std::string> check(const Activity& a)
 {
     std::vector<std::string> out;
-    const tap::Activity* row = tap::findActivity(a.game ? a.game->attr("TYPE") : "");
+    const tap::Activity* row =
+        games::findActivity(tap::activities(), a.game ? a.game->attr("TYPE") : "");
     if (!row) return {"its TYPE names no activity of the tap quiz"};
     tap::Data d = dataOf(a);
     out = tap::checkData(*row, d, a.game->intAttr("LOOP"));
@@ -702,80 +1036,9 @@ std::vector<std::string> check(const Activity& a)
     quiz::checkBackdrop(a.arg("backdrop", "meadow"), out);
     if (!a.picture.empty() && !kit::hasPicture(a.picture) && !kit::hasFlag(a.picture))
         out.push_back(fmt::format("the thumbnail picture {} does not exist", a.picture));
-    // Every picture the movie will draw must exist, so that no frame shows a word for a picture.
-    std::string_view t = row->type;
-    auto needPicture = [&](const std::string& word) {
-        if (!kit::hasPicture(pictureName(word)))
-            out.push_back(fmt::format("no picture for {} ({})", word, pictureName(word)));
-    };
-    if (t == "bodyCover" || t == "stateofmatter" || t == "AnimalFood" || t == "Recycling") {
-        for (auto& g : d.lists) {
-            for (auto& m : tap::members(g)) needPicture(m);
-            if (t == "AnimalFood" && !g.empty()) needPicture(g[0]);
-        }
-    }
-    if (t == "YoungOnes" || t == "YoungOnes2") {
-        for (auto& p : list(d, 1)) needPicture(p);
-    }
-    if (t == "PictoChart") {
-        for (size_t i = 1; i < d.lists.size(); ++i) {
-            for (size_t k = 1; k < d.lists[i].size(); ++k) {
-                auto& r = d.lists[i][k];
-                if (!kit::hasPicture(r.substr(0, r.find(':'))))
-                    out.push_back(fmt::format("no picture {}", r.substr(0, r.find(':'))));
-            }
-        }
-    }
-    if (t == "flag" || t == "monumentPlace") {
-        for (auto& v : list(d, 0)) {
-            const XmlElement* c = country(v);
-            if (!c || !kit::hasFlag(c->attr("flag")))
-                out.push_back(fmt::format("no flag for {}", v));
-            if (t == "monumentPlace" && monumentIn(v).empty())
-                out.push_back(fmt::format("no famous place in {}", v));
-        }
-    }
-    auto known = [&](const std::vector<std::string>& names, const std::string& v) {
-        if (std::find(names.begin(), names.end(), lower(v)) == names.end())
-            out.push_back(fmt::format("the kit cannot draw {}", v));
-    };
-    if (t == "Inch" || t == "Cm") {
-        for (auto& v : list(d, 0)) known(kit::measuredObjectNames(), v.substr(0, v.size() - 2));
-    }
-    if (t == "monumentName") {
-        for (auto& v : list(d, 0)) known(kit::monumentNames(), v);
-    }
-    if (t == "solarSystem1" || t == "solarSystem2") {
-        for (auto& v : list(d, 0)) known(kit::planetNames(), v);
-    }
-    if (t == "2DShapes" || t == "3DShapes" || t == "2DAnd3DShapes") {
-        std::vector<std::string> shapes = kit::planeShapeNames();
-        shapes.insert(shapes.end(), kit::solidNames().begin(), kit::solidNames().end());
-        for (auto& g : d.lists) {
-            for (size_t i = t == "2DAnd3DShapes" ? 0 : 1; i < g.size(); ++i) known(shapes, g[i]);
-        }
-    }
-    if (t == "PieFraction" || t == "PizzaFraction") {
-        for (auto& v : list(d, 0)) {
-            auto [shaded, parts] = fractionOf(v);
-            if (parts == 0 || shaded > parts)
-                out.push_back(fmt::format("{} is not a fraction of a whole in words", v));
-        }
-    }
-    // What measures must fit on its scale, or the child could not read it.
-    auto onScale = [&](int value, double most, std::string_view scale) {
-        if (value > most) out.push_back(fmt::format("{} is beyond the {}", value, scale));
-    };
-    for (auto& v : list(d, 0)) {
-        if (t == "feet") onScale(lastTwo(v), scaleFeet, "height measure");
-        if (t == "Cm") onScale(lastTwo(v), rulerCm, "ruler");
-        if (t == "Inch") onScale(lastTwo(v), rulerCmForInches / 2.54, "ruler");
-        if (t == "Temprature") {
-            int degrees = std::atoi(v.c_str());
-            if (degrees < thermometerLow || degrees > thermometerHigh)
-                out.push_back(fmt::format("{} degrees is beyond the thermometer", v));
-        }
-    }
+    // Every picture the movie will draw must exist, so that no frame shows a word for a picture,
+    // and every measure must fit on its scale.
+    if (const Art& art = artOf(row->look); art.check) art.check(d, out);
     return out;
 }
 

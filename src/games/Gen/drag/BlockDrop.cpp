@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <map>
 
+#include "games/base/text_parts.h"
+
 namespace rz::games {
 
 using block::Skin;
@@ -29,34 +31,19 @@ constexpr BlockSkin trainSkin{Skin::Train, "block", "cube",  1.2,     false,
 // What fillOrNot holds at a slot that a right piece has filled.
 const std::string filled = "1";
 
-constexpr std::string_view walking = "CommonSounds/actions/Walking4.mp3",
-                           boing = "CommonSounds/boing/boing hit2.mp3",
-                           wind = "CommonSounds/Sfx/windsound.mp3",
-                           whistle = "CommonSounds/whistle/Whistle18.mp3",
-                           cheer = "CommonSounds/emotions/WooHooCartoon4.mp3",
-                           burst = "CommonSounds/other sounds/BalloonBurst2.mp3";
+constexpr std::string_view burst = "CommonSounds/other sounds/BalloonBurst2.mp3",
+                           cheer = "CommonSounds/emotions/WooHooCartoon4.mp3";
 
-// What the dino's intro plays, by content id: a sound from frame 2, stopped at `until`, where
-// the `then` sounds play.
-struct IntroSounds
+// The sounds the dino's intro names (INTRO, INTROTHEN).
+std::string_view introSoundOf(std::string_view name)
 {
-    std::string_view first;
-    int until;
-    std::vector<std::string_view> then;
-};
-const IntroSounds* introSoundsOf(std::string_view id)
-{
-    static const std::map<std::string_view, IntroSounds, std::less<>> table = {
-        {"Rozuv1_MonsterSkipCounts", {walking, 30, {boing}}},
-        {"Rozuv1_MissingNumbersFun", {walking, 54, {boing}}},
-        {"Rozuv1_ClumsyDinos", {wind, 74, {}}},
-        {"Rozuv1_SpellingDinos", {wind, 74, {}}},
-        {"Rozuv1_RhymingFlowers", {wind, 74, {}}},
-        {"Rozuv1_WordCart", {walking, 56, {boing}}},
-        {"Rozuv1_VowelForest", {walking, 56, {whistle, boing}}},
-    };
-    auto it = table.find(id);
-    return it == table.end() ? nullptr : &it->second;
+    static const std::map<std::string_view, std::string_view, std::less<>> files = {
+        {"wind", "CommonSounds/Sfx/windsound.mp3"},
+        {"walk", "CommonSounds/actions/Walking4.mp3"},
+        {"boing", "CommonSounds/boing/boing hit2.mp3"},
+        {"whistle", "CommonSounds/whistle/Whistle18.mp3"}};
+    auto it = files.find(name);
+    return it == files.end() ? std::string_view() : it->second;
 }
 
 // The number in a clip's name after its word: "Targetobj12" is 12.
@@ -84,35 +71,22 @@ Gen_SpellingTrain::Gen_SpellingTrain(Engine& e) : BlockDrop(e, trainSkin) {}
 
 BlockDrop::BlockDrop(Engine& e, const BlockSkin& s)
     : GameBase(e),
-      skin(s),
-      dragging(
+      skin_(s),
+      dragging_(
           e, owner, [this](const Clip& p) { onDown(p); }, [this](const Clip& p) { onUp(p); },
           DragOptions{.restoreOrder = s.restoreOrder})
 {}
 
 std::filesystem::path BlockDrop::music() const
 {
-    std::string id = myXML.attr("name");
-    static const std::map<std::string_view, std::string_view, std::less<>> dino = {
-        {"Rozuv1_MonsterSkipCounts", "Gr1Bg34.mp3"}, {"Rozuv1_MissingNumbersFun", "Gr1Bg34.mp3"},
-        {"Rozuv1_WordCart", "Gr1Bg34.mp3"},          {"Rozuv1_ClumsyDinos", "Gr1Bg33.mp3"},
-        {"Rozuv1_RhymingFlowers", "Gr1Bg33.mp3"},    {"Rozuv1_SpellingDinos", "Gr1Bg33.mp3"},
-        {"Rozuv1_VowelForest", "Gr1Bg32.mp3"}};
-    static const std::map<std::string_view, std::string_view, std::less<>> train = {
-        {"Rozuv1_ComparisionCave", "Gr1Bg30.mp3"},        {"Rozuv1_SpellingCave", "Gr1Bg30.mp3"},
-        {"Rozuv1_PlaceValueSkater", "Gr1Bg31.mp3"},       {"Rozuv1_SpellingFun", "Gr1Bg31.mp3"},
-        {"Rozuv1_AscendingDesceningBoat", "Gr1Bg29.mp3"}, {"Rozuv1_OceanWords", "Gr1Bg29.mp3"},
-        {"Rozuv1_SkipCountingTurtle", "Gr1Bg27.mp3"},     {"Rozuv1_SpellingTurtle", "Gr1Bg27.mp3"}};
-    const auto& table = skin.skin == Skin::Dino ? dino : train;
-    auto it = table.find(id);
-    if (it != table.end()) return soundFolderFile(it->second);
-    return skin.skin == Skin::Dino ? std::filesystem::path() : soundFolderFile("Gr1Bg28.mp3");
+    std::string tune = myXML.attr("BGMP3");
+    return tune.empty() ? std::filesystem::path() : soundFolderFile(tune + ".mp3");
 }
 
 Clip BlockDrop::slot(int k) const
 {
     for (auto& c : aboveBlockArr) {
-        if (numberIn(c.name(), skin.slotWord) == k) return c;
+        if (numberIn(c.name(), skin_.slotWord) == k) return c;
     }
     return {};
 }
@@ -120,7 +94,7 @@ Clip BlockDrop::slot(int k) const
 Clip BlockDrop::piece(int k) const
 {
     for (auto& c : belowBlockArr) {
-        if (numberIn(c.name(), skin.pieceWord) == k) return c;
+        if (numberIn(c.name(), skin_.pieceWord) == k) return c;
     }
     return {};
 }
@@ -130,9 +104,9 @@ Clip BlockDrop::piece(int k) const
 void BlockDrop::startGame()
 {
     isFirstTime = true;
-    loops = std::max(1, myXML.intAttr("LOOP"));
+    loops_ = std::max(1, myXML.intAttr("LOOP"));
     tapHand = mainAct.find("tapHand");
-    if (skin.skin == Skin::Train && tapHand) tapHand.hide();
+    if (skin_.skin == Skin::Train && tapHand) tapHand.hide();
     miniconfity = _mainMc.child("miniconfity");
     finalconfity = _mainMc.child("finalconfity");
     for (auto [c, f] : {std::pair{miniconfity, 1.01}, std::pair{finalconfity, 1.0}}) {
@@ -145,17 +119,21 @@ void BlockDrop::startGame()
     scalingheight(question, 0.1);
     placing(question, _width / 2, 0);
     question.child("txt").setText("");
-    questionY = question.child("txt").y();
+    questionY_ = question.child("txt").y();
     character = mainAct.child("character");
-    if (skin.skin == Skin::Dino) introClip = mainAct.child("mainMovieClipAnim");
+    if (skin_.skin == Skin::Dino) introClip = mainAct.child("mainMovieClipAnim");
+    introUntil_ = myXML.intAttr("INTROEND");
+    static const block::Kind none{};
+    kind_ = findActivity(block::puzzles(skin_.skin), typeOfGame);
+    if (!kind_) kind_ = &none;
     for (auto s : {sounds::pick, sounds::wrong, sounds::right}) engine().preload(appFile(s));
     engine().onFrame(owner, [this] { noAddFrameNeeded(); });
-    if (skin.skin == Skin::Train) bgloop(music());
+    if (skin_.skin == Skin::Train) bgloop(music());
     collect();
-    if (skin.skin == Skin::Dino) {
+    if (skin_.skin == Skin::Dino) {
         introClip.show();
         introClip.child("character").gotoAndPlay(1);
-        introFrame = 0;
+        introFrame_ = 0;
     } else {
         setState("screen_IN");
     }
@@ -165,15 +143,15 @@ void BlockDrop::collect()
 {
     for (auto& c : mainAct.children()) {
         std::string n = c.name();
-        bool isSlot = n.find(skin.slotWord) != std::string::npos;
-        bool isPiece = !isSlot && n.find(skin.pieceWord) != std::string::npos &&
-                       (skin.skin == Skin::Train || n.size() <= 5);
+        bool isSlot = n.find(skin_.slotWord) != std::string::npos;
+        bool isPiece = !isSlot && n.find(skin_.pieceWord) != std::string::npos &&
+                       (skin_.skin == Skin::Train || n.size() <= 5);
         if (isSlot) aboveBlockArr.push_back(c);
         if (isPiece) belowBlockArr.push_back(c);
-        if (isSlot || isPiece || (skin.skin == Skin::Dino && n.find("obj") != std::string::npos))
+        if (isSlot || isPiece || (skin_.skin == Skin::Dino && n.find("obj") != std::string::npos))
             c.hide();
     }
-    if (skin.skin == Skin::Train && myXML.attr("name") == "Rozuv1_SpellingCave") {
+    if (skin_.skin == Skin::Train && myXML.has("HALFCELL")) {
         for (auto& p : belowBlockArr) forjusOneThgPosX.push_back(p.x());
         for (auto& s : aboveBlockArr) forjusOneThgPosX1.push_back(s.x());
     }
@@ -183,15 +161,13 @@ void BlockDrop::collect()
     }
     std::string a = myXML.attr("ALPHATXT");
     modTxtAlpha = a == "0.5" ? 0.5 : a == "0" ? 0 : 1;
-    if (skin.skin == Skin::Train || myXML.attr("name") == "Rozuv1_SpellingDinos") {
-        if (!myXML.children.empty()) {
-            std::string list = myXML.children.front().attr("WORDLIST");
-            if (!list.empty()) wordListArr = splitList(list);
-        }
-        ShuffleArray(wordListArr);
-        allWords = wordListArr;
+    if (!myXML.children.empty()) {
+        std::string list = myXML.children.front().attr("WORDLIST");
+        if (!list.empty()) wordListArr = splitAt(list, ',');
     }
-    if (skin.skin == Skin::Dino) visibleBlockTrue();
+    ShuffleArray(wordListArr);
+    allWords = wordListArr;
+    if (skin_.skin == Skin::Dino) visibleBlockTrue();
 }
 
 // --- Rounds ---
@@ -200,41 +176,35 @@ void BlockDrop::visibleBlockTrue()
 {
     Clip txt = question.child("txt");
     txt.show();
-    if (skin.skin == Skin::Dino) {
+    if (skin_.skin == Skin::Dino) {
         setState("idle");
         whenIdleCome = true;
     }
-    block::Input in{skin.skin, typeOfGame, myXML.attr("name"), int(aboveBlockArr.size()),
-                    modTxtAlpha};
-    for (auto& c : myXML.children) in.groups.push_back(splitList(c.attr("OPTIONS")));
-    if (!myXML.children.empty()) {
-        auto range = splitList(myXML.children.front().attr("OPTION"));
-        in.low = std::atoi(range.front().c_str());
-        in.high = range.size() > 1 ? std::atoi(range[1].c_str()) : in.low;
-    }
-    round = block::build(in, engine().random(), wordListArr, allWords);
-    if (!round.trouble.empty())
+    block::Input in = block::inputOf(skin_.skin, myXML, int(aboveBlockArr.size()), modTxtAlpha);
+    round_ = block::build(in, engine().random(), wordListArr, allWords);
+    if (!round_.trouble.empty())
         engine().report(Problem::Kind::Other,
-                        fmt::format("{}: {}", myXML.attr("name"), round.trouble));
+                        fmt::format("{}: {}", myXML.attr("name"), round_.trouble));
 
-    txt.setText(round.question);
-    if (round.blueFrom >= 0) txt.setTextColor(keyWordBlue, round.blueFrom, round.blueTo);
-    engine().tweenFromTo(owner, txt, 0.5, {.y = -question.height()}, {.y = questionY},
+    txt.setText(round_.question);
+    if (round_.blueFrom >= 0) txt.setTextColor(keyWordBlue, round_.blueFrom, round_.blueTo);
+    engine().tweenFromTo(owner, txt, 0.5, {.y = -question.height()}, {.y = questionY_},
                          {.ease = Easing::Linear});
     std::vector<std::filesystem::path> voices;
-    for (auto& v : round.voices)
-        voices.push_back(v.shared ? sharedVoiceOf(v.name) : voiceInFolder(v.name));
+    for (auto& v : round_.voices)
+        voices.push_back(v.folder == Folder::Shared ? sharedVoiceOf(v.name)
+                                                    : voiceInFolder(v.name));
     actSndChan.stop();
     actSndChan = sayInOrder(std::move(voices));
 
     size_t N = aboveBlockArr.size();
     fillOrNot.assign(N, "");  // no slot starts filled
     fillOrNot1.assign(N, false);
-    bool cave = !forjusOneThgPosX.empty() && (typeOfGame == "SIMPWORD" || typeOfGame == "ALPWORD");
-    bool cycling = myXML.attr("name") == "Rozuv1_PatternCycling";
+    bool cave = !forjusOneThgPosX.empty();
+    bool cycling = myXML.attr("LIGHTUP") == "true";
     for (int k = 1; k <= int(N); ++k) {
         Clip s = slot(k), p = piece(k);
-        const block::Slot& sl = round.slots[size_t(k - 1)];
+        const block::Slot& sl = round_.slots[size_t(k - 1)];
         if (s && sl.shown) {
             s.show();
             s.gotoAndStop(sl.frame);
@@ -243,23 +213,24 @@ void BlockDrop::visibleBlockTrue()
             t.setAlpha(sl.alpha);
             t.show();
         }
-        const block::Piece& pc = round.pieces[size_t(k - 1)];
+        const block::Piece& pc = round_.pieces[size_t(k - 1)];
         if (p && pc.shown) {
             p.show();
             p.child("txt").setText(pc.text);
-            dragging.arm(p);
+            dragging_.arm(p);
             if (cycling) {
                 if (Clip m = p.find("morethg")) m.gotoAndStop(1);
             }
         }
     }
     if (cave) {
-        // A four-letter word sits half a cell further right, so that it stands in the middle.
+        // A word of HALFCELL letters sits half a cell further right, so that it stands in the
+        // middle.
         for (size_t i = 0; i < belowBlockArr.size() && i < forjusOneThgPosX.size(); ++i)
             belowBlockArr[i].setX(forjusOneThgPosX[i]);
         for (size_t i = 0; i < aboveBlockArr.size() && i < forjusOneThgPosX1.size(); ++i)
             aboveBlockArr[i].setX(forjusOneThgPosX1[i]);
-        if (round.tempWord.size() == 4 && !belowBlockArr.empty()) {
+        if (int(round_.tempWord.size()) == myXML.intAttr("HALFCELL") && !belowBlockArr.empty()) {
             // From its own bounds: after the first round the pieces still stand at scale 0 here.
             const Clip& first = belowBlockArr.front();
             double w = first.localBounds().w * std::abs(cubeWidth) / 2;
@@ -287,10 +258,7 @@ void BlockDrop::zoomingBlockTrue()
 {
     std::vector<Clip> all = belowBlockArr;
     all.insert(all.end(), aboveBlockArr.begin(), aboveBlockArr.end());
-    for (auto& c : all) {
-        double sx = c.scaleX(), sy = c.scaleY();
-        engine().tweenFromTo(owner, c, 0.5, TweenProps::scale(0), {.scaleX = sx, .scaleY = sy});
-    }
+    for (auto& c : all) popIn(c, 0.5);
 }
 
 void BlockDrop::notRemoving()
@@ -308,8 +276,8 @@ void BlockDrop::clearRound()
 {
     fillOrNot.clear();
     fillOrNot1.clear();
-    round.answers.clear();
-    round.refused.clear();
+    round_.answers.clear();
+    round_.refused.clear();
 }
 
 // The hand shows, in the first round, one piece going to a slot that takes it.
@@ -320,7 +288,7 @@ void BlockDrop::setTaphand()
     tapHand.setMouseChildren(false);
     Clip from;
     for (auto& p : belowBlockArr) {
-        if (p.visible() && sameValue(p.child("txt").text(), round.ansP)) {
+        if (p.visible() && sameValue(p.child("txt").text(), round_.ansP)) {
             from = p;
             break;
         }
@@ -330,29 +298,28 @@ void BlockDrop::setTaphand()
     for (size_t i = 0; i < aboveBlockArr.size() && !to; ++i) {
         const Clip& s = aboveBlockArr[i];
         Clip t = s.child("txt");
-        if (!s.visible() || !sameValue(t.text(), round.ansP)) continue;
-        if (typeOfGame == "ASCDEC2" && t.alpha() != 0) continue;
+        if (!s.visible() || !sameValue(t.text(), round_.ansP)) continue;
         if (refused(i, from)) continue;  // never show a drop that would not be taken
         to = s;
     }
     if (!to) return;
     tapHand.gotoAndStop(1);
-    hand.start(engine(), owner, tapHand,
-               {.from = [from] { return from.position(); },
-                .to = [to] { return to.position(); },
-                .seconds = 1,
-                .delay = 0.5,
-                .movingFrame = 14});
+    hand_.start(engine(), owner, tapHand,
+                {.from = [from] { return from.position(); },
+                 .to = [to] { return to.position(); },
+                 .seconds = 1,
+                 .delay = 0.5,
+                 .movingFrame = 14});
 }
 
 // --- Pieces ---
 
 void BlockDrop::onDown(const Clip& p)
 {
-    hand.stop();
+    hand_.stop();
     actSndChan.stop();
     playEffect(sounds::pick);
-    if (myXML.attr("name") == "Rozuv1_PatternCycling") {
+    if (myXML.attr("LIGHTUP") == "true") {
         if (Clip m = p.find("morethg")) m.gotoAndStop(2);
     }
 }
@@ -361,24 +328,28 @@ bool BlockDrop::refused(size_t s, const Clip& p) const
 {
     // A filled slot takes no second piece in any puzzle.
     if (s < fillOrNot.size() && fillOrNot[s] == filled) return true;
-    const std::string& t = typeOfGame;
-    std::string text = p.child("txt").text();
-    if (t == "rhymingWord")
-        return std::find(round.answers.begin(), round.answers.end(), text) == round.answers.end();
-    if (t == "MISSPELL") {
-        bool given =
-            std::find(round.refused.begin(), round.refused.end(), int(s)) != round.refused.end();
-        return given || (s < fillOrNot1.size() && fillOrNot1[s]);
+    switch (kind_->takes) {
+        case block::Takes::Any:
+            return false;
+        case block::Takes::Answers: {
+            std::string text = p.child("txt").text();
+            return std::find(round_.answers.begin(), round_.answers.end(), text) ==
+                   round_.answers.end();
+        }
+        case block::Takes::Once: {
+            bool given = std::find(round_.refused.begin(), round_.refused.end(), int(s)) !=
+                         round_.refused.end();
+            return given || (s < fillOrNot1.size() && fillOrNot1[s]);
+        }
+        case block::Takes::Blank:
+            return int(s) != round_.onlySlot;
     }
-    if (t == "ASCDEC1") return s < fillOrNot1.size() && fillOrNot1[s];
-    // Only the blank of a pattern or a count takes a piece.
-    if (t == "ASCDEC2" || t == "ASCDEC4") return int(s) != round.onlySlot;
     return false;
 }
 
 void BlockDrop::onUp(const Clip& p)
 {
-    if (myXML.attr("name") == "Rozuv1_PatternCycling") {
+    if (myXML.attr("LIGHTUP") == "true") {
         if (Clip m = p.find("morethg")) m.gotoAndStop(1);
     }
     std::optional<size_t> hit;
@@ -389,21 +360,22 @@ void BlockDrop::onUp(const Clip& p)
             break;
         }
     }
-    dragging.sendHome(p);
+    dragging_.sendHome(p);
     if (!hit) return;
     if (refused(*hit, p)) {
-        if (skin.refusedIsWrong) wrongDrop();
+        if (skin_.refusedIsWrong) wrongDrop();
         return;
     }
     const Clip& s = aboveBlockArr[*hit];
-    bool right = typeOfGame == "rhymingWord" ? s.child("txt").alpha() != 1
-                                             : s.child("txt").text() == p.child("txt").text();
+    bool right = kind_->takes == block::Takes::Answers
+                     ? s.child("txt").alpha() != 1
+                     : s.child("txt").text() == p.child("txt").text();
     if (!right) {
         wrongDrop();
         return;
     }
     rightDrop(*hit, p);
-    if (countMainWordGame == round.count) roundComplete();
+    if (countMainWordGame == round_.count) roundComplete();
 }
 
 void BlockDrop::rightDrop(size_t i, const Clip& p)
@@ -412,40 +384,40 @@ void BlockDrop::rightDrop(size_t i, const Clip& p)
     std::string text = p.child("txt").text();
     s.gotoAndStop(1);
     Clip t = s.child("txt");
-    if (typeOfGame == "rhymingWord") t.setText(text);
+    if (kind_->takes == block::Takes::Answers) t.setText(text);
     t.setAlpha(1);
     t.show();
     p.hide();
-    dragging.disarm(p);
+    dragging_.disarm(p);
     if (i < fillOrNot.size()) fillOrNot[i] = filled;
     ++countMainWordGame;
-    if (skin.skin == Skin::Dino) {
-        if (typeOfGame == "rhymingWord")
+    if (skin_.skin == Skin::Dino) {
+        if (kind_->wholeWords)
             playSound(voiceInFolder(text));
         else if (asNumber(text) <= 100)
             playSound(sharedVoiceOf(text));
     } else {
         playEffect(sounds::right);
-        if (typeOfGame != "ASCDEC") playSound(sharedVoiceOf(text));
+        // The train says numbers and letters, not signs.
+        if (text.empty() || kind_->signs.find(text) == std::string_view::npos)
+            playSound(sharedVoiceOf(text));
         if (i < fillOrNot1.size()) fillOrNot1[i] = true;
     }
 }
 
 void BlockDrop::wrongDrop()
 {
-    setState(skin.wrong);
+    setState(skin_.wrong);
     playEffect(sounds::wrong);
 }
 
 void BlockDrop::roundComplete()
 {
     ++countMainGame;
-    for (auto& p : belowBlockArr) dragging.disarm(p);
-    bool word = typeOfGame == "SIMPWORD" || typeOfGame == "ALPWORD" ||
-                (typeOfGame == "MISSPELL" && skin.skin == Skin::Train);
-    if (!word) {
-        setState(skin.right);
-        if (skin.skin == Skin::Train) playEffect(cheer);
+    for (auto& p : belowBlockArr) dragging_.disarm(p);
+    if (!kind_->saysWord) {
+        setState(skin_.right);
+        if (skin_.skin == Skin::Train) playEffect(cheer);
         notRemoving();
         return;
     }
@@ -456,7 +428,7 @@ void BlockDrop::roundComplete()
         TweenOptions o;
         if (first) o.onComplete = [this] { wordComplete(); };
         first = false;
-        engine().tweenTo(owner, s, 1, {.scaleX = sx * skin.growth, .scaleY = sy * skin.growth},
+        engine().tweenTo(owner, s, 1, {.scaleX = sx * skin_.growth, .scaleY = sy * skin_.growth},
                          std::move(o));
     }
     if (first) wordComplete();
@@ -466,12 +438,13 @@ void BlockDrop::wordComplete()
 {
     for (auto& s : aboveBlockArr) {
         if (!s.visible()) continue;
-        engine().tweenTo(owner, s, 1,
-                         {.scaleX = s.scaleX() / skin.growth, .scaleY = s.scaleY() / skin.growth});
+        engine().tweenTo(
+            owner, s, 1,
+            {.scaleX = s.scaleX() / skin_.growth, .scaleY = s.scaleY() / skin_.growth});
     }
-    playSound(voiceInFolder(round.tempWord));
-    setState(skin.right);
-    if (skin.skin == Skin::Dino) playEffect(sounds::right);
+    playSound(voiceInFolder(round_.tempWord));
+    setState(skin_.right);
+    if (skin_.skin == Skin::Dino) playEffect(sounds::right);
     notRemoving();
 }
 
@@ -485,10 +458,10 @@ void BlockDrop::setState(std::string_view state)
 
 void BlockDrop::noAddFrameNeeded()
 {
-    if (skin.skin == Skin::Dino) {
+    if (skin_.skin == Skin::Dino) {
         intro();
         if (whenIdleCome) dinoDriver();
-    } else if (polling) {
+    } else if (polling_) {
         trainDriver();
     }
 }
@@ -498,19 +471,18 @@ void BlockDrop::intro()
     if (!introClip || !introClip.visible()) return;
     Clip c = introClip.child("character");
     int f = c.currentFrame();
-    if (f != introFrame) {
-        introFrame = f;
-        if (const IntroSounds* s = introSoundsOf(myXML.attr("name"))) {
-            if (f == 2) introSound = playEffect(s->first);
-            if (f == s->until) {
-                introSound.stop();
-                for (auto& then : s->then) playEffect(then);
-            }
+    if (f != introFrame_) {
+        introFrame_ = f;
+        if (f == 2 && introUntil_ > 0) introSound_ = playEffect(introSoundOf(myXML.attr("INTRO")));
+        if (f == introUntil_) {
+            introSound_.stop();
+            for (auto& then : splitAt(myXML.attr("INTROTHEN"), ','))
+                if (!then.empty()) playEffect(introSoundOf(then));
         }
     }
     if (f < c.totalFrames()) return;
     c.gotoAndStop(1);
-    introFrame = 0;
+    introFrame_ = 0;
     if (auto m = music(); !m.empty()) bgloop(m);
     growPieces();
     introClip.hide();
@@ -525,7 +497,7 @@ void BlockDrop::dinoDriver()
         setState("idle");
     } else if (state == "right") {
         setState("victory");
-        if (countMainGame >= loops)
+        if (countMainGame >= loops_)
             finalCelebration();
         else
             roundCelebration();
@@ -539,7 +511,7 @@ void BlockDrop::dinoDriver()
         }
         introClip.show();
         introClip.child("character").gotoAndPlay(1);
-        introFrame = 0;
+        introFrame_ = 0;
         musicChannel.stop();
         visibleBlockTrue();
     }
@@ -551,16 +523,16 @@ void BlockDrop::trainDriver()
     if (!c) return;
     std::string state = character.currentLabel().value_or("");
     int f = c.currentFrame(), total = c.totalFrames();
-    if (state == "screen_IN" && !zoomed) {
-        int div = typeOfGame == "SIMPWORD" || typeOfGame == "ASCDEC" ? 4 : 10;
+    if (state == "screen_IN" && !zoomed_) {
+        int div = kind_->zoomShare;
         if (total % div == 0 && f == total / div) {
-            zoomed = true;
+            zoomed_ = true;
             zoomingBlockTrue();
         }
     }
     if (f < total) return;
     if (state == "screen_IN") {
-        zoomed = false;
+        zoomed_ = false;
         growPieces();
         setState("idle");
         visibleBlockTrue();
@@ -569,7 +541,7 @@ void BlockDrop::trainDriver()
     } else if (state == "happy") {
         setState("screen_OUT");
         visibleBlockFalse();
-        if (countMainGame >= loops)
+        if (countMainGame >= loops_)
             finalCelebration();
         else
             roundCelebration();
@@ -578,7 +550,7 @@ void BlockDrop::trainDriver()
         clearRound();
         if (dontCome) {
             c.stop();
-            polling = false;
+            polling_ = false;
             return;
         }
         setState("screen_IN");
@@ -610,22 +582,17 @@ void BlockDrop::finalCelebration()
 void BlockDrop::celebrate(const Clip& c, std::function<void()> then)
 {
     c.show();
-    c.gotoAndPlay(1);
-    c.raise();
-    c.onLastFrame(owner, [c, then = std::move(then)] {
-        // Clearing the script lets go of this handler, so what it needs is copied first.
-        Clip clip = c;
-        auto next = then;
+    c.playOnce(owner, [then = std::move(then)](const Clip& clip) {
         clip.gotoAndStop(1);
         clip.hide();
-        clip.clearFrameScript(clip.totalFrames());
-        next();
+        then();
     });
+    c.raise();
 }
 
 void BlockDrop::teardown()
 {
-    hand.stop();
+    hand_.stop();
     actSndChan.stop();
     aboveBlockArr.clear();
     belowBlockArr.clear();

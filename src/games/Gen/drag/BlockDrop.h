@@ -65,23 +65,24 @@ class BlockDrop : public GameBase
     Clip piece(int k) const;
     std::filesystem::path music() const;
 
-    const BlockSkin& skin;
-    Dragging dragging;
-    HintHand hand;
-    block::Puzzle round;
+    const BlockSkin& skin_;
+    Dragging dragging_;
+    HintHand hand_;
+    const block::Kind* kind_ = nullptr;  // the TYPE's row; an empty one for a TYPE it has not
+    block::Puzzle round_;
 
     Clip question, character, introClip, tapHand, miniconfity, finalconfity;
     std::vector<Clip> aboveBlockArr, belowBlockArr;
     std::vector<double> forjusOneThgPosX, forjusOneThgPosX1;
-    double cubeWidth = 1, cubeHeight = 1, modTxtAlpha = 1, questionY = 0;
+    double cubeWidth = 1, cubeHeight = 1, modTxtAlpha = 1, questionY_ = 0;
     std::vector<std::string> wordListArr, allWords;
     std::vector<std::string> fillOrNot;
     std::vector<bool> fillOrNot1;
-    int countMainGame = 0, countMainWordGame = 0, loops = 1;
+    int countMainGame = 0, countMainWordGame = 0, loops_ = 1;
     bool isFirstTime = true, dontCome = false, whenIdleCome = false;
-    bool zoomed = false, polling = true;
-    int introFrame = 0;
-    Channel introSound;
+    bool zoomed_ = false, polling_ = true;
+    int introFrame_ = 0, introUntil_ = 0;  // the intro's sound plays from frame 2 to introUntil_
+    Channel introSound_;
     VoiceChain actSndChan;
 };
 

@@ -6,21 +6,9 @@
 #include <set>
 
 #include "games/base/game_base.h"
+#include "games/base/text_parts.h"
 
 namespace rz::games::block {
-
-bool isWordType(std::string_view t)
-{
-    return t == "rhymingWord" || t == "SIMPWORD" || t == "ALPWORD" || t == "MISSPELL";
-}
-
-bool accepts(Skin s, std::string_view t)
-{
-    static const std::set<std::string_view> all = {"rhymingWord", "SIMPWORD", "ALPWORD",
-                                                   "MISSPELL",    "ASCDEC",   "ASCDEC1",
-                                                   "ASCDEC2",     "ASCDEC3",  "ASCDEC4"};
-    return all.count(t) && (s == Skin::Dino || t != "rhymingWord");
-}
 
 namespace {
 
@@ -52,13 +40,13 @@ std::vector<std::string> letters(const std::string& w)
     return out;
 }
 
-std::string takeWord(std::vector<std::string>& words, const std::vector<std::string>& refill,
-                     Random& r, Puzzle& p)
+std::string takeWord(WordList& list, Random& r, Puzzle& p)
 {
     // The list is never refilled within a game, but a game longer than its list plays on with
     // the list again rather than stopping.
+    auto& words = list.words;
     if (words.empty()) {
-        words = refill;
+        words = list.refill;
         ShuffleArray(r, words);
     }
     if (words.empty()) {
@@ -75,7 +63,14 @@ void centre(Puzzle& p, int N, int L)
     p.leftBoxes = (N - L) / 2;
 }
 
-void rhymes(const Input& in, Random& r, Puzzle& p)
+// An instruction voice of the data: "#" is the group's name.
+Voice instructionVoice(const Input& in, const std::string& v, const std::string& name)
+{
+    if (v != "#") return {v};
+    return {lowerCase(name), in.sharedName ? Folder::Shared : Folder::Game};
+}
+
+void rhymes(const Input& in, Random& r, WordList&, Puzzle& p)
 {
     const auto& g = in.groups;
     if (g.size() < 4) {
@@ -105,33 +100,21 @@ void rhymes(const Input& in, Random& r, Puzzle& p)
                                             [&](const std::string& v) { return has(words, v); }));
     p.ansP = p.answers[0];
     const std::string& header = G0[0];
-    if (in.contentId == "Rozuv1_RhymingFlowers") {
-        p.question = "Collect the words that rhyme with: " + header;
-        p.voices = {{"collect the words that rhyme with..."}, {header}};
-    } else if (in.contentId == "Rozuv1_VowelForest") {
-        p.question = "Collect the words with a " + lowerCase(header) + " sound";
-        p.voices = {{"collect the words with a .. sound part1"},
-                    {lowerCase(header), true},
-                    {"collect the words with a .. sound part2"}};
-        p.blueFrom = int(std::string_view("Collect the words with a ").size());
+    if (size_t at = in.Question.find('#'); at != std::string::npos) {
+        p.question = in.Question;
+        p.question.replace(at, 1, header);
+        p.blueFrom = int(at);
         p.blueTo = p.blueFrom + int(header.size());
-    } else if (in.contentId == "Rozuv1_WordCart") {
-        p.question = "Collect the words from the word family : " + header;
-        p.voices = {{"collect the words from the word family..."}, {lowerCase(header)}};
     }
-    if (!p.question.empty() && p.blueFrom < 0) {
-        p.blueFrom = int(p.question.size() - header.size());
-        p.blueTo = int(p.question.size());
-    }
+    for (auto& v : in.MYINST) p.voices.push_back(instructionVoice(in, v, header));
     ShuffleArray(r, words);
     for (size_t k = 0; k < 6 && k < p.pieces.size(); ++k) p.pieces[k] = {true, words[k]};
     p.count = 3;
 }
 
-void shadows(const Input& in, Random& r, std::vector<std::string>& words,
-             const std::vector<std::string>& refill, Puzzle& p)
+void shadows(const Input& in, Random& r, WordList& words, Puzzle& p)
 {
-    p.tempWord = takeWord(words, refill, r, p);
+    p.tempWord = takeWord(words, r, p);
     int L = int(p.tempWord.size()), N = in.slots;
     p.question = "Drag the letters to their shadows";
     p.voices = {{"drag the letters to their shadows"}};
@@ -153,10 +136,9 @@ std::string distractor(Random& r, const std::string& word, const std::vector<std
         [&](const std::string& c) { return word.find(c) != std::string::npos || has(drawn, c); });
 }
 
-void missingDino(const Input& in, Random& r, std::vector<std::string>& words,
-                 const std::vector<std::string>& refill, Puzzle& p)
+void missingDino(const Input& in, Random& r, WordList& words, Puzzle& p)
 {
-    p.tempWord = takeWord(words, refill, r, p);
+    p.tempWord = takeWord(words, r, p);
     const std::string& w = p.tempWord;
     int L = int(w.size()), N = in.slots;
     p.question = "Find the missing letters";
@@ -182,10 +164,9 @@ void missingDino(const Input& in, Random& r, std::vector<std::string>& words,
     p.count = ran1 + 1;
 }
 
-void missingTrain(const Input& in, Random& r, std::vector<std::string>& words,
-                  const std::vector<std::string>& refill, Puzzle& p)
+void missingTrain(const Input& in, Random& r, WordList& words, Puzzle& p)
 {
-    p.tempWord = takeWord(words, refill, r, p);
+    p.tempWord = takeWord(words, r, p);
     const std::string& w = p.tempWord;
     int L = int(w.size()), N = in.slots;
     p.question = "Find the missing letters";
@@ -225,7 +206,7 @@ void missingTrain(const Input& in, Random& r, std::vector<std::string>& words,
     p.count = checkMis;
 }
 
-void symbols(const Input& in, Random& r, Puzzle& p)
+void symbols(const Input& in, Random& r, WordList&, Puzzle& p)
 {
     int x = rr(r, in.low, in.high), d = rr(r, 5, 10), s = rr(r, 0, 2);
     int right = s == 0 ? x + d : s == 1 ? x - d : x;
@@ -242,7 +223,7 @@ void symbols(const Input& in, Random& r, Puzzle& p)
     p.count = 1;
 }
 
-void placeValue(const Input& in, Random& r, Puzzle& p)
+void placeValue(const Input& in, Random& r, WordList&, Puzzle& p)
 {
     int h = rr(r, 1, 9), t = rr(r, 1, 9), o = rr(r, 1, 9);
     int e1 =
@@ -264,7 +245,7 @@ void placeValue(const Input& in, Random& r, Puzzle& p)
     p.count = 3;
 }
 
-void pattern(const Input& in, Random& r, Puzzle& p)
+void pattern(const Input& in, Random& r, WordList&, Puzzle& p)
 {
     const int steps[] = {2, 5, 10};
     int N = in.slots, b = steps[rr(r, 0, 2)];
@@ -305,7 +286,7 @@ void pattern(const Input& in, Random& r, Puzzle& p)
     p.count = 1;
 }
 
-void order(const Input& in, Random& r, Puzzle& p)
+void order(const Input& in, Random& r, WordList&, Puzzle& p)
 {
     int v = rr(r, 22, 44);
     bool up = rr(r, 0, 1) == 0;
@@ -325,7 +306,7 @@ void order(const Input& in, Random& r, Puzzle& p)
     p.count = in.slots;
 }
 
-void skipCounting(const Input& in, Random& r, Puzzle& p)
+void skipCounting(const Input& in, Random& r, WordList&, Puzzle& p)
 {
     const int steps[] = {2, 5, 10};
     int N = in.slots, b = steps[rr(r, 0, 2)], q = rr(r, 1, 4);
@@ -333,7 +314,7 @@ void skipCounting(const Input& in, Random& r, Puzzle& p)
     p.question = fmt::format("Skip counting by {}", b);
     p.blueFrom = 16;
     p.blueTo = int(p.question.size());
-    p.voices = {{"skip counting by..."}, {str(b), true}};
+    p.voices = {{"skip counting by..."}, {str(b), Folder::Shared}};
     std::vector<int> values;
     for (int k = 1; k <= N; ++k) values.push_back((q + k) * b);
     for (int k = 1; k <= N; ++k) {
@@ -363,7 +344,225 @@ void skipCounting(const Input& in, Random& r, Puzzle& p)
     p.count = 1;
 }
 
+// --- Checks ---
+
+void checkWordCount(const std::vector<std::string>& words, int rounds,
+                    std::vector<std::string>& out)
+{
+    if (int(words.size()) < rounds)
+        out.push_back(fmt::format("{} words for {} rounds", words.size(), rounds));
+}
+
+void checkShadows(const Input& in, const std::vector<std::string>& words, int rounds,
+                  std::vector<std::string>& out)
+{
+    checkWordCount(words, rounds, out);
+    for (auto& w : words) {
+        if (int(w.size()) > in.slots)
+            out.push_back(fmt::format("{} is longer than the row of {}", w, in.slots));
+    }
+}
+
+void checkMisspelling(const Input& in, const std::vector<std::string>& words, int rounds,
+                      std::vector<std::string>& out)
+{
+    checkWordCount(words, rounds, out);
+    for (auto& w : words) {
+        int L = int(w.size());
+        if (L > in.slots)
+            out.push_back(fmt::format("{} is longer than the row of {}", w, in.slots));
+        if (L < 2) out.push_back(fmt::format("{} is too short", w));
+        // The dino's misspelling shows no picture: its words must be long enough that no other
+        // letter fills a blank into another word.
+        if (in.skin == Skin::Dino && L < 6)
+            out.push_back(fmt::format("{} is too short to leave out letters", w));
+        if (in.skin == Skin::Train) {
+            int once = 0;
+            for (char c : w) once += std::count(w.begin(), w.end(), c) == 1;
+            if (once < L / 2)
+                out.push_back(fmt::format("{} has too few letters that occur once", w));
+        }
+    }
+}
+
+void checkRhymes(const Input& in, const std::vector<std::string>&, int,
+                 std::vector<std::string>& out)
+{
+    if (in.groups.size() < 4) out.push_back("rhymingWord needs four groups");
+    std::map<std::string, size_t> home;
+    for (size_t i = 0; i < in.groups.size(); ++i) {
+        auto& g = in.groups[i];
+        if (g.size() < 4) out.push_back(fmt::format("the group {} needs three words", g[0]));
+        for (size_t k = 1; k < g.size(); ++k) {
+            auto [it, fresh] = home.emplace(g[k], i);
+            if (!fresh && it->second != i)
+                out.push_back(fmt::format("{} stands in two groups", g[k]));
+        }
+    }
+    if (in.slots < 6) out.push_back("rhymingWord needs six slots and pieces");
+    if (in.Question.find('#') == std::string::npos)
+        out.push_back("the Question has no # where the group's name goes");
+    if (in.MYINST.empty()) out.push_back("it names no instruction voices (MYINST)");
+}
+
+void checkSymbols(const Input& in, const std::vector<std::string>&, int,
+                  std::vector<std::string>& out)
+{
+    if (in.slots < 4) out.push_back("ASCDEC needs slots and pieces 2 to 4");
+    if (in.low > in.high) out.push_back("the range is upside down");
+    if (in.low <= 10) out.push_back("the lowest number must be above 10, so none goes below 1");
+}
+
+// Five pieces for three slots: two digits are spare, and a longer row would stand half empty.
+void checkPlaceValue(const Input& in, const std::vector<std::string>&, int,
+                     std::vector<std::string>& out)
+{
+    if (in.slots != 5) out.push_back("place value takes five slots and pieces");
+}
+
+void checkPattern(const Input& in, const std::vector<std::string>&, int,
+                  std::vector<std::string>& out)
+{
+    if (in.slots < 2) out.push_back("a pattern needs two slots");
+    if (in.skin == Skin::Train && in.slots > 5)
+        out.push_back("the train's pattern takes at most five slots");
+}
+
+void checkSkipCounting(const Input& in, const std::vector<std::string>&, int,
+                       std::vector<std::string>& out)
+{
+    if (in.slots < 2) out.push_back("a pattern needs two slots");
+    if (in.skin == Skin::Train && in.slots > 4)
+        out.push_back("the train's skip counting takes at most four slots");
+}
+
+void checkOrder(const Input& in, const std::vector<std::string>&, int,
+                std::vector<std::string>& out)
+{
+    if (in.slots > 4 || in.slots < 2)
+        out.push_back("ordering takes two to four slots, so that no number reaches zero");
+}
+
+// --- The tables ---
+
+constexpr std::string_view shadowVoice = "drag the letters to their shadows";
+
+enum Skins
+{
+    dinoSkin = 1,
+    trainSkin = 2,
+    both = dinoSkin | trainSkin
+};
+
+struct Row
+{
+    int skins;
+    Kind kind;
+};
+
+constexpr std::string_view ascending = "drag the numbers in ascending order",
+                           descending = "drag the numbers in descending order";
+
+constexpr Row table[] = {
+    {dinoSkin,
+     {.type = "rhymingWord",
+      .draw = rhymes,
+      .check = checkRhymes,
+      .wholeWords = true,
+      .takes = Takes::Answers}},
+    {both,
+     {.type = "SIMPWORD",
+      .draw = shadows,
+      .instruction = {shadowVoice},
+      .check = checkShadows,
+      .saysWord = true,
+      .zoomShare = 4}},
+    {both,
+     {.type = "ALPWORD",
+      .draw = shadows,
+      .instruction = {shadowVoice},
+      .check = checkShadows,
+      .saysWord = true}},
+    {dinoSkin,
+     {.type = "MISSPELL",
+      .draw = missingDino,
+      .instruction = {"collect the missing letters"},
+      .check = checkMisspelling,
+      .takes = Takes::Once}},
+    {trainSkin,
+     {.type = "MISSPELL",
+      .draw = missingTrain,
+      .instruction = {"find the missing letters"},
+      .check = checkMisspelling,
+      .takes = Takes::Once,
+      .saysWord = true}},
+    {both,
+     {.type = "ASCDEC",
+      .draw = symbols,
+      .instruction = {"drag the correct symbols"},
+      .check = checkSymbols,
+      .firstSlot = 2,
+      .slotsUsed = 3,
+      .signs = "<>=",
+      .zoomShare = 4}},
+    {both,
+     {.type = "ASCDEC1",
+      .draw = placeValue,
+      .instruction = {"tap on the correct place value"},
+      .check = checkPlaceValue,
+      .firstSlot = 2,
+      .slotsUsed = 3,
+      .takes = Takes::Once}},
+    {both,
+     {.type = "ASCDEC2",
+      .draw = pattern,
+      .instruction = {"complete the number pattern"},
+      .check = checkPattern,
+      .takes = Takes::Blank}},
+    {both,
+     {.type = "ASCDEC3",
+      .draw = order,
+      .instruction = {ascending, descending},
+      .check = checkOrder}},
+    {both,
+     {.type = "ASCDEC4",
+      .draw = skipCounting,
+      .instruction = {"skip counting by..."},
+      .check = checkSkipCounting,
+      .takes = Takes::Blank}},
+};
+
+std::vector<Kind> kindsOf(int skin)
+{
+    std::vector<Kind> out;
+    for (auto& r : table) {
+        if (r.skins & skin) out.push_back(r.kind);
+    }
+    return out;
+}
+
 }  // namespace
+
+std::span<const Kind> puzzles(Skin s)
+{
+    static const std::vector<Kind> dino = kindsOf(dinoSkin), train = kindsOf(trainSkin);
+    return s == Skin::Dino ? dino : train;
+}
+
+Input inputOf(Skin skin, const XmlElement& game, int slots, double alpha)
+{
+    Input in{skin, game.attr("TYPE"), slots, alpha};
+    for (auto& c : game.children) in.groups.push_back(splitAt(c.attr("OPTIONS"), ','));
+    if (!game.children.empty()) {
+        auto range = splitAt(game.children.front().attr("OPTION"), ',');
+        in.low = std::atoi(range.front().c_str());
+        in.high = range.size() > 1 ? std::atoi(range[1].c_str()) : in.low;
+    }
+    in.Question = game.attr("Question");
+    if (game.has("MYINST")) in.MYINST = splitAt(game.attr("MYINST"), ',');
+    in.sharedName = game.attr("SHAREDNAME") == "true";
+    return in;
+}
 
 Puzzle build(const Input& in, Random& r, std::vector<std::string>& words,
              const std::vector<std::string>& refill)
@@ -371,116 +570,38 @@ Puzzle build(const Input& in, Random& r, std::vector<std::string>& words,
     Puzzle p;
     p.slots.resize(size_t(std::max(in.slots, 0)));
     p.pieces.resize(p.slots.size());
-    if (!accepts(in.skin, in.type)) {
+    const Kind* kind = findActivity(puzzles(in.skin), in.type);
+    if (!kind) {
         p.trouble = fmt::format("there is no puzzle {}", in.type);
         return p;
     }
-    const std::string& t = in.type;
-    if (t == "rhymingWord")
-        rhymes(in, r, p);
-    else if (t == "SIMPWORD" || t == "ALPWORD")
-        shadows(in, r, words, refill, p);
-    else if (t == "MISSPELL")
-        in.skin == Skin::Dino ? missingDino(in, r, words, refill, p)
-                              : missingTrain(in, r, words, refill, p);
-    else if (t == "ASCDEC")
-        symbols(in, r, p);
-    else if (t == "ASCDEC1")
-        placeValue(in, r, p);
-    else if (t == "ASCDEC2")
-        pattern(in, r, p);
-    else if (t == "ASCDEC3")
-        order(in, r, p);
-    else if (t == "ASCDEC4")
-        skipCounting(in, r, p);
+    WordList list{words, refill};
+    kind->draw(in, r, list, p);
     return p;
 }
 
-std::vector<Voice> possibleVoices(const Input& in, const std::vector<std::string>& words)
+std::vector<Voice> possibleVoices(const Input& in)
 {
     std::vector<Voice> out;
-    const std::string& t = in.type;
-    if (t == "rhymingWord") {
-        for (auto& g : in.groups) {
-            std::string header = g.empty() ? std::string() : g[0];
-            if (in.contentId == "Rozuv1_RhymingFlowers")
-                out.insert(out.end(), {{"collect the words that rhyme with..."}, {header}});
-            if (in.contentId == "Rozuv1_VowelForest")
-                out.insert(out.end(), {{"collect the words with a .. sound part1"},
-                                       {lowerCase(header), true},
-                                       {"collect the words with a .. sound part2"}});
-            if (in.contentId == "Rozuv1_WordCart")
-                out.insert(out.end(),
-                           {{"collect the words from the word family..."}, {lowerCase(header)}});
+    if (const Kind* kind = findActivity(puzzles(in.skin), in.type)) {
+        for (auto v : kind->instruction) {
+            if (!v.empty()) out.push_back({std::string(v)});
         }
-        return out;
     }
-    if (t == "SIMPWORD" || t == "ALPWORD") out.push_back({"drag the letters to their shadows"});
-    if (t == "MISSPELL")
-        out.push_back(
-            {in.skin == Skin::Dino ? "collect the missing letters" : "find the missing letters"});
-    if (t == "ASCDEC") out.push_back({"drag the correct symbols"});
-    if (t == "ASCDEC1") out.push_back({"tap on the correct place value"});
-    if (t == "ASCDEC2") out.push_back({"complete the number pattern"});
-    if (t == "ASCDEC3")
-        out.insert(out.end(), {{"drag the numbers in ascending order"},
-                               {"drag the numbers in descending order"}});
-    if (t == "ASCDEC4") out.push_back({"skip counting by..."});
-    (void)words;
+    for (auto& g : in.groups) {
+        std::string name = g.empty() ? std::string() : g[0];
+        for (auto& v : in.MYINST) out.push_back(instructionVoice(in, v, name));
+    }
     return out;
 }
 
 std::vector<std::string> checkData(const Input& in, const std::vector<std::string>& words,
                                    int rounds)
 {
+    const Kind* kind = findActivity(puzzles(in.skin), in.type);
+    if (!kind) return {fmt::format("the skin has no puzzle {}", in.type)};
     std::vector<std::string> out;
-    const std::string& t = in.type;
-    int N = in.slots;
-    if (!accepts(in.skin, t)) return {fmt::format("the skin has no puzzle {}", t)};
-    if (isWordType(t) && t != "rhymingWord") {
-        if (int(words.size()) < rounds)
-            out.push_back(fmt::format("{} words for {} rounds", words.size(), rounds));
-        for (auto& w : words) {
-            int L = int(w.size());
-            if (L > N) out.push_back(fmt::format("{} is longer than the row of {}", w, N));
-            if (t != "MISSPELL") continue;
-            if (L < 2) out.push_back(fmt::format("{} is too short", w));
-            if (in.skin == Skin::Train) {
-                int once = 0;
-                for (char c : w) once += std::count(w.begin(), w.end(), c) == 1;
-                if (once < L / 2)
-                    out.push_back(fmt::format("{} has too few letters that occur once", w));
-            }
-        }
-    }
-    if (t == "rhymingWord") {
-        if (in.groups.size() < 4) out.push_back("rhymingWord needs four groups");
-        std::map<std::string, size_t> home;
-        for (size_t i = 0; i < in.groups.size(); ++i) {
-            auto& g = in.groups[i];
-            if (g.size() < 4) out.push_back(fmt::format("the group {} needs three words", g[0]));
-            for (size_t k = 1; k < g.size(); ++k) {
-                auto [it, fresh] = home.emplace(g[k], i);
-                if (!fresh && it->second != i)
-                    out.push_back(fmt::format("{} stands in two groups", g[k]));
-            }
-        }
-        if (N < 6) out.push_back("rhymingWord needs six slots and pieces");
-    }
-    if (t == "ASCDEC") {
-        if (N < 4) out.push_back("ASCDEC needs slots and pieces 2 to 4");
-        if (in.low > in.high) out.push_back("the range is upside down");
-        if (in.low <= 10) out.push_back("the lowest number must be above 10, so none goes below 1");
-    }
-    // Five pieces for three slots: two digits are spare, and a longer row would stand half empty.
-    if (t == "ASCDEC1" && N != 5) out.push_back("place value takes five slots and pieces");
-    if ((t == "ASCDEC2" || t == "ASCDEC4") && N < 2) out.push_back("a pattern needs two slots");
-    if (t == "ASCDEC2" && in.skin == Skin::Train && N > 5)
-        out.push_back("the train's pattern takes at most five slots");
-    if (t == "ASCDEC4" && in.skin == Skin::Train && N > 4)
-        out.push_back("the train's skip counting takes at most four slots");
-    if (t == "ASCDEC3" && (N > 4 || N < 2))
-        out.push_back("ordering takes two to four slots, so that no number reaches zero");
+    kind->check(in, words, rounds, out);
     return out;
 }
 

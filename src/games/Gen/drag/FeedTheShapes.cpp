@@ -8,26 +8,26 @@ ROZUV_GAME(Gen, Gen_FeedTheShapes, RootHomeElementAndFolder)
 
 Gen_FeedTheShapes::Gen_FeedTheShapes(Engine& e)
     : GameBase(e),
-      dragging(
+      dragging_(
           e, owner, [this](const Clip& item) { onDown(item); },
           [this](const Clip& item) { onUp(item); })
 {}
 
 void Gen_FeedTheShapes::startGame()
 {
-    activity = feed::findActivity(typeOfGame);
-    const feed::Activity& sounds = activity ? *activity : feed::unknownActivity();
+    activity_ = findActivity(feed::activities(), typeOfGame);
+    const feed::Activity& sounds = activity_ ? *activity_ : feed::unknownActivity();
     bgloop(soundFolderFile(sounds.music));
     playSound(soundFolderFile(sounds.instruction));
-    if (!activity) {
+    if (!activity_) {
         endForUnknownType("Gen_FeedTheShapes");
         return;
     }
     Activity = myXML.intAttr("LOOP");
-    lists = feed::listsOf(optionFromXml);
+    lists_ = feed::listsOf(optionFromXml);
     topheader = _mainMc.child("topheader");
     question = topheader.child("question");
-    questionY = question.y();
+    questionY_ = question.y();
     setGame();
 }
 
@@ -57,23 +57,23 @@ void Gen_FeedTheShapes::setGame()
     }
     setQuestion();
     textVisible();
-    arrivalSound = playEffect(activity->arrival);
+    arrivalSound_ = playEffect(activity_->arrival);
     for (size_t j = 0; j < monstArr.size(); ++j) {
         const Clip& m = monstArr[j];
         m.gotoAndStop("visible");
         m.show();
         Clip visibles = m.child("visibles");
         visibles.gotoAndPlay(1);
-        visibles.at("stomach.Qtext").setText(round.labels.at(j));
+        visibles.at("stomach.Qtext").setText(round_.labels.at(j));
     }
-    watch = engine().onFrame(owner, [this] { onPlayerEnter(); });
+    watch_ = engine().onFrame(owner, [this] { onPlayerEnter(); });
 }
 
 void Gen_FeedTheShapes::setQuestion()
 {
-    round = feed::drawRound(*activity, engine().random(), lists, history);
-    question.child("txt").setText(activity->header);
-    engine().tweenFromTo(owner, question, 0.5, {.y = -topheader.height()}, {.y = questionY},
+    round_ = feed::drawRound(*activity_, engine().random(), lists_, history_);
+    question.child("txt").setText(activity_->header);
+    engine().tweenFromTo(owner, question, 0.5, {.y = -topheader.height()}, {.y = questionY_},
                          {.ease = Easing::Linear});
 }
 
@@ -81,11 +81,11 @@ void Gen_FeedTheShapes::textVisible()
 {
     for (size_t i = 0; i < objArr.size(); ++i) {
         const Clip& item = objArr[i];
-        std::string text = i < round.items.size() ? round.items[i] : std::string();
+        std::string text = i < round_.items.size() ? round_.items[i] : std::string();
         item.gotoAndStop(1);
         item.child("txt").setText(text);
-        dragging.arm(item);
-        if (activity->pictures) item.gotoAndStop(text);
+        dragging_.arm(item);
+        if (activity_->pictures) item.gotoAndStop(text);
     }
 }
 
@@ -107,23 +107,23 @@ void Gen_FeedTheShapes::onPlayerEnter()
         Clip visibles = m.child("visibles");
         if (visibles.currentFrame() < visibles.totalFrames()) continue;
         m.gotoAndStop("idle");
-        label(m, "idle").setText(round.labels.at(j));
+        label(m, "idle").setText(round_.labels.at(j));
     }
     if (monstArr.size() < 2 || monstArr[1].currentFrame() == 1) {
-        engine().removeFrameHandler(watch);
-        watch = -1;
-        arrivalSound.stop();
+        engine().removeFrameHandler(watch_);
+        watch_ = -1;
+        arrivalSound_.stop();
     }
 }
 
 void Gen_FeedTheShapes::activityComplete()
 {
-    arrivalSound = playEffect(activity->arrival);
+    arrivalSound_ = playEffect(activity_->arrival);
     for (auto& m : monstArr) {
         m.gotoAndStop("invisible");
         m.child("invisibles").gotoAndPlay(1);
     }
-    watch = engine().onFrame(owner, [this] { onPlayerExit(); });
+    watch_ = engine().onFrame(owner, [this] { onPlayerExit(); });
 }
 
 void Gen_FeedTheShapes::onPlayerExit()
@@ -136,8 +136,8 @@ void Gen_FeedTheShapes::onPlayerExit()
         m.hide();
     }
     if (monstArr.size() >= 2 && monstArr[1].currentFrame() != 1) return;
-    engine().removeFrameHandler(watch);
-    watch = -1;
+    engine().removeFrameHandler(watch_);
+    watch_ = -1;
     setHomeTakesTaps(false);
     MiniConfettiAni();
     for (auto& m : monstArr) {
@@ -176,39 +176,36 @@ void Gen_FeedTheShapes::onUp(const Clip& item)
         if (m.currentFrame() != 1 || !item.hitTestObject(m.child("hitobject"))) continue;
         CurrentMonster = m;
         storeFrame = label(m, "idle").text();
-        if (feed::isRight(*activity, round, item.child("txt").text(), storeFrame)) {
+        if (feed::isRight(*activity_, round_, item.child("txt").text(), storeFrame)) {
             fn_RightAns(item);
         } else {
             fn_WrongAns(item);
         }
         return;
     }
-    dragging.sendHome(item);
+    dragging_.sendHome(item);
 }
 
 void Gen_FeedTheShapes::fn_RightAns(const Clip& item)
 {
-    dragging.sendHome(item);
+    dragging_.sendHome(item);
     item.hide();
     playEffect(sounds::right);
     std::string text = item.child("txt").text();
-    if (auto v = feed::answerVoice(*activity, round, text))
+    if (auto v = feed::answerVoice(*activity_, round_, text))
         playSound(v->shared ? appFile(v->file) : soundFolderFile(v->file));
-    dragging.disarm(item);
+    dragging_.disarm(item);
     ++counter;
     Clip m = CurrentMonster;
     m.gotoAndStop(2);
     Clip eating = m.child("eating");
     label(m, "eating").setText(storeFrame);
     eating.child("shape").gotoAndStop(item.currentFrame());
-    eating.gotoAndPlay(1);
-    eating.onLastFrame(owner, [this, m, l = storeFrame] { happyCompleted(m, l); });
+    eating.playOnce(owner, [this, m, l = storeFrame](const Clip&) { happyCompleted(m, l); });
 }
 
 void Gen_FeedTheShapes::happyCompleted(const Clip& m, const std::string& own)
 {
-    Clip eating = m.child("eating");
-    eating.clearFrameScript(eating.totalFrames());
     m.gotoAndStop(1);
     label(m, "idle").setText(own);
     armShownItems();
@@ -229,15 +226,12 @@ void Gen_FeedTheShapes::fn_WrongAns(const Clip& item)
     playEffect(sounds::wrong);
     label(m, "wrong").setText(storeFrame);
     Clip wrong = m.child("wrong");
-    wrong.gotoAndPlay(1);
-    wrong.onLastFrame(owner, [this, m, l = storeFrame] { wrongCompleted(m, l); });
-    dragging.sendHome(item);
+    wrong.playOnce(owner, [this, m, l = storeFrame](const Clip&) { wrongCompleted(m, l); });
+    dragging_.sendHome(item);
 }
 
 void Gen_FeedTheShapes::wrongCompleted(const Clip& m, const std::string& own)
 {
-    Clip wrong = m.child("wrong");
-    wrong.clearFrameScript(wrong.totalFrames());
     m.gotoAndStop(1);
     label(m, "idle").setText(own);
     armShownItems();
@@ -246,16 +240,16 @@ void Gen_FeedTheShapes::wrongCompleted(const Clip& m, const std::string& own)
 void Gen_FeedTheShapes::armShownItems()
 {
     for (auto& item : objArr) {
-        if (item.visible()) dragging.arm(item);
+        if (item.visible()) dragging_.arm(item);
     }
 }
 
 void Gen_FeedTheShapes::teardown()
 {
-    watch = -1;
+    watch_ = -1;
     objArr.clear();
     monstArr.clear();
-    lists.clear();
+    lists_.clear();
     monsters = topheader = question = CurrentMonster = Clip();
 }
 

@@ -47,22 +47,22 @@ class Gen_FeedTheShapes : public GameBase
     static Clip label(const Clip& monster, std::string_view state);
     bool on(const Clip& monster, std::string_view label) const;
 
-    const feed::Activity* activity = nullptr;
-    feed::Lists lists;
-    feed::History history;
-    feed::Round round;
+    const feed::Activity* activity_ = nullptr;
+    feed::Lists lists_;
+    feed::History history_;
+    feed::Round round_;
 
-    Dragging dragging;
+    Dragging dragging_;
     int Activity = 0;  // rounds still to come after this one
     int counter = 0;   // items eaten in this round
     std::vector<Clip> objArr, monstArr;
     Clip monsters, topheader, question;
-    double questionY = 0;
+    double questionY_ = 0;
     Clip CurrentMonster;
     std::string storeFrame;
     bool ClickSoundPlay = true;
-    Channel arrivalSound;
-    int watch = -1;
+    Channel arrivalSound_;
+    int watch_ = -1;
 };
 
 }  // namespace rz::games

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "games/base/game_base.h"
+#include "games/base/text_parts.h"
 
 namespace rz::games::feed {
 
@@ -65,14 +66,6 @@ const std::vector<Activity>& activities()
     return table;
 }
 
-const Activity* findActivity(std::string_view type)
-{
-    for (auto& a : activities()) {
-        if (a.type == type) return &a;
-    }
-    return nullptr;
-}
-
 const Activity& unknownActivity()
 {
     static const Activity a{
@@ -85,7 +78,7 @@ const Activity& unknownActivity()
 Lists listsOf(const std::vector<std::string>& options)
 {
     Lists out;
-    for (auto& o : options) out.push_back(splitList(o));
+    for (auto& o : options) out.push_back(splitAt(o, ','));
     return out;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "games/base/table.h"
 
 namespace rz::games::feed {
 
@@ -53,8 +54,8 @@ struct Activity
     int lists;  // lists the data needs at least (a range counts as one)
 };
 
+// The table, whose rows `findActivity` finds by TYPE.
 const std::vector<Activity>& activities();
-const Activity* findActivity(std::string_view type);
 // What a TYPE outside the table plays: its music and sounds, and no round.
 const Activity& unknownActivity();
 

@@ -10,7 +10,7 @@ using dragdrop::Rule;
 
 Gen_GR2DragDrop::Gen_GR2DragDrop(Engine& e)
     : GameBase(e),
-      dragging(
+      dragging_(
           e, owner, [this](const Clip& c) { onDown(c); }, [this](const Clip& c) { onUp(c); })
 {}
 
@@ -50,17 +50,18 @@ void Gen_GR2DragDrop::startGame()
     }
     starAnim = bg.child("starAnim");
     starAnim.hide();
-    data = dragdrop::dataOf(myXML);
+    data_ = dragdrop::dataOf(myXML);
     question = bg.child("question");
     hand1 = bg.find("hand1");
     clipQues = bg.find("clipQues");
     clipImage = bg.find("clipImage");
     gridClip = bg.find("grid");
     pairForm = clipQues && clipQues.find("num1");
-    if (data.type == "GRID")
-        rule = Rule::Grid;
-    else if (data.type == "Text1")
-        rule = pairForm ? Rule::PicturePair : Rule::PictureSingle;
+    type_ = &dragdrop::typeOf(data_.type);
+    if (type_->grid)
+        rule_ = Rule::Grid;
+    else if (type_->onePicture)
+        rule_ = pairForm ? Rule::PicturePair : Rule::PictureSingle;
     questionArr = getArray("query");
     ansSlots = getArray("ans");
     optionArray = getArray("optn");
@@ -86,7 +87,7 @@ void Gen_GR2DragDrop::startGame()
 
 int Gen_GR2DragDrop::quota() const
 {
-    switch (rule) {
+    switch (rule_) {
         case Rule::AnswerSlots:
             return int(answerArr.size());
         case Rule::PictureSingle:
@@ -108,14 +109,14 @@ void Gen_GR2DragDrop::startRound()
     for (auto& q : questionArr) q.gotoAndStop(2), q.show();
     for (auto& c : optionArray) c.gotoAndStop(2), c.show();
 
-    round =
-        dragdrop::drawRound(data, engine().random(), history, int(optionArray.size()), pairForm);
-    if (!round.trouble.empty())
+    round_ =
+        dragdrop::drawRound(data_, engine().random(), history_, int(optionArray.size()), pairForm);
+    if (!round_.trouble.empty())
         engine().report(Problem::Kind::Other,
-                        fmt::format("{}: {}", myXML.attr("name"), round.trouble));
-    question.child("txt").setText(myXML.attr("QUESTION") + round.header);
-    if (!round.drawn.empty()) {
-        int v = std::atoi(round.drawn.front().frame.c_str());
+                        fmt::format("{}: {}", myXML.attr("name"), round_.trouble));
+    question.child("txt").setText(myXML.attr("QUESTION") + round_.header);
+    if (!round_.drawn.empty()) {
+        int v = std::atoi(round_.drawn.front().frame.c_str());
         if (clipQues) {
             if (pairForm) {
                 clipQues.gotoAndStop(v);
@@ -128,7 +129,7 @@ void Gen_GR2DragDrop::startRound()
                 clipQues.gotoAndStop(2 * v - 1);
             }
         }
-        if (clipImage) clipImage.gotoAndStop(round.drawn.front().frame);
+        if (clipImage) clipImage.gotoAndStop(round_.drawn.front().frame);
     }
     dealSlots();
     dealCards();
@@ -140,34 +141,34 @@ void Gen_GR2DragDrop::startRound()
 void Gen_GR2DragDrop::dealSlots()
 {
     answerArr.clear();
-    bool text = data.type == "Text";
+    bool text = type_->show == dragdrop::Show::Letters;
     size_t nextLetter = 0;
     for (size_t i = 0; i < questionArr.size(); ++i) {
         const Clip& q = questionArr[i];
-        if (i >= round.frames.size()) {
+        if (i >= round_.frames.size()) {
             q.hide();
             continue;
         }
-        const std::string& v = round.frames[i];
+        const std::string& v = round_.frames[i];
         if (text) {
             q.child("txt").hide();
             Clip inner = q.at("_inner.txt");
-            bool blank = nextLetter < size_t(round.blanks) &&
-                         std::find(round.texts.begin(), round.texts.begin() + round.blanks, v) !=
-                             round.texts.begin() + round.blanks;
+            bool blank = nextLetter < size_t(round_.blanks) &&
+                         std::find(round_.texts.begin(), round_.texts.begin() + round_.blanks, v) !=
+                             round_.texts.begin() + round_.blanks;
             if (!blank) {
                 inner.show();
                 inner.setText(v);
             } else {
-                inner.setText(round.texts[nextLetter++]);
+                inner.setText(round_.texts[nextLetter++]);
                 inner.hide();
                 q.gotoAndStop(1);
                 answerArr.push_back(q);
             }
-        } else if (data.type == "FRAMES") {
+        } else if (type_->show == dragdrop::Show::Frames) {
             q.gotoAndStop(v);
-        } else if (data.type == "GRID") {
-            q.gotoAndStop(i < round.drawn.size() ? round.drawn[i].text : v);
+        } else if (type_->show == dragdrop::Show::Grid) {
+            q.gotoAndStop(i < round_.drawn.size() ? round_.drawn[i].text : v);
             if (Clip t = q.find("txt")) {
                 t.setText(v);
             } else {
@@ -181,18 +182,16 @@ void Gen_GR2DragDrop::dealSlots()
             q.at("_inner.txt").setText(v);
         }
     }
-    if (rule == Rule::AnswerSlots && !text) answerArr = ansSlots;
-    if (rule == Rule::PictureSingle) answerArr = {clipQues};
-    if (rule == Rule::PicturePair) answerArr = {clipQues.child("num1"), clipQues.child("num2")};
-    if (rule == Rule::Grid) answerArr = {gridClip};
+    if (rule_ == Rule::AnswerSlots && !text) answerArr = ansSlots;
+    if (rule_ == Rule::PictureSingle) answerArr = {clipQues};
+    if (rule_ == Rule::PicturePair) answerArr = {clipQues.child("num1"), clipQues.child("num2")};
+    if (rule_ == Rule::Grid) answerArr = {gridClip};
     for (size_t i = 0; i < answerArr.size(); ++i) {
-        std::string k;
-        if (data.type == "Text" || data.type == "Text1")
-            k = i < round.texts.size() ? round.texts[i] : std::string();
-        else if (data.type == "MultiAns")
-            k = i < round.answerKeys.size() ? round.answerKeys[i] : std::string();
-        else
-            k = i < round.frames.size() ? round.frames[i] : std::string();
+        const std::vector<std::string>& keys = type_->deal == dragdrop::Deal::Letters ? round_.texts
+                                               : type_->deal == dragdrop::Deal::Facts
+                                                   ? round_.answerKeys
+                                                   : round_.frames;
+        std::string k = i < keys.size() ? keys[i] : std::string();
         if (Clip t = answerArr[i].find("txt"); t && t.isText()) {
             t.setText(k);
             t.hide();
@@ -203,26 +202,27 @@ void Gen_GR2DragDrop::dealSlots()
 void Gen_GR2DragDrop::dealCards()
 {
     ShuffleArray(optionArray);
-    bool letters = data.type == "Text" || data.type == "Text1";
+    bool letters = type_->deal == dragdrop::Deal::Letters,
+         facts = type_->deal == dragdrop::Deal::Facts;
     for (size_t i = 0; i < optionArray.size(); ++i) {
         const Clip& c = optionArray[i];
         Clip inner = c.find("_inner");
         auto at = [](const std::vector<std::string>& l, size_t k) {
             return k < l.size() ? l[k] : std::string();
         };
-        std::string text = at(round.texts, i), frame = at(round.frames, i);
-        if (data.type == "MultiAns") text = frame = at(round.multiAns, i);
+        std::string text = at(round_.texts, i), frame = at(round_.frames, i);
+        if (facts) text = frame = at(round_.multiAns, i);
         // A card the round has no value for stays out of play.
         if (text.empty()) {
             c.hide();
             continue;
         }
-        if (letters || data.type == "MultiAns") {
+        if (letters || facts) {
             inner.child("txt").setText(text);
             inner.child("questxt").setText(text);
             inner.child("questxt").hide();
             if (letters && c.totalFrames() > 2) c.gotoAndStop(text);
-        } else if (data.type == "GRID") {
+        } else if (type_->deal == dragdrop::Deal::Grid) {
             c.child("txt").setText(frame);
             c.child("txt").hide();
             c.gotoAndStop(text);
@@ -242,10 +242,10 @@ void Gen_GR2DragDrop::dealCards()
 
 void Gen_GR2DragDrop::setGameAnimation()
 {
-    questionChain.stop();
+    questionChain_.stop();
     std::string play = myXML.attr("PLAY"), q = myXML.attr("QUESTION");
     Clip txt = question.child("txt");
-    std::string first = round.frames.empty() ? std::string() : round.frames.front();
+    std::string first = round_.frames.empty() ? std::string() : round_.frames.front();
     std::vector<std::filesystem::path> chain;
     if (play == "3" && clipQues) {
         txt.setText(q.substr(0, q.find('_')) + clipQues.child("question").text());
@@ -270,14 +270,13 @@ void Gen_GR2DragDrop::setGameAnimation()
     }
     // Some activities add a word of their own once the first voice has been heard.
     std::filesystem::path side;
-    if (data.subtype == "CSTWO" && !questionArr.empty())
+    if (dragdrop::subtypeOf(data_.subtype).saysFirstSlot && !questionArr.empty())
         side = voiceFromMovie(lowerCase(questionArr.front().at("_inner.txt").text()));
-    if (myXML.attr("name") == "Rozuv2_SightWordSorter")
-        side = voiceInFolder(lowerCase(round.sightWord));
+    if (myXML.attr("SAYWORD") == "true") side = voiceInFolder(lowerCase(round_.sightWord));
     std::vector<std::filesystem::path> rest(chain.begin() + 1, chain.end());
-    questionChain = sayInOrder({chain.front()}, [this, side, rest] {
-        if (!side.empty()) sideVoice = playSound(side);
-        questionChain = sayInOrder(rest);
+    questionChain_ = sayInOrder({chain.front()}, [this, side, rest] {
+        if (!side.empty()) sideVoice_ = playSound(side);
+        questionChain_ = sayInOrder(rest);
     });
 
     double y = txt.y();
@@ -286,7 +285,7 @@ void Gen_GR2DragDrop::setGameAnimation()
         if (c.y() <= 0) continue;
         engine().tweenFromTo(owner, c, 0.35, {.y = c.y() - c.height()}, {.y = c.y()});
     }
-    if (data.type == "TEXTSET" || data.type == "IMAGESET") {
+    if (type_->grows) {
         std::vector<Clip> grow = optionArray;
         grow.insert(grow.end(), questionArr.begin(), questionArr.end());
         for (auto& c : grow) {
@@ -304,19 +303,19 @@ void Gen_GR2DragDrop::handAnimation()
     if (!hand1 || !hand1.visible() || handUsed || !clipQues || optionArray.empty()) return;
     Clip target = clipQues.find("txt") ? clipQues.child("txt") : clipQues;
     Clip first = bg.child("optn1"), space = hand1.parent();
-    hint.start(engine(), owner, hand1,
-               {.from = [first] { return first.position(); },
-                .to = [target, space] { return centreIn(target, space); },
-                .seconds = 2});
+    hint_.start(engine(), owner, hand1,
+                {.from = [first] { return first.position(); },
+                 .to = [target, space] { return centreIn(target, space); },
+                 .seconds = 2});
 }
 
 // --- Cards ---
 
 void Gen_GR2DragDrop::onDown(const Clip&)
 {
-    if (hint.running()) hint.stop();
+    if (hint_.running()) hint_.stop();
     if (hand1) handUsed = true;
-    questionChain.stop();
+    questionChain_.stop();
     if (!pickSoundPlaying) {
         pickSoundPlaying = true;
         playEffect(sounds::pick).onComplete(owner, [this] { pickSoundPlaying = false; });
@@ -325,22 +324,19 @@ void Gen_GR2DragDrop::onDown(const Clip&)
 
 void Gen_GR2DragDrop::onUp(const Clip& card)
 {
-    questionChain.stop();
-    wrongSound.stop();
+    questionChain_.stop();
+    wrongSound_.stop();
     Point star;
-    Outcome o = rule == Rule::AnswerSlots ? answerSlots(card, star)
-                : rule == Rule::Grid      ? grid(card, star)
-                                          : questionPicture(card, star);
-    dragging.sendHome(card);
+    Outcome o = rule_ == Rule::AnswerSlots ? answerSlots(card, star)
+                : rule_ == Rule::Grid      ? grid(card, star)
+                                           : questionPicture(card, star);
+    dragging_.sendHome(card);
     if (o == Outcome::Right) {
         card.hide();
         starAnim.moveTo(star);
         starAnim.raise();
         starAnim.show();
-        starAnim.gotoAndPlay(1);
-        Clip s = starAnim;
-        starAnim.onLastFrame(owner, [s] {
-            s.clearFrameScript(s.totalFrames());
+        starAnim.playOnce(owner, [](const Clip& s) {
             s.hide();
             s.gotoAndStop(1);
         });
@@ -353,8 +349,8 @@ void Gen_GR2DragDrop::onUp(const Clip& card)
 
 void Gen_GR2DragDrop::sayRight(std::vector<std::filesystem::path> voices, bool whole)
 {
-    rightChain.stop();
-    rightChain = sayInOrder(std::move(voices), [this, whole] {
+    rightChain_.stop();
+    rightChain_ = sayInOrder(std::move(voices), [this, whole] {
         if (whole) correctCounter = 0;  // gotoCycle
         cycle();
     });
@@ -378,21 +374,26 @@ Gen_GR2DragDrop::Outcome Gen_GR2DragDrop::answerSlots(const Clip& card, Point& s
         }
         star = t.position();
         playEffect(sounds::rightGR2);
-        const std::string& sub = data.subtype;
-        if (sub == "SILENT") {
-            sayRight({voiceInFolder(dragdrop::wholeWord(round))}, true);
-        } else if (sub == "MULTITWO") {
-            if (correctCounter + 1 == round.blanks)
-                sayRight({voiceInFolder(dragdrop::wholeWord(round))}, true);
-            else
-                engine().delay(owner, 0, [this] { cycle(); });  // no voice: counts twice
-        } else if (sub == "CMTWO") {
-            sayRight({voiceFromMovie(questionArr.front().at("_inner.txt").text() + face(card))},
-                     false);
-        } else if (sub == "MULTITHREE") {
-            sayRight({voiceInFolder(pickOne(rightArray))}, false);
-        } else {
-            sayRight({voiceFromMovie(lowerCase(face(card)))}, false);
+        switch (dragdrop::subtypeOf(data_.subtype).rightVoice) {
+            case dragdrop::RightVoice::WholeWord:
+                sayRight({voiceInFolder(dragdrop::wholeWord(round_))}, true);
+                break;
+            case dragdrop::RightVoice::WholeWordAtLast:
+                if (correctCounter + 1 == round_.blanks)
+                    sayRight({voiceInFolder(dragdrop::wholeWord(round_))}, true);
+                else
+                    engine().delay(owner, 0, [this] { cycle(); });  // no voice: counts twice
+                break;
+            case dragdrop::RightVoice::SlotAndCard:
+                sayRight({voiceFromMovie(questionArr.front().at("_inner.txt").text() + face(card))},
+                         false);
+                break;
+            case dragdrop::RightVoice::Praise:
+                sayRight({voiceInFolder(pickOne(rightArray))}, false);
+                break;
+            case dragdrop::RightVoice::Card:
+                sayRight({voiceFromMovie(lowerCase(face(card)))}, false);
+                break;
         }
         return Outcome::Right;
     }
@@ -401,12 +402,12 @@ Gen_GR2DragDrop::Outcome Gen_GR2DragDrop::answerSlots(const Clip& card, Point& s
 
 Gen_GR2DragDrop::Outcome Gen_GR2DragDrop::questionPicture(const Clip& card, Point& star)
 {
-    auto first = [this](size_t i) { return i < round.texts.size() ? round.texts[i] : ""; };
-    if (rule == Rule::PictureSingle) {
+    auto first = [this](size_t i) { return i < round_.texts.size() ? round_.texts[i] : ""; };
+    if (rule_ == Rule::PictureSingle) {
         Clip zone = clipQues.find("txt") ? clipQues.child("txt") : clipQues;
         if (card.hitTestObject(zone) && key(card) == first(0)) {
             clipQues.nextFrame();
-            if (myXML.attr("name") == "Rozuv2_GameOfShares") {
+            if (myXML.attr("LABELQUESTION") == "true") {
                 std::string q = myXML.attr("QUESTION");
                 question.child("txt").setText(q.substr(0, q.find('_')) +
                                               lowerCase(clipQues.frameLabel().value_or("")));
@@ -471,7 +472,7 @@ void Gen_GR2DragDrop::correctAnimation()
         ch.gotoAndStop("victory");
         if (Clip p = ch.find("pirate")) p.gotoAndPlay(1);
     }
-    if (victoryWatch < 0) victoryWatch = engine().onFrame(owner, [this] { onEnter1(); });
+    if (victoryWatch_ < 0) victoryWatch_ = engine().onFrame(owner, [this] { onEnter1(); });
 }
 
 void Gen_GR2DragDrop::onEnter1()
@@ -487,22 +488,22 @@ void Gen_GR2DragDrop::onEnter1()
         }
     }
     if (running) return;
-    engine().removeFrameHandler(victoryWatch);
-    victoryWatch = -1;
+    engine().removeFrameHandler(victoryWatch_);
+    victoryWatch_ = -1;
     cycle();
 }
 
 void Gen_GR2DragDrop::wrongAnimation()
 {
     armCards(false);
-    wrongSound = playEffect(sounds::wrong);
+    wrongSound_ = playEffect(sounds::wrong);
     characterCounter = 0;
     for (auto& ch : mainCharArray) {
         ch.gotoAndStop("idle");
         ch.gotoAndStop("no_no");
         if (Clip p = ch.find("pirate")) p.gotoAndPlay(1);
     }
-    if (wrongWatch < 0) wrongWatch = engine().onFrame(owner, [this] { onEnter2(); });
+    if (wrongWatch_ < 0) wrongWatch_ = engine().onFrame(owner, [this] { onEnter2(); });
 }
 
 void Gen_GR2DragDrop::onEnter2()
@@ -516,8 +517,8 @@ void Gen_GR2DragDrop::onEnter2()
         }
     }
     if (characterCounter < int(mainCharArray.size())) return;
-    engine().removeFrameHandler(wrongWatch);
-    wrongWatch = -1;
+    engine().removeFrameHandler(wrongWatch_);
+    wrongWatch_ = -1;
     armCards(true);
 }
 
@@ -544,7 +545,7 @@ void Gen_GR2DragDrop::nextActivity()
         dispatchEnd();
         return;
     }
-    round = {};
+    round_ = {};
     answerArr.clear();
     startRound();
 }
@@ -553,27 +554,27 @@ void Gen_GR2DragDrop::armCards(bool on)
 {
     for (auto& c : optionArray) {
         if (on && c.visible())
-            dragging.arm(c);
+            dragging_.arm(c);
         else
-            dragging.disarm(c);
+            dragging_.disarm(c);
     }
 }
 
 void Gen_GR2DragDrop::endWatches()
 {
-    if (victoryWatch >= 0) engine().removeFrameHandler(victoryWatch);
-    if (wrongWatch >= 0) engine().removeFrameHandler(wrongWatch);
-    victoryWatch = wrongWatch = -1;
+    if (victoryWatch_ >= 0) engine().removeFrameHandler(victoryWatch_);
+    if (wrongWatch_ >= 0) engine().removeFrameHandler(wrongWatch_);
+    victoryWatch_ = wrongWatch_ = -1;
 }
 
 void Gen_GR2DragDrop::teardown()
 {
     ended = true;
-    hint.stop();
-    questionChain.stop();
-    rightChain.stop();
-    victoryWatch = wrongWatch = -1;
-    history = {};
+    hint_.stop();
+    questionChain_.stop();
+    rightChain_.stop();
+    victoryWatch_ = wrongWatch_ = -1;
+    history_ = {};
     questionArr.clear();
     ansSlots.clear();
     optionArray.clear();

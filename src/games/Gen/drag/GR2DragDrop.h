@@ -67,21 +67,22 @@ class Gen_GR2DragDrop : public GameBase
     static std::string face(const Clip& card);
     static std::string key(const Clip& card);
 
-    dragdrop::Data data;
-    dragdrop::History history;
-    dragdrop::Round round;
-    dragdrop::Rule rule = dragdrop::Rule::AnswerSlots;
-    Dragging dragging;
-    HintHand hint;
+    dragdrop::Data data_;
+    const dragdrop::Type* type_ = &dragdrop::typeOf("");
+    dragdrop::History history_;
+    dragdrop::Round round_;
+    dragdrop::Rule rule_ = dragdrop::Rule::AnswerSlots;
+    Dragging dragging_;
+    HintHand hint_;
 
     Clip bg, starAnim, question, hand1, clipQues, clipImage, gridClip;
     std::vector<Clip> questionArr, ansSlots, optionArray, mainCharArray, answerArr;
     bool pairForm = false, handUsed = false, ended = false;
     int activityCount = 0, prepCounter = 0, correctCounter = 0, characterCounter = 0;
-    int victoryWatch = -1, wrongWatch = -1;
+    int victoryWatch_ = -1, wrongWatch_ = -1;
     bool pickSoundPlaying = false;
-    VoiceChain questionChain, rightChain;
-    Channel wrongSound, sideVoice;
+    VoiceChain questionChain_, rightChain_;
+    Channel wrongSound_, sideVoice_;
     std::vector<std::string> rightArray = rightArrayPhrases;
 };
 

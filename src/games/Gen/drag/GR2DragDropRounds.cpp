@@ -5,6 +5,7 @@
 #include <set>
 
 #include "games/base/game_base.h"
+#include "games/base/table.h"
 #include "games/base/text_parts.h"
 
 namespace rz::games::dragdrop {
@@ -12,19 +13,42 @@ namespace rz::games::dragdrop {
 const Type& typeOf(std::string_view type)
 {
     static const Type types[] = {
-        {"Repeat", Redraw::Fresh},
-        {"FRAMES", Redraw::Fresh},
-        {"GRID", Redraw::Fresh},
-        {"2d", Redraw::FirstFree},
-        {"MultiAns", Redraw::Frame},
-        {"Text", Redraw::Word, true},
-        {"Text1", Redraw::Word, false, true},
+        {.type = "Repeat", .redraw = Redraw::Fresh},
+        {.type = "FRAMES", .redraw = Redraw::Fresh, .show = Show::Frames},
+        {.type = "GRID",
+         .redraw = Redraw::Fresh,
+         .show = Show::Grid,
+         .deal = Deal::Grid,
+         .grid = true},
+        {.type = "2d", .redraw = Redraw::FirstFree},
+        {.type = "MultiAns", .redraw = Redraw::Frame, .deal = Deal::Facts, .answerLists = true},
+        {.type = "Text",
+         .redraw = Redraw::Word,
+         .blanks = true,
+         .show = Show::Letters,
+         .deal = Deal::Letters},
+        {.type = "Text1", .redraw = Redraw::Word, .onePicture = true, .deal = Deal::Letters},
+        {.type = "TEXTSET", .redraw = Redraw::Never, .grows = true},
+        {.type = "IMAGESET", .redraw = Redraw::Never, .pictureCards = true, .grows = true},
     };
-    static const Type other{"", Redraw::Never};
-    for (auto& t : types) {
-        if (t.name == type) return t;
-    }
-    return other;
+    static const Type other{.type = "", .redraw = Redraw::Never};
+    const Type* t = findActivity(types, type);
+    return t ? *t : other;
+}
+
+const Subtype& subtypeOf(std::string_view subtype)
+{
+    static constexpr Subtype subtypes[] = {
+        {.type = "SILENT", .rightVoice = RightVoice::WholeWord},
+        {.type = "MULTITWO", .rightVoice = RightVoice::WholeWordAtLast},
+        {.type = "CMTWO", .rightVoice = RightVoice::SlotAndCard},
+        {.type = "MULTITHREE", .rightVoice = RightVoice::Praise},
+        {.type = "CSTWO", .saysFirstSlot = true},
+        {.type = "Comparing", .comparing = true},
+    };
+    static constexpr Subtype plain{};
+    const Subtype* s = findActivity(subtypes, subtype);
+    return s ? *s : plain;
 }
 
 namespace {
@@ -140,7 +164,7 @@ std::vector<int> drawEntries(const Data& d, const Set& set, Random& r, History& 
                              Round& round)
 {
     const Type& t = typeOf(d.type);
-    bool comparing = d.subtype == "Comparing", multi = d.type == "MultiAns";
+    bool comparing = subtypeOf(d.subtype).comparing, multi = t.answerLists;
     std::vector<int> positions;
     for (int k = 0; k < n; ++k) {
         auto draw = [&] { return randomRange(r, 1, int(set.entries.size())); };
@@ -204,7 +228,7 @@ Round drawRound(const Data& d, Random& r, History& h, int cards, bool pairForm)
 {
     Round round;
     const Type& t = typeOf(d.type);
-    bool comparing = d.subtype == "Comparing", multi = d.type == "MultiAns";
+    bool comparing = subtypeOf(d.subtype).comparing, multi = t.answerLists;
     if (d.sets.empty()) {
         round.trouble = "there is no set to draw from";
         return round;
@@ -267,7 +291,7 @@ std::vector<std::string> checkData(const Data& d, int cards, int answerSlots, in
         for (auto& e : s.entries) {
             if (e.frame.empty() || e.text.empty())
                 out.push_back(fmt::format("{}#{} is not a frame#text entry", e.frame, e.text));
-            bool byFrame = d.type == "MultiAns" || d.subtype == "Comparing";
+            bool byFrame = t.answerLists || subtypeOf(d.subtype).comparing;
             keys.insert(byFrame ? e.frame : e.text);
         }
         if (t.redraw != Redraw::Never && int(keys.size()) < n * rounds)
@@ -293,7 +317,7 @@ std::vector<std::string> checkData(const Data& d, int cards, int answerSlots, in
             }
         }
     }
-    if (d.type == "MultiAns") {
+    if (t.answerLists) {
         if (d.K < 3) out.push_back("MultiAns needs at least three OPTION lists");
         if (cards != d.K - 1 || answerSlots != d.K - 2)
             out.push_back("MultiAns needs K - 1 cards and K - 2 answer slots");
@@ -305,13 +329,13 @@ std::vector<std::string> checkData(const Data& d, int cards, int answerSlots, in
             if (d.wrong.size() != s.entries.size() + 1)
                 out.push_back("the wrong list must match the set entry for entry");
         }
-    } else if (!t.blanks && !t.onePicture && d.type != "GRID") {
+    } else if (!t.blanks && !t.onePicture && !t.grid) {
         if (answerSlots > n) out.push_back("more answer slots than the round has values");
     }
     // Distractors fill the cards the drawn entries leave; each must differ from what is drawn.
     if (t.onePicture && n < cards && d.wrong.size() < size_t(cards))
         out.push_back("too few distractors for the cards");
-    if (d.type == "GRID" && gridCards != answerSlots)
+    if (t.grid && gridCards != answerSlots)
         out.push_back("OPTIONS must count the cards that have a cell");
     (void)pairForm;
     return out;

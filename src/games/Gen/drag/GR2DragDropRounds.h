@@ -32,15 +32,62 @@ enum class Redraw
     Never,
 };
 
+// What the question slots show.
+enum class Show
+{
+    Texts,
+    Letters,  // a letter each, the blanks hidden
+    Frames,   // pictures, at the frame labelled with their value
+    Grid,     // a grid's row and column heads
+};
+
+// What the cards carry, and what an answer slot's hidden key is.
+enum class Deal
+{
+    Plain,    // its text, or its picture's frame, and the entry's frame as the key
+    Letters,  // the letters, and the letters as the keys
+    Facts,    // the facts of the answer lists, and the answer slots' keys
+    Grid,     // the cell's picture, and its frame as the key
+};
+
+// A TYPE of the game, a row of its table.
 struct Type
 {
-    std::string_view name;
+    std::string_view type;
     Redraw redraw;
     bool blanks = false;      // "Text": the word's letters with some left out
-    bool onePicture = false;  // "Text1"
+    bool onePicture = false;  // "Text1": one picture takes the cards
+    Show show = Show::Texts;
+    Deal deal = Deal::Plain;
+    bool answerLists = false;   // the sets' entries are told apart by their frames, and the
+                                // OPTION lists between the first and the last answer them
+    bool grid = false;          // the cards go onto the cells of a grid
+    bool pictureCards = false;  // the cards and answer slots show pictures of their texts
+    bool grows = false;         // the cards and slots grow in at the start of a round
 };
-// "TEXTSET", "IMAGESET" and any other value play as "Repeat" with no draw rule.
+// Any TYPE the table does not hold plays as "Repeat" with no draw rule.
 const Type& typeOf(std::string_view type);
+
+// What a right card says.
+enum class RightVoice
+{
+    Card,             // the card's word
+    WholeWord,        // the word the question slots spell
+    WholeWordAtLast,  // that word, once the last blank is filled; nothing before
+    SlotAndCard,      // the first question slot's word and the card's, as one
+    Praise,           // a word of praise
+};
+
+// A SUBTYPE of the game, a row of its second table.
+struct Subtype
+{
+    std::string_view type;  // the SUBTYPE
+    RightVoice rightVoice = RightVoice::Card;
+    bool comparing = false;      // entries are told apart by their frames, and each is new
+    bool saysFirstSlot = false;  // the first question slot's word follows the question's voice
+};
+// Any SUBTYPE the table does not hold says the card's word.
+const Subtype& subtypeOf(std::string_view subtype);
 
 struct Entry
 {
@@ -86,7 +133,7 @@ Round drawRound(const Data& d, Random& r, History& h, int cards, bool pairForm);
 
 // The number of places in the text that hold the letter.
 int getCountInString(std::string_view text, std::string_view letter);
-// "MULTITWO" and "SILENT" say the whole word, the frame list joined.
+// The whole word the question slots spell, the frame list joined.
 std::string wholeWord(const Round& r);
 
 // The limits of a Game element for a movie of `cards` cards, `answerSlots` answer slots,

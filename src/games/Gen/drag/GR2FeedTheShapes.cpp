@@ -8,7 +8,7 @@ ROZUV_GAME(Gen, Gen_GR2FeedTheShapes, RootHomeElementAndFolder)
 
 Gen_GR2FeedTheShapes::Gen_GR2FeedTheShapes(Engine& e)
     : GameBase(e),
-      dragging(
+      dragging_(
           e, owner, [this](const Clip& o) { onDown(o); }, [this](const Clip& o) { onUp(o); })
 {}
 
@@ -22,7 +22,7 @@ std::string Gen_GR2FeedTheShapes::innerText(const Clip& c)
 void Gen_GR2FeedTheShapes::startGame()
 {
     Activity = myXML.intAttr("GAMERUN");
-    setup = gr2feed::setupOf(myXML);
+    setup_ = gr2feed::setupOf(myXML);
     std::string instruction = lowerCase(myXML.attr("INSTRUCTION"));
     if (!instruction.empty()) engine().preload(voiceInFolder(instruction));
     setGame();
@@ -31,7 +31,7 @@ void Gen_GR2FeedTheShapes::startGame()
 void Gen_GR2FeedTheShapes::setGame()
 {
     ifWrong = myXML.intAttr("WrongOption");
-    pool = gr2feed::poolOf(myXML);
+    pool_ = gr2feed::poolOf(myXML);
     // The game frame first: the two animations may live on it alone, and would otherwise play
     // unseen by the game in the middle of the scene.
     mainAct.gotoAndStop(2);
@@ -43,7 +43,7 @@ void Gen_GR2FeedTheShapes::setGame()
         c.gotoAndStop(1);
     }
     question = mainAct.child("question");
-    questionY = question.y();
+    questionY_ = question.y();
     question.child("txt").setText(myXML.attr("QUESTION"));
     for (auto& c : mainAct.children()) {
         std::string n = c.name();
@@ -78,21 +78,21 @@ void Gen_GR2FeedTheShapes::setGame()
 
 void Gen_GR2FeedTheShapes::setQuestion()
 {
-    instructionVoice.stop();
+    instructionVoice_.stop();
     std::string instruction = lowerCase(myXML.attr("INSTRUCTION"));
-    if (!instruction.empty()) instructionVoice = playSound(voiceInFolder(instruction));
-    engine().tweenFromTo(owner, question, 0.5, {.y = questionY - question.height()},
-                         {.y = questionY}, {.ease = Easing::Linear});
+    if (!instruction.empty()) instructionVoice_ = playSound(voiceInFolder(instruction));
+    engine().tweenFromTo(owner, question, 0.5, {.y = questionY_ - question.height()},
+                         {.y = questionY_}, {.ease = Easing::Linear});
     for (auto& b : boardArr) {
         if (Clip img = b.find("img")) img.gotoAndStop(1);
     }
-    round = gr2feed::drawRound(setup, engine().random(), pool, int(objArr.size()));
-    if (round.values.size() < objArr.size())
+    round_ = gr2feed::drawRound(setup_, engine().random(), pool_, int(objArr.size()));
+    if (round_.values.size() < objArr.size())
         engine().report(
             Problem::Kind::Other,
             fmt::format("{}: the list gave too few values for a round", myXML.attr("name")));
-    for (size_t i = 0; i < round.boards.size() && i < boardArr.size(); ++i)
-        boardArr[i].at("_inner.txt").setText(round.boards[i]);
+    for (size_t i = 0; i < round_.boards.size() && i < boardArr.size(); ++i)
+        boardArr[i].at("_inner.txt").setText(round_.boards[i]);
     textVisible();
 }
 
@@ -100,7 +100,7 @@ void Gen_GR2FeedTheShapes::textVisible()
 {
     for (size_t i = 0; i < containerArray.size(); ++i) {
         const Clip& box = containerArray[i];
-        std::string key = i < round.keys.size() ? round.keys[i] : std::string();
+        std::string key = i < round_.keys.size() ? round_.keys[i] : std::string();
         box.gotoAndStop(1);
         if (Clip m = monsterOf(box)) {
             m.gotoAndStop(1);
@@ -115,12 +115,12 @@ void Gen_GR2FeedTheShapes::textVisible()
     }
     for (size_t i = 0; i < objArr.size(); ++i) {
         const Clip& o = objArr[i];
-        std::string value = i < round.values.size() ? round.values[i] : std::string();
+        std::string value = i < round_.values.size() ? round_.values[i] : std::string();
         o.gotoAndStop(1);
         o.show();
         if (Clip inner = o.find("_inner")) inner.child("txt").setText(value);
         if (o.frameLabel()) o.gotoAndStop(value);
-        dragging.arm(o);
+        dragging_.arm(o);
     }
 }
 
@@ -128,13 +128,13 @@ void Gen_GR2FeedTheShapes::textVisible()
 
 void Gen_GR2FeedTheShapes::onDown(const Clip&)
 {
-    for (auto* c : {&oopsVoice, &wordVoice, &instructionVoice, &pickSound}) c->stop();
-    pickSound = playEffect(sounds::pick);
+    for (auto* c : {&oopsVoice_, &wordVoice_, &instructionVoice_, &pickSound_}) c->stop();
+    pickSound_ = playEffect(sounds::pick);
     for (auto& b : boardArr) {
         Clip image = b.find("image");
         if (image && image.currentFrame() > 1) image.gotoAndStop(1);
     }
-    if (setup.twoTargets || !CurrentMonster) return;
+    if (setup_.twoTargets || !CurrentMonster) return;
     // The next press cuts the last reaction short; its end never runs.
     Clip m = monsterOf(CurrentMonster);
     if (!m || (m.currentFrame() != 2 && m.currentFrame() != 3)) return;
@@ -163,7 +163,7 @@ void Gen_GR2FeedTheShapes::onUp(const Clip& option)
         }
     }
     if (!target) {
-        dragging.sendHome(option);
+        dragging_.sendHome(option);
         return;
     }
     CurrentMonster = target;
@@ -187,49 +187,44 @@ void Gen_GR2FeedTheShapes::onUp(const Clip& option)
 bool Gen_GR2FeedTheShapes::judge(const Clip& option, const Clip& target)
 {
     std::string face = innerText(option), label = labelOf(option);
-    if (pool.lists.size() >= 2) {
+    if (pool_.lists.size() >= 2) {
         storeFrame = innerText(target);
-        return gr2feed::checkTwoLists(round, face, storeFrame);
+        return gr2feed::checkTwoLists(round_, face, storeFrame);
     }
-    if (setup.twoTargets) {
+    if (setup_.twoTargets) {
         storeFrame = innerText(target);
-        return gr2feed::checkDrawn(round, storeFrame, label);
+        return gr2feed::checkDrawn(round_, storeFrame, label);
     }
     if (target.find("_inner")) storeFrame = innerText(target);
     if (Clip img = target.find("img")) return labelOf(img) == face;
     if (Clip clip = target.find("clip")) {
         storeFrame = labelOf(clip);
-        return gr2feed::inList(pool, storeFrame + "#" + label);
+        return gr2feed::inList(pool_, storeFrame + "#" + label);
     }
     if (option.totalFrames() > 3 && !label.empty())
-        return gr2feed::inList(pool, label + "#" + storeFrame) ||
-               gr2feed::inList(pool, storeFrame + "#" + label);
-    bool right = gr2feed::inList(pool, face + "#" + storeFrame) ||
-                 gr2feed::inList(pool, storeFrame + "#" + face);
+        return gr2feed::inList(pool_, label + "#" + storeFrame) ||
+               gr2feed::inList(pool_, storeFrame + "#" + label);
+    bool right = gr2feed::inList(pool_, face + "#" + storeFrame) ||
+                 gr2feed::inList(pool_, storeFrame + "#" + face);
     if (right) fillBlank = target;
     return right;
 }
 
 void Gen_GR2FeedTheShapes::fn_RightAns(const Clip& option, const Clip& target)
 {
-    if (setup.bothSame && counter == 3 && Activity != 0) gr2feed::removeDrawn(pool, round);
+    if (setup_.bothSame && counter == 3 && Activity != 0) gr2feed::removeDrawn(pool_, round_);
     option.hide();
     playEffect(sounds::rightGR2);
     if (matchAnim1) {
         matchAnim1.show();
         matchAnim1.raise();
         matchAnim1.moveTo(target.position());
-        matchAnim1.gotoAndPlay(1);
-        Clip star = matchAnim1;
-        matchAnim1.onLastFrame(owner, [star] {
-            star.clearFrameScript(star.totalFrames());
-            star.hide();
-        });
+        matchAnim1.playOnce(owner, [](const Clip& star) { star.hide(); });
     }
-    dragging.sendHome(option);
+    dragging_.sendHome(option);
     ShuffleArray(rightArray);
     playWordVoice(option, target);
-    if (!setup.twoTargets) {
+    if (!setup_.twoTargets) {
         if (Clip m = monsterOf(target); m && m.find("pirate")) {
             react(m, "victory", option, [this, target] { happyCompleted(target); });
         } else {
@@ -242,17 +237,13 @@ void Gen_GR2FeedTheShapes::fn_RightAns(const Clip& option, const Clip& target)
         return;
     }
     for (auto& m : monsterArray) react(m, "victory", option, {});
-    if (monsterWatch < 0) monsterWatch = engine().onFrame(owner, [this] { MonsterEnterFrame(); });
+    if (monsterWatch_ < 0) monsterWatch_ = engine().onFrame(owner, [this] { MonsterEnterFrame(); });
     if (Clip image = target.find("image"); image && image.find("mainChar")) {
         image.child("mainChar").gotoAndStop(labelOf(option));
-        image.gotoAndPlay(1);
-        image.onLastFrame(owner, [image] {
-            image.clearFrameScript(image.totalFrames());
-            image.gotoAndStop(1);
-        });
+        image.playOnce(owner, [](const Clip& i) { i.gotoAndStop(1); });
     }
     if (Clip img = target.find("img")) img.gotoAndStop(option.currentFrame());
-    dragging.disarm(option);
+    dragging_.disarm(option);
     if (++counter == 4) armAll(false);
 }
 
@@ -274,8 +265,8 @@ void Gen_GR2FeedTheShapes::playWordVoice(const Clip& option, const Clip& target)
     } else {
         voice = voiceInFolder(rightArray.front());
     }
-    wordVoice.stop();
-    wordVoice = playSound(voice);
+    wordVoice_.stop();
+    wordVoice_ = playSound(voice);
 }
 
 // A monster plays one reaction from its start; `ended` runs once at the last frame of that
@@ -288,43 +279,37 @@ void Gen_GR2FeedTheShapes::react(const Clip& m, std::string_view state, const Cl
     if (!pirate) return;
     pirate.gotoAndPlay(1);
     if (Clip shape = m.find("shape")) shape.gotoAndStop(option.currentFrame());
-    if (ended) pirate.onLastFrame(owner, std::move(ended));
+    if (ended) pirate.onceAtEnd(owner, [ended = std::move(ended)](const Clip&) { ended(); });
 }
 
 void Gen_GR2FeedTheShapes::fn_WrongAns(const Clip& option, const Clip& target)
 {
     std::string phrase = lowerCase(oopsArray[size_t(randomRange(0, 6))]);
-    wordVoice.stop();
-    oopsVoice.stop();
-    oopsVoice = playSound(voiceInFolder(phrase));
+    wordVoice_.stop();
+    oopsVoice_.stop();
+    oopsVoice_ = playSound(voiceInFolder(phrase));
     if (Clip m = monsterOf(target))
         react(m, "wrong", option, [this, target] { wrongCompleted(target); });
-    if (setup.twoTargets) {
+    if (setup_.twoTargets) {
         for (auto& m : monsterArray) react(m, "wrong", option, {});
-        if (monsterWatch < 0)
-            monsterWatch = engine().onFrame(owner, [this] { MonsterEnterFrame(); });
+        if (monsterWatch_ < 0)
+            monsterWatch_ = engine().onFrame(owner, [this] { MonsterEnterFrame(); });
     }
-    dragging.sendHome(option);
+    dragging_.sendHome(option);
 }
 
 void Gen_GR2FeedTheShapes::happyCompleted(const Clip& target)
 {
-    Clip m = monsterOf(target);
-    Clip pirate = m.find("pirate");
-    if (pirate) pirate.clearFrameScript(pirate.totalFrames());
-    m.gotoAndStop("idle");
+    monsterOf(target).gotoAndStop("idle");
     if (counter != int(objArr.size()) - ifWrong) return;
     roundOver();
 }
 
 void Gen_GR2FeedTheShapes::wrongCompleted(const Clip& target)
 {
-    Clip m = monsterOf(target);
-    Clip pirate = m.find("pirate");
-    if (pirate) pirate.clearFrameScript(pirate.totalFrames());
-    m.gotoAndStop("idle");
+    monsterOf(target).gotoAndStop("idle");
     // Only options still in play come back; after the round's last right drop none does.
-    int quota = setup.twoTargets ? 4 : int(objArr.size()) - ifWrong;
+    int quota = setup_.twoTargets ? 4 : int(objArr.size()) - ifWrong;
     if (counter < quota) armAll(true);
 }
 
@@ -338,8 +323,8 @@ void Gen_GR2FeedTheShapes::MonsterEnterFrame()
         ++monsterCounter;
     }
     if (monsterCounter < int(monsterArray.size())) return;
-    engine().removeFrameHandler(monsterWatch);
-    monsterWatch = -1;
+    engine().removeFrameHandler(monsterWatch_);
+    monsterWatch_ = -1;
     monsterCounter = 0;
     if (counter == 4) roundOver();
 }
@@ -353,7 +338,7 @@ void Gen_GR2FeedTheShapes::roundOver()
     --Activity;
     counter = 0;
     armAll(false);
-    if (setup.twoTargets) gr2feed::removeDrawn(pool, round);
+    if (setup_.twoTargets) gr2feed::removeDrawn(pool_, round_);
     activityComplete();
 }
 
@@ -367,15 +352,15 @@ void Gen_GR2FeedTheShapes::armAll(bool on)
 {
     for (auto& o : objArr) {
         if (on && o.visible())
-            dragging.arm(o);
+            dragging_.arm(o);
         else if (!on)
-            dragging.disarm(o);
+            dragging_.disarm(o);
     }
 }
 
 void Gen_GR2FeedTheShapes::teardown()
 {
-    monsterWatch = -1;
+    monsterWatch_ = -1;
     objArr.clear();
     containerArray.clear();
     boardArr.clear();

@@ -51,19 +51,19 @@ class Gen_GR2FeedTheShapes : public GameBase
     static std::string labelOf(const Clip& c) { return c.frameLabel().value_or(""); }
     static std::string innerText(const Clip& c);
 
-    gr2feed::Setup setup;
-    gr2feed::Pool pool;
-    gr2feed::Round round;
-    Dragging dragging;
+    gr2feed::Setup setup_;
+    gr2feed::Pool pool_;
+    gr2feed::Round round_;
+    Dragging dragging_;
 
     int Activity = 0, counter = 0, ifWrong = 0;
     std::vector<Clip> objArr, containerArray, boardArr, monsterArray, txt2;
     Clip question, matchAnim1, vicAnim;
-    double questionY = 0;
+    double questionY_ = 0;
     Clip CurrentMonster, fillBlank;
     std::string storeFrame;
-    int monsterCounter = 0, monsterWatch = -1;
-    Channel instructionVoice, pickSound, wordVoice, oopsVoice;
+    int monsterCounter = 0, monsterWatch_ = -1;
+    Channel instructionVoice_, pickSound_, wordVoice_, oopsVoice_;
     std::vector<std::string> rightArray = rightArrayPhrases, oopsArray = oopsArrayPhrases;
 };
 

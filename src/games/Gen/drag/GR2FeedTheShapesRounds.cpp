@@ -7,6 +7,7 @@
 #include <set>
 
 #include "games/base/game_base.h"
+#include "games/base/text_parts.h"
 
 namespace rz::games::gr2feed {
 
@@ -15,17 +16,16 @@ Setup setupOf(const XmlElement& game)
     Setup s;
     s.twoTargets = game.attr("TWOOPT") == "true";
     s.bothSame = game.attr("BOTHSAME") == "true";
-    std::string name = game.attr("name");
     if (game.children.size() >= 2) {
         s.draw = Draw::TwoLists;
-    } else if (name == "Rozuv2_TemperatureSorting") {
+    } else if (game.attr("COMPARE") == "true") {
         s.draw = Draw::Comparison;
-        s.keysOnBoards = true;
+        s.keysOnBoards = s.twoTargets;
     } else if (s.twoTargets) {
         s.draw = Draw::SameKey;
         s.keysOnBoards = true;
     } else if (s.bothSame) {
-        s.draw = name == "Rozuv2_TreeHouseComparing" ? Draw::Comparison : Draw::SameKey;
+        s.draw = Draw::SameKey;
     } else {
         s.draw = Draw::PairMatch;
     }
@@ -54,7 +54,7 @@ Comparing comparingOf(std::string_view key)
 Pool poolOf(const XmlElement& game)
 {
     Pool p;
-    for (auto& c : game.children) p.lists.push_back(splitList(c.attr("ARR")));
+    for (auto& c : game.children) p.lists.push_back(splitAt(c.attr("ARR"), ','));
     return p;
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "games/base/table.h"
 #include "games/base/tap_listening.h"
 #include "games/base/text_parts.h"
 
@@ -61,6 +62,31 @@ Shown showQuestion(std::string& questionMain, int& flagForQuestion, Random& r)
     return shown;
 }
 
+const Kind& Settings::kind() const
+{
+    static constexpr Kind kinds[] = {
+        {.type = "NoRepeat", .newPictures = true, .newTexts = true},
+        {.type = "Repeat", .newPictures = true},
+        {.type = "Maths", .numbers = true},
+    };
+    static constexpr Kind plain{};
+    const Kind* k = findActivity(kinds, TYPE);
+    return k ? *k : plain;
+}
+
+PairVoice Settings::pairVoice() const
+{
+    struct Row
+    {
+        std::string_view type;
+        PairVoice voice;
+    };
+    static constexpr Row subtypes[] = {{"GEO", PairVoice::PictureLabel},
+                                       {"LEO", PairVoice::Praise}};
+    const Row* row = findActivity(subtypes, SUBTYPE);
+    return row ? row->voice : PairVoice::CardText;
+}
+
 Deal dealPairs(const Settings& s, const std::vector<Item>& items, int pairs,
                std::vector<std::string>& used, Random& r)
 {
@@ -72,10 +98,8 @@ Deal dealPairs(const Settings& s, const std::vector<Item>& items, int pairs,
     std::vector<std::string> texts;
     for (int i = 0; i < pairs; ++i) {
         auto fits = [&](const Item& it) {
-            if (s.TYPE == "NoRepeat")
-                return !ChkIsWordPresent(it.text, texts) && !ChkIsWordPresent(it.key, used);
-            if (s.TYPE == "Repeat") return !ChkIsWordPresent(it.key, used);
-            return true;
+            return (!s.kind().newTexts || !ChkIsWordPresent(it.text, texts)) &&
+                   (!s.kind().newPictures || !ChkIsWordPresent(it.key, used));
         };
         auto draw = [&] { return items[size_t(randomRange(r, 0, int(items.size()) - 1))]; };
         Item it = drawUntil<Item>(draw, fits);
@@ -140,8 +164,8 @@ std::vector<std::string> pairPhrases(const Settings& s, std::string_view cardTex
                                      std::string_view imageLabel, Random& r)
 {
     std::string w = beforeFirst(cardText, '_');
-    if (s.SUBTYPE == "GEO") w = std::string(imageLabel);
-    if (s.SUBTYPE == "LEO") {
+    if (s.pairVoice() == PairVoice::PictureLabel) w = std::string(imageLabel);
+    if (s.pairVoice() == PairVoice::Praise) {
         w = rightArrayPhrases[size_t(randomRange(r, 0, int(rightArrayPhrases.size()) - 1))];
     }
     std::replace(w.begin(), w.end(), ':', ',');
@@ -157,7 +181,7 @@ std::vector<std::string> checkData(const Settings& s, int cards, int numberFrame
     if (cards < 2 || cards % 2 != 0)
         out.push_back(fmt::format("{} cards cannot be dealt in pairs", cards));
     int pairs = cards / 2, rounds = s.LOOP + 1;
-    if (s.TYPE == "Maths") {
+    if (s.kind().numbers) {
         if (cards != 6) out.push_back("the number variant deals six cards");
         // Each round needs three new frames with three different last digits.
         std::vector<int> usable;
@@ -185,12 +209,12 @@ std::vector<std::string> checkData(const Settings& s, int cards, int numberFrame
             if (!fresh && at->second != it.text)
                 out.push_back(fmt::format("{} has two texts", it.key));
         }
-        if (s.TYPE == "NoRepeat" || s.TYPE == "Repeat") {
+        if (s.kind().newPictures) {
             if (int(keys.size()) < pairs * rounds)
                 out.push_back(fmt::format("set {} holds {} pictures, the game deals {}", set + 1,
                                           keys.size(), pairs * rounds));
         }
-        if (s.TYPE == "NoRepeat" && int(texts.size()) < pairs)
+        if (s.kind().newTexts && int(texts.size()) < pairs)
             out.push_back(
                 fmt::format("set {} holds fewer than {} different texts", set + 1, pairs));
     }
@@ -209,9 +233,9 @@ void Gen_GR2MatchTheCards::applyHomeButtonRule()
 
 void Gen_GR2MatchTheCards::startGame()
 {
-    settings = gr2match::settingsOf(myXML);
-    maths = settings.TYPE == "Maths";
-    questionMain = settings.QUESTION;
+    settings_ = gr2match::settingsOf(myXML);
+    maths = settings_.kind().numbers;
+    questionMain = settings_.QUESTION;
     rightSoundArray = rightArrayPhrases;
     if (Clip v = _mainMc.find("vicAnim")) {
         v.hide();
@@ -219,7 +243,7 @@ void Gen_GR2MatchTheCards::startGame()
     }
     if (Clip v = mainAct.find("vicAnim")) v.hide();
     question = mainAct.at("question.txt");
-    questionY = question.y();
+    questionY_ = question.y();
     getArray();
     mainChar1 = mainAct.child("mainChar1");
     mainChar1.gotoAndStop(1);
@@ -272,10 +296,10 @@ void Gen_GR2MatchTheCards::startRound()
     question.setText(shown.text);
     if (shown.blue.end > shown.blue.begin)
         question.setTextColor(keyWordBlue, shown.blue.begin, shown.blue.end);
-    engine().tweenFromTo(owner, question, 0.5, {.y = questionY - question.height()},
-                         {.y = questionY}, {.ease = Easing::Linear});
-    questionVoice.stop();
-    questionVoice = playSound(voiceInFolder(lowerCase(shown.text)));
+    engine().tweenFromTo(owner, question, 0.5, {.y = questionY_ - question.height()},
+                         {.y = questionY_}, {.ease = Easing::Linear});
+    questionVoice_.stop();
+    questionVoice_ = playSound(voiceInFolder(lowerCase(shown.text)));
     for (auto& c : optionArray) {
         c.gotoAndPlay(1);
         c.show();
@@ -302,7 +326,7 @@ void Gen_GR2MatchTheCards::deal()
         frames = d.frames;
         trouble = d.trouble;
     } else {
-        auto d = gr2match::dealPairs(settings, gr2match::itemsOf(settings, m_FlagForQuestion),
+        auto d = gr2match::dealPairs(settings_, gr2match::itemsOf(settings_, m_FlagForQuestion),
                                      pairs, uniqueFrameArray, engine().random());
         for (auto& it : d.pairs) shown.push_back({it.key, it.text.substr(0, it.text.find('_'))});
         trouble = d.trouble;
@@ -337,7 +361,7 @@ void Gen_GR2MatchTheCards::listen(bool on)
 
 void Gen_GR2MatchTheCards::onClick(const Clip& card)
 {
-    questionVoice.stop();
+    questionVoice_.stop();
     playEffect(sounds::pick);
     if (isPictureCard(card)) flag = !flag;
     if (!tempOption) {
@@ -363,10 +387,10 @@ void Gen_GR2MatchTheCards::rightPair(const Clip& first, const Clip& second)
 {
     playEffect(sounds::rightGR2);
     buddiesAct("cheer");
-    words.stop();
+    words_.stop();
     std::string label = second.child("image").currentLabel().value_or("");
     playWords(maths ? gr2match::numberPairPhrases(label)
-                    : gr2match::pairPhrases(settings, textField(second).text(), label,
+                    : gr2match::pairPhrases(settings_, textField(second).text(), label,
                                             engine().random()));
     for (auto& c : {first, second}) {
         Clip shade = c.child("shade");
@@ -387,7 +411,7 @@ void Gen_GR2MatchTheCards::playWords(std::vector<std::string> phrases)
     std::vector<std::filesystem::path> files;
     // The number cards and the places name themselves by their picture's label.
     for (auto& p : phrases) files.push_back(voiceFromMovie(lowerCase(p)));
-    words = sayInOrder(std::move(files));
+    words_ = sayInOrder(std::move(files));
 }
 
 void Gen_GR2MatchTheCards::correctAnimation(const Clip& anim, const Clip& card)
@@ -395,21 +419,17 @@ void Gen_GR2MatchTheCards::correctAnimation(const Clip& anim, const Clip& card)
     anim.show();
     anim.gotoAndPlay(1);
     // The middle frame, counted from 0, is half the frame count rounded down.
-    int middle = anim.totalFrames() / 2 + 1;
-    // The script lives on the animation, so it holds it and its card weakly.
-    std::weak_ptr<Node> weakCard = card.node();
-    anim.setFrameScript(middle, owner, holdingWeakly(anim, [this, weakCard, middle](const Clip& a) {
-                            a.clearFrameScript(middle);
-                            a.hide();
-                            a.gotoAndStop(1);
-                            if (auto c = weakCard.lock()) Clip(c).hide();
-                            if (doneCount == int(optionArray.size()) / 2) {
-                                doneCount = 0;
-                                characterAnimation();
-                            } else {
-                                listen(true);
-                            }
-                        }));
+    anim.onceAt(anim.totalFrames() / 2 + 1, owner, [this, card](const Clip& a) {
+        a.hide();
+        a.gotoAndStop(1);
+        card.hide();
+        if (doneCount == int(optionArray.size()) / 2) {
+            doneCount = 0;
+            characterAnimation();
+        } else {
+            listen(true);
+        }
+    });
 }
 
 void Gen_GR2MatchTheCards::wrongPair(const Clip& first, const Clip& second)
@@ -452,14 +472,13 @@ void Gen_GR2MatchTheCards::characterAnimation()
     mainChar1.setMouseEnabled(false);
     mainChar1.gotoAndPlay(1);
     characterSound();
-    if (cueWatch < 0) cueWatch = engine().onFrame(owner, [this] { characterSound(); });
-    mainChar1.onLastFrame(owner, [this] {
-        mainChar1.clearFrameScript(mainChar1.totalFrames());
-        engine().removeFrameHandler(cueWatch);
-        cueWatch = -1;
-        mainChar1.hide();
-        mainChar1.gotoAndStop(1);
-        if (activityCount == settings.LOOP + 1) {
+    if (cueWatch_ < 0) cueWatch_ = engine().onFrame(owner, [this] { characterSound(); });
+    mainChar1.onceAtEnd(owner, [this](const Clip& c) {
+        engine().removeFrameHandler(cueWatch_);
+        cueWatch_ = -1;
+        c.hide();
+        c.gotoAndStop(1);
+        if (activityCount == settings_.LOOP + 1) {
             musicChannel.stop();
             dispatchEnd();
             return;
@@ -474,25 +493,25 @@ void Gen_GR2MatchTheCards::characterSound()
 {
     auto label = mainChar1.frameLabel();
     if (!label) return;
-    cueSound.stop();
-    words.stop();
+    cueSound_.stop();
+    words_.stop();
     const std::string& l = *label;
     std::string part = betweenUnderscores(l);
     // The cue names a file: a downloaded movie must not lead it out of its folder.
     bool plain = platform::isPlainFileName(part);
     if (l.find("DS") != std::string::npos) {
-        if (plain) cueSound = playSound(soundFolderFile(part + ".mp3"));
+        if (plain) cueSound_ = playSound(soundFolderFile(part + ".mp3"));
     } else if (l == "PS") {
-        cueSound = playSound(soundFolderFile(settings.transitionSnd + ".mp3"));
+        cueSound_ = playSound(soundFolderFile(settings_.transitionSnd + ".mp3"));
     } else if (l.find("CS") != std::string::npos) {
-        if (plain) cueSound = playSound(appFile("CommonSounds/whistle/" + part + ".mp3"));
+        if (plain) cueSound_ = playSound(appFile("CommonSounds/whistle/" + part + ".mp3"));
     }
 }
 
 void Gen_GR2MatchTheCards::teardown()
 {
-    words.stop();
-    cueWatch = -1;
+    words_.stop();
+    cueWatch_ = -1;
     optionArray.clear();
     matchAnims.clear();
     uniqueFrameArray.clear();

@@ -14,11 +14,30 @@
 
 namespace rz::games::gr2match {
 
+// What a TYPE deals, a row of the game's table.
+struct Kind
+{
+    std::string_view type;
+    bool newPictures = false;  // a picture dealt once is not dealt again in the game
+    bool newTexts = false;     // the pairs of a round differ in their texts too
+    bool numbers = false;      // the number variant: clocks or thermometers and their values
+};
+
+// What a pair says when it is matched, by the SUBTYPE.
+enum class PairVoice
+{
+    CardText,      // the text card's word
+    PictureLabel,  // the picture's label
+    Praise,        // a word of praise
+};
+
 struct Settings
 {
     std::string bgSnd, TYPE, SUBTYPE, QUESTION, transitionSnd;
     int LOOP = 0;
     std::string ARR;  // of the first child named OPTION
+    const Kind& kind() const;
+    PairVoice pairVoice() const;
 };
 Settings settingsOf(const XmlElement& game);
 
@@ -105,7 +124,7 @@ class Gen_GR2MatchTheCards : public GameBase
     static bool isPictureCard(const Clip& card);
     static Clip textField(const Clip& card);
 
-    gr2match::Settings settings;
+    gr2match::Settings settings_;
     bool maths = false;
     int activityCount = 0, m_FlagForQuestion = 0, doneCount = 0;
     std::string questionMain;
@@ -113,12 +132,12 @@ class Gen_GR2MatchTheCards : public GameBase
     std::vector<int> usedFrames;
     std::vector<Clip> optionArray, matchAnims;
     Clip question, mainChar1, tempOption;
-    double questionY = 0;
+    double questionY_ = 0;
     std::string tempText;
     bool flag = false;
-    int cueWatch = -1;
-    Channel questionVoice, cueSound;
-    VoiceChain words;
+    int cueWatch_ = -1;
+    Channel questionVoice_, cueSound_;
+    VoiceChain words_;
 };
 
 }  // namespace rz::games

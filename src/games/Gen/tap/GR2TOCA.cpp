@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "games/base/table.h"
 #include "games/base/tap_listening.h"
 #include "games/base/text_parts.h"
 
@@ -87,11 +88,22 @@ std::vector<std::string> partsOf(const std::string& entry)
 
 }  // namespace
 
+const Kind& Settings::kind() const
+{
+    static constexpr Kind kinds[] = {
+        {.type = "SpecialCase2", .fourColumns = true},
+        {.type = "SpecialCase", .oneList = Form::Entries, .firstAsked = true},
+    };
+    static constexpr Kind plain{};
+    const Kind* k = findActivity(kinds, TYPE);
+    return k ? *k : plain;
+}
+
 Form Settings::form() const
 {
-    if (TYPE == "SpecialCase2") return Form::FourColumns;
+    if (kind().fourColumns) return Form::FourColumns;
     if (texts.size() >= 2) return Form::TwoLists;
-    return TYPE == "SpecialCase" ? Form::Entries : Form::Pairs;
+    return kind().oneList;
 }
 
 Settings settingsOf(const XmlElement& g)
@@ -124,7 +136,7 @@ void drawFromTwoLists(const Settings& s, Random& r, int slots, Question& q)
 {
     int n = int(s.texts.size());
     int a = 0, b = 1;
-    if (s.TYPE != "SpecialCase") {
+    if (!s.kind().firstAsked) {
         a = randomRange(r, 0, n - 1);
         b = drawUntil<int>([&] { return randomRange(r, 0, n - 1); }, [&](int x) { return x != a; });
     }
@@ -317,8 +329,6 @@ std::string answerVoicePhrase(const Settings& s, std::string_view boardLabel,
                               std::string_view slotText, std::string_view rightAnswer)
 {
     if (s.SKIPCLICKSND == "true" || s.SKIPCLICKSND == "word") return {};
-    if (s.name == "Rozuv2_PrepositionTime" || s.name == "Rozuv2_PunctuationBeach")
-        return strip(lowerCase(boardLabel), "lstrip");
     if (s.SKIPCLICKSND == "wordtxt") return strip(lowerCase(slotText), "lstrip");
     if (isTrue(s.LBLSND)) return strip(lowerCase(boardLabel), "lstrip");
     return strip(rightAnswer, "lstrip");
@@ -375,8 +385,7 @@ std::vector<Asked> everyQuestion(const Settings& s)
     std::vector<Asked> out;
     switch (s.form()) {
         case Form::TwoLists: {
-            size_t n =
-                s.TYPE == "SpecialCase" ? std::min<size_t>(1, s.texts.size()) : s.texts.size();
+            size_t n = s.kind().firstAsked ? std::min<size_t>(1, s.texts.size()) : s.texts.size();
             for (size_t i = 0; i < n; ++i) {
                 auto l = splitAt(s.texts[i], ',');
                 for (auto& m : members(l)) out.push_back({l[0], m, l[0], l[0]});
@@ -479,7 +488,7 @@ void checkTwoLists(const Settings& s, int slots, std::vector<std::string>& out)
         }
     }
     for (size_t b = 0; b < lists.size(); ++b) {
-        if (s.TYPE == "SpecialCase" && b != 1) continue;
+        if (s.kind().firstAsked && b != 1) continue;
         if (distinct(members(lists[b])) < slots - 1)
             out.push_back(
                 fmt::format("list {} holds fewer than {} different members", b + 1, slots - 1));
@@ -591,8 +600,8 @@ std::vector<std::string> checkData(const Settings& s, int slots)
 
 void Gen_GR2TOCA::startGame()
 {
-    settings = gr2toca::settingsOf(myXML);
-    Activity = settings.GAMERUN;
+    settings_ = gr2toca::settingsOf(myXML);
+    Activity = settings_.GAMERUN;
     bg = mainAct;
     vicAnim = bg.find("vicAnim");
     if (vicAnim) {
@@ -607,7 +616,7 @@ void Gen_GR2TOCA::startGame()
     board = bg.find("board");
     tapHand = bg.find("tapHand");
     questionText = bg.at("question.questxt.txt");
-    questionY = questionText.y();
+    questionY_ = questionText.y();
     ShapeArray.clear();
     monsterArray.clear();
     for (auto& c : bg.children()) {
@@ -630,18 +639,18 @@ void Gen_GR2TOCA::startGame()
 
 void Gen_GR2TOCA::generateQuestion()
 {
-    engine().tweenFromTo(owner, questionText, 0.5, {.y = questionY - questionText.height()},
-                         {.y = questionY}, {.ease = Easing::Linear});
-    q = gr2toca::drawQuestion(settings, engine().random(), int(ShapeArray.size()), uniqueAns);
+    engine().tweenFromTo(owner, questionText, 0.5, {.y = questionY_ - questionText.height()},
+                         {.y = questionY_}, {.ease = Easing::Linear});
+    q = gr2toca::drawQuestion(settings_, engine().random(), int(ShapeArray.size()), uniqueAns);
     if (!q.trouble.empty())
-        engine().report(Problem::Kind::Other, fmt::format("{}: {}", settings.name, q.trouble));
-    instSound = gr2toca::instructionPhrase(settings, q);
+        engine().report(Problem::Kind::Other, fmt::format("{}: {}", settings_.name, q.trouble));
+    instSound = gr2toca::instructionPhrase(settings_, q);
     ShuffleArray(q.optionArray);
     NextInstruction = q.item;
     textVisible();
     listen(true);
     playInstr();
-    if (Activity == settings.GAMERUN && tapHand) {
+    if (Activity == settings_.GAMERUN && tapHand) {
         for (auto& slot : ShapeArray) {
             if (Clip t = textOf(slot); t && t.text() == q.StoreRightAns) {
                 tapHand.moveTo({slot.x(), slot.y() + 20});
@@ -680,12 +689,12 @@ void Gen_GR2TOCA::textVisible()
         }
     }
     std::string shown = q.Question1;
-    size_t comma = settings.MYINST.find(',');
+    size_t comma = settings_.MYINST.find(',');
     std::string myInst[2] = {
-        settings.MYINST.substr(0, comma),
-        comma == std::string::npos ? std::string() : settings.MYINST.substr(comma + 1)};
-    if (settings.PlayNext2ndInst == "true")
-        shown = settings.QUESTION + " " + betweenUnderscores(bannerLabel()) + " " + myInst[1];
+        settings_.MYINST.substr(0, comma),
+        comma == std::string::npos ? std::string() : settings_.MYINST.substr(comma + 1)};
+    if (settings_.PlayNext2ndInst == "true")
+        shown = settings_.QUESTION + " " + betweenUnderscores(bannerLabel()) + " " + myInst[1];
     questionText.setText(shown);
     for (size_t i = 0; i < ShapeArray.size(); ++i) {
         const Clip& slot = ShapeArray[i];
@@ -696,9 +705,9 @@ void Gen_GR2TOCA::textVisible()
         auto labels = slot.labels();
         if (!labels.empty() && labels.front().first == 1) slot.gotoAndStop(option);
     }
-    hasThird = settings.PlayNext2ndInst == "true" || settings.PlayNext2ndInst == "myInst";
-    thirdInstruction = hasThird ? myInst[0] : std::string();
-    if (settings.subInst == "bannerLbl") NextInstruction = gr2toca::labelPart(bannerLabel());
+    hasThird_ = settings_.PlayNext2ndInst == "true" || settings_.PlayNext2ndInst == "myInst";
+    thirdInstruction = hasThird_ ? myInst[0] : std::string();
+    if (settings_.subInst == "bannerLbl") NextInstruction = gr2toca::labelPart(bannerLabel());
 }
 
 // Spoken items come from the board's and banner's labels as often as from the data, so every
@@ -714,27 +723,27 @@ std::vector<std::filesystem::path> Gen_GR2TOCA::voicesOf(
 void Gen_GR2TOCA::say(std::vector<std::string> phrases, std::function<void()> then)
 {
     std::vector<std::filesystem::path> files = voicesOf(phrases);
-    instruction = sayInOrder(std::move(files), std::move(then));
+    instruction_ = sayInOrder(std::move(files), std::move(then));
 }
 
 void Gen_GR2TOCA::playInstr()
 {
-    instruction.stop();
+    instruction_.stop();
     if (!instSound.empty()) {
         say({lowerCase(instSound)}, [this] {
-            if (gr2toca::isTrue(settings.PlayNextInst)) playNextInstr();
+            if (gr2toca::isTrue(settings_.PlayNextInst)) playNextInstr();
         });
         return;
     }
     // The banner voice mode: the banner's label says the question.
-    auto b = gr2toca::bannerVoices(settings, q.header, bannerLabel());
+    auto b = gr2toca::bannerVoices(settings_, q.header, bannerLabel());
     questionText.setText(b.questionText);
     say(b.phrases);
 }
 
 void Gen_GR2TOCA::playNextInstr()
 {
-    say(gr2toca::nextInstructionPhrases(NextInstruction, hasThird ? thirdInstruction : ""));
+    say(gr2toca::nextInstructionPhrases(NextInstruction, hasThird_ ? thirdInstruction : ""));
 }
 
 // --- Taps ---
@@ -767,17 +776,17 @@ void Gen_GR2TOCA::listen(bool on)
 
 void Gen_GR2TOCA::onClick(const Clip& slot)
 {
-    instruction.stop();
+    instruction_.stop();
     monstersTo("idle", false);
-    if (monsterWatch >= 0) {
-        engine().removeFrameHandler(monsterWatch);
-        monsterWatch = -1;
+    if (monsterWatch_ >= 0) {
+        engine().removeFrameHandler(monsterWatch_);
+        monsterWatch_ = -1;
     }
     slot.off(Pointer::Tap, owner, "slot");
     bool right = false;
     if (Clip t = textOf(slot)) {
         right = t.text() == q.StoreRightAns;
-    } else if (slot.totalFrames() > 1 && settings.ANSChk == "LBL") {
+    } else if (slot.totalFrames() > 1 && settings_.ANSChk == "LBL") {
         right = slot.currentLabel().value_or("") == q.StoreRightAns;
     } else if (slot.totalFrames() > 1) {
         right = slot.currentFrame() == std::atoi(q.StoreRightAns.c_str());
@@ -790,61 +799,57 @@ void Gen_GR2TOCA::onClick(const Clip& slot)
 void Gen_GR2TOCA::fn_rightAnswer(const Clip& slot)
 {
     if (tapHand) tapHand.hide();
-    if (gr2toca::isTrue(settings.replaceQes))
+    if (gr2toca::isTrue(settings_.replaceQes))
         questionText.setText(gr2toca::remove_2(questionText.text(), q.StoreRightAns));
     bg.addChild(starAnim);
     starAnim.moveTo(slot.position());
     starAnim.show();
-    starAnim.gotoAndPlay(1);
-    starAnim.onLastFrame(owner, [this] {
-        starAnim.clearFrameScript(starAnim.totalFrames());
-        starAnim.hide();
-    });
+    starAnim.playOnce(owner, [](const Clip& s) { s.hide(); });
     if (hiddenInBanner) hiddenInBanner.show();
-    wrongEffect.stop();
+    wrongEffect_.stop();
     playEffect(sounds::star);
 
     std::string boardLabel = board ? board.currentLabel().value_or("") : std::string();
     Clip t = textOf(slot);
     std::string slotText = t ? t.text() : std::string();
-    if (settings.SKIPCLICKSND == "true") {
+    if (settings_.SKIPCLICKSND == "true") {
         playArrSnd();
-    } else if (settings.SKIPCLICKSND == "word") {
+    } else if (settings_.SKIPCLICKSND == "word") {
         auto phrases = gr2toca::answerPhrases(fixedTextOf(slot), slotText,
                                               slot.currentLabel().value_or(""), q.StoreRightAns);
-        answer = sayInOrder(voicesOf(phrases), [this] { cycle(); });
+        answer_ = sayInOrder(voicesOf(phrases), [this] { cycle(); });
     } else {
         std::string phrase =
-            gr2toca::answerVoicePhrase(settings, boardLabel, slotText, q.StoreRightAns);
-        answer = sayInOrder(voicesOf({phrase}), [this] { playArrSnd(); });
+            gr2toca::answerVoicePhrase(settings_, boardLabel, slotText, q.StoreRightAns);
+        answer_ = sayInOrder(voicesOf({phrase}), [this] { playArrSnd(); });
     }
     monsterCounter = 0;
     isTrue = true;
     listen(false);
-    if (gr2toca::isTrue(settings.REPLACETXT) && board) board.child("txt").setText(q.StoreRightAns);
+    if (gr2toca::isTrue(settings_.REPLACETXT) && board) board.child("txt").setText(q.StoreRightAns);
     monstersTo("victory", true);
-    if (monsterWatch < 0) monsterWatch = engine().onFrame(owner, [this] { MonsterEnterFrame(); });
+    if (monsterWatch_ < 0) monsterWatch_ = engine().onFrame(owner, [this] { MonsterEnterFrame(); });
 }
 
 void Gen_GR2TOCA::playArrSnd()
 {
-    praiseVoice.stop();
-    praiseVoice = playSound(voiceInFolder(rightArray[0]));
+    praiseVoice_.stop();
+    praiseVoice_ = playSound(voiceInFolder(rightArray[0]));
     ShuffleArray(rightArray);
-    praiseVoice.onComplete(owner, [this] { cycle(); });
+    praiseVoice_.onComplete(owner, [this] { cycle(); });
 }
 
 void Gen_GR2TOCA::fn_WrongAnswer()
 {
     isTrue = false;
     monsterCounter = 0;
-    oops.stop();
-    wrongEffect.stop();
-    oops = playSound(voiceInFolder(oopsArray[0]));
-    wrongEffect = playEffect(sounds::wrong);
+    oops_.stop();
+    wrongEffect_.stop();
+    oops_ = playSound(voiceInFolder(oopsArray[0]));
+    wrongEffect_ = playEffect(sounds::wrong);
     ShuffleArray(oopsArray);
     monstersTo("wrong", true);
-    if (monsterWatch < 0) monsterWatch = engine().onFrame(owner, [this] { MonsterEnterFrame(); });
+    if (monsterWatch_ < 0) monsterWatch_ = engine().onFrame(owner, [this] { MonsterEnterFrame(); });
 }
 
 void Gen_GR2TOCA::monstersTo(std::string_view label, bool play)
@@ -865,8 +870,8 @@ void Gen_GR2TOCA::MonsterEnterFrame()
         }
     }
     if (monsterCounter >= int(monsterArray.size())) {
-        engine().removeFrameHandler(monsterWatch);
-        monsterWatch = -1;
+        engine().removeFrameHandler(monsterWatch_);
+        monsterWatch_ = -1;
         if (isTrue) {
             isTrue = false;
             cycle();
@@ -879,7 +884,7 @@ void Gen_GR2TOCA::cycle()
 {
     if (++soundAndChar < 2) return;
     soundAndChar = 0;
-    if (gr2toca::isTrue(settings.REPLACETXT) && board) {
+    if (gr2toca::isTrue(settings_.REPLACETXT) && board) {
         Clip txt = board.child("txt");
         std::string blanks = txt.text();
         for (char& c : blanks) {
@@ -897,9 +902,9 @@ void Gen_GR2TOCA::cycle()
 
 void Gen_GR2TOCA::teardown()
 {
-    instruction.stop();
-    answer.stop();
-    monsterWatch = -1;
+    instruction_.stop();
+    answer_.stop();
+    monsterWatch_ = -1;
     ShapeArray.clear();
     monsterArray.clear();
     uniqueAns.clear();

@@ -22,6 +22,15 @@ enum class Form
     Entries,      // sets of entries of up to four parts; the first is right
 };
 
+// What a TYPE makes of its lists, a row of the game's table.
+struct Kind
+{
+    std::string_view type;
+    Form oneList = Form::Pairs;  // the form of one list
+    bool fourColumns = false;    // four parallel lists, whatever their number
+    bool firstAsked = false;     // of two lists, the first alone is asked; the second is offered
+};
+
 // The Game element as the game reads it; every attribute is text, absent reads as empty.
 struct Settings
 {
@@ -29,6 +38,7 @@ struct Settings
         MYINST, subInst, ANSChk, SKIPCLICKSND, LBLSND, replaceQes, REPLACETXT;
     int GAMERUN = 0;
     std::vector<std::string> texts;  // the ARR of every child, in document order
+    const Kind& kind() const;
     Form form() const;
 };
 Settings settingsOf(const XmlElement& game);
@@ -130,20 +140,20 @@ class Gen_GR2TOCA : public GameBase
     std::string fixedTextOf(const Clip& slot) const;
     std::string bannerLabel() const;
 
-    gr2toca::Settings settings;
+    gr2toca::Settings settings_;
     gr2toca::Question q;
     std::vector<std::string> uniqueAns, rightArray, oopsArray;
     int Activity = 0;
     std::string instSound, NextInstruction, thirdInstruction;
-    bool hasThird = false;
+    bool hasThird_ = false;
 
     Clip bg, banner, board, questionText, tapHand, starAnim, vicAnim, hiddenInBanner;
-    double questionY = 0;
+    double questionY_ = 0;
     std::vector<Clip> ShapeArray, monsterArray;
-    int soundAndChar = 0, monsterCounter = 0, monsterWatch = -1;
+    int soundAndChar = 0, monsterCounter = 0, monsterWatch_ = -1;
     bool isTrue = false;
-    VoiceChain instruction, answer;
-    Channel oops, wrongEffect, praiseVoice;
+    VoiceChain instruction_, answer_;
+    Channel oops_, wrongEffect_, praiseVoice_;
 };
 
 }  // namespace rz::games

@@ -67,13 +67,13 @@ Voice spokenEntry(std::string_view entry)
 {
     std::string name = lowerCase(entry);
     if (size_t dash = name.find('-'); dash != std::string::npos) name[dash] = ' ';
-    return {name, false};
+    return {name, Folder::Game};
 }
 
 const std::string lessThan = "Tap on all the numbers which are less than ";
 const std::string moreThan = "Tap on all the numbers which are more than ";
-const Voice lessVoice{"tap on all the numbers which are less than...", false};
-const Voice moreVoice{"tap on all the numbers which are more than...", false};
+const Voice lessVoice{"tap on all the numbers which are less than...", Folder::Game};
+const Voice moreVoice{"tap on all the numbers which are more than...", Folder::Game};
 
 // Draws a value of `from` that is not yet among the round's values and passes `ok`. A draw the
 // data cannot satisfy is not retried for ever: after a bounded number of tries the first value
@@ -144,7 +144,7 @@ void drawThreshold(Random& r, const Data& d, int wrongs, Round& round)
     const std::string& prefix = above ? moreThan : lessThan;
     int from = characters(prefix.substr(0, prefix.find(above ? "more" : "less")));
     round.key = {from, characters(round.header)};
-    round.instArr = {above ? moreVoice : lessVoice, {std::to_string(n), true}};
+    round.instArr = {above ? moreVoice : lessVoice, {std::to_string(n), Folder::Shared}};
 }
 
 void drawFromLists(Random& r, const Data& d, int wrongs, Round& round)
@@ -175,7 +175,7 @@ void drawBlend(Random& r, const Data& d, int wrongs, Round& round)
     round.header = d.Question + " " + blend;
     int at = characters(d.Question);
     round.key = {at, characters(round.header)};
-    round.instArr = {spokenEntry(strip(d.Question, "rstrip") + "..."), {blend, true}};
+    round.instArr = {spokenEntry(strip(d.Question, "rstrip") + "..."), {blend, Folder::Shared}};
 }
 
 }  // namespace
@@ -185,18 +185,10 @@ std::span<const Activity> activities()
     return table;
 }
 
-const Activity* findActivity(std::string_view type)
-{
-    for (auto& a : table) {
-        if (a.type == type) return &a;
-    }
-    return nullptr;
-}
-
 Data dataOf(const XmlElement& game)
 {
     Data d;
-    for (auto& c : game.children) d.lists.push_back(splitList(c.attr("OPTIONS")));
+    for (auto& c : game.children) d.lists.push_back(splitAt(c.attr("OPTIONS"), ','));
     d.Question = game.attr("Question");
     d.Question2 = game.attr("Question2");
     return d;
@@ -247,7 +239,7 @@ bool isRight(const Activity& a, const Round& round, std::string_view value)
 Voice objectVoice(const Activity& a, std::string_view value)
 {
     bool number = a.draw == Draw::EvenOdd || a.draw == Draw::Threshold;
-    return {std::string(value), number};
+    return {std::string(value), number ? Folder::Shared : Folder::Game};
 }
 
 std::vector<Voice> possibleVoices(const Activity& a, const Data& d)
@@ -268,7 +260,7 @@ std::vector<Voice> possibleVoices(const Activity& a, const Data& d)
             keep(lessVoice);
             keep(moreVoice);
             rangeOf(d, lo, hi);
-            for (int t = lo; t <= hi; ++t) keep({std::to_string(10 * t), true});
+            for (int t = lo; t <= hi; ++t) keep({std::to_string(10 * t), Folder::Shared});
             for (auto& v : numbers(1, 99)) keep(objectVoice(a, v));
             break;
         case Draw::Lists:
@@ -278,7 +270,7 @@ std::vector<Voice> possibleVoices(const Activity& a, const Data& d)
         case Draw::Blend:
             keep(spokenEntry(strip(d.Question, "rstrip") + "..."));
             for (auto& g : d.lists) {
-                if (!g.empty()) keep({g[0], true});
+                if (!g.empty()) keep({g[0], Folder::Shared});
                 for (size_t i = 1; i < g.size(); ++i) keep(objectVoice(a, g[i]));
             }
             break;
@@ -367,12 +359,12 @@ std::vector<std::string> checkData(const Activity& a, const Data& d, int objects
 
 void Gen_TOMCA::startGame()
 {
-    activity = tomca::findActivity(typeOfGame);
-    if (!activity) {
+    activity_ = findActivity(tomca::activities(), typeOfGame);
+    if (!activity_) {
         endForUnknownType("Gen_TOMCA");
         return;
     }
-    data = tomca::dataOf(myXML);
+    data_ = tomca::dataOf(myXML);
     finalconfity = victoryAnimation;
     for (auto& c : {finalconfity, miniconfity}) {
         if (!c) continue;
@@ -387,13 +379,13 @@ void Gen_TOMCA::startGame()
     scalingheight(topheader, 0.1);
     placing(topheader, _width / 2, 0);
     question = topheader.child("question");
-    questionY = question.y();
+    questionY_ = question.y();
     generateRound();
 }
 
 std::string Gen_TOMCA::valueOf(const Clip& object) const
 {
-    if (activity->look == tomca::Look::Picture) {
+    if (activity_->look == tomca::Look::Picture) {
         if (auto label = object.frameLabel()) return *label;
     }
     return object.child("txt").text();
@@ -401,12 +393,12 @@ std::string Gen_TOMCA::valueOf(const Clip& object) const
 
 void Gen_TOMCA::generateRound()
 {
-    round = tomca::drawRound(*activity, engine().random(), data, int(ShapeArray.size()));
-    if (!round.trouble.empty())
-        engine().report(Problem::Kind::Other, fmt::format("{}: {}", typeOfGame, round.trouble));
+    round_ = tomca::drawRound(*activity_, engine().random(), data_, int(ShapeArray.size()));
+    if (!round_.trouble.empty())
+        engine().report(Problem::Kind::Other, fmt::format("{}: {}", typeOfGame, round_.trouble));
     showHeader();
     playInstructions();
-    ShuffleArray(round.optionArray);
+    ShuffleArray(round_.optionArray);
     showObjects();
     ClickCounter = 0;
 }
@@ -414,28 +406,28 @@ void Gen_TOMCA::generateRound()
 void Gen_TOMCA::showHeader()
 {
     Clip txt = question.child("txt");
-    txt.setText(round.header);
-    txt.setTextColor(keyWordBlue, round.key.begin, round.key.end);
+    txt.setText(round_.header);
+    txt.setTextColor(keyWordBlue, round_.key.begin, round_.key.end);
     // Only a question that has arrived can be answered.
-    engine().tweenFromTo(owner, question, 0.5, {.y = -topheader.height()}, {.y = questionY},
+    engine().tweenFromTo(owner, question, 0.5, {.y = -topheader.height()}, {.y = questionY_},
                          {.ease = Easing::Linear, .onComplete = [this] { takeTaps(true); }});
 }
 
 void Gen_TOMCA::playInstructions()
 {
     std::vector<std::filesystem::path> files;
-    for (auto& v : round.instArr)
-        files.push_back(v.shared ? sharedVoiceOf(v.name) : voiceInFolder(v.name));
-    instruction.stop();
-    instruction = sayInOrder(std::move(files));
+    for (auto& v : round_.instArr)
+        files.push_back(v.folder == Folder::Shared ? sharedVoiceOf(v.name) : voiceInFolder(v.name));
+    instruction_.stop();
+    instruction_ = sayInOrder(std::move(files));
 }
 
 void Gen_TOMCA::showObjects()
 {
-    bool pictures = activity->look == tomca::Look::Picture;
+    bool pictures = activity_->look == tomca::Look::Picture;
     for (size_t i = 0; i < ShapeArray.size(); ++i) {
         const Clip& o = ShapeArray[i];
-        std::string value = i < round.optionArray.size() ? round.optionArray[i] : std::string();
+        std::string value = i < round_.optionArray.size() ? round_.optionArray[i] : std::string();
         if (pictures) {
             o.child("tap").hide();
             o.child("wrong").hide();
@@ -451,8 +443,9 @@ void Gen_TOMCA::takeTaps(bool on)
 {
     for (auto& o : ShapeArray) {
         if (on) {
-            o.on(Pointer::Press, owner, holdingWeakly(o, [this](const Clip& c) { onPress(c); }),
-                 "object");
+            o.on(
+                Pointer::Press, owner, [this](const PointerEvent& e) { onPress(e.current); },
+                "object");
         } else {
             o.off(Pointer::Press, owner, "object");
         }
@@ -462,7 +455,7 @@ void Gen_TOMCA::takeTaps(bool on)
 void Gen_TOMCA::onPress(const Clip& object)
 {
     std::string value = valueOf(object);
-    if (tomca::isRight(*activity, round, value)) {
+    if (tomca::isRight(*activity_, round_, value)) {
         onRight(object, value);
     } else {
         onWrong(object);
@@ -471,51 +464,52 @@ void Gen_TOMCA::onPress(const Clip& object)
 
 void Gen_TOMCA::onRight(const Clip& object, const std::string& value)
 {
-    wrongSound.stop();
-    wrongPlaying = false;
-    instruction.stop();
+    wrongSound_.stop();
+    wrongPlaying_ = false;
+    instruction_.stop();
     playEffect(sounds::right);
     buddiesAct("cheer");
-    tomca::Voice v = tomca::objectVoice(*activity, value);
+    Voice v = tomca::objectVoice(*activity_, value);
     // A picture names itself by its frame label, which a downloaded movie chose.
-    rightVoice = playSound(v.shared ? sharedVoiceOf(v.name) : voiceFromMovie(v.name));
+    rightVoice_ =
+        playSound(v.folder == Folder::Shared ? sharedVoiceOf(v.name) : voiceFromMovie(v.name));
     ++ClickCounter;
     object.off(Pointer::Press, owner, "object");
-    if (activity->look == tomca::Look::Marked) object.gotoAndStop(2);
+    if (activity_->look == tomca::Look::Marked) object.gotoAndStop(2);
     object.child("tap").show();
     // Wrong taps still mark while the last voice plays; the round ends when it has been heard.
-    if (ClickCounter == round.rights) rightVoice.onComplete(owner, [this] { roundSolved(); });
+    if (ClickCounter == round_.rights) rightVoice_.onComplete(owner, [this] { roundSolved(); });
 }
 
 void Gen_TOMCA::onWrong(const Clip& object)
 {
-    if (!wrongPlaying) {
-        wrongPlaying = true;
-        wrongSound = playEffect(sounds::wrong);
-        wrongSound.onComplete(owner, [this] { wrongPlaying = false; });
+    if (!wrongPlaying_) {
+        wrongPlaying_ = true;
+        wrongSound_ = playEffect(sounds::wrong);
+        wrongSound_.onComplete(owner, [this] { wrongPlaying_ = false; });
     }
     buddiesAct("droop");
-    if (activity->look == tomca::Look::Marked) object.gotoAndStop(3);
+    if (activity_->look == tomca::Look::Marked) object.gotoAndStop(3);
     Clip mark = object.child("wrong");
     mark.show();
     mark.gotoAndPlay(1);
-    lastWrong = object;
-    if (wrongCheck < 0) wrongCheck = engine().onFrame(owner, [this] { checkWrongMarks(); });
+    lastWrong_ = object;
+    if (wrongCheck_ < 0) wrongCheck_ = engine().onFrame(owner, [this] { checkWrongMarks(); });
 }
 
 void Gen_TOMCA::checkWrongMarks()
 {
-    bool pictures = activity->look == tomca::Look::Picture;
+    bool pictures = activity_->look == tomca::Look::Picture;
     for (auto& o : ShapeArray) {
         Clip mark = o.find("wrong");
         if (!mark || mark.currentFrame() != mark.totalFrames() - 1) continue;
         mark.gotoAndStop(mark.totalFrames());
         if (pictures) mark.hide();
     }
-    Clip mark = lastWrong ? lastWrong.find("wrong") : Clip();
+    Clip mark = lastWrong_ ? lastWrong_.find("wrong") : Clip();
     if (!mark || mark.currentFrame() == mark.totalFrames()) {
-        engine().removeFrameHandler(wrongCheck);
-        wrongCheck = -1;
+        engine().removeFrameHandler(wrongCheck_);
+        wrongCheck_ = -1;
     }
 }
 
@@ -539,11 +533,9 @@ void Gen_TOMCA::roundCelebration()
         return;
     }
     miniconfity.show();
-    miniconfity.gotoAndPlay(1);
-    miniconfity.onLastFrame(owner, [this] {
-        miniconfity.clearFrameScript(miniconfity.totalFrames());
-        miniconfity.hide();
-        miniconfity.gotoAndStop(1);
+    miniconfity.playOnce(owner, [this](const Clip& c) {
+        c.hide();
+        c.gotoAndStop(1);
         chimeChannel.stop();
         nextLevel();
     });
@@ -553,30 +545,28 @@ void Gen_TOMCA::roundCelebration()
 void Gen_TOMCA::finalCelebration()
 {
     chimeChannel = playEffect(sounds::chime);
-    praise = playSound(sharedVoice(pickOne(praiseSet) + ".mp3"));
+    praise_ = playSound(sharedVoice(pickOne(praiseSet) + ".mp3"));
     if (!finalconfity) {
         dispatchEnd();
         return;
     }
     finalconfity.show();
-    finalconfity.gotoAndPlay(1);
-    finalconfity.onLastFrame(owner, [this] {
-        finalconfity.clearFrameScript(finalconfity.totalFrames());
-        finalconfity.hide();
-        finalconfity.gotoAndStop(1);
+    finalconfity.playOnce(owner, [this](const Clip& c) {
+        c.hide();
+        c.gotoAndStop(1);
         chimeChannel.stop();
-        praise.stop();
+        praise_.stop();
         dispatchEnd();
     });
 }
 
 void Gen_TOMCA::teardown()
 {
-    instruction.stop();
-    wrongCheck = -1;
+    instruction_.stop();
+    wrongCheck_ = -1;
     ShapeArray.clear();
-    finalconfity = topheader = question = lastWrong = Clip();
-    data = {};
+    finalconfity = topheader = question = lastWrong_ = Clip();
+    data_ = {};
 }
 
 }  // namespace rz::games

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "games/base/game_base.h"
+#include "games/base/table.h"
 
 namespace rz::games::tomca {
 
@@ -36,7 +37,7 @@ struct Activity
     Draw draw;
 };
 
-const Activity* findActivity(std::string_view type);
+// The table, whose rows `findActivity` finds by TYPE.
 std::span<const Activity> activities();
 
 // What a round reads of the Game element.
@@ -46,13 +47,6 @@ struct Data
     std::string Question, Question2;
 };
 Data dataOf(const XmlElement& game);
-
-struct Voice
-{
-    std::string name;     // the phrase; the file is the phrase followed by "_Tovian.mp3"
-    bool shared = false;  // in the shared voices rather than the game's folder
-    bool operator==(const Voice&) const = default;
-};
 
 struct Round
 {
@@ -113,19 +107,19 @@ class Gen_TOMCA : public GameBase
     void finalCelebration();
     std::string valueOf(const Clip& object) const;
 
-    const tomca::Activity* activity = nullptr;
-    tomca::Data data;
-    tomca::Round round;
+    const tomca::Activity* activity_ = nullptr;
+    tomca::Data data_;
+    tomca::Round round_;
 
     Clip finalconfity, topheader, question;
-    double questionY = 0;
+    double questionY_ = 0;
     std::vector<Clip> ShapeArray;
     int ClickCounter = 0;
-    bool wrongPlaying = false;
-    Clip lastWrong;  // the object whose wrong mark the per-frame check waits for
-    int wrongCheck = -1;
-    Channel wrongSound, rightVoice, praise;
-    VoiceChain instruction;
+    bool wrongPlaying_ = false;
+    Clip lastWrong_;  // the object whose wrong mark the per-frame check waits for
+    int wrongCheck_ = -1;
+    Channel wrongSound_, rightVoice_, praise_;
+    VoiceChain instruction_;
 };
 
 }  // namespace rz::games

@@ -10,12 +10,12 @@ ROZUV_GAME(Gen, Gen_TapOnCorrectAnswer, RootHomeElementAndFolder)
 
 void Gen_TapOnCorrectAnswer::startGame()
 {
-    activity = tap::findActivity(typeOfGame);
-    if (!activity) {
+    activity_ = findActivity(tap::activities(), typeOfGame);
+    if (!activity_) {
         endForUnknownType("Gen_TapOnCorrectAnswer");
         return;
     }
-    data = tap::dataOf(optionFromXml);
+    data_ = tap::dataOf(optionFromXml);
     Question = myXML.attr("Question");
 
     mainAct.gotoAndStop(2);
@@ -24,8 +24,8 @@ void Gen_TapOnCorrectAnswer::startGame()
     QuestionBox = bg.find("QuestionBox");
     if (!QuestionBox) QuestionBox = bg.find("questionBox");
     TapHand = bg.find("TapHand");
-    data.chartFrames = bg.totalFrames();
-    data.barValuesAt = [this](int frame) {
+    data_.chartFrames = bg.totalFrames();
+    data_.barValuesAt = [this](int frame) {
         bg.gotoAndStop(frame);
         collectShapes();
         std::vector<std::string> values;
@@ -38,7 +38,7 @@ void Gen_TapOnCorrectAnswer::startGame()
     scalingheight(topheader, 0.1);
     placing(topheader, _width / 2, 0);
     question = topheader.child("question");
-    questionY = question.y();
+    questionY_ = question.y();
     for (auto& o : ShapeArray) o.gotoAndStop(1);
     generateQuestion();
 }
@@ -46,47 +46,42 @@ void Gen_TapOnCorrectAnswer::startGame()
 void Gen_TapOnCorrectAnswer::collectShapes()
 {
     ShapeArray = bg.childrenNamedLike("right");
-    textScales.clear();
-    for (auto& o : ShapeArray) {
-        Clip box = o.child("textBox");
-        textScales.push_back({box.scaleX(), box.scaleY()});
-    }
 }
 
 void Gen_TapOnCorrectAnswer::generateQuestion()
 {
-    answered = false;
-    round = tap::drawRound(*activity, engine().random(), data, history);
-    if (!round.trouble.empty())
-        engine().report(Problem::Kind::Other, fmt::format("{}: {}", typeOfGame, round.trouble));
+    answered_ = false;
+    round_ = tap::drawRound(*activity_, engine().random(), data_, history_);
+    if (!round_.trouble.empty())
+        engine().report(Problem::Kind::Other, fmt::format("{}: {}", typeOfGame, round_.trouble));
 
-    switch (activity->picture) {
+    switch (activity_->picture) {
         case tap::Picture::None:
             break;
         case tap::Picture::BoxAtLabel:
-            QuestionBox.gotoAndStop(round.picture);
+            QuestionBox.gotoAndStop(round_.picture);
             break;
         case tap::Picture::BoxAtFrame:
-            QuestionBox.gotoAndStop(round.pictureFrame);
+            QuestionBox.gotoAndStop(round_.pictureFrame);
             break;
         case tap::Picture::BoxText:
-            QuestionBox.child("txt").setText(round.picture);
+            QuestionBox.child("txt").setText(round_.picture);
             break;
         case tap::Picture::ChartAtLabel:
-            bg.gotoAndStop(round.picture);
+            bg.gotoAndStop(round_.picture);
             collectShapes();
             break;
         case tap::Picture::ChartAtFrame:
-            bg.gotoAndStop(round.pictureFrame);
+            bg.gotoAndStop(round_.pictureFrame);
             collectShapes();
             break;
     }
-    if (tap::judgedByName(*activity)) addtaphand();
+    if (tap::judgedByName(*activity_)) addtaphand();
 
     playInstr();
     showQuestion();
-    CheckRightAnswer = round.optionArray.empty() ? std::string() : round.optionArray[0];
-    ShuffleArray(round.optionArray);
+    CheckRightAnswer = round_.optionArray.empty() ? std::string() : round_.optionArray[0];
+    ShuffleArray(round_.optionArray);
     showOptions();
     addListener();
 }
@@ -94,14 +89,14 @@ void Gen_TapOnCorrectAnswer::generateQuestion()
 void Gen_TapOnCorrectAnswer::showQuestion()
 {
     Clip txt = question.child("txt");
-    txt.setText(Question + " " + round.Question1);
-    const std::string& key = round.QuestionDiff.empty() ? round.Question1 : round.QuestionDiff;
-    if (!round.Question1.empty()) {
+    txt.setText(Question + " " + round_.Question1);
+    const std::string& key = round_.QuestionDiff.empty() ? round_.Question1 : round_.QuestionDiff;
+    if (!round_.Question1.empty()) {
         int end = characters(txt.text());
         txt.setTextColor(keyWordBlue, end - characters(key), end);
     }
     // It comes down from as far above as the header is tall on screen.
-    engine().tweenFromTo(owner, question, 0.5, {.y = -topheader.height()}, {.y = questionY},
+    engine().tweenFromTo(owner, question, 0.5, {.y = -topheader.height()}, {.y = questionY_},
                          {.ease = Easing::Linear});
 }
 
@@ -109,21 +104,18 @@ void Gen_TapOnCorrectAnswer::showOptions()
 {
     for (size_t i = 0; i < ShapeArray.size(); ++i) {
         const Clip& o = ShapeArray[i];
-        std::string value = i < round.optionArray.size() ? round.optionArray[i] : std::string();
+        std::string value = i < round_.optionArray.size() ? round_.optionArray[i] : std::string();
         o.gotoAndStop(1);
         optionText(o).setText(value);
-        if (activity->optionFrames) o.gotoAndStop(value);
-        if (activity->clockHands) {
+        if (activity_->optionFrames) o.gotoAndStop(value);
+        if (activity_->clockHands) {
             size_t colon = value.find(':');
             int hours = std::atoi(value.substr(0, colon).c_str());
             int minutes = colon == std::string::npos ? 0 : std::atoi(value.c_str() + colon + 1);
             o.child("big").setRotation(6.0 * minutes);
             o.child("small").setRotation(30.0 * hours + 0.5 * minutes);
         }
-        Clip box = o.child("textBox");
-        Point s = textScales[i];
-        engine().tweenFromTo(owner, box, 0.5, TweenProps::scale(0), {.scaleX = s.x, .scaleY = s.y},
-                             {.ease = Easing::QuadOut});
+        popIn(o.child("textBox"), 0.5);
     }
 }
 
@@ -131,7 +123,7 @@ void Gen_TapOnCorrectAnswer::addtaphand()
 {
     if (!TapHand) return;
     for (auto& o : ShapeArray) {
-        if (o.name().find(round.answer1) != std::string::npos) {
+        if (o.name().find(round_.answer1) != std::string::npos) {
             pointHintAt(TapHand, o);
             return;
         }
@@ -140,30 +132,24 @@ void Gen_TapOnCorrectAnswer::addtaphand()
 
 void Gen_TapOnCorrectAnswer::playInstr()
 {
-    instruction.stop();
-    auto file = [this](const tap::Voice& v) {
-        return v.folder == tap::Folder::Game ? voiceInFolder(v.name) : sharedVoiceOf(v.name);
+    instruction_.stop();
+    auto file = [this](const Voice& v) {
+        return v.folder == Folder::Game ? voiceInFolder(v.name) : sharedVoiceOf(v.name);
     };
-    std::vector<std::filesystem::path> chain{file(round.firstInstruction)};
-    if (round.NextInstruction) {
-        chain.push_back(file(*round.NextInstruction));
-        if (round.thirdInstruction) chain.push_back(file(*round.thirdInstruction));
+    std::vector<std::filesystem::path> chain{file(round_.firstInstruction)};
+    if (round_.NextInstruction) {
+        chain.push_back(file(*round_.NextInstruction));
+        if (round_.thirdInstruction) chain.push_back(file(*round_.thirdInstruction));
     }
-    instruction = sayInOrder(std::move(chain));
+    instruction_ = sayInOrder(std::move(chain));
 }
 
 // --- Taps ---
 
 void Gen_TapOnCorrectAnswer::listen(const Clip& option)
 {
-    // The handler lives on the option, so it holds the option weakly.
-    std::weak_ptr<Node> weak = option.node();
-    option.onTap(
-        owner,
-        [this, weak] {
-            if (auto n = weak.lock()) onClick(Clip(n));
-        },
-        "option");
+    option.on(
+        Pointer::Tap, owner, [this](const PointerEvent& e) { onClick(e.current); }, "option");
 }
 
 void Gen_TapOnCorrectAnswer::addListener()
@@ -183,20 +169,20 @@ Clip Gen_TapOnCorrectAnswer::optionText(const Clip& option) const
 
 bool Gen_TapOnCorrectAnswer::isRight(const Clip& option) const
 {
-    if (tap::judgedByName(*activity))
-        return !round.answer1.empty() && option.name().find(round.answer1) != std::string::npos;
+    if (tap::judgedByName(*activity_))
+        return !round_.answer1.empty() && option.name().find(round_.answer1) != std::string::npos;
     return sameValue(optionText(option).text(), CheckRightAnswer);
 }
 
 void Gen_TapOnCorrectAnswer::onClick(const Clip& option)
 {
-    instruction.stop();
+    instruction_.stop();
     playEffect(sounds::pick);
     currentObject = option;
     option.off(Pointer::Tap, owner, "option");
-    bool old = activity->templatetype == tap::Template::Old;
+    bool old = activity_->templatetype == tap::Template::Old;
     if (isRight(option)) {
-        if (tap::judgedByName(*activity) && TapHand) {
+        if (tap::judgedByName(*activity_) && TapHand) {
             TapHand.hide();
         }
         currentObjectRight = option;
@@ -211,28 +197,28 @@ void Gen_TapOnCorrectAnswer::onClick(const Clip& option)
 
 void Gen_TapOnCorrectAnswer::fn_rightAnswer2(const Clip& option)
 {
-    answered = true;
-    wrongSound.stop();
+    answered_ = true;
+    wrongSound_.stop();
     playEffect(sounds::right);
     playWordSound();
     Point at = option.position();
     // The measuring pictures are tall, so the star sits on their corner rather than their middle.
-    if (!activity->unit.empty()) at = {at.x + option.width() / 2, at.y - option.height() / 2};
+    if (!activity_->unit.empty()) at = {at.x + option.width() / 2, at.y - option.height() / 2};
     removeListener();
     playStar(at);
 }
 
 void Gen_TapOnCorrectAnswer::fn_rightAnswer(const Clip& option)
 {
-    answered = true;
+    answered_ = true;
     playEffect(sounds::right);
-    wrongSound.stop();
+    wrongSound_.stop();
     playWordSound();
     option.gotoAndStop(2);
     removeListener();
     playStar(option.position());
     option.child("rightobj").gotoAndPlay(1);
-    if (rightCheck < 0) rightCheck = engine().onFrame(owner, [this] { rightAnimComplete(); });
+    if (rightCheck_ < 0) rightCheck_ = engine().onFrame(owner, [this] { rightAnimComplete(); });
 }
 
 void Gen_TapOnCorrectAnswer::rightAnimComplete()
@@ -243,23 +229,23 @@ void Gen_TapOnCorrectAnswer::rightAnimComplete()
         if (anim.currentFrame() == anim.totalFrames() - 1) o.gotoAndStop(1);
     }
     if (!currentObjectRight || currentObjectRight.currentFrame() == 1) {
-        engine().removeFrameHandler(rightCheck);
-        rightCheck = -1;
+        engine().removeFrameHandler(rightCheck_);
+        rightCheck_ = -1;
     }
 }
 
 void Gen_TapOnCorrectAnswer::fn_WrongAnswer2(const Clip& option)
 {
-    wrongSound = playEffect(sounds::wrong);
+    wrongSound_ = playEffect(sounds::wrong);
     shakeTween(option, 5);
 }
 
 void Gen_TapOnCorrectAnswer::fn_WrongAnswer(const Clip& option)
 {
-    wrongSound = playEffect(sounds::wrong);
+    wrongSound_ = playEffect(sounds::wrong);
     option.gotoAndStop(3);
     option.child("wrongobj").gotoAndPlay(1);
-    if (wrongCheck < 0) wrongCheck = engine().onFrame(owner, [this] { wrongAnimComplete(); });
+    if (wrongCheck_ < 0) wrongCheck_ = engine().onFrame(owner, [this] { wrongAnimComplete(); });
 }
 
 void Gen_TapOnCorrectAnswer::wrongAnimComplete()
@@ -270,11 +256,11 @@ void Gen_TapOnCorrectAnswer::wrongAnimComplete()
         if (anim.currentFrame() != anim.totalFrames() - 1) continue;
         anim.stop();
         o.gotoAndStop(1);
-        if (!answered) listen(o);
+        if (!answered_) listen(o);
     }
     if (!currentObjectWrong || currentObjectWrong.currentFrame() == 1) {
-        engine().removeFrameHandler(wrongCheck);
-        wrongCheck = -1;
+        engine().removeFrameHandler(wrongCheck_);
+        wrongCheck_ = -1;
     }
 }
 
@@ -283,38 +269,32 @@ void Gen_TapOnCorrectAnswer::playStar(Point at)
     star.moveTo(at);
     star.raise();
     star.show();
-    star.gotoAndPlay(1);
-    star.onLastFrame(owner, [this] {
-        star.clearFrameScript(star.totalFrames());
-        star.hide();
-    });
+    star.playOnce(owner, [](const Clip& s) { s.hide(); });
 }
 
 // The voice that names the right value closes the round; where there is none, a short pause.
 void Gen_TapOnCorrectAnswer::playWordSound()
 {
-    auto voices = tap::answerVoices(*activity, CheckRightAnswer);
+    auto voices = tap::answerVoices(*activity_, CheckRightAnswer);
     if (voices.empty()) {
         roundTimer = engine().delay(owner, 500, [this] { playConfity(); });
         return;
     }
     std::vector<std::filesystem::path> files;
     for (auto& v : voices)
-        files.push_back(v.folder == tap::Folder::Game ? voiceInFolder(v.name)
-                                                      : sharedVoiceOf(v.name));
-    answerVoice = sayInOrder(std::move(files), [this] { playConfity(); });
+        files.push_back(v.folder == Folder::Game ? voiceInFolder(v.name) : sharedVoiceOf(v.name));
+    answerVoice_ = sayInOrder(std::move(files), [this] { playConfity(); });
 }
 
 void Gen_TapOnCorrectAnswer::teardown()
 {
-    instruction.stop();
-    answerVoice.stop();
-    rightCheck = wrongCheck = -1;
+    instruction_.stop();
+    answerVoice_.stop();
+    rightCheck_ = wrongCheck_ = -1;
     ShapeArray.clear();
-    textScales.clear();
     bg = star = QuestionBox = TapHand = topheader = question = Clip();
     currentObject = currentObjectRight = currentObjectWrong = Clip();
-    data = {};
+    data_ = {};
 }
 
 }  // namespace rz::games

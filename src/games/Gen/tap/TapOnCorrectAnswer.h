@@ -47,22 +47,21 @@ class Gen_TapOnCorrectAnswer : public GameBase
 
     Clip optionText(const Clip& option) const;
 
-    const tap::Activity* activity = nullptr;
-    tap::Data data;
-    tap::History history;
-    tap::Round round;  // optionArray, Question1, the voices of this round
+    const tap::Activity* activity_ = nullptr;
+    tap::Data data_;
+    tap::History history_;
+    tap::Round round_;  // optionArray, Question1, the voices of this round
 
     Clip bg, star, QuestionBox, TapHand, topheader, question;
-    double questionY = 0;
+    double questionY_ = 0;
     std::vector<Clip> ShapeArray;
-    std::vector<Point> textScales;  // each option's textBox scale, to grow back to
 
     std::string Question, CheckRightAnswer;
     Clip currentObject, currentObjectRight, currentObjectWrong;
-    bool answered = false;
-    VoiceChain instruction, answerVoice;
-    Channel wrongSound;
-    int rightCheck = -1, wrongCheck = -1;  // the per-frame checks of the option animations
+    bool answered_ = false;
+    VoiceChain instruction_, answerVoice_;
+    Channel wrongSound_;
+    int rightCheck_ = -1, wrongCheck_ = -1;  // the per-frame checks of the option animations
 };
 
 }  // namespace rz::games

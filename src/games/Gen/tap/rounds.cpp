@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "games/base/game_base.h"
@@ -11,15 +12,6 @@
 namespace rz::games::tap {
 
 namespace {
-
-std::string_view firstTwo(std::string_view s)
-{
-    return s.substr(0, std::min<size_t>(2, s.size()));
-}
-std::string_view lastTwo(std::string_view s)
-{
-    return s.size() < 2 ? s : s.substr(s.size() - 2);
-}
 
 bool clashes(Apart test, std::string_view v, const std::vector<std::string>& taken)
 {
@@ -293,18 +285,30 @@ void reachTenDifference(const Activity&, const Data& d, Reach& out)
     }
 }
 
-void checkRange(const Activity& a, const Data& d, int, std::vector<std::string>& out)
+// The range's bounds, or nothing, said, when it is not one.
+std::optional<std::pair<int, int>> checkRange(const Data& d, std::vector<std::string>& out)
 {
     int lo = 0, hi = 0;
     if (!rangeOf(d, lo, hi)) {
         out.push_back("list 1 must be two whole numbers, the lower first");
-        return;
+        return std::nullopt;
     }
     if (hi - lo + 1 < 3) out.push_back("the range holds fewer than three numbers");
-    if (a.type == "10difference" && (lo < 10 || hi > 110))
+    return std::pair{lo, hi};
+}
+
+void checkTens(const Activity&, const Data& d, int, std::vector<std::string>& out)
+{
+    auto range = checkRange(d, out);
+    if (range && (range->first < 10 || range->second > 110))
         out.push_back("the numbers and their tens must stay within the spoken 0 to 120");
-    // The key text names hundreds, tens and ones only.
-    if (a.type == "placeValue" && hi > 999) out.push_back("the numbers must stay below 1000");
+}
+
+// The key text names hundreds, tens and ones only.
+void checkHundreds(const Activity&, const Data& d, int, std::vector<std::string>& out)
+{
+    auto range = checkRange(d, out);
+    if (range && range->second > 999) out.push_back("the numbers must stay below 1000");
 }
 
 // --- Place value ---
@@ -506,25 +510,31 @@ void reachNounKind(const Activity&, const Data& d, Reach& out)
     }
 }
 
-void checkTwoGroups(const Activity& a, const Data& d, int, std::vector<std::string>& out)
+void checkTwoGroups(const Activity&, const Data& d, int, std::vector<std::string>& out)
 {
     needGroups(out, d, 2);
     for (size_t g = 0; g < 2 && g < d.lists.size(); ++g) {
         if (distinctBy(Apart::Exact, members(d.lists[g])) < 2)
             out.push_back(fmt::format("group {} needs two different members", g + 1));
     }
-    if (a.type == "CommonProper" || a.type == "SingularPlural") {
-        auto hs = headers(d);
-        std::set<std::string> known = a.type == "CommonProper"
-                                          ? std::set<std::string>{"common noun", "proper noun"}
-                                          : std::set<std::string>{"Singular noun", "Plural noun"};
-        for (size_t g = 0; g < 2 && g < hs.size(); ++g) {
-            if (!known.count(hs[g]))
-                out.push_back(
-                    fmt::format("group {} is headed {}, which has no voice", g + 1, hs[g]));
-        }
-    }
     needDisjoint(out, d, 1);
+}
+
+// The two groups are the two kinds of one pair, whose names have voices.
+void checkNounKinds(const Activity& a, const Data& d, int loop, std::vector<std::string>& out)
+{
+    checkTwoGroups(a, d, loop, out);
+    static const std::set<std::string> pairs[] = {{"common noun", "proper noun"},
+                                                  {"Singular noun", "Plural noun"}};
+    auto hs = headers(d);
+    const std::set<std::string>* known = &pairs[0];
+    for (auto& p : pairs) {
+        if (!hs.empty() && p.count(hs[0])) known = &p;
+    }
+    for (size_t g = 0; g < 2 && g < hs.size(); ++g) {
+        if (!known->count(hs[g]))
+            out.push_back(fmt::format("group {} is headed {}, which has no voice", g + 1, hs[g]));
+    }
 }
 
 // --- A member of the first group among two of the second: prepositions, shapes of a kind ---
@@ -932,7 +942,7 @@ Round drawMeasure(const Activity& a, Random& r, const Data& d, History& h)
     Round round;
     Drawer dr(r, round);
     fromList(dr, round, a, d, h, Apart::LastTwo);
-    int n = std::atoi(std::string(lastTwo(round.optionArray[0])).c_str());
+    int n = measureOf(round.optionArray[0]);
     round.Question1 = fmt::format("{} {}", n, a.unit);
     round.firstInstruction = fixed(a);
     round.NextInstruction = Voice{std::to_string(n), Folder::Shared};
@@ -945,8 +955,7 @@ void reachMeasure(const Activity& a, const Data& d, Reach& out)
     out.instructions.push_back(fixed(a));
     out.instructions.push_back({std::string(a.unitVoice), Folder::Game});
     for (auto& v : list(d, 0))
-        out.instructions.push_back(
-            {std::to_string(std::atoi(std::string(lastTwo(v)).c_str())), Folder::Shared});
+        out.instructions.push_back({std::to_string(measureOf(v)), Folder::Shared});
 }
 
 void checkMeasure(const Activity& a, const Data& d, int loop, std::vector<std::string>& out)
@@ -1000,85 +1009,97 @@ void checkNewPerGame(const Activity& a, const Data& d, int loop, std::vector<std
             fmt::format("list 1 holds {} values with different last two characters "
                         "for {} rounds",
                         have, loop));
-    if (a.type == "Temprature") {
-        for (auto& t : list(d, 0)) {
-            if (!wholeNumber(t) || std::stoi(t) % 10 != 0)
-                out.push_back(fmt::format("{} is not a whole multiple of 10", t));
-        }
+}
+
+void checkTemperatures(const Activity& a, const Data& d, int loop, std::vector<std::string>& out)
+{
+    checkNewPerGame(a, d, loop, out);
+    for (auto& t : list(d, 0)) {
+        if (!wholeNumber(t) || std::stoi(t) % 10 != 0)
+            out.push_back(fmt::format("{} is not a whole multiple of 10", t));
     }
 }
 
+}  // namespace
+
 // --- The kinds ---
 
-constexpr Kind tenDifference{drawTenDifference, reachTenDifference, checkRange};
-constexpr Kind placeValue{drawPlaceValue, reachFixed, checkRange};
-constexpr Kind blend{drawBlend, reachBlend, checkBlend};
-constexpr Kind rhyme{drawRhyme, reachRhyme, checkRhyme};
-constexpr Kind headerMember{drawHeaderMember, reachHeaderMember, checkGroups3};
-constexpr Kind bodyCover{drawBodyCover, reachHeaders, checkBodyCover};
-constexpr Kind nounKind{drawNounKind, reachNounKind, checkTwoGroups};
-constexpr Kind preposition{drawPreposition, reachFirstGroup, checkTwoGroups};
-constexpr Kind shownMember{drawShownMember, reachHeaders, checkShownMember};
-constexpr Kind rotatingGroup{drawRotatingGroup, reachRotatingGroup, checkRotatingGroup};
-constexpr Kind homophone{drawHomophone, reachHomophone, checkHomophone};
-constexpr Kind saidWord{drawSaidWord, reachSaidWord, checkList};
-constexpr Kind saidAndShownWord{drawSaidAndShownWord, reachSaidWord, checkList};
-constexpr Kind shapeKind{drawFromFirstGroup, reachFirstGroup, checkTwoGroups};
-constexpr Kind shownValue{drawShownValue, reachList, checkList};
-constexpr Kind clockTime{drawShownValue, reachList, checkTimes};
-constexpr Kind pictoChart{drawPictoChart, reachPictoChart, checkPictoChart};
-constexpr Kind barGraph{drawBarGraph, reachBarGraph, checkBarGraph};
-constexpr Kind youngOne{drawYoungOne, reachYoungOne, checkYoungOne};
-constexpr Kind ending{drawEnding, reachList, checkEndings};
-constexpr Kind measure{drawMeasure, reachMeasure, checkMeasure};
-constexpr Kind planet{drawPlanet, reachList, checkNewPerGame};
-constexpr Kind temperature{drawTemperature, reachList, checkNewPerGame};
+namespace kinds {
 
+const Kind tenDifference{drawTenDifference, reachTenDifference, checkTens};
+const Kind placeValue{drawPlaceValue, reachFixed, checkHundreds};
+const Kind blend{drawBlend, reachBlend, checkBlend};
+const Kind rhyme{drawRhyme, reachRhyme, checkRhyme};
+const Kind headerMember{drawHeaderMember, reachHeaderMember, checkGroups3};
+const Kind bodyCover{drawBodyCover, reachHeaders, checkBodyCover};
+const Kind nounKind{drawNounKind, reachNounKind, checkNounKinds};
+const Kind preposition{drawPreposition, reachFirstGroup, checkTwoGroups};
+const Kind shownMember{drawShownMember, reachHeaders, checkShownMember};
+const Kind rotatingGroup{drawRotatingGroup, reachRotatingGroup, checkRotatingGroup};
+const Kind homophone{drawHomophone, reachHomophone, checkHomophone};
+const Kind saidWord{drawSaidWord, reachSaidWord, checkList};
+const Kind saidAndShownWord{drawSaidAndShownWord, reachSaidWord, checkList};
+const Kind shapeKind{drawFromFirstGroup, reachFirstGroup, checkTwoGroups};
+const Kind shownValue{drawShownValue, reachList, checkList};
+const Kind clockTime{drawShownValue, reachList, checkTimes};
+const Kind pictoChart{drawPictoChart, reachPictoChart, checkPictoChart};
+const Kind barGraph{drawBarGraph, reachBarGraph, checkBarGraph};
+const Kind youngOne{drawYoungOne, reachYoungOne, checkYoungOne};
+const Kind ending{drawEnding, reachList, checkEndings};
+const Kind measure{drawMeasure, reachMeasure, checkMeasure};
+const Kind planet{drawPlanet, reachList, checkNewPerGame};
+const Kind temperature{drawTemperature, reachList, checkTemperatures};
+}  // namespace kinds
+
+namespace {
+
+using namespace kinds;
 using T = Template;
 using P = Picture;
 using A = AnswerVoice;
+using L = Look;
 
 // clang-format off
 constexpr Activity table[] = {
-    // type                       template options kind          picture          frames  answer
-    {"10difference",              T::New, 3, &tenDifference, P::None,         false, A::Number,      ""},
-    {"placeValue",                T::New, 3, &placeValue,    P::None,         false, A::None,        "tap on the correct place value"},
-    {"blends",                    T::New, 3, &blend,         P::None,         false, A::Lower,       "tap on the words which blend with..."},
-    {"rhymingWord",               T::New, 3, &rhyme,         P::None,         false, A::Lower,       "tap on the word which rhymes with..."},
-    {"ShortVowel",                T::New, 3, &headerMember,  P::None,         false, A::Lower,       "tap on the word with a..."},
-    {"LongVowel",                 T::New, 3, &headerMember,  P::None,         false, A::Lower,       "tap on the word with a..."},
-    {"Family",                    T::New, 3, &headerMember,  P::None,         false, A::Lower,       "tap on the word from the word family..."},
-    {"bodyCover",                 T::Old, 5, &bodyCover,     P::BoxAtLabel,   false, A::Lower,       "tap on the correct body covering"},
-    {"CommonProper",              T::New, 3, &nounKind,      P::None,         false, A::Lower,       ""},
-    {"SingularPlural",            T::New, 3, &nounKind,      P::None,         false, A::Lower,       ""},
-    {"prepositions",              T::New, 3, &preposition,   P::None,         false, A::Lower,       "Tap on the prepositions"},
-    {"stateofmatter",             T::Old, 3, &shownMember,   P::BoxAtLabel,   false, A::Lower,       "tap on the correct states of matter"},
-    {"AnimalFood",                T::Old, 3, &shownMember,   P::BoxAtLabel,   true,  A::Lower,       "what does this animal eat"},
-    {"Recycling",                 T::Old, 4, &shownMember,   P::BoxAtLabel,   false, A::AsWritten,   "tap on the correct material"},
-    {"Tenses",                    T::New, 3, &rotatingGroup, P::None,         false, A::Lower,       ""},
-    {"VervVsPronounVsAdjective",  T::New, 3, &rotatingGroup, P::None,         false, A::Lower,       ""},
-    {"Homophone",                 T::New, 3, &homophone,     P::None,         false, A::Homophone,   "tap on the homophone of"},
-    {"SightWord",                 T::New, 3, &saidWord,      P::None,         false, A::Lower,       "tap on the sight word"},
-    {"2DShapes",                  T::Old, 3, &shapeKind,     P::None,         true,  A::Lower,       "tap on the 2d shapes"},
-    {"3DShapes",                  T::Old, 3, &shapeKind,     P::None,         true,  A::Lower,       "tap on the 3d shapes"},
-    {"2DAnd3DShapes",             T::Old, 4, &saidAndShownWord, P::None,     true,  A::Lower,       "tap on the..."},
-    {"AnalogDigital",             T::Old, 3, &clockTime,     P::BoxText,      false, A::Clock,       "tap on the correct clock", "", "", true},
-    {"PictoChart",                T::Old, 4, &pictoChart,    P::ChartAtLabel, false, A::None,        ""},
-    {"BarGraph",                  T::Old, 0, &barGraph,      P::ChartAtFrame, false, A::None,        "tap on ______ fireflies part1"},
-    {"BarGraph2",                 T::Old, 0, &barGraph,      P::ChartAtFrame, false, A::None,        "tap on ______ fireflies part1"},
-    {"PieFraction",               T::Old, 2, &shownValue,    P::BoxAtLabel,   true,  A::LowerShared, "tap on the fraction shown in the blue box"},
-    {"PizzaFraction",             T::Old, 2, &shownValue,    P::BoxAtLabel,   true,  A::LowerShared, "tap on the fraction shown in the blue box"},
-    {"YoungOnes",                 T::Old, 2, &youngOne,      P::BoxAtLabel,   false, A::Lower,       "tap on the young one of..."},
-    {"YoungOnes2",                T::Old, 2, &youngOne,      P::BoxAtLabel,   false, A::Lower,       "tap on the young one of..."},
-    {"flag",                      T::Old, 3, &ending,        P::BoxAtLabel,   false, A::Lower,       "tap on the correct answer"},
-    {"monumentName",              T::Old, 2, &ending,        P::BoxAtLabel,   true,  A::Lower,       "tap on the correct answer"},
-    {"monumentPlace",             T::Old, 2, &ending,        P::BoxAtLabel,   true,  A::Lower,       "which country does this monument belong to"},
-    {"feet",                      T::Old, 2, &measure,       P::None,         true,  A::None,        "tap on the character with the height", "feet", "feet"},
-    {"Inch",                      T::Old, 2, &measure,       P::None,         true,  A::None,        "tap on the object with the length", "inches", "inches"},
-    {"Cm",                        T::Old, 2, &measure,       P::None,         true,  A::None,        "tap on the object with the length", "cm", "centimeters"},
-    {"solarSystem1",              T::Old, 4, &planet,        P::BoxAtLabel,   false, A::Lower,       "what is the name of the planet"},
-    {"solarSystem2",              T::Old, 4, &planet,        P::BoxAtLabel,   false, A::Lower,       "what is the name of the planet"},
-    {"Temprature",                T::Old, 3, &temperature,   P::BoxAtFrame,   false, A::None,        "what temperature is shown on the thermometer"},
+    // type                       template options kind          picture          look               frames answer
+    {"10difference",              T::New, 3, &tenDifference, P::None,         L::Words,          false, A::Number,      ""},
+    {"placeValue",                T::New, 3, &placeValue,    P::None,         L::Words,          false, A::None,        "tap on the correct place value"},
+    {"blends",                    T::New, 3, &blend,         P::None,         L::Words,          false, A::Lower,       "tap on the words which blend with..."},
+    {"rhymingWord",               T::New, 3, &rhyme,         P::None,         L::Words,          false, A::Lower,       "tap on the word which rhymes with..."},
+    {"ShortVowel",                T::New, 3, &headerMember,  P::None,         L::Words,          false, A::Lower,       "tap on the word with a..."},
+    {"LongVowel",                 T::New, 3, &headerMember,  P::None,         L::Words,          false, A::Lower,       "tap on the word with a..."},
+    {"Family",                    T::New, 3, &headerMember,  P::None,         L::Words,          false, A::Lower,       "tap on the word from the word family..."},
+    {"bodyCover",                 T::Old, 5, &bodyCover,     P::BoxAtLabel,   L::Coverings,      false, A::Lower,       "tap on the correct body covering"},
+    {"CommonProper",              T::New, 3, &nounKind,      P::None,         L::Words,          false, A::Lower,       ""},
+    {"SingularPlural",            T::New, 3, &nounKind,      P::None,         L::Words,          false, A::Lower,       ""},
+    {"prepositions",              T::New, 3, &preposition,   P::None,         L::Words,          false, A::Lower,       "Tap on the prepositions"},
+    {"stateofmatter",             T::Old, 3, &shownMember,   P::BoxAtLabel,   L::GroupPicture,   false, A::Lower,       "tap on the correct states of matter"},
+    {"AnimalFood",                T::Old, 3, &shownMember,   P::BoxAtLabel,   L::Foods,          true,  A::Lower,       "what does this animal eat"},
+    {"Recycling",                 T::Old, 4, &shownMember,   P::BoxAtLabel,   L::GroupPicture,   false, A::AsWritten,   "tap on the correct material"},
+    {"Tenses",                    T::New, 3, &rotatingGroup, P::None,         L::Words,          false, A::Lower,       ""},
+    {"VervVsPronounVsAdjective",  T::New, 3, &rotatingGroup, P::None,         L::Words,          false, A::Lower,       ""},
+    {"Homophone",                 T::New, 3, &homophone,     P::None,         L::Words,          false, A::Homophone,   "tap on the homophone of"},
+    {"SightWord",                 T::New, 3, &saidWord,      P::None,         L::Words,          false, A::Lower,       "tap on the sight word"},
+    {"2DShapes",                  T::Old, 3, &shapeKind,     P::None,         L::Shapes,         true,  A::Lower,       "tap on the 2d shapes"},
+    {"3DShapes",                  T::Old, 3, &shapeKind,     P::None,         L::Shapes,         true,  A::Lower,       "tap on the 3d shapes"},
+    {"2DAnd3DShapes",             T::Old, 4, &saidAndShownWord, P::None,     L::NamedShapes,    true,  A::Lower,       "tap on the..."},
+    {"AnalogDigital",             T::Old, 3, &clockTime,     P::BoxText,      L::Clocks,         false, A::Clock,       "tap on the correct clock", "", "", true},
+    {"PictoChart",                T::Old, 4, &pictoChart,    P::ChartAtLabel, L::PictoChart,     false, A::None,        ""},
+    {"BarGraph",                  T::Old, 0, &barGraph,      P::ChartAtFrame, L::BarGraph,       false, A::None,        "tap on ______ fireflies part1"},
+    {"BarGraph2",                 T::Old, 0, &barGraph,      P::ChartAtFrame, L::BarGraph,       false, A::None,        "tap on ______ fireflies part1"},
+    {"PieFraction",               T::Old, 2, &shownValue,    P::BoxAtLabel,   L::Pie,            true,  A::LowerShared, "tap on the fraction shown in the blue box"},
+    {"PizzaFraction",             T::Old, 2, &shownValue,    P::BoxAtLabel,   L::Pizza,          true,  A::LowerShared, "tap on the fraction shown in the blue box"},
+    {"YoungOnes",                 T::Old, 2, &youngOne,      P::BoxAtLabel,   L::YoungOnes,      false, A::Lower,       "tap on the young one of..."},
+    {"YoungOnes2",                T::Old, 2, &youngOne,      P::BoxAtLabel,   L::YoungOnes,      false, A::Lower,       "tap on the young one of..."},
+    {"flag",                      T::Old, 3, &ending,        P::BoxAtLabel,   L::Flag,           false, A::Lower,       "tap on the correct answer"},
+    {"monumentName",              T::Old, 2, &ending,        P::BoxAtLabel,   L::Monument,       true,  A::Lower,       "tap on the correct answer"},
+    {"monumentPlace",             T::Old, 2, &ending,        P::BoxAtLabel,   L::MonumentFlags,  true,  A::Lower,       "which country does this monument belong to"},
+    {"feet",                      T::Old, 2, &measure,       P::None,         L::Heights,        true,  A::None,        "tap on the character with the height", "feet", "feet"},
+    {"Inch",                      T::Old, 2, &measure,       P::None,         L::Inches,         true,  A::None,        "tap on the object with the length", "inches", "inches"},
+    {"Cm",                        T::Old, 2, &measure,       P::None,         L::Centimetres,    true,  A::None,        "tap on the object with the length", "cm", "centimeters"},
+    {"solarSystem1",              T::Old, 4, &planet,        P::BoxAtLabel,   L::Planet,         false, A::Lower,       "what is the name of the planet"},
+    {"solarSystem2",              T::Old, 4, &planet,        P::BoxAtLabel,   L::Planet,         false, A::Lower,       "what is the name of the planet"},
+    {"Temprature",                T::Old, 3, &temperature,   P::BoxAtFrame,   L::Thermometer,    false, A::None,        "what temperature is shown on the thermometer"},
 };
 // clang-format on
 
@@ -1097,6 +1118,11 @@ bool alike(Apart test, std::string_view a, std::string_view b)
     return false;
 }
 
+int measureOf(std::string_view value)
+{
+    return std::atoi(std::string(lastTwo(value)).c_str());
+}
+
 std::vector<std::string> members(const std::vector<std::string>& group)
 {
     return group.size() < 2 ? std::vector<std::string>{}
@@ -1106,21 +1132,13 @@ std::vector<std::string> members(const std::vector<std::string>& group)
 Data dataOf(const std::vector<std::string>& optionFromXml)
 {
     Data d;
-    for (auto& o : optionFromXml) d.lists.push_back(splitList(o));
+    for (auto& o : optionFromXml) d.lists.push_back(splitAt(o, ','));
     return d;
 }
 
 std::span<const Activity> activities()
 {
     return table;
-}
-
-const Activity* findActivity(std::string_view type)
-{
-    for (auto& a : table) {
-        if (a.type == type) return &a;
-    }
-    return nullptr;
 }
 
 bool judgedByName(const Activity& a)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "games/base/table.h"
 
 namespace rz::games::tap {
 
@@ -23,19 +24,6 @@ enum class Template
     Old
 };
 
-enum class Folder
-{
-    Game,    // the game's sound folder
-    Shared,  // CommonSounds/zz_Games/
-};
-
-struct Voice
-{
-    std::string name;  // the phrase; the file is the phrase followed by "_Tovian.mp3"
-    Folder folder = Folder::Game;
-    bool operator==(const Voice&) const = default;
-};
-
 // Where the round's question picture goes.
 enum class Picture
 {
@@ -45,6 +33,32 @@ enum class Picture
     BoxText,       // QuestionBox.txt shows `picture`
     ChartAtLabel,  // bg at the frame labelled `picture`
     ChartAtFrame,  // bg at frame `pictureFrame`
+};
+
+// What the options and the question picture show; the movie builder draws each look its own way
+// and the data checks ask for what it draws.
+enum class Look
+{
+    Words,          // words or numbers on cards
+    Coverings,      // a picture of an animal; the coverings' names on small cards
+    GroupPicture,   // a picture of a member of a group; the groups' names on cards
+    Foods,          // a picture of an animal; pictures of foods
+    Shapes,         // pictures of shapes of two groups
+    NamedShapes,    // pictures of the shapes of one list, the name said
+    Clocks,         // a digital time on a sign; clock faces
+    PictoChart,     // a picture graph per chart
+    BarGraph,       // a bar graph per chart
+    Pie,            // a pie shaded in parts; written fractions
+    Pizza,          // a pizza shaded in parts; written fractions
+    YoungOnes,      // a picture of the young one; the parents' names
+    Flag,           // a country's flag
+    Monument,       // a famous place; names on wide cards
+    MonumentFlags,  // a famous place; the countries' flags
+    Planet,         // a planet
+    Heights,        // monsters by a scale marked in feet
+    Inches,         // objects along a ruler, read in inches
+    Centimetres,    // objects along a ruler, read in centimetres
+    Thermometer,    // a thermometer; temperatures on cards in a column
 };
 
 // The voice that closes a round, naming the right value.
@@ -110,6 +124,13 @@ struct Kind
     void (*check)(const Activity&, const Data&, int loop, std::vector<std::string>&);
 };
 
+// The ways of drawing rounds, which the players tell apart.
+namespace kinds {
+extern const Kind tenDifference, placeValue, blend, rhyme, headerMember, bodyCover, nounKind,
+    preposition, shownMember, rotatingGroup, homophone, saidWord, saidAndShownWord, shapeKind,
+    shownValue, clockTime, pictoChart, barGraph, youngOne, ending, measure, planet, temperature;
+}  // namespace kinds
+
 struct Activity
 {
     std::string_view type;  // the Game element's TYPE
@@ -117,6 +138,7 @@ struct Activity
     int options;  // option clips in the movie; 0: those of the chart's frame
     const Kind* kind;
     Picture picture;
+    Look look;
     bool optionFrames;  // each option goes to the frame labelled with its value
     AnswerVoice answer;
     std::string_view instruction;  // the first instruction voice, where it is fixed
@@ -125,8 +147,7 @@ struct Activity
     bool clockHands = false;       // each option shows its time on the hands "big" and "small"
 };
 
-// The table; nullptr for a TYPE it does not hold.
-const Activity* findActivity(std::string_view type);
+// The table, whose rows `findActivity` finds by TYPE.
 std::span<const Activity> activities();
 
 // True for the charts, whose right option is told by its name rather than its text.
@@ -152,6 +173,9 @@ enum class Apart
     LastTwo,
 };
 bool alike(Apart test, std::string_view a, std::string_view b);
+
+// The length or height a measured value ends in, in two digits: "Pip05" is 5.
+int measureOf(std::string_view value);
 
 // The values a data list offers: members skip a group's header, entries do not.
 std::vector<std::string> members(const std::vector<std::string>& group);

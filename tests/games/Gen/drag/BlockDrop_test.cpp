@@ -14,9 +14,9 @@ namespace {
 using build::At;
 namespace bk = games::block;
 
-bk::Input input(bk::Skin s, std::string type, int slots, std::string id = "T")
+bk::Input input(bk::Skin s, std::string type, int slots)
 {
-    return {s, std::move(type), std::move(id), slots, 1.0, {}, 11, 40};
+    return {s, std::move(type), slots, 1.0, {}, 11, 40};
 }
 
 std::vector<int> numbers(const std::vector<bk::Piece>& pieces)
@@ -138,7 +138,9 @@ TEST(BlockPuzzles, WordsSitInTheMiddleAndMisspellingsKeepTheirRules)
 
 TEST(BlockPuzzles, ARhymeAsksForThreeWordsOfOneGroupAmongThreeOfOthers)
 {
-    bk::Input in = input(bk::Skin::Dino, "rhymingWord", 6, "Rozuv1_RhymingFlowers");
+    bk::Input in = input(bk::Skin::Dino, "rhymingWord", 6);
+    in.Question = "Collect the words that rhyme with: #";
+    in.MYINST = {"collect the words that rhyme with...", "#"};
     in.groups = {{"cat", "hat", "bat", "mat"},
                  {"dog", "log", "frog", "fog"},
                  {"bee", "tree", "knee", "key"},
@@ -465,8 +467,9 @@ TEST_F(Block, LeavingMidDragOrDuringACelebrationLeavesNothingRunning)
 TEST_F(Block, TheCaveSetsEveryFourLetterWordHalfACellRightInEveryRound)
 {
     train = true;
-    start("Gen_SpellingTrain", boardMovie(true, 6),
-          element("Rozuv1_SpellingCave", "SIMPWORD", 2, "frog,duck"));
+    XmlElement cave = element("Rozuv1_SpellingCave", "SIMPWORD", 2, "frog,duck");
+    cave.attributes.push_back({"HALFCELL", "4"});
+    start("Gen_SpellingTrain", boardMovie(true, 6), cave);
     double half = piece(1).localBounds().w / 2, slotHalf = slot(1).width() / 2;
     for (int round = 1; round <= 2; ++round) {
         run(1.5);
@@ -480,6 +483,39 @@ TEST_F(Block, TheCaveSetsEveryFourLetterWordHalfACellRightInEveryRound)
             run(0.1);
         }
         run(3);  // the word's growth, the cheer, the train out and in again
+    }
+}
+
+// The dino's intro plays INTRO's sound from its frame 2 to INTROEND, where INTROTHEN's sounds
+// play, and BGMP3 loops once the intro is over.
+TEST_F(Block, TheDinosIntroPlaysTheSoundsAndMusicItsDataNames)
+{
+    struct Case
+    {
+        std::vector<std::pair<std::string, std::string>> attributes;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {{{"INTRO", "walk"}, {"INTROEND", "5"}, {"INTROTHEN", "whistle,boing"}, {"BGMP3", "Bg"}},
+         {"Walking4.mp3", "Whistle18.mp3", "boing hit2.mp3", "Bg.mp3"}},
+        {{{"INTRO", "wind"}, {"INTROEND", "5"}}, {"windsound.mp3"}},
+        {{{"INTRO", "walk"}}, {}},
+    };
+    const std::set<std::string> intro = {"Walking4.mp3", "Whistle18.mp3", "boing hit2.mp3",
+                                         "windsound.mp3", "Bg.mp3"};
+    for (auto& c : cases) {
+        TearDown();
+        SetUp(1);
+        XmlElement g = element("T", "ASCDEC", 1);
+        for (auto& a : c.attributes) g.attributes.push_back(a);
+        start("Gen_ClumsyDino", boardMovie(false, 5), g);
+        run(0.6);
+        std::vector<std::string> got;
+        for (auto& h : heard()) {
+            std::string name = std::filesystem::path(h).filename().string();
+            if (intro.count(name)) got.push_back(name);
+        }
+        EXPECT_EQ(got, c.heard) << c.attributes.front().second;
     }
 }
 

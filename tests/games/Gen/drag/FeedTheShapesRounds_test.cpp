@@ -11,7 +11,7 @@ namespace {
 
 const Activity& row(std::string_view type)
 {
-    const Activity* a = findActivity(type);
+    const Activity* a = findActivity(activities(), type);
     EXPECT_NE(a, nullptr) << type;
     return *a;
 }

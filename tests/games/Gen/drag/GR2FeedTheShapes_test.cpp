@@ -28,7 +28,7 @@ TEST(GR2FeedRounds, EachDrawGivesWhatItsMovieHoldsAndComparesAlike)
         {{{"name", "B"}}, {"c_t#a,p_g#i,d_g#o,s_n#u"}, gf::Draw::PairMatch},
         {{{"name", "C"}, {"BOTHSAME", "true"}}, {"x#1,x#2,y#3,y#4,z#5,z#6"}, gf::Draw::SameKey},
         {{{"name", "C"}, {"TWOOPT", "true"}}, {"x#1,x#2,y#3,y#4"}, gf::Draw::SameKey},
-        {{{"name", "Rozuv2_TreeHouseComparing"}, {"BOTHSAME", "true"}},
+        {{{"name", "D"}, {"BOTHSAME", "true"}, {"COMPARE", "true"}},
          {"big than a#1,big than a#2,small than a#3,small than a#4,big than b#5,big than b#6,small "
           "than b#7,"
           "small than b#8"},

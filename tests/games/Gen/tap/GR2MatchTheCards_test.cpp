@@ -7,6 +7,7 @@
 
 #include "declared.h"
 #include "games/Gen/tap/GR2MatchTheCards.h"
+#include "games/base/text_parts.h"
 
 namespace rz::games::gr2match {
 namespace {
@@ -21,7 +22,7 @@ TEST(GR2MatchDeals, EveryShippedActivityDealsPairsThatMatchOnlyEachOther)
         types.insert(s.TYPE);
         subtypes.insert(s.SUBTYPE);
         int cards = decl.activity.intAttr("cards");
-        int frames = int(splitList(decl.activity.attr("values")).size()) + 1;
+        int frames = int(splitAt(decl.activity.attr("values"), ',').size()) + 1;
         SCOPED_TRACE(decl.game.attr("name"));
         EXPECT_EQ(checkData(s, cards, frames), std::vector<std::string>{});
         for (uint64_t seed = 1; seed <= 300; ++seed) {

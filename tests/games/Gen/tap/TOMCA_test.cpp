@@ -7,6 +7,7 @@
 
 #include "declared.h"
 #include "games/Gen/tap/TOMCA.h"
+#include "games/base/text_parts.h"
 
 namespace rz::games::tomca {
 namespace {
@@ -38,7 +39,7 @@ TEST(TOMCARounds, EveryShippedActivityDrawsItsRightObjectsOverManySeeds)
     ASSERT_EQ(all.size(), 18u);
     std::set<std::string_view> types;
     for (auto& decl : all) {
-        const Activity* a = findActivity(decl.game.attr("TYPE"));
+        const Activity* a = findActivity(activities(), decl.game.attr("TYPE"));
         ASSERT_NE(a, nullptr) << decl.game.attr("name");
         types.insert(a->type);
         Data d = dataOf(decl.game);
@@ -89,26 +90,26 @@ TEST(TOMCARounds, HeadersColourTheirKeyAndVoicesNameIt)
          {"4,4"},
          "Tap on all the numbers which are more than 40",
          "more than 40",
-         {{"tap on all the numbers which are more than...", false}, {"40", true}}},
+         {{"tap on all the numbers which are more than...", Folder::Game}, {"40", Folder::Shared}}},
         {"blends",
          "Tap on the ",
          "",
          {"bl,black,blue,blob", "cl,clap,clip,clam"},
          "Tap on the  bl",
          " bl",
-         {{"tap on the...", false}, {"bl", true}}},
+         {{"tap on the...", Folder::Game}, {"bl", Folder::Shared}}},
         {"2DShapes",
          "Tap on all the ",
          "2D shapes",
          {"circle,square,oval", "cube,cone,sphere"},
          "Tap on all the 2D shapes",
          " 2D shapes",
-         {{"tap on all the 2d shapes", false}}},
+         {{"tap on all the 2d shapes", Folder::Game}}},
     };
     for (auto& c : cases) {
-        const Activity* a = findActivity(c.type);
+        const Activity* a = findActivity(activities(), c.type);
         Data d;
-        for (auto& l : c.lists) d.lists.push_back(splitList(l));
+        for (auto& l : c.lists) d.lists.push_back(splitAt(l, ','));
         d.Question = c.question;
         d.Question2 = c.question2;
         // Search for a round of the case's mode and blend.
@@ -130,7 +131,7 @@ TEST(TOMCARounds, HeadersColourTheirKeyAndVoicesNameIt)
 
 TEST(TOMCARounds, ADrawTheDataCannotSatisfyMakesDoAndSaysSo)
 {
-    const Activity* a = findActivity("fruits");
+    const Activity* a = findActivity(activities(), "fruits");
     Data d{{{"apple", "pear"}, {"carrot", "pea"}}, "Tap on all the ", "fruits"};
     Random r(3);
     Round round = drawRound(*a, r, d, 8);

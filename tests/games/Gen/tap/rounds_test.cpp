@@ -34,8 +34,8 @@ std::vector<Declared> declared()
         const XmlElement& g = *a->child("Game");
         std::vector<std::string> options;
         for (auto& c : g.children) options.push_back(c.attr("OPTIONS"));
-        out.push_back(
-            {a->attr("id"), findActivity(g.attr("TYPE")), dataOf(options), g.intAttr("LOOP")});
+        out.push_back({a->attr("id"), findActivity(activities(), g.attr("TYPE")), dataOf(options),
+                       g.intAttr("LOOP")});
     }
     return out;
 }
@@ -242,7 +242,7 @@ TEST(TapRounds, EveryShippedActivityDrawsOneRightOptionOverManySeeds)
 
 TEST(TapRounds, RangesHoldAndTheTenDifferenceMayLeaveThem)
 {
-    const Activity& ten = *findActivity("10difference");
+    const Activity& ten = *findActivity(activities(), "10difference");
     Data d = dataOf({"20,60"});
     bool sawOutside = false;
     for (uint64_t seed = 1; seed < 400; ++seed) {
@@ -358,7 +358,7 @@ TEST(TapRounds, KeyTextsPicturesAndVoices)
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.type + " " + c.right);
-        const Activity& a = *findActivity(c.type);
+        const Activity& a = *findActivity(activities(), c.type);
         Data d = dataOf(c.lists);
         bool found = false;
         for (uint64_t seed = 1; seed < 2000 && !found; ++seed) {
@@ -381,7 +381,7 @@ TEST(TapRounds, KeyTextsPicturesAndVoices)
 
 TEST(TapRounds, BarGraphsAskForABarOfTheDrawnFrame)
 {
-    const Activity& bars = *findActivity("BarGraph");
+    const Activity& bars = *findActivity(activities(), "BarGraph");
     Data d = dataOf({"Fireflies,Mon:3,Tue:5,Wed:8", "Jars,Ann:7,Ben:2"});
     chartsOf(d);
     std::set<std::string> asked;
@@ -408,10 +408,10 @@ TEST(TapRounds, GroupsAskedInTurnNeverRepeatButNounsMay)
         History h, hn;
         std::string last, lastNoun;
         for (int i = 0; i < 8; ++i) {
-            Round round = drawRound(*findActivity("Tenses"), r, tenses, h);
+            Round round = drawRound(*findActivity(activities(), "Tenses"), r, tenses, h);
             EXPECT_NE(round.Question1, last);
             last = round.Question1;
-            Round noun = drawRound(*findActivity("CommonProper"), r, nouns, hn);
+            Round noun = drawRound(*findActivity(activities(), "CommonProper"), r, nouns, hn);
             nounRepeated |= noun.Question1 == lastNoun;
             lastNoun = noun.Question1;
         }
@@ -422,7 +422,7 @@ TEST(TapRounds, GroupsAskedInTurnNeverRepeatButNounsMay)
 TEST(TapRounds, ANewPerGameDrawNeverAsksTheSameEndingTwice)
 {
     // Venus and Uranus end alike: once one has been asked, the other never is, nor do they meet.
-    const Activity& planets = *findActivity("solarSystem1");
+    const Activity& planets = *findActivity(activities(), "solarSystem1");
     Data d = dataOf({"Venus,Uranus,Earth,Mars,Jupiter,Saturn"});
     for (uint64_t seed = 1; seed < 300; ++seed) {
         Random r(seed);
@@ -445,8 +445,8 @@ TEST(TapRounds, ADrawTheDataCannotSatisfyMakesDoAndSaysSo)
     // Every ending but Uranus's has been asked, and Uranus ends like Venus: no new answer is left.
     Random r(3);
     History used{"", {"Venus", "Mars", "Earth"}};
-    Round stuck =
-        drawRound(*findActivity("solarSystem1"), r, dataOf({"Venus,Uranus,Mars,Earth"}), used);
+    Round stuck = drawRound(*findActivity(activities(), "solarSystem1"), r,
+                            dataOf({"Venus,Uranus,Mars,Earth"}), used);
     EXPECT_NE(stuck.trouble, "");
     EXPECT_EQ(stuck.optionArray.size(), 4u);
 
@@ -455,7 +455,8 @@ TEST(TapRounds, ADrawTheDataCannotSatisfyMakesDoAndSaysSo)
     for (uint64_t seed = 1; seed <= 40; ++seed) {
         Random rs(seed);
         History h;
-        Round r = drawRound(*findActivity("flag"), rs, dataOf({"France,Greece,Chile"}), h);
+        Round r =
+            drawRound(*findActivity(activities(), "flag"), rs, dataOf({"France,Greece,Chile"}), h);
         std::set<std::string> shown(r.optionArray.begin(), r.optionArray.end());
         EXPECT_EQ(shown.size(), 3u) << seed;
         EXPECT_NE(r.trouble, "");
@@ -496,7 +497,7 @@ TEST(TapRounds, TheContentChecksNameWhatTheDrawsCannotDo)
     for (auto& c : cases) {
         Data d = dataOf(c.lists);
         if (c.type == "BarGraph") chartsOf(d);
-        auto problems = checkData(*findActivity(c.type), d, c.loop);
+        auto problems = checkData(*findActivity(activities(), c.type), d, c.loop);
         bool found = std::any_of(problems.begin(), problems.end(),
                                  [&](auto& p) { return p.find(c.expected) != std::string::npos; });
         EXPECT_TRUE(found) << c.type << ": " << ::testing::PrintToString(problems);
@@ -550,7 +551,7 @@ TEST(TapRounds, AnswerVoicesNameTheRightValueAsTheGameAsks)
         {"Temprature", "30", {}},
     };
     for (auto& c : cases)
-        EXPECT_EQ(answerVoices(*findActivity(c.type), c.right), c.voices) << c.type;
+        EXPECT_EQ(answerVoices(*findActivity(activities(), c.type), c.right), c.voices) << c.type;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 
+#include "games/Gen/drag/BlockPuzzles.h"
 #include "playtest/player.h"
 
 namespace rz::play {
@@ -100,6 +101,12 @@ class BlockPlayer : public Player
         return slot.visible() && slot.child("txt").alpha() < 0.01;
     }
 
+    static bool collectsWords(std::string_view type)
+    {
+        auto* kind = games::findActivity(games::block::puzzles(games::block::Skin::Dino), type);
+        return kind && kind->wholeWords;
+    }
+
     void learn(Screen& s)
     {
         learnt_ = true;
@@ -110,8 +117,9 @@ class BlockPlayer : public Player
                 if (c.has("WORDLIST")) {
                     for (auto& w : splitAt(c.attr("WORDLIST"))) words_.insert(w);
                 }
-                // Other games list words under OPTIONS too; only these games' lists are groups.
-                if (c.has("OPTIONS") && g.attr("TYPE") == "rhymingWord")
+                // Other games list words under OPTIONS too; only the lists of these games'
+                // puzzles of whole words are groups.
+                if (c.has("OPTIONS") && collectsWords(g.attr("TYPE")))
                     groups_.push_back(splitAt(c.attr("OPTIONS")));
             }
         }

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 
+#include "games/Gen/tap/rounds.h"
 #include "playtest/player.h"
 #include "playtest/players/Gen/tap/reading.h"
 
@@ -19,11 +20,15 @@ double angle(double degrees)
     return a < 0 ? a + 360 : a;
 }
 
-// What the child knows of one activity: its question and its word lists.
+namespace tap = games::tap;
+
+// What the child knows of one activity: its question, its word lists, and its row of the game's
+// table (none for a TYPE the table does not hold).
 struct Knowledge
 {
     std::string type, question;
     std::vector<std::vector<std::string>> lists;
+    const tap::Activity* row = nullptr;
 
     const std::vector<std::string>* headed(std::string_view header) const
     {
@@ -102,8 +107,9 @@ class TapPlayer : public Player
         const Knowledge* k = activityFor(s, h, options);
         if (!k) return s.fail(fmt::format("no activity of the data asks \"{}\"", h));
         header_ = h;
-        std::optional<Clip> right = solve(s, *k, h, options);
-        if (!right && k->type == "SightWord") {
+        const Way* way = wayOf(*k);
+        std::optional<Clip> right = solve(s, *way, *k, h, options);
+        if (!right && way->tryInTurn) {
             // The word went unheard (a tap cut the question short): try the words in turn.
             for (auto& o : options) {
                 if (std::find(tried_.begin(), tried_.end(), o) != tried_.end()) continue;
@@ -144,6 +150,7 @@ class TapPlayer : public Player
         for (auto& g : parseXml(text).children) {
             Knowledge k{g.attr("TYPE"), g.attr("Question"), {}};
             for (auto& c : g.children) k.lists.push_back(splitAt(c.attr("OPTIONS")));
+            k.row = games::findActivity(tap::activities(), k.type);
             known_.push_back(std::move(k));
         }
     }
@@ -219,102 +226,198 @@ class TapPlayer : public Player
         return box ? box.frameLabel().value_or("") : "";
     }
 
-    std::optional<Clip> solve(Screen& s, const Knowledge& k, const std::string& header,
-                              const std::vector<Clip>& options)
+    // How the child works an answer out: a way for each kind of round of the game's table.
+    using Solve = std::optional<Clip> (TapPlayer::*)(Screen&, const Knowledge&,
+                                                     const std::string& key,
+                                                     const std::vector<Clip>&) const;
+    struct Way
+    {
+        const tap::Kind* kind;
+        Solve solve;
+        bool tryInTurn = false;  // the answer is only heard: when it went unheard, try each
+    };
+
+    static const Way* wayOf(const Knowledge& k)
+    {
+        namespace kinds = tap::kinds;
+        static const Way ways[] = {
+            {&kinds::tenDifference, &TapPlayer::tenApart},
+            {&kinds::placeValue, &TapPlayer::byPlaces},
+            {&kinds::blend, &TapPlayer::startingWith},
+            {&kinds::rhyme, &TapPlayer::rhymingWith},
+            {&kinds::headerMember, &TapPlayer::ofTheGroupAsked},
+            {&kinds::rotatingGroup, &TapPlayer::ofTheGroupAsked},
+            {&kinds::nounKind, &TapPlayer::ofTheNounKind},
+            {&kinds::preposition, &TapPlayer::ofTheFirstGroup},
+            {&kinds::shapeKind, &TapPlayer::ofTheFirstGroup},
+            {&kinds::bodyCover, &TapPlayer::namingThePicturesGroup},
+            {&kinds::shownMember, &TapPlayer::namingThePicturesGroup},
+            {&kinds::homophone, &TapPlayer::soundingAlike},
+            {&kinds::saidWord, &TapPlayer::heardLast, true},
+            {&kinds::saidAndShownWord, &TapPlayer::named},
+            {&kinds::youngOne, &TapPlayer::youngOfTheParent},
+            {&kinds::measure, &TapPlayer::measuring},
+            {&kinds::shownValue, &TapPlayer::readFraction},
+            {&kinds::temperature, &TapPlayer::readThermometer},
+            {&kinds::clockTime, &TapPlayer::readClocks},
+            {&kinds::pictoChart, &TapPlayer::readPictograph},
+            {&kinds::barGraph, &TapPlayer::readBars},
+        };
+        // Flags, famous places, planets: what the picture shows.
+        static const Way byPicture{nullptr, &TapPlayer::shownInThePicture};
+        for (auto& w : ways) {
+            if (k.row && w.kind == k.row->kind) return &w;
+        }
+        return &byPicture;
+    }
+
+    std::optional<Clip> solve(Screen& s, const Way& way, const Knowledge& k,
+                              const std::string& header, const std::vector<Clip>& options) const
     {
         std::string key =
             header.size() > k.question.size() ? header.substr(k.question.size() + 1) : "";
-        const std::string& t = k.type;
-        auto is = [&](const std::string& v) {
-            return [v](const std::string& x) { return x == v; };
+        return (this->*way.solve)(s, k, key, options);
+    }
+
+    static std::function<bool(const std::string&)> is(const std::string& v)
+    {
+        return [v](const std::string& x) { return x == v; };
+    }
+    static std::function<bool(const std::string&)> member(const std::vector<std::string>* g)
+    {
+        return [g](const std::string& x) {
+            return g && std::find(g->begin() + 1, g->end(), x) != g->end();
         };
-        auto member = [&](const std::vector<std::string>* g) {
-            return [g](const std::string& x) {
-                return g && std::find(g->begin() + 1, g->end(), x) != g->end();
-            };
-        };
-        if (t == "10difference") {
-            int n = std::stoi(key.substr(key.rfind(' ') + 1));
-            return withText(s, options,
-                            is(std::to_string(key.starts_with("less") ? n - 10 : n + 10)));
+    }
+
+    std::optional<Clip> tenApart(Screen& s, const Knowledge&, const std::string& key,
+                                 const std::vector<Clip>& options) const
+    {
+        int n = std::stoi(key.substr(key.rfind(' ') + 1));
+        return withText(s, options, is(std::to_string(key.starts_with("less") ? n - 10 : n + 10)));
+    }
+
+    std::optional<Clip> byPlaces(Screen& s, const Knowledge&, const std::string& key,
+                                 const std::vector<Clip>& options) const
+    {
+        int h = 0, te = 0, u = 0;
+        std::sscanf(key.c_str(), "%d hundred %d tens %d ones", &h, &te, &u);
+        return withText(s, options, is(std::to_string(100 * h + 10 * te + u)));
+    }
+
+    std::optional<Clip> startingWith(Screen& s, const Knowledge&, const std::string& key,
+                                     const std::vector<Clip>& options) const
+    {
+        return withText(s, options, [&](const std::string& x) { return x.substr(0, 2) == key; });
+    }
+
+    std::optional<Clip> rhymingWith(Screen& s, const Knowledge& k, const std::string& key,
+                                    const std::vector<Clip>& options) const
+    {
+        const std::vector<std::string>* g = k.holding(key, 0);
+        return withText(s, options, [&](const std::string& x) {
+            return x != key && g && std::find(g->begin(), g->end(), x) != g->end();
+        });
+    }
+
+    std::optional<Clip> ofTheGroupAsked(Screen& s, const Knowledge& k, const std::string& key,
+                                        const std::vector<Clip>& options) const
+    {
+        return withText(s, options, member(k.headed(key)));
+    }
+
+    std::optional<Clip> ofTheNounKind(Screen& s, const Knowledge& k, const std::string& key,
+                                      const std::vector<Clip>& options) const
+    {
+        std::string h = key == "singular word" ? "Singular noun"
+                        : key == "plural word" ? "Plural noun"
+                                               : key;
+        return withText(s, options, member(k.headed(h)));
+    }
+
+    std::optional<Clip> ofTheFirstGroup(Screen& s, const Knowledge& k, const std::string&,
+                                        const std::vector<Clip>& options) const
+    {
+        return withText(s, options, member(&k.lists.at(0)));
+    }
+
+    std::optional<Clip> namingThePicturesGroup(Screen& s, const Knowledge& k, const std::string&,
+                                               const std::vector<Clip>& options) const
+    {
+        const std::vector<std::string>* g = k.holding(questionPicture(s));
+        return g ? withText(s, options, is(g->at(0))) : std::nullopt;
+    }
+
+    std::optional<Clip> soundingAlike(Screen& s, const Knowledge& k, const std::string& key,
+                                      const std::vector<Clip>& options) const
+    {
+        for (auto& p : k.lists.at(0)) {
+            if (p.substr(p.find('-') + 1) == key)
+                return withText(s, options, is(p.substr(0, p.find('-'))));
         }
-        if (t == "placeValue") {
-            int h = 0, te = 0, u = 0;
-            std::sscanf(key.c_str(), "%d hundred %d tens %d ones", &h, &te, &u);
-            return withText(s, options, is(std::to_string(100 * h + 10 * te + u)));
+        return std::nullopt;
+    }
+
+    // The word is only spoken: the last word of the list heard since this round began. Random
+    // taps may have solved rounds before the player looked, so that it did not see them begin:
+    // their words came earlier, and the word said just after the right sound names an answer,
+    // not a question.
+    std::optional<Clip> heardLast(Screen& s, const Knowledge& k, const std::string&,
+                                  const std::vector<Clip>& options) const
+    {
+        auto heard = s.heard();
+        for (size_t i = heard.size(); i-- > roundHeard_;) {
+            if (i > 0 && heard[i - 1] == "2_RightAnswerSound.mp3") continue;
+            std::string w = heard[i].substr(0, heard[i].find("_Tovian"));
+            if (std::find(k.lists.at(0).begin(), k.lists.at(0).end(), w) != k.lists.at(0).end())
+                return withText(s, options, is(w));
         }
-        if (t == "blends")
-            return withText(s, options,
-                            [&](const std::string& x) { return x.substr(0, 2) == key; });
-        if (t == "rhymingWord") {
-            const std::vector<std::string>* g = k.holding(key, 0);
-            return withText(s, options, [&](const std::string& x) {
-                return x != key && g && std::find(g->begin(), g->end(), x) != g->end();
-            });
-        }
-        if (t == "ShortVowel" || t == "LongVowel" || t == "Family" || t == "Tenses" ||
-            t == "VervVsPronounVsAdjective")
-            return withText(s, options, member(k.headed(key)));
-        if (t == "CommonProper" || t == "SingularPlural") {
-            std::string h = key == "singular word" ? "Singular noun"
-                            : key == "plural word" ? "Plural noun"
-                                                   : key;
-            return withText(s, options, member(k.headed(h)));
-        }
-        if (t == "prepositions" || t == "2DShapes" || t == "3DShapes")
-            return withText(s, options, member(&k.lists.at(0)));
-        if (t == "bodyCover" || t == "stateofmatter" || t == "AnimalFood" || t == "Recycling") {
-            const std::vector<std::string>* g = k.holding(questionPicture(s));
-            return g ? withText(s, options, is(g->at(0))) : std::nullopt;
-        }
-        if (t == "Homophone") {
-            for (auto& p : k.lists.at(0)) {
-                if (p.substr(p.find('-') + 1) == key)
-                    return withText(s, options, is(p.substr(0, p.find('-'))));
-            }
-            return std::nullopt;
-        }
-        if (t == "SightWord") {
-            // The word is only spoken: the last word of the list heard since this round began.
-            // Random taps may have solved rounds before the player looked, so that it did not
-            // see them begin: their words came earlier, and the word said just after the right
-            // sound names an answer, not a question.
-            auto heard = s.heard();
-            for (size_t i = heard.size(); i-- > roundHeard_;) {
-                if (i > 0 && heard[i - 1] == "2_RightAnswerSound.mp3") continue;
-                std::string w = heard[i].substr(0, heard[i].find("_Tovian"));
-                if (std::find(k.lists.at(0).begin(), k.lists.at(0).end(), w) != k.lists.at(0).end())
-                    return withText(s, options, is(w));
-            }
-            return std::nullopt;
-        }
-        if (t == "2DAnd3DShapes") return withText(s, options, is(key));
-        if (t == "YoungOnes" || t == "YoungOnes2") {
-            auto& parents = k.lists.at(1);
-            auto at = std::find(parents.begin(), parents.end(), key);
-            if (at == parents.end()) return std::nullopt;
-            return withText(s, options, is(k.lists.at(0).at(size_t(at - parents.begin()))));
-        }
-        if (t == "feet") return readHeights(options, std::atoi(key.c_str()));
-        if (t == "Inch" || t == "Cm")
-            return readLengths(options, std::atoi(key.c_str()), t == "Inch");
-        if (t == "PieFraction" || t == "PizzaFraction") return readFraction(s, options);
-        if (t == "Temprature") {
-            Clip box = bg_.find("QuestionBox");
-            auto degrees = box ? reading::levelOf(box, "level") : std::nullopt;
-            if (!degrees) return std::nullopt;
-            return withText(s, options, is(std::to_string(std::lround(*degrees))));
-        }
-        if (t == "AnalogDigital") return readClocks(s, options);
-        if (t == "PictoChart") return readPictograph(options, key.starts_with("most"));
-        if (t == "BarGraph" || t == "BarGraph2") return readBars(options, std::atoi(key.c_str()));
-        // Flags, famous places, planets: what the picture shows.
+        return std::nullopt;
+    }
+
+    std::optional<Clip> named(Screen& s, const Knowledge&, const std::string& key,
+                              const std::vector<Clip>& options) const
+    {
+        return withText(s, options, is(key));
+    }
+
+    std::optional<Clip> youngOfTheParent(Screen& s, const Knowledge& k, const std::string& key,
+                                         const std::vector<Clip>& options) const
+    {
+        auto& parents = k.lists.at(1);
+        auto at = std::find(parents.begin(), parents.end(), key);
+        if (at == parents.end()) return std::nullopt;
+        return withText(s, options, is(k.lists.at(0).at(size_t(at - parents.begin()))));
+    }
+
+    // Monsters are measured against the scale beside them, objects along their ruler.
+    std::optional<Clip> measuring(Screen&, const Knowledge& k, const std::string& key,
+                                  const std::vector<Clip>& options) const
+    {
+        int wanted = std::atoi(key.c_str());
+        if (k.row->look == tap::Look::Heights) return readHeights(options, wanted);
+        return readLengths(options, wanted, k.row->look == tap::Look::Inches);
+    }
+
+    std::optional<Clip> readThermometer(Screen& s, const Knowledge&, const std::string&,
+                                        const std::vector<Clip>& options) const
+    {
+        Clip box = bg_.find("QuestionBox");
+        auto degrees = box ? reading::levelOf(box, "level") : std::nullopt;
+        if (!degrees) return std::nullopt;
+        return withText(s, options, is(std::to_string(std::lround(*degrees))));
+    }
+
+    std::optional<Clip> shownInThePicture(Screen& s, const Knowledge&, const std::string&,
+                                          const std::vector<Clip>& options) const
+    {
         return withText(s, options, is(questionPicture(s)));
     }
 
     // The clock whose hands point where the written time says: six degrees a minute for the long
     // hand, thirty an hour and a half a minute for the short one.
-    std::optional<Clip> readClocks(Screen& s, const std::vector<Clip>& options) const
+    std::optional<Clip> readClocks(Screen& s, const Knowledge&, const std::string&,
+                                   const std::vector<Clip>& options) const
     {
         Clip box = bg_.find("QuestionBox");
         std::string time = box ? textOf(box.find("txt")) : "";
@@ -353,7 +456,8 @@ class TapPlayer : public Player
 
     // Counts the shaded parts of the blue box's whole and all its parts, and finds the option
     // written as that fraction.
-    std::optional<Clip> readFraction(Screen& s, const std::vector<Clip>& options) const
+    std::optional<Clip> readFraction(Screen& s, const Knowledge&, const std::string&,
+                                     const std::vector<Clip>& options) const
     {
         Clip box = bg_.find("questionBox");
         if (!box || !s.seen(box)) return std::nullopt;
@@ -440,8 +544,10 @@ class TapPlayer : public Player
     }
 
     // Counts the pictures in each option's row.
-    std::optional<Clip> readPictograph(const std::vector<Clip>& options, bool most) const
+    std::optional<Clip> readPictograph(Screen&, const Knowledge&, const std::string& key,
+                                       const std::vector<Clip>& options) const
     {
+        bool most = key.starts_with("most");
         std::optional<Clip> best;
         int bestCount = 0;
         for (auto& o : options) {
@@ -463,8 +569,10 @@ class TapPlayer : public Player
     }
 
     // Reads each bar's top against the numbers on the value axis.
-    std::optional<Clip> readBars(const std::vector<Clip>& options, int wanted) const
+    std::optional<Clip> readBars(Screen&, const Knowledge&, const std::string& key,
+                                 const std::vector<Clip>& options) const
     {
+        int wanted = std::atoi(key.c_str());
         std::vector<std::pair<double, double>> axis;  // y, value
         double left = 1e9;
         for (auto& o : options) left = std::min(left, o.bounds(bg_).x);
