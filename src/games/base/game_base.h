@@ -137,22 +137,61 @@ class GameBase : public Game
     virtual void teardown() {}
     // The music attribute's name in the Game element ("BGMP3", "bg", ...); empty: no music.
     virtual std::string_view musicAttribute() const { return "BGMP3"; }
-    // The play area's name and its scale in setHome.
+    // The music setHome loops: by default the file the music attribute names in the sound folder.
+    virtual std::filesystem::path backgroundMusic() const;
+    // The play area's name and its scale in setHome; a class without one names none.
     virtual std::string_view playAreaName() const { return "mainAct"; }
     virtual double playAreaScale() const { return 1.05; }
     // Sizes and places the home button by the form of setHome the shell called; a class with its
     // own variant of the rule overrides it.
     virtual void applyHomeButtonRule();
+    // Finds the round-end and final celebrations on the root and hides them; a class that sets
+    // up its own does nothing here.
+    virtual void findCelebrations(const Clip& root);
+
+    // --- The rounds ---
+    // A celebration, as the round loop plays it: after `pause` ms, `first` runs, the sounds start
+    // and `shown` comes up; when `watched` reaches its last frame the game goes on.
+    struct Celebration
+    {
+        Clip shown;    // none: no clip, the game goes straight on after the pause and the sounds
+        Clip watched;  // the clip whose end ends it; none: `shown` itself
+        std::vector<std::filesystem::path> sounds;
+        double height = 0;     // > 0: scaled to this share of H and centred
+        bool centred = false;  // centred at its present size
+        bool onTop = true;     // moved above the root's other clips
+        bool play = true;      // `watched` plays from its first frame
+        bool rewind = true;    // `watched` back on its first frame at the end
+        bool hide = true;      // `shown` hidden at the end
+        enum class Home
+        {
+            Stays,
+            Hidden,          // for the rest of the game
+            HiddenThenBack,  // shown again at the end
+        } home = Home::Stays;
+        Millis pause = 0;
+        std::function<void()> first;  // the class's last touches before it starts
+        std::function<void()> atEnd;  // the class's tidying before the game goes on
+    };
+    // The number of rounds a game has; by default the Game element's LOOP.
+    virtual int roundsPerGame() const { return myXML.intAttr("LOOP"); }
+    // Whether the home button takes no taps from a round's end to the next round.
+    virtual bool homeRestsBetweenRounds() const { return true; }
+    // What plays between rounds and at the end; by default the confetti found on the root.
+    virtual Celebration roundEndCelebration();
+    virtual Celebration gameEndCelebration();
 
     // --- Shared steps ---
     void displaySettings();
     void setHomeTakesTaps(bool v);
     void bgloop(const std::filesystem::path& music);
-    void playConfity();      // a round is solved
-    void MiniConfettiAni();  // round-end celebration, then nextLevel
-    void nextLevel();
-    void endAnimationPlay();  // final celebration, then the end event
-    void dispatchEnd();       // as the very last step of the game
+    // A round is solved: counted in CurrentActivity, it leads to the next round or the end.
+    void playConfity();
+    void MiniConfettiAni();   // the round-end celebration, then nextLevel
+    void nextLevel();         // the next round
+    void endAnimationPlay();  // the final celebration, then the end event
+    void playCelebration(Celebration c, std::function<void()> then);
+    void dispatchEnd();  // as the very last step of the game
     // The Game element's TYPE names no activity of the class: that is logged, and as nothing
     // could be asked the item ends on the next turn rather than leave the child on an empty scene.
     void endForUnknownType(std::string_view className);
@@ -229,7 +268,7 @@ class GameBase : public Game
     std::string typeOfGame;
     bool isFree = false;
     std::filesystem::path musicFile;  // the sound folder
-    int CurrentActivity = 0;
+    int CurrentActivity = 0;          // the rounds solved
     std::vector<std::string> optionFromXml;
     Channel musicChannel, chimeChannel;
     Timer roundTimer;  // a class's pending round timer, cancelled by playConfity
@@ -239,8 +278,13 @@ class GameBase : public Game
 
   private:
     void setUp(Clip root, Clip home, const XmlElement* game, std::filesystem::path soundFolder);
+    void startCelebration();
+    void endCelebration();
     bool ended_ = false;
-    Timer buddiesIdle_;
+    Timer buddiesIdle_, celebrationPause_;
+    // The celebration under way, held here rather than by the script on the clip it watches.
+    Celebration celebration_;
+    std::function<void()> afterCelebration_;
 };
 
 }  // namespace rz::games

@@ -105,7 +105,7 @@ void BalloonPopping::callSetGame()
     SetClockTIme();
     Cl.show();
     Cl.gotoAndPlay(1);
-    playEffectAt("/Sfx/SfxWindChime4.mp3");
+    playEffect("CommonSounds/Sfx/SfxWindChime4.mp3");
     Cl.onLastFrame(owner, [this] {
         Cl.clearFrameScript(Cl.totalFrames());
         Cl.stop();
@@ -216,7 +216,7 @@ void BalloonPopping::onClick(const Clip& b)
     if (t.hour == actualHour && t.minute == actualMinute) {
         ++Counter;
         score += 5;
-        playEffectAt("/other sounds/BalloonBurst2.mp3");
+        playEffect("CommonSounds/other sounds/BalloonBurst2.mp3");
         b.gotoAndStop("rightClick");
         b.child("rightClick").gotoAndPlay(1);
         Clip scoreText1 = levelpanel.child("scoreText1");
@@ -230,7 +230,7 @@ void BalloonPopping::onClick(const Clip& b)
     } else {
         b.gotoAndStop("wrongClick");
         b.child("wrongClick").gotoAndPlay(1);
-        playEffectAt("/whistle/Whistle5.mp3");
+        playEffect("CommonSounds/whistle/Whistle5.mp3");
         ++wrongClicked;
         Life.gotoAndStop(wrongClicked + 1);
         Clip wrongAnim = Life.child("wrongAnim");
@@ -264,11 +264,6 @@ void BalloonPopping::EnterFrame()
 
 void BalloonPopping::AgainStart()
 {
-    victAnim.show();
-    victAnim.raise();
-    victAnim.gotoAndPlay(1);
-    playEffectAt("/Sfx/SfxWindChime1.mp3");
-    playVoice(roundPraise + ".mp3");
     for (const Clip& c : {levelpanel, Life, Cl1}) engine().killTweensOf(c);
     launchTimer.stop();
     engine().removeFrameHandler(fallId);
@@ -277,22 +272,31 @@ void BalloonPopping::AgainStart()
     usedPool.clear();
     RadomNumber.clear();
     Counter = 0;
-    victAnim.onLastFrame(owner, [this] { AfterVictory(); });
+    playConfity();
 }
 
-void BalloonPopping::AfterVictory()
+GameBase::Celebration BalloonPopping::roundEndCelebration()
 {
-    victAnim.clearFrameScript(victAnim.totalFrames());
-    ++finalCount;
-    victAnim.hide();
-    victAnim.gotoAndStop(1);
-    wrongClicked = 0;
-    Life.gotoAndStop(1);
-    if (finalCount >= 3) {
+    return {.shown = victAnim,
+            .sounds = {appFile(sounds::chime), soundFolderFile(roundPraise + ".mp3")},
+            .atEnd = [this] {
+                wrongClicked = 0;
+                Life.gotoAndStop(1);
+            }};
+}
+
+GameBase::Celebration BalloonPopping::gameEndCelebration()
+{
+    Celebration c = roundEndCelebration();
+    c.atEnd = [this, tidy = std::move(c.atEnd)] {
+        tidy();
         engine().removeFrameHandler(watchId);
-        dispatchEnd();
-        return;
-    }
+    };
+    return c;
+}
+
+void BalloonPopping::buildRound()
+{
     ++random;
     callSetGame();
 }
@@ -307,7 +311,7 @@ void BalloonPopping::teardown()
     balloons.clear();
     RadomNumber.clear();
     RadomNumber1.clear();
-    random = finalCount = Counter = wrongClicked = 0;
+    random = Counter = wrongClicked = 0;
 }
 
 ROZUV_GAME(Gen, BalloonPopping, RootAndHome)

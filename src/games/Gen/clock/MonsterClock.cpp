@@ -23,10 +23,7 @@ int MonsterClock::burpFrame(int rootFrame)
     }
 }
 
-MonsterClock::MonsterClock(Engine& engine) : ClockGame(engine), hands(engine, owner)
-{
-    hands.setTicking(voice("ClockTikTik1.mp3"));
-}
+MonsterClock::MonsterClock(Engine& engine) : ClockGame(engine), hands(engine, owner) {}
 
 double MonsterClock::homeStartY() const
 {
@@ -40,6 +37,7 @@ Clip MonsterClock::fruit(int k) const
 
 void MonsterClock::startGame()
 {
+    hands.setTicking(soundFolderFile("ClockTikTik1.mp3"));
     playVoice("Set the correct time to wake up monster clock.mp3");
     if (btnHome) btnHome.show();
     layout();
@@ -134,7 +132,7 @@ void MonsterClock::setGame()
     tapHand2.setMouseChildren(false);
     placing(tapHand2, time_Box.x(), time_Box.y());
 
-    std::string hour = levelHrs[size_t(activityCount - 1)];
+    std::string hour = levelHrs[size_t(CurrentActivity)];
     time_Box.gotoAndStop(1);
     hands.setTarget(timeOf(hour).hour, 0);
     currentTime = hour + ":" + std::string(minAry[0]);
@@ -194,7 +192,7 @@ void MonsterClock::resetClockTime()
 
 void MonsterClock::onRightSetting()
 {
-    Channel chime = playEffectAt("/Sfx/SfxWindChime17.mp3");
+    Channel chime = playEffect("CommonSounds/Sfx/SfxWindChime17.mp3");
     chime.onComplete(owner, [this] {
         speakTime({hands.h(), hands.m()}, [this] { afterSpokenTime(); });
     });
@@ -214,9 +212,9 @@ void MonsterClock::wakeUp()
     setClockTime();
     action().onLastFrame(owner, [this] {
         showWatch(WatchFrame::Awake);
-        playEffectAt("/eating/Slurp3.mp3");
+        playEffect("CommonSounds/eating/Slurp3.mp3");
         setClockTime();
-        action().onLastFrame(owner, [this] { playEffectAt("/eating/Slurp3.mp3"); });
+        action().onLastFrame(owner, [this] { playEffect("CommonSounds/eating/Slurp3.mp3"); });
     });
 }
 
@@ -246,7 +244,7 @@ void MonsterClock::onWrongSetting()
     Clip a = action();
     a.gotoAndPlay(1);
     stopReactionSounds();
-    wrongChannel = playEffectAt("/emotions/ArgghBoy2.mp3");
+    wrongChannel = playEffect("CommonSounds/emotions/ArgghBoy2.mp3");
     Clip dragHour = hands.hourHand(), dragMinute = hands.minHand();
     for (auto [name, dragged] :
          {std::pair{"hourHand", dragHour}, std::pair{"minHand", dragMinute}}) {
@@ -361,13 +359,13 @@ void MonsterClock::feed(const Clip& f)
     ++ctrDrag;
     showWatch(WatchFrame::Eating);
     stopReactionSounds();
-    eatingChannel = playEffectAt("/eating/EatingSwallowing1.mp3");
+    eatingChannel = playEffect("CommonSounds/eating/EatingSwallowing1.mp3");
     setClockTime();
     Clip eating = action();
     eating.gotoAndPlay(1);
     engine().tweenTo(owner, f, 0.5, TweenProps::scale(0), {.onComplete = [f] { f.hide(); }});
     eating.setFrameScript(burpFrame(randomMonster), owner,
-                          [this] { burpChannel = playEffectAt("/eating/Burp2.mp3"); });
+                          [this] { burpChannel = playEffect("CommonSounds/eating/Burp2.mp3"); });
     eating.onLastFrame(owner, [this, meal = ClipRef(eating)] {
         (*meal).gotoAndStop(1);
         if (ctrDrag == tempVal) {
@@ -375,7 +373,7 @@ void MonsterClock::feed(const Clip& f)
         } else {
             showWatch(WatchFrame::Awake);
             setClockTime();
-            action().onLastFrame(owner, [this] { playEffectAt("/eating/Slurp3.mp3"); });
+            action().onLastFrame(owner, [this] { playEffect("CommonSounds/eating/Slurp3.mp3"); });
         }
     });
 }
@@ -390,30 +388,30 @@ void MonsterClock::roundEnd()
         f.setScaleY(fruitScaleY);
         f.hide();
     }
-    if (activityCount < 3) {
-        ++activityCount;
-        bool1stTimeCheck = true;
-        hands.clearValues();
-        ctrDrag = tempVal = 0;
-        time_Box.show();
-        setGame();
-        resetClockTime();
-        return;
-    }
+    playConfity();
+}
+
+void MonsterClock::buildRound()
+{
+    bool1stTimeCheck = true;
+    hands.clearValues();
+    ctrDrag = tempVal = 0;
+    time_Box.show();
+    setGame();
+    resetClockTime();
+}
+
+GameBase::Celebration MonsterClock::gameEndCelebration()
+{
     stopReactionSounds();
     setClockTime();
-    popUp.show();
-    playEffectAt("/emotions/Cheerkids1.mp3");
-    popUp.raise();
-    popUp.gotoAndPlay(1);
-    popUp.onLastFrame(owner, [this] {
-        popUp.clearFrameScript(popUp.totalFrames());
-        popUp.hide();
+    Celebration c = celebrationOf(popUp, {appFile(sounds::cheer)});
+    c.atEnd = [this] {
         watch.gotoAndStop(1);
         hands.clearValues();
         ctrDrag = tempVal = 0;
-        dispatchEnd();
-    });
+    };
+    return c;
 }
 
 void MonsterClock::teardown()

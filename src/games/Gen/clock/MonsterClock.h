@@ -21,6 +21,11 @@ class MonsterClock : public ClockGame
 
   protected:
     void startGame() override;
+    void buildRound() override;
+    int roundsPerGame() const override { return 3; }
+    // The game goes straight on from one round to the next; at the end the monster is cheered.
+    Celebration roundEndCelebration() override { return {}; }
+    Celebration gameEndCelebration() override;
     void teardown() override;
     double homeStartY() const override;
     std::string_view musicName() const override { return "monsterClockBG.mp3"; }
@@ -61,7 +66,6 @@ class MonsterClock : public ClockGame
     HandDrag hands;
     Clip bg, watch, time_Box, tapHand, tapHand2, Level, popUp;
     std::vector<std::string> levelHrs;
-    int activityCount = 1;
     std::string currentTime;
     int tempVal = 0, ctrDrag = 0, randomMonster = 2;
     std::array<int, 4> randomFruit{};

@@ -245,7 +245,6 @@ void MrClock::handleClick(const Clip& brick, Point tap)
 
 void MrClock::onRightBrick(const Clip& brick, Point tap)
 {
-    ++count;
     tapHand.hide();
     speakTime({hour, minute});
     for (const Clip& b : otherBricks) b.hide();
@@ -264,7 +263,7 @@ void MrClock::onRightBrick(const Clip& brick, Point tap)
         _star.gotoAndStop(1);
         _star.hide();
     });
-    playEffectAt("/Sfx/SfxWindChime16.mp3");
+    playEffect("CommonSounds/Sfx/SfxWindChime16.mp3");
 
     clickPoint = brick.localToGlobal({0, 0});
     speedX = clickPoint.x - player.x();
@@ -303,7 +302,7 @@ void MrClock::onWrongBrick(Point tap)
         wrongAnim.gotoAndStop(1);
         wrongAnim.hide();
     });
-    playEffectAt("/y_activities/Wrong.mp3");
+    playEffect("CommonSounds/y_activities/Wrong.mp3");
     player.gotoAndStop(3);
     Clip face = player.child("clock");
     setFace(face, {hour, minute});
@@ -331,22 +330,18 @@ void MrClock::onClockEnter()
         player.setX(jumpStep(player.x(), clickPoint.x, speed));
         jump.setY(jumpStep(jump.y(), liftTarget, liftStep));
     }
-    if (frame == 16) playEffectAt("/boing/Boing1.mp3");
+    if (frame == 16) playEffect("CommonSounds/boing/Boing1.mp3");
     if (frame == jump.totalFrames()) {
         jump.gotoAndStop(1);
         jump.setY(0);
         player.setY(currRightAns.localToGlobal({0, 0}).y);
-        nextLevel();
+        playConfity();
     }
 }
 
-void MrClock::nextLevel()
+void MrClock::buildRound()
 {
     ++_currLevel;
-    if (count >= 5) {
-        endGame();
-        return;
-    }
     Clip reached = activeRow();
     objectNo = _currLevel % 2 == 1 ? 2 : 1;
     Clip next = activeRow();
@@ -407,20 +402,20 @@ void MrClock::onBirdEnterFrame()
 void MrClock::onBirdFly(const Clip& bird)
 {
     if (bird.name().find("bird") != std::string::npos) {
-        playEffectAt(randomRange(1, 2) == 1 ? "/birds/BirdChirp1.mp3" : "/birds/BirdChirp12.mp3");
+        playEffect(randomRange(1, 2) == 1 ? "CommonSounds/birds/BirdChirp1.mp3"
+                                          : "CommonSounds/birds/BirdChirp12.mp3");
     } else {
-        playEffectAt("/birds/Owl4.mp3");
+        playEffect("CommonSounds/birds/Owl4.mp3");
     }
     bird.play();
 }
 
-void MrClock::endGame()
+GameBase::Celebration MrClock::gameEndCelebration()
 {
     engine().removeFrameHandler(birdEnterId);
     engine().removeFrameHandler(clockEnterId);
     victoryAnimation.setY(_height - victoryAnimation.height() / 2);
-    playEffectAt("/emotions/Cheerkids1.mp3");
-    celebrateAndEnd(victoryAnimation);
+    return celebrationOf(victoryAnimation, {appFile(sounds::cheer)});
 }
 
 void MrClock::teardown()
@@ -434,7 +429,7 @@ void MrClock::teardown()
         }
     }
     levelNo = 1;
-    count = _currLevel = 0;
+    _currLevel = 0;
     objectNo = 1;
     levelCleared = HandRotating = false;
     birdArr.clear();

@@ -24,6 +24,11 @@ class MrClock : public ClockGame
 
   protected:
     void startGame() override;
+    // The next row appears above the one reached and the hour hand turns on to the new time.
+    void buildRound() override;
+    int roundsPerGame() const override { return 5; }
+    Celebration roundEndCelebration() override { return {}; }
+    Celebration gameEndCelebration() override;
     void teardown() override;
     double homeStartY() const override;
     std::string_view musicName() const override { return "mrClockBG.mp3"; }
@@ -42,11 +47,9 @@ class MrClock : public ClockGame
     void onWrongBrick(Point tap);
     void aimJumpAt(const Clip& jump, double brickY);
     void onClockEnter();
-    void nextLevel();
     void checkTransition();
     void onBirdEnterFrame();
     void onBirdFly(const Clip& bird);
-    void endGame();
 
     Clip row(int objectNumber) const;
     Clip activeRow() const { return row(objectNo); }
@@ -55,7 +58,7 @@ class MrClock : public ClockGame
     double rowGap(double factorNarrow, double factorWide) const;
 
     Clip bg1, bg2, ground, player, tapHand, _star, wrongAnim, scorePanel, pointsMc, Life;
-    int levelNo = 1, count = 0, _currLevel = 0, objectNo = 1;
+    int levelNo = 1, _currLevel = 0, objectNo = 1;
     bool levelCleared = false, HandRotating = false;
     std::vector<std::string> optionsArr;
     std::string rightAns;

@@ -17,7 +17,7 @@ double SurpriseGift::homeStartY() const
 
 void SurpriseGift::startGame()
 {
-    hands.setTicking(voice("ClockTikTik1.mp3"));
+    hands.setTicking(soundFolderFile("ClockTikTik1.mp3"));
     placeEverything();
     getLevelHrs();
     setGame();
@@ -166,11 +166,11 @@ void SurpriseGift::setGame()
     hands.resetTime();
     setHandCopies(false);
 
-    std::string hour = levelHrs[size_t(activityCount - 1)];
+    std::string hour = levelHrs[size_t(CurrentActivity)];
     asked = {timeOf(hour).hour, 0};
     hands.setTarget(asked.hour, 0);
     time_Box.at("timeb.timeLabel.timeTxt").setText(hour + ":" + std::string(minAry[0]));
-    if (instrCount == 0) {
+    if (CurrentActivity == 0) {
         Channel instr = playVoice("Set the correct time to get a surprise gift.mp3");
         instr.onComplete(owner, [this] { speakTime(asked); });
     } else {
@@ -184,7 +184,7 @@ void SurpriseGift::onRight()
     Clip star = action.child("star");
     star.show();
     star.gotoAndPlay(1);
-    playEffectAt("/Sfx/SfxWindChime16.mp3");
+    playEffect("CommonSounds/Sfx/SfxWindChime16.mp3");
     star.onLastFrame(owner, [burst = ClipRef(star)] {
         (*burst).hide();
         (*burst).gotoAndStop(1);
@@ -198,7 +198,6 @@ void SurpriseGift::onRight()
         time_Box.clearFrameScript(time_Box.totalFrames());
     });
     playVoice("Cheerkids2.mp3");
-    ++activityCount;
     score += 5;
     Clip scoreText1 = levelpanel.child("scoreText1");
     scoreText1.gotoAndPlay(1);
@@ -217,7 +216,8 @@ void SurpriseGift::show_gift()
     Clip gift1 = gift.child("gift1");
     int n = randomRange(1, gift1.totalFrames());
     gift1.gotoAndStop(n);
-    if (n <= int(soundArray.size())) playEffectAt(soundArray[size_t(n - 1)]);
+    if (n <= int(soundArray.size()))
+        playEffect("CommonSounds" + std::string(soundArray[size_t(n - 1)]));
     gift.gotoAndPlay(1);
     gift.onLastFrame(owner, [this] { giftFlies(); });
 }
@@ -226,7 +226,7 @@ void SurpriseGift::giftFlies()
 {
     gift.stop();
     gift.clearFrameScript(gift.totalFrames());
-    playEffectAt("/whistle/Whistle5.mp3");
+    playEffect("CommonSounds/whistle/Whistle5.mp3");
     Point to = giftanim.localToGlobal({0, 0});
     engine().tweenTo(owner, gift, 1, {.x = to.x, .y = to.y, .scaleX = 0, .scaleY = 0},
                      {.onComplete = [this] { giftArrived(); }});
@@ -252,18 +252,13 @@ void SurpriseGift::at_gift_anim_lastframe()
     gift.setScaleY(giftScaleY);
     gift.hide();
     gift.child("gift1").gotoAndStop(1);
-    if (activityCount >= 4) {
-        theEnd();
-        return;
-    }
-    ++instrCount;
-    setGame();
+    playConfity();
 }
 
 void SurpriseGift::onWrong()
 {
     watch.gotoAndPlay(2);
-    playEffectAt("/emotions/UhohLady1.mp3");
+    playEffect("CommonSounds/emotions/UhohLady1.mp3");
     playVoice("Sfx pick.mp3");
     setHandCopies(true);
     watch.onLastFrame(owner, [this] {
@@ -277,13 +272,12 @@ void SurpriseGift::onWrong()
     });
 }
 
-void SurpriseGift::theEnd()
+GameBase::Celebration SurpriseGift::gameEndCelebration()
 {
     // The box is back at rest with a fresh tag; it keeps the time just set rather than stand blank
     // through the confetti.
     time_Box.at("timeb.timeLabel.timeTxt").setText(timeText(asked));
-    confetti.show();
-    celebrateAndEnd(confetti);
+    return celebrationOf(confetti);
 }
 
 void SurpriseGift::teardown()
@@ -298,7 +292,7 @@ void SurpriseGift::teardown()
         gift.stop();
         gift.child("gift1").gotoAndStop(1);
     }
-    activityCount = instrCount = giftCount = 0;
+    giftCount = 0;
     levelHrs.clear();
 }
 

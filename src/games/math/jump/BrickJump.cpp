@@ -7,7 +7,6 @@ namespace rz::games::math {
 
 namespace {
 
-constexpr int maxScore = 50;     // five right answers, ten points each
 constexpr double maxLevel = 10;  // the backgrounds scroll a tenth of their spare height a landing
 
 constexpr std::string_view instructionFile = "Tap on the brick which equals to ......._Tovian.mp3";
@@ -151,7 +150,6 @@ void BrickJump::slideHomeIn()
 
 void BrickJump::startProblem()
 {
-    nextProblem_.stop();
     problem_ = v_.draw(engine().random(), problem_);
     const int ans = problem_.target;
 
@@ -163,7 +161,7 @@ void BrickJump::startProblem()
     engine().tweenFromTo(owner, panel_, 0.5, {.scaleX = 0, .scaleY = 0},
                          {.scaleX = sx, .scaleY = sy});
     pallet_.child("txt").setText(heading);
-    setInstruction({ownSound(instructionFile), numberVoice(ans)}, 7000);
+    setInstruction({soundFolderFile(instructionFile), numberVoice(ans)}, 7000);
 
     player_.gotoAndStop(1);
     if (currLevel_ != 0) {
@@ -233,7 +231,6 @@ void BrickJump::onRight(Point at)
     for (auto& b : bricks) {
         if (!(b == rightBrick_)) b.hide();
     }
-    score_ += 10;
     disarmAll();
     star_.moveTo(at);
     star_.raise();
@@ -372,19 +369,17 @@ void BrickJump::afterLanding()
 {
     handTimer_.stop();
     tapHand_.hide();
-    if (score_ < maxScore) {
-        if (v_.repeatAfterLanding > 0) {
-            repeatInstructionIn(v_.repeatAfterLanding);
-        } else {
-            cancelInstructionRepeat();
-        }
-        nextProblem_ = engine().delay(owner, 1000, [this] { startProblem(); });
-        return;
+    playConfity();
+}
+
+GameBase::Celebration BrickJump::roundEndCelebration()
+{
+    if (v_.repeatAfterLanding > 0) {
+        repeatInstructionIn(v_.repeatAfterLanding);
+    } else {
+        cancelInstructionRepeat();
     }
-    cancelInstructionRepeat();
-    player_.gotoAndStop(4);
-    levels_[1].hide();
-    endTimer_ = engine().delay(owner, 1000, [this] { gameOver(); });
+    return {.pause = 1000};
 }
 
 void BrickJump::worldFrame()
@@ -406,20 +401,27 @@ void BrickJump::worldFrame()
     }
 }
 
-void BrickJump::gameOver()
+GameBase::Celebration BrickJump::gameEndCelebration()
 {
-    if (v_.tapCancelsRepeat) cancelInstructionRepeat();
-    endTimer_.stop();
+    cancelInstructionRepeat();
     player_.gotoAndStop(4);
-    for (auto& level : levels_) {
-        for (auto& b : bricksOf(level)) b.off(Pointer::Tap, owner, "brick");
-    }
-    victory_.raise();
-    placing(victory_, _width / 2, _height / 2);
-    victory_.show();
-    victory_.gotoAndPlay(1);
-    finale(victory_, victory_,
-           {appFile(burst), appFile(sounds::cheer), sharedVoice("brilliant_Tovian.mp3")});
+    levels_[1].hide();
+    Celebration c =
+        finale(victory_, victory_,
+               {appFile(burst), appFile(sounds::cheer), sharedVoice("brilliant_Tovian.mp3")});
+    c.pause = 1000;
+    c.first = [this] {
+        if (v_.tapCancelsRepeat) cancelInstructionRepeat();
+        player_.gotoAndStop(4);
+        for (auto& level : levels_) {
+            for (auto& b : bricksOf(level)) b.off(Pointer::Tap, owner, "brick");
+        }
+        victory_.raise();
+        placing(victory_, _width / 2, _height / 2);
+        victory_.show();
+        victory_.gotoAndPlay(1);
+    };
+    return c;
 }
 
 // --- Small steps ---
@@ -446,7 +448,6 @@ void BrickJump::teardown()
     jumpHandler_ = -1;
     currLevel_ = 0;
     objectNo_ = 1;
-    score_ = 0;
     birds_.clear();
 }
 

@@ -54,6 +54,11 @@ class BrickJump : public ArithmeticGame
 
   protected:
     void startGame() override;
+    void buildRound() override { startProblem(); }
+    int roundsPerGame() const override { return 5; }
+    // A second's pause after each landing; after the last the character cheers first.
+    Celebration roundEndCelebration() override;
+    Celebration gameEndCelebration() override;
     void teardown() override;
 
   private:
@@ -78,7 +83,6 @@ class BrickJump : public ArithmeticGame
     void scrollWorld();
     void afterLanding();
     void worldFrame();
-    void gameOver();
 
     Clip& currentPlatform() { return levels_[size_t(objectNo_ - 1)]; }
     std::array<Clip, 3> bricksOf(const Clip& platform) const;
@@ -93,12 +97,12 @@ class BrickJump : public ArithmeticGame
     std::vector<Clip> birds_;
     BrickProblem problem_;
     Clip rightBrick_;
-    int currLevel_ = 0, objectNo_ = 1, score_ = 0;
+    int currLevel_ = 0, objectNo_ = 1;
     Point clickPoint_;
     double speedX_ = 0, speed_ = 0;
     int jumpHandler_ = -1;
     Channel tryAgain_;
-    Timer firstInstruction_, handTimer_, nextProblem_, endTimer_;
+    Timer firstInstruction_, handTimer_;
 };
 
 }  // namespace rz::games::math

@@ -29,9 +29,9 @@ void CannonGame::startSounds(HomePlace home, Millis repeatAfter)
     placeHome(home);
     loopMusic(music);
     for (auto s : {wrongSound, popSound, shotSound, starSound, instruction})
-        engine().preload(ownSound(s));
+        engine().preload(soundFolderFile(s));
     engine().preload(appFile(sounds::cheer));
-    setInstruction({ownSound(instruction)}, repeatAfter);
+    setInstruction({soundFolderFile(instruction)}, repeatAfter);
 }
 
 void CannonGame::findParts()
@@ -110,7 +110,7 @@ std::vector<Clip> CannonGame::cannonsOnScreen()
 
 void CannonGame::playPopSound()
 {
-    playSound(ownSound(popSound));
+    playSound(soundFolderFile(popSound));
 }
 
 void CannonGame::fireWhenAThirdPlayed(const Clip& action, int from, std::function<void()> leave)
@@ -126,7 +126,7 @@ void CannonGame::fireWhenAThirdPlayed(const Clip& action, int from, std::functio
         engine().removeFrameHandler(fireHandler_);
         fireHandler_ = -1;
         leave();
-        playSound(ownSound(shotSound));
+        playSound(soundFolderFile(shotSound));
     });
 }
 
@@ -146,26 +146,18 @@ Channel CannonGame::shake(const Clip& c, std::function<void()> done)
                      {.onComplete = [this, c, x, done = std::move(done)] {
                          engine().tweenTo(owner, c, 0.1, {.x = x}, {.onComplete = done});
                      }});
-    return playSound(ownSound(wrongSound));
+    return playSound(soundFolderFile(wrongSound));
 }
 
-void CannonGame::smallCelebration(const std::vector<Clip>& boxes, const Clip& victory,
-                                  double height, std::function<void()> next)
+GameBase::Celebration CannonGame::smallCelebration(const std::vector<Clip>& boxes,
+                                                   const Clip& victory, double height)
 {
     for (auto& b : boxes) engine().tweenTo(owner, b, 0.5, {.y = _height + b.height() / 2});
-    praise(arithmeticPraise);
     victory.gotoAndStop(1);
-    scalingheight(victory, height);
-    placing(victory, _width / 2, _height / 2);
-    victory.show();
-    victory.gotoAndPlay(1);
-    playSound(ownSound(starSound));
-    victory.onLastFrame(owner, holdingWeakly(victory, [next = std::move(next)](const Clip& v) {
-                            v.gotoAndStop(1);
-                            v.clearFrameScript(v.totalFrames());
-                            v.hide();
-                            next();
-                        }));
+    return {.shown = victory,
+            .sounds = {praiseVoice(arithmeticPraise), soundFolderFile(starSound)},
+            .height = height,
+            .onTop = false};
 }
 
 void CannonGame::coverWithFinale()

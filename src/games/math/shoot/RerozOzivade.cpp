@@ -208,22 +208,18 @@ void RerozOzivade::hit()
 
 void RerozOzivade::readOut()
 {
-    readBoard(pallet_, problem_.equation, [this] {
-        if (problemNumber_ < problemsPerGame) {
-            celebrate();
-        } else {
-            finish();
-        }
-    });
+    readBoard(pallet_, problem_.equation, [this] { playConfity(); });
 }
 
-void RerozOzivade::celebrate()
+GameBase::Celebration RerozOzivade::roundEndCelebration()
 {
-    smallCelebration(boxes_, victory_, 0.07, [this] {
-        ++problemNumber_;
-        prepareForNext();
-        playGame();
-    });
+    return smallCelebration(boxes_, victory_, 0.07);
+}
+
+void RerozOzivade::buildRound()
+{
+    prepareForNext();
+    playGame();
 }
 
 void RerozOzivade::prepareForNext()
@@ -240,12 +236,13 @@ void RerozOzivade::prepareForNext()
     tapped_ = Clip();
 }
 
-void RerozOzivade::finish()
+GameBase::Celebration RerozOzivade::gameEndCelebration()
 {
     coverWithFinale();
     victoryEnd_.show();
     victoryEnd_.gotoAndPlay(1);
-    finale(victoryEnd_, victoryEnd_, {praiseVoice(arithmeticPraise), appFile(sounds::cheer)});
+    return finale(victoryEnd_, victoryEnd_,
+                  {praiseVoice(arithmeticPraise), appFile(sounds::cheer)});
 }
 
 void RerozOzivade::teardown()

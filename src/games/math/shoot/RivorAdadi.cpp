@@ -267,29 +267,22 @@ void RivorAdadi::readOut()
                                          owner, k, 0.2,
                                          {.scaleX = k.scaleX() / 1.1, .scaleY = k.scaleY() / 1.1});
                                  }
-                                 nextOrEnd();
+                                 playConfity();
                              }});
         }
     });
 }
 
-void RivorAdadi::nextOrEnd()
-{
-    if (problemNumber_ < problemsPerGame) {
-        celebrate();
-    } else {
-        finish();
-    }
-}
-
-void RivorAdadi::celebrate()
+GameBase::Celebration RivorAdadi::roundEndCelebration()
 {
     for (auto& c : cannons_) c.hide();
-    smallCelebration(boxes_, victory_, v_.celebrationHeight, [this] {
-        ++problemNumber_;
-        prepareForNext();
-        playGame();
-    });
+    return smallCelebration(boxes_, victory_, v_.celebrationHeight);
+}
+
+void RivorAdadi::buildRound()
+{
+    prepareForNext();
+    playGame();
 }
 
 void RivorAdadi::prepareForNext()
@@ -309,15 +302,14 @@ void RivorAdadi::prepareForNext()
     }
 }
 
-void RivorAdadi::finish()
+GameBase::Celebration RivorAdadi::gameEndCelebration()
 {
     std::vector<std::filesystem::path> sounds{praiseVoice(arithmeticPraise),
                                               appFile(sounds::cheer)};
     if (v_.finale == RivorFinale::OwnTimeline) {
         victoryEnd_.show();
         victoryEnd_.gotoAndPlay(1);
-        finale(victoryEnd_, victoryEnd_, sounds);
-        return;
+        return finale(victoryEnd_, victoryEnd_, std::move(sounds));
     }
     coverWithFinale();
     int frame = randomRange(1, 2);
@@ -325,7 +317,7 @@ void RivorAdadi::finish()
     victoryEnd_.gotoAndStop(frame);
     Clip confetti = victoryEnd_.child("confity");
     confetti.gotoAndPlay(1);
-    finale(victoryEnd_, confetti, sounds);
+    return finale(victoryEnd_, confetti, std::move(sounds));
 }
 
 void RivorAdadi::teardown()
