@@ -1,7 +1,5 @@
 #include "games/Gen/clock/BalloonPopping.h"
 
-#include "games/base/clip_ref.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -104,12 +102,8 @@ void BalloonPopping::callSetGame()
     }
     SetClockTIme();
     Cl.show();
-    Cl.gotoAndPlay(1);
+    Cl.playOnce(owner, [](const Clip& c) { c.stop(); });
     playEffect("CommonSounds/Sfx/SfxWindChime4.mp3");
-    Cl.onLastFrame(owner, [this] {
-        Cl.clearFrameScript(Cl.totalFrames());
-        Cl.stop();
-    });
 }
 
 void BalloonPopping::setHands(const Clip& clock)
@@ -221,11 +215,7 @@ void BalloonPopping::onClick(const Clip& b)
         b.child("rightClick").gotoAndPlay(1);
         Clip scoreText1 = levelpanel.child("scoreText1");
         scoreText1.at("scoreText2.scoreTxt").setText(std::to_string(score));
-        scoreText1.gotoAndPlay(1);
-        scoreText1.onLastFrame(owner, [counter = ClipRef(scoreText1)] {
-            (*counter).clearFrameScript((*counter).totalFrames());
-            (*counter).gotoAndStop(1);
-        });
+        scoreText1.playOnce(owner, [](const Clip& c) { c.gotoAndStop(1); });
         if (Counter == 2) roundEndDelay = engine().delay(owner, 500, [this] { AgainStart(); });
     } else {
         b.gotoAndStop("wrongClick");
@@ -233,12 +223,7 @@ void BalloonPopping::onClick(const Clip& b)
         playEffect("CommonSounds/whistle/Whistle5.mp3");
         ++wrongClicked;
         Life.gotoAndStop(wrongClicked + 1);
-        Clip wrongAnim = Life.child("wrongAnim");
-        wrongAnim.gotoAndPlay(1);
-        wrongAnim.onLastFrame(owner, [mark = ClipRef(wrongAnim)] {
-            (*mark).stop();
-            (*mark).clearFrameScript((*mark).totalFrames());
-        });
+        Life.child("wrongAnim").playOnce(owner, [](const Clip& mark) { mark.stop(); });
     }
     if (watchId < 0) watchId = engine().onFrame(owner, [this] { EnterFrame(); });
 }

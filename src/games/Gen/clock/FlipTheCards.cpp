@@ -1,7 +1,5 @@
 #include "games/Gen/clock/FlipTheCards.h"
 
-#include "games/base/clip_ref.h"
-
 namespace rz::games::clock {
 
 namespace {
@@ -177,8 +175,7 @@ void FlipTheCards::cardClickFlip(const Clip& card)
     }
     removeCardListener();
     bool match = pairName(card.name()) == _currentMc;
-    face.setFrameScript(faceUpFrame, owner, [this, turned = ClipRef(face), match] {
-        (*turned).clearFrameScript(faceUpFrame);
+    face.onceAt(faceUpFrame, owner, [this, match](const Clip&) {
         if (match) {
             onMatch();
         } else {
@@ -243,10 +240,9 @@ void FlipTheCards::onMismatch()
     for (const Clip& w : {wrongAnim1, wrongAnim2}) {
         w.raise();
         w.show();
-        w.gotoAndPlay(1);
-        w.onLastFrame(owner, [mark = ClipRef(w)] {
-            (*mark).gotoAndStop(1);
-            (*mark).hide();
+        w.playOnce(owner, [](const Clip& mark) {
+            mark.gotoAndStop(1);
+            mark.hide();
         });
     }
     _currentMc.clear();

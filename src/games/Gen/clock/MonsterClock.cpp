@@ -1,7 +1,5 @@
 #include "games/Gen/clock/MonsterClock.h"
 
-#include "games/base/clip_ref.h"
-
 #include <cmath>
 
 namespace rz::games::clock {
@@ -138,9 +136,7 @@ void MonsterClock::setGame()
     currentTime = hour + ":" + std::string(minAry[0]);
     Clip label = time_Box.child("timeLabel");
     label.at("time1.time.timeTxt").setText(currentTime);
-    label.gotoAndPlay(1);
-    label.onLastFrame(owner, [this, coming = ClipRef(label)] {
-        (*coming).clearFrameScript((*coming).totalFrames());
+    label.playOnce(owner, [this](const Clip&) {
         time_Box.gotoAndStop(2);
         time_Box.at("timeLabel.time1.time.timeTxt").setText(currentTime);
     });
@@ -198,8 +194,7 @@ void MonsterClock::onRightSetting()
     });
     Clip star = watch.child("star");
     star.show();
-    star.gotoAndPlay(1);
-    star.onLastFrame(owner, [burst = ClipRef(star)] { (*burst).hide(); });
+    star.playOnce(owner, [](const Clip& burst) { burst.hide(); });
     hands.hourHand().hide();
     hands.minHand().hide();
     wakeUp();
@@ -223,18 +218,14 @@ void MonsterClock::afterSpokenTime()
     time_Box.gotoAndStop(3);
     Clip label = time_Box.child("timeLabel");
     label.at("time.timeTxt").setText(currentTime);
-    label.gotoAndPlay(1);
-    label.onLastFrame(owner, [this, leaving = ClipRef(label)] {
-        (*leaving).clearFrameScript((*leaving).totalFrames());
+    label.playOnce(owner, [this](const Clip&) {
         time_Box.hide();
         dropFruits();
         score += 10;
         Level.at("score").setText("Score : " + std::to_string(score));
         Clip scoreText1 = Level.child("scoreText1");
         scoreText1.at("scoreText2.scoreTxt").setText(std::to_string(score));
-        scoreText1.gotoAndPlay(1);
-        scoreText1.onLastFrame(owner,
-                               [counter = ClipRef(scoreText1)] { (*counter).gotoAndStop(1); });
+        scoreText1.playOnce(owner, [](const Clip& counter) { counter.gotoAndStop(1); });
     });
 }
 
@@ -275,11 +266,7 @@ void MonsterClock::dropFruits()
         randomFruit[size_t(k)] = randomRange(1, 10);
         f.at("a.b").gotoAndStop(randomFruit[size_t(k)]);
     }
-    Clip drop = fruit(1).child("a");
-    drop.onLastFrame(owner, [this, landing = ClipRef(drop)] {
-        (*landing).clearFrameScript((*landing).totalFrames());
-        fruitsLanded();
-    });
+    fruit(1).child("a").onceAtEnd(owner, [this](const Clip&) { fruitsLanded(); });
 }
 
 void MonsterClock::fruitsLanded()
@@ -366,8 +353,8 @@ void MonsterClock::feed(const Clip& f)
     engine().tweenTo(owner, f, 0.5, TweenProps::scale(0), {.onComplete = [f] { f.hide(); }});
     eating.setFrameScript(burpFrame(randomMonster), owner,
                           [this] { burpChannel = playEffect("CommonSounds/eating/Burp2.mp3"); });
-    eating.onLastFrame(owner, [this, meal = ClipRef(eating)] {
-        (*meal).gotoAndStop(1);
+    eating.onLastFrame(owner, [this] {
+        action().gotoAndStop(1);
         if (ctrDrag == tempVal) {
             roundEnd();
         } else {

@@ -1,7 +1,5 @@
 #include "games/Gen/clock/SurpriseGift.h"
 
-#include "games/base/clip_ref.h"
-
 namespace rz::games::clock {
 
 namespace {
@@ -183,34 +181,24 @@ void SurpriseGift::onRight()
 {
     Clip star = action.child("star");
     star.show();
-    star.gotoAndPlay(1);
-    playEffect("CommonSounds/Sfx/SfxWindChime16.mp3");
-    star.onLastFrame(owner, [burst = ClipRef(star)] {
-        (*burst).hide();
-        (*burst).gotoAndStop(1);
-        (*burst).clearFrameScript((*burst).totalFrames());
+    star.playOnce(owner, [](const Clip& burst) {
+        burst.hide();
+        burst.gotoAndStop(1);
     });
+    playEffect("CommonSounds/Sfx/SfxWindChime16.mp3");
     time_Box.gotoAndPlay(2);
     time_Box.at("timeLabel.timeTxt").setText(timeText(asked));
-    time_Box.setFrameScript(giftFrame, owner, [this] { show_gift(); });
-    time_Box.onLastFrame(owner, [this] {
-        time_Box.stop();
-        time_Box.clearFrameScript(time_Box.totalFrames());
-    });
+    time_Box.onceAt(giftFrame, owner, [this](const Clip&) { show_gift(); });
+    time_Box.onceAtEnd(owner, [](const Clip& box) { box.stop(); });
     playVoice("Cheerkids2.mp3");
     score += 5;
     Clip scoreText1 = levelpanel.child("scoreText1");
-    scoreText1.gotoAndPlay(1);
+    scoreText1.playOnce(owner, [](const Clip& counter) { counter.gotoAndStop(1); });
     scoreText1.at("scoreText2.scoreTxt").setText(std::to_string(score));
-    scoreText1.onLastFrame(owner, [counter = ClipRef(scoreText1)] {
-        (*counter).gotoAndStop(1);
-        (*counter).clearFrameScript((*counter).totalFrames());
-    });
 }
 
 void SurpriseGift::show_gift()
 {
-    time_Box.clearFrameScript(giftFrame);
     gift.show();
     gift.raise();
     Clip gift1 = gift.child("gift1");
@@ -218,14 +206,12 @@ void SurpriseGift::show_gift()
     gift1.gotoAndStop(n);
     if (n <= int(soundArray.size()))
         playEffect("CommonSounds" + std::string(soundArray[size_t(n - 1)]));
-    gift.gotoAndPlay(1);
-    gift.onLastFrame(owner, [this] { giftFlies(); });
+    gift.playOnce(owner, [this](const Clip&) { giftFlies(); });
 }
 
 void SurpriseGift::giftFlies()
 {
     gift.stop();
-    gift.clearFrameScript(gift.totalFrames());
     playEffect("CommonSounds/whistle/Whistle5.mp3");
     Point to = giftanim.localToGlobal({0, 0});
     engine().tweenTo(owner, gift, 1, {.x = to.x, .y = to.y, .scaleX = 0, .scaleY = 0},
@@ -236,14 +222,12 @@ void SurpriseGift::giftArrived()
 {
     ++giftCount;
     giftcollect.child("giftcount").setText(std::to_string(giftCount));
-    giftanim.gotoAndPlay(1);
-    giftanim.onLastFrame(owner, [this] { at_gift_anim_lastframe(); });
+    giftanim.playOnce(owner, [this](const Clip&) { at_gift_anim_lastframe(); });
 }
 
 void SurpriseGift::at_gift_anim_lastframe()
 {
     giftanim.stop();
-    giftanim.clearFrameScript(giftanim.totalFrames());
     action.child("star").gotoAndStop(1);
     time_Box.gotoAndStop(1);
     placing(gift, time_Box.x(), time_Box.y());
@@ -261,9 +245,8 @@ void SurpriseGift::onWrong()
     playEffect("CommonSounds/emotions/UhohLady1.mp3");
     playVoice("Sfx pick.mp3");
     setHandCopies(true);
-    watch.onLastFrame(owner, [this] {
-        watch.clearFrameScript(watch.totalFrames());
-        watch.gotoAndStop(1);
+    watch.onceAtEnd(owner, [this](const Clip& w) {
+        w.gotoAndStop(1);
         Clip star = action.child("star");
         star.gotoAndStop(1);
         star.hide();

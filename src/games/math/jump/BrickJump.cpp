@@ -157,9 +157,7 @@ void BrickJump::startProblem()
     Clip answer = panel_.at("anstxts.anstxt");
     answer.gotoAndStop(1);
     answer.child("txt").setText(std::to_string(ans));
-    double sx = panel_.scaleX(), sy = panel_.scaleY();
-    engine().tweenFromTo(owner, panel_, 0.5, {.scaleX = 0, .scaleY = 0},
-                         {.scaleX = sx, .scaleY = sy});
+    popIn(panel_, 0.5);
     pallet_.child("txt").setText(heading);
     setInstruction({soundFolderFile(instructionFile), numberVoice(ans)}, 7000);
 
@@ -245,35 +243,26 @@ void BrickJump::onRight(Point at)
 void BrickJump::playStar(Point at)
 {
     star_.moveTo(at);
-    star_.gotoAndPlay(1);
+    star_.playOnce(owner, [](const Clip& s) {
+        s.gotoAndStop(1);
+        s.hide();
+    });
     star_.show();
     playEffect(v_.oneTarget ? sounds::star : chime);
-    star_.onLastFrame(owner, [this] {
-        star_.clearFrameScript(star_.totalFrames());
-        star_.gotoAndStop(1);
-        star_.hide();
-    });
 }
 
 void BrickJump::onWrong(const Clip&, Point at)
 {
     wrongAnim_.moveTo(at);
     wrongAnim_.show();
-    wrongAnim_.gotoAndPlay(1);
-    wrongAnim_.onLastFrame(owner, [this] {
-        wrongAnim_.clearFrameScript(wrongAnim_.totalFrames());
-        wrongAnim_.gotoAndStop(1);
-        wrongAnim_.hide();
+    wrongAnim_.playOnce(owner, [](const Clip& w) {
+        w.gotoAndStop(1);
+        w.hide();
     });
     tryAgain_ = playEffect(sounds::tryAgain);
     player_.gotoAndStop(3);
     setNumber("clock");
-    Clip clock = player_.child("clock");
-    clock.gotoAndPlay(1);
-    clock.onLastFrame(owner, holdingWeakly(clock, [this](const Clip& c) {
-                          c.clearFrameScript(c.totalFrames());
-                          endWrongReaction();
-                      }));
+    player_.child("clock").playOnce(owner, [this](const Clip&) { endWrongReaction(); });
 }
 
 void BrickJump::endWrongReaction()

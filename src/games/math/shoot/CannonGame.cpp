@@ -117,12 +117,9 @@ void CannonGame::fireWhenAThirdPlayed(const Clip& action, int from, std::functio
 {
     action.gotoAndPlay(from);
     engine().removeFrameHandler(fireHandler_);
-    std::weak_ptr<Node> weak = action.node();
-    fireHandler_ = engine().onFrame(owner, [this, weak, leave = std::move(leave)] {
-        auto node = weak.lock();
-        if (!node) return;
-        Clip a(node);
-        if (a.currentFrame() < a.totalFrames() / 3.0) return;
+    // The engine, not the clip, keeps the handler, so it may hold the clip.
+    fireHandler_ = engine().onFrame(owner, [this, action, leave = std::move(leave)] {
+        if (action.currentFrame() < action.totalFrames() / 3.0) return;
         engine().removeFrameHandler(fireHandler_);
         fireHandler_ = -1;
         leave();
@@ -133,10 +130,7 @@ void CannonGame::fireWhenAThirdPlayed(const Clip& action, int from, std::functio
 void CannonGame::shakeForeground(int from)
 {
     fg_.gotoAndPlay(from);
-    fg_.onLastFrame(owner, [this] {
-        fg_.gotoAndStop(1);
-        fg_.clearFrameScript(fg_.totalFrames());
-    });
+    fg_.onceAtEnd(owner, [](const Clip& fg) { fg.gotoAndStop(1); });
 }
 
 Channel CannonGame::shake(const Clip& c, std::function<void()> done)

@@ -164,8 +164,9 @@ void ShootTheBubbles::armBubbles()
 {
     for (const char* name : {"opt1", "opt2", "opt3"}) {
         Clip b = _mainMc.child(name);
-        b.on(Pointer::Press, owner, holdingWeakly(b, [this](const Clip& c) { onBubble(c); }),
-             "bubble");
+        b.on(
+            Pointer::Press, owner, [this](const PointerEvent& e) { onBubble(e.current); },
+            "bubble");
     }
 }
 
@@ -248,10 +249,9 @@ void ShootTheBubbles::rightHit()
     placing(victory_, _width / 2, _height / 2);
     victory_.show();
     victory_.play();
-    victory_.onLastFrame(owner, [this] {
-        victory_.gotoAndStop(1);
-        victory_.clearFrameScript(victory_.totalFrames());
-        victory_.hide();
+    victory_.onceAtEnd(owner, [](const Clip& v) {
+        v.gotoAndStop(1);
+        v.hide();
     });
 }
 
