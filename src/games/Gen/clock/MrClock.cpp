@@ -75,9 +75,7 @@ void MrClock::startGame()
 void MrClock::onLevelSelection()
 {
     _mainMc.gotoAndStop(1);
-    bg1 = _mainMc.child("bg1");
-    bg2 = _mainMc.child("bg2");
-    ground = _mainMc.child("ground");
+    world_.findIn(_mainMc, _width, _height);
     player = _mainMc.child("player");
     tapHand = _mainMc.child("tapHand");
     _star = _mainMc.child("_star");
@@ -87,9 +85,6 @@ void MrClock::onLevelSelection()
     pointsMc = _mainMc.child("pointsMc");
     Life = _mainMc.child("Life");
 
-    scalingwidth(bg1, 1.02);
-    scalingwidth(bg2, 1.02);
-    scalingwidth(ground, 1.01);
     scalingheight(player, 0.3);
     playerHeight = player.height();
     player.raise();
@@ -121,27 +116,16 @@ void MrClock::onLevelSelection()
     Life.gotoAndStop(1);
     Life.hide();
 
-    for (const Clip& tile : {bg1, bg2}) {
-        for (const Clip& c : tile.children()) {
-            std::string name = c.name();
-            if (name.find("bird") == std::string::npos && name.find("owl") == std::string::npos)
-                continue;
-            c.gotoAndStop(1);
-            birdArr.push_back(c);
-            c.on(Pointer::Tap, owner, [this](const PointerEvent& e) { onBirdFly(e.current); });
-        }
-    }
+    for (const Clip& bird : world_.birds())
+        bird.on(Pointer::Tap, owner, [this](const PointerEvent& e) { onBirdFly(e.current); });
     setPosition();
 }
 
 void MrClock::setPosition()
 {
-    placing(bg1, 0, _height);
-    placing(bg2, 0, _height - bg1.height());
+    world_.lay();
     placing(player, _width / 2, _height);
     player.gotoAndStop(1);
-    placing(ground, _width / 2, _height);
-    ground.show();
     birdEnterId = engine().onFrame(owner, [this] { onBirdEnterFrame(); });
     if (btnHome) btnHome.show();
     startLevel();
@@ -358,34 +342,13 @@ void MrClock::checkTransition()
 {
     Clip stoodOn = row(objectNo == 1 ? 2 : 1);
     for (const Clip& b : bricksOf(stoodOn)) b.at("txt.txt1").setText("");
-    if (player.y() < 2 * _height / 3) {
-        double down = 0.8 * (_height - player.y());
-        double scenery = (bg1.height() * 0.3 - _height) / 10;
-        for (const Clip& c : _mainMc.children()) {
-            std::string name = c.name();
-            double by = 0;
-            if (name.find("level") != std::string::npos || name.find("player") != std::string::npos)
-                by = down;
-            else if (name.find("bg") != std::string::npos ||
-                     name.find("ground") != std::string::npos)
-                by = scenery;
-            else
-                continue;
-            engine().tweenTo(owner, c, 1, {.y = c.y() + by});
-        }
-    }
+    world_.follow(player.y(), {"level", "player"});
     startActivity1();
 }
 
 void MrClock::onBirdEnterFrame()
 {
-    for (const Clip& bird : birdArr) {
-        if (bird.currentFrame() == bird.totalFrames()) bird.gotoAndStop(1);
-    }
-    if (ground.visible() && ground.y() - ground.height() > _height) {
-        ground.hide();
-        ground.setX(-1.5 * ground.width());
-    }
+    world_.onFrame();
     Clip scoreText1 = scorePanel.child("scoreText1");
     if (pointsMc.currentFrame() == pointsMc.totalFrames() && pointsMc.isPlaying()) {
         pointsMc.gotoAndStop(1);
@@ -394,9 +357,6 @@ void MrClock::onBirdEnterFrame()
         scoreText1.at("scoreText2.scoreTxt").setText(std::to_string(score));
     }
     if (scoreText1.currentFrame() == scoreText1.totalFrames()) scoreText1.gotoAndStop(1);
-    for (const Clip& tile : {bg1, bg2}) {
-        if (tile.y() - tile.height() > _height) tile.setY(_height - 1.955 * tile.height());
-    }
 }
 
 void MrClock::onBirdFly(const Clip& bird)
@@ -432,8 +392,8 @@ void MrClock::teardown()
     _currLevel = 0;
     objectNo = 1;
     levelCleared = HandRotating = false;
-    birdArr.clear();
     optionsArr.clear();
+    world_.clear();
     engine().stopAllSounds();
 }
 

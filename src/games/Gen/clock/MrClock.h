@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "games/Gen/clock/clock_game.h"
+#include "games/base/climbing_world.h"
 
 namespace rz::games::clock {
 
@@ -57,7 +58,8 @@ class MrClock : public ClockGame
     void setFace(const Clip& faceHolder, Time t) const;
     double rowGap(double factorNarrow, double factorWide) const;
 
-    Clip bg1, bg2, ground, player, tapHand, _star, wrongAnim, scorePanel, pointsMc, Life;
+    ClimbingWorld world_{engine(), owner};
+    Clip player, tapHand, _star, wrongAnim, scorePanel, pointsMc, Life;
     int levelNo = 1, _currLevel = 0, objectNo = 1;
     bool levelCleared = false, HandRotating = false;
     std::vector<std::string> optionsArr;
@@ -69,7 +71,6 @@ class MrClock : public ClockGame
     double speedX = 0, speed = 0;
     double liftTarget = 0, liftStep = 0;  // the jump clip's own rise or fall, in Mr Clock's units
     double playerHeight = 0;  // as laid out standing; the jump's frames have other bounds
-    std::vector<Clip> birdArr;
     Timer hintTimer;
     Channel instruction;
     int clockEnterId = -1, birdEnterId = -1;

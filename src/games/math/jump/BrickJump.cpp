@@ -7,8 +7,6 @@ namespace rz::games::math {
 
 namespace {
 
-constexpr double maxLevel = 10;  // the backgrounds scroll a tenth of their spare height a landing
-
 constexpr std::string_view instructionFile = "Tap on the brick which equals to ......._Tovian.mp3";
 constexpr std::string_view heading = "Tap on the brick which equals to ";
 constexpr std::string_view music = "Bg1.mp3";
@@ -67,9 +65,7 @@ void BrickJump::layOut()
 {
     const double W = _width, H = _height;
     _mainMc.gotoAndStop(1);
-    bg1_ = _mainMc.child("bg1");
-    bg2_ = _mainMc.child("bg2");
-    ground_ = _mainMc.child("ground");
+    world_.findIn(_mainMc, W, H);
     player_ = _mainMc.child("player");
     numChangeStar_ = _mainMc.child("NumChangeStar");
     star_ = _mainMc.child("_star");
@@ -81,7 +77,6 @@ void BrickJump::layOut()
     victory_ = _mainMc.child("victoryAnimation");
     levels_ = {_mainMc.child("level11"), _mainMc.child("level12")};
 
-    scalingwidth(ground_, 1.01);
     scalingheight(victory_, 1.01);
     victory_.hide();
     victory_.gotoAndStop(1);
@@ -94,16 +89,6 @@ void BrickJump::layOut()
     tapHand_.hide();
     slideHomeIn();
 
-    for (auto& bg : {bg1_, bg2_}) {
-        scalingwidth(bg, 1.02);
-        for (auto& kid : bg.children()) {
-            if (kid.name().find("bird") != std::string::npos ||
-                kid.name().find("owl") != std::string::npos) {
-                kid.gotoAndStop(1);
-                birds_.push_back(kid);
-            }
-        }
-    }
     star_.gotoAndStop(1);
     star_.hide();
     player_.gotoAndStop(1);
@@ -113,8 +98,7 @@ void BrickJump::layOut()
     placing(pallet_, W / 2 - 0.03 * W, pallet_.height() / 2);
     scalingheight(panel_, 0.1);
     placing(panel_, pallet_.x() + pallet_.width() / 1.8, pallet_.height() / 2);
-    placing(bg1_, 0, H);
-    placing(bg2_, 0, H - bg1_.height());
+    world_.lay();
     placing(player_, W / 2, H);
     player_.raise();
     scalingheight(numChangeStar_, 0.01);
@@ -122,8 +106,6 @@ void BrickJump::layOut()
     numChangeStar_.raise();
     numChangeStar_.gotoAndStop(1);
     numChangeStar_.hide();
-    placing(ground_, W / 2, H);
-    ground_.show();
     engine().onFrame(owner, [this] { worldFrame(); });
 
     for (auto& level : levels_) {
@@ -316,7 +298,7 @@ void BrickJump::land()
     jumpHandler_ = -1;
     // The platform just landed on loses its sums.
     for (auto& b : bricksOf(levels_[objectNo_ == 2 ? 0 : 1])) b.at("txt.txt1").setText("");
-    scrollWorld();
+    world_.follow(player_.y(), {"level", "player", "NumChangeStar"});
     afterLanding();
 }
 
@@ -331,27 +313,6 @@ void BrickJump::raiseNextPlatform()
     next.setY(landed.y() - landed.height() - gap * player_.height());
     for (auto& b : bricksOf(next)) b.show();
     ++currLevel_;
-}
-
-void BrickJump::scrollWorld()
-{
-    const double H = _height;
-    if (player_.y() >= 2 * H / 3) return;
-    double down = 0.8 * (H - player_.y());
-    double back = (0.3 * bg1_.height() - H) / maxLevel;
-    for (auto& kid : _mainMc.children()) {
-        std::string n = kid.name();
-        double by = 0;
-        if (n.find("level") != std::string::npos || n.find("player") != std::string::npos ||
-            n.find("NumChangeStar") != std::string::npos) {
-            by = down;
-        } else if (n.find("bg") != std::string::npos || n.find("ground") != std::string::npos) {
-            by = back;
-        } else {
-            continue;
-        }
-        engine().tweenTo(owner, kid, 1, {.y = kid.y() + by});
-    }
 }
 
 void BrickJump::afterLanding()
@@ -373,20 +334,10 @@ GameBase::Celebration BrickJump::roundEndCelebration()
 
 void BrickJump::worldFrame()
 {
-    const double H = _height;
-    for (auto& b : birds_) {
-        if (b.currentFrame() == b.totalFrames()) b.gotoAndStop(1);
-    }
-    if (ground_.visible() && ground_.y() - ground_.height() > H) {
-        ground_.hide();
-        ground_.setX(-1.5 * ground_.width());
-    }
+    world_.onFrame();
     if (numChangeStar_.currentFrame() == numChangeStar_.totalFrames()) {
         numChangeStar_.gotoAndStop(1);
         numChangeStar_.hide();
-    }
-    for (auto& bg : {bg1_, bg2_}) {
-        if (bg.y() - bg.height() > H) bg.setY(H - 1.955 * bg.height());
     }
 }
 
@@ -437,7 +388,7 @@ void BrickJump::teardown()
     jumpHandler_ = -1;
     currLevel_ = 0;
     objectNo_ = 1;
-    birds_.clear();
+    world_.clear();
 }
 
 }  // namespace rz::games::math

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "games/base/arithmetic.h"
+#include "games/base/climbing_world.h"
 
 namespace rz::games::math {
 
@@ -80,7 +81,6 @@ class BrickJump : public ArithmeticGame
     void jumpFrame();
     void land();
     void raiseNextPlatform();
-    void scrollWorld();
     void afterLanding();
     void worldFrame();
 
@@ -91,10 +91,10 @@ class BrickJump : public ArithmeticGame
     bool wide() const { return _width / _height > 1.5; }
 
     const BrickJumpVariant& v_;
-    Clip bg1_, bg2_, ground_, player_, numChangeStar_, star_, wrongAnim_, tapHand_, pallet_, panel_,
-        scorePanel_, victory_;
+    ClimbingWorld world_{engine(), owner};
+    Clip player_, numChangeStar_, star_, wrongAnim_, tapHand_, pallet_, panel_, scorePanel_,
+        victory_;
     std::array<Clip, 2> levels_;
-    std::vector<Clip> birds_;
     BrickProblem problem_;
     Clip rightBrick_;
     int currLevel_ = 0, objectNo_ = 1;
