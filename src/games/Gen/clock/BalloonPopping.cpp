@@ -90,7 +90,7 @@ void BalloonPopping::callSetGame()
     scalingheight(Cl1, 0.712);
     placing(Cl1, _width / 2, _height / 2);
     Cl1.hide();
-    roundPraise = victoryArray[size_t(randomRange(0, 5))];
+    roundPraise_ = victoryArray[size_t(randomRange(0, 5))];
     gameOverPanel.hide();
     scalingheight(gameOverPanel, 1.01);
     placing(gameOverPanel, _width / 2, _height / 2);
@@ -143,7 +143,7 @@ void BalloonPopping::clockEndAnim()
     Cl1.gotoAndPlay(1);
     GenerateNumber();
     playVoice("Pop all the correct balloons.mp3");
-    fallId = engine().onFrame(owner, [this] { fallTheShape(); });
+    fallId_ = engine().onFrame(owner, [this] { fallTheShape(); });
     setLanes();
     launchTimer = engine().timer(owner, 1000, 0, [this] { setLanes(); });
     launchTimer.start();
@@ -216,7 +216,7 @@ void BalloonPopping::onClick(const Clip& b)
         Clip scoreText1 = levelpanel.child("scoreText1");
         scoreText1.at("scoreText2.scoreTxt").setText(std::to_string(score));
         scoreText1.playOnce(owner, [](const Clip& c) { c.gotoAndStop(1); });
-        if (Counter == 2) roundEndDelay = engine().delay(owner, 500, [this] { AgainStart(); });
+        if (Counter == 2) roundEndDelay_ = engine().delay(owner, 500, [this] { AgainStart(); });
     } else {
         b.gotoAndStop("wrongClick");
         b.child("wrongClick").gotoAndPlay(1);
@@ -225,7 +225,7 @@ void BalloonPopping::onClick(const Clip& b)
         Life.gotoAndStop(wrongClicked + 1);
         Life.child("wrongAnim").playOnce(owner, [](const Clip& mark) { mark.stop(); });
     }
-    if (watchId < 0) watchId = engine().onFrame(owner, [this] { EnterFrame(); });
+    if (watchId_ < 0) watchId_ = engine().onFrame(owner, [this] { EnterFrame(); });
 }
 
 void BalloonPopping::EnterFrame()
@@ -251,7 +251,7 @@ void BalloonPopping::AgainStart()
 {
     for (const Clip& c : {levelpanel, Life, Cl1}) engine().killTweensOf(c);
     launchTimer.stop();
-    engine().removeFrameHandler(fallId);
+    engine().removeFrameHandler(fallId_);
     for (const Clip& b : balloons) b.off(Pointer::Tap, owner, balloonTag);
     freePool.clear();
     usedPool.clear();
@@ -263,7 +263,7 @@ void BalloonPopping::AgainStart()
 GameBase::Celebration BalloonPopping::roundEndCelebration()
 {
     return {.shown = victAnim,
-            .sounds = {appFile(sounds::chime), soundFolderFile(roundPraise + ".mp3")},
+            .sounds = {appFile(sounds::chime), soundFolderFile(roundPraise_ + ".mp3")},
             .atEnd = [this] {
                 wrongClicked = 0;
                 Life.gotoAndStop(1);
@@ -275,7 +275,7 @@ GameBase::Celebration BalloonPopping::gameEndCelebration()
     Celebration c = roundEndCelebration();
     c.atEnd = [this, tidy = std::move(c.atEnd)] {
         tidy();
-        engine().removeFrameHandler(watchId);
+        engine().removeFrameHandler(watchId_);
     };
     return c;
 }
@@ -289,7 +289,7 @@ void BalloonPopping::buildRound()
 void BalloonPopping::teardown()
 {
     launchTimer.stop();
-    roundEndDelay.stop();
+    roundEndDelay_.stop();
     for (const Clip& b : usedPool) b.hide();
     freePool.clear();
     usedPool.clear();

@@ -59,9 +59,9 @@ class BalloonPopping : public ClockGame
     int actualHour = 12, actualMinute = 0, rNo = -1;
     double increaseSpeed = 110;
     std::vector<std::string> victoryArray;
-    std::string roundPraise;
-    Timer launchTimer, roundEndDelay;
-    int fallId = -1, watchId = -1;
+    std::string roundPraise_;
+    Timer launchTimer, roundEndDelay_;
+    int fallId_ = -1, watchId_ = -1;
 };
 
 }  // namespace rz::games::clock

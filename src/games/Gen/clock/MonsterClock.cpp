@@ -63,8 +63,8 @@ void MonsterClock::layout()
         f.at("a.b").gotoAndStop(randomFruit[size_t(k)]);
         f.hide();
     }
-    fruitScaleX = fruit(1).scaleX();
-    fruitScaleY = fruit(1).scaleY();
+    fruitScaleX_ = fruit(1).scaleX();
+    fruitScaleY_ = fruit(1).scaleY();
     scalingheight(bg, 1.05);
     placing(bg, _width / 2, _height / 2);
     scalingheight(Level, 0.06);
@@ -151,21 +151,21 @@ void MonsterClock::setGame()
 void MonsterClock::showWatch(WatchFrame f)
 {
     watch.gotoAndStop(int(f));
-    asleep = f == WatchFrame::Asleep;
+    asleep_ = f == WatchFrame::Asleep;
 }
 
 void MonsterClock::snore()
 {
-    snoreChannel = playVoice("monstersnoring1.mp3");
-    if (snoreChannel.length() <= 0) return;  // a snore that cannot be played does not spin
-    snoreChannel.onComplete(owner, [this] {
-        if (asleep) snore();
+    snoreChannel_ = playVoice("monstersnoring1.mp3");
+    if (snoreChannel_.length() <= 0) return;  // a snore that cannot be played does not spin
+    snoreChannel_.onComplete(owner, [this] {
+        if (asleep_) snore();
     });
 }
 
 void MonsterClock::stopReactionSounds()
 {
-    for (Channel* c : {&snoreChannel, &wrongChannel, &eatingChannel, &burpChannel}) c->stop();
+    for (Channel* c : {&snoreChannel_, &wrongChannel_, &eatingChannel_, &burpChannel_}) c->stop();
 }
 
 void MonsterClock::setClockTime()
@@ -235,7 +235,7 @@ void MonsterClock::onWrongSetting()
     Clip a = action();
     a.gotoAndPlay(1);
     stopReactionSounds();
-    wrongChannel = playEffect("CommonSounds/emotions/ArgghBoy2.mp3");
+    wrongChannel_ = playEffect("CommonSounds/emotions/ArgghBoy2.mp3");
     Clip dragHour = hands.hourHand(), dragMinute = hands.minHand();
     for (auto [name, dragged] :
          {std::pair{"hourHand", dragHour}, std::pair{"minHand", dragMinute}}) {
@@ -307,7 +307,7 @@ void MonsterClock::onFruitDown(const Clip& f)
     for (Pointer k : {Pointer::Release, Pointer::ReleaseOutside})
         stage.on(
             k, owner, [this](const PointerEvent&) { onFruitUp(); }, fruitTag);
-    eyesId = engine().onFrame(owner, [this] { followWithEyes(); });
+    eyesId_ = engine().onFrame(owner, [this] { followWithEyes(); });
 }
 
 void MonsterClock::followWithEyes()
@@ -329,7 +329,7 @@ void MonsterClock::onFruitUp()
     Clip stage = engine().stage();
     for (Pointer k : {Pointer::Move, Pointer::Release, Pointer::ReleaseOutside})
         stage.off(k, owner, fruitTag);
-    engine().removeFrameHandler(eyesId);
+    engine().removeFrameHandler(eyesId_);
     if (f.hitTestObject(watch.child("hit"))) {
         feed(f);
     } else {
@@ -346,13 +346,13 @@ void MonsterClock::feed(const Clip& f)
     ++ctrDrag;
     showWatch(WatchFrame::Eating);
     stopReactionSounds();
-    eatingChannel = playEffect("CommonSounds/eating/EatingSwallowing1.mp3");
+    eatingChannel_ = playEffect("CommonSounds/eating/EatingSwallowing1.mp3");
     setClockTime();
     Clip eating = action();
     eating.gotoAndPlay(1);
     engine().tweenTo(owner, f, 0.5, TweenProps::scale(0), {.onComplete = [f] { f.hide(); }});
     eating.setFrameScript(burpFrame(randomMonster), owner,
-                          [this] { burpChannel = playEffect("CommonSounds/eating/Burp2.mp3"); });
+                          [this] { burpChannel_ = playEffect("CommonSounds/eating/Burp2.mp3"); });
     eating.onLastFrame(owner, [this] {
         action().gotoAndStop(1);
         if (ctrDrag == tempVal) {
@@ -371,8 +371,8 @@ void MonsterClock::roundEnd()
     for (int k = 1; k <= 3; ++k) {
         Clip f = fruit(k);
         engine().killTweensOf(f);
-        f.setScaleX(fruitScaleX);
-        f.setScaleY(fruitScaleY);
+        f.setScaleX(fruitScaleX_);
+        f.setScaleY(fruitScaleY_);
         f.hide();
     }
     playConfity();

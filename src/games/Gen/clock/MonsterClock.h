@@ -69,12 +69,12 @@ class MonsterClock : public ClockGame
     std::string currentTime;
     int tempVal = 0, ctrDrag = 0, randomMonster = 2;
     std::array<int, 4> randomFruit{};
-    double fruitScaleX = 1, fruitScaleY = 1;
-    bool bool1stTimeCheck = false, asleep = false;
+    double fruitScaleX_ = 1, fruitScaleY_ = 1;
+    bool bool1stTimeCheck = false, asleep_ = false;
     Clip dragObj;
     Point dragPt, pointer;
-    int eyesId = -1;
-    Channel snoreChannel, wrongChannel, eatingChannel, burpChannel;
+    int eyesId_ = -1;
+    Channel snoreChannel_, wrongChannel_, eatingChannel_, burpChannel_;
 };
 
 }  // namespace rz::games::clock

@@ -48,7 +48,7 @@ std::vector<Clip> MrClock::bricksOf(const Clip& r) const
 
 double MrClock::rowGap(double factorNarrow, double factorWide) const
 {
-    return (_width / _height <= 1.5 ? factorNarrow : factorWide) * playerHeight;
+    return (_width / _height <= 1.5 ? factorNarrow : factorWide) * playerHeight_;
 }
 
 void MrClock::setFace(const Clip& faceHolder, Time t) const
@@ -86,7 +86,7 @@ void MrClock::onLevelSelection()
     Life = _mainMc.child("Life");
 
     scalingheight(player, 0.3);
-    playerHeight = player.height();
+    playerHeight_ = player.height();
     player.raise();
     scalingheight(tapHand, 0.09);
     tapHand.raise();
@@ -126,7 +126,7 @@ void MrClock::setPosition()
     world_.lay();
     placing(player, _width / 2, _height);
     player.gotoAndStop(1);
-    birdEnterId = engine().onFrame(owner, [this] { onBirdEnterFrame(); });
+    birdEnterId_ = engine().onFrame(owner, [this] { onBirdEnterFrame(); });
     if (btnHome) btnHome.show();
     startLevel();
 }
@@ -257,7 +257,7 @@ void MrClock::onRightBrick(const Clip& brick, Point tap)
     aimJumpAt(jump, clickPoint.y);
     setFace(jump, {hour, minute});
     jump.gotoAndPlay(1);
-    clockEnterId = engine().onFrame(owner, [this] { onClockEnter(); });
+    clockEnterId_ = engine().onFrame(owner, [this] { onClockEnter(); });
 }
 
 void MrClock::aimJumpAt(const Clip& jump, double brickY)
@@ -271,8 +271,8 @@ void MrClock::aimJumpAt(const Clip& jump, double brickY)
     jump.gotoAndStop(1);
     double drawnRise = clo.y() - landed;
     double rise = (player.y() - brickY) / player.scaleY();
-    liftTarget = drawnRise - rise;
-    liftStep = std::abs(liftTarget) / 7;
+    liftTarget_ = drawnRise - rise;
+    liftStep_ = std::abs(liftTarget_) / 7;
     jump.setY(0);
 }
 
@@ -303,7 +303,7 @@ void MrClock::onClockEnter()
         if (turningHand && turningHand.currentFrame() == hour + 1) {
             turningHand.stop();
             HandRotating = false;
-            engine().removeFrameHandler(clockEnterId);
+            engine().removeFrameHandler(clockEnterId_);
             checkTransition();
         }
         return;
@@ -312,7 +312,7 @@ void MrClock::onClockEnter()
     int frame = jump.currentFrame();
     if (frame >= 13 && frame <= 19) {
         player.setX(jumpStep(player.x(), clickPoint.x, speed));
-        jump.setY(jumpStep(jump.y(), liftTarget, liftStep));
+        jump.setY(jumpStep(jump.y(), liftTarget_, liftStep_));
     }
     if (frame == 16) playEffect("CommonSounds/boing/Boing1.mp3");
     if (frame == jump.totalFrames()) {
@@ -372,8 +372,8 @@ void MrClock::onBirdFly(const Clip& bird)
 
 GameBase::Celebration MrClock::gameEndCelebration()
 {
-    engine().removeFrameHandler(birdEnterId);
-    engine().removeFrameHandler(clockEnterId);
+    engine().removeFrameHandler(birdEnterId_);
+    engine().removeFrameHandler(clockEnterId_);
     victoryAnimation.setY(_height - victoryAnimation.height() / 2);
     return celebrationOf(victoryAnimation, {appFile(sounds::cheer)});
 }

@@ -69,11 +69,11 @@ class MrClock : public ClockGame
     std::vector<Clip> otherBricks;
     Point clickPoint;
     double speedX = 0, speed = 0;
-    double liftTarget = 0, liftStep = 0;  // the jump clip's own rise or fall, in Mr Clock's units
-    double playerHeight = 0;  // as laid out standing; the jump's frames have other bounds
+    double liftTarget_ = 0, liftStep_ = 0;  // the jump clip's own rise or fall, in Mr Clock's units
+    double playerHeight_ = 0;  // as laid out standing; the jump's frames have other bounds
     Timer hintTimer;
     Channel instruction;
-    int clockEnterId = -1, birdEnterId = -1;
+    int clockEnterId_ = -1, birdEnterId_ = -1;
 };
 
 }  // namespace rz::games::clock

@@ -52,8 +52,8 @@ void SurpriseGift::placeEverything()
     gift.gotoAndStop(1);
     scalingheight(gift, 0.12);
     placing(gift, time_Box.x(), time_Box.y());
-    giftScaleX = gift.scaleX();
-    giftScaleY = gift.scaleY();
+    giftScaleX_ = gift.scaleX();
+    giftScaleY_ = gift.scaleY();
     gift.hide();
     giftanim.stop();
     scalingheight(giftcollect, 0.1);
@@ -165,14 +165,14 @@ void SurpriseGift::setGame()
     setHandCopies(false);
 
     std::string hour = levelHrs[size_t(CurrentActivity)];
-    asked = {timeOf(hour).hour, 0};
-    hands.setTarget(asked.hour, 0);
+    asked_ = {timeOf(hour).hour, 0};
+    hands.setTarget(asked_.hour, 0);
     time_Box.at("timeb.timeLabel.timeTxt").setText(hour + ":" + std::string(minAry[0]));
     if (CurrentActivity == 0) {
         Channel instr = playVoice("Set the correct time to get a surprise gift.mp3");
-        instr.onComplete(owner, [this] { speakTime(asked); });
+        instr.onComplete(owner, [this] { speakTime(asked_); });
     } else {
-        speakTime(asked);
+        speakTime(asked_);
     }
     hands.takePresses();
 }
@@ -187,7 +187,7 @@ void SurpriseGift::onRight()
     });
     playEffect("CommonSounds/Sfx/SfxWindChime16.mp3");
     time_Box.gotoAndPlay(2);
-    time_Box.at("timeLabel.timeTxt").setText(timeText(asked));
+    time_Box.at("timeLabel.timeTxt").setText(timeText(asked_));
     time_Box.onceAt(giftFrame, owner, [this](const Clip&) { show_gift(); });
     time_Box.onceAtEnd(owner, [](const Clip& box) { box.stop(); });
     playVoice("Cheerkids2.mp3");
@@ -232,8 +232,8 @@ void SurpriseGift::at_gift_anim_lastframe()
     time_Box.gotoAndStop(1);
     placing(gift, time_Box.x(), time_Box.y());
     gift.stop();
-    gift.setScaleX(giftScaleX);
-    gift.setScaleY(giftScaleY);
+    gift.setScaleX(giftScaleX_);
+    gift.setScaleY(giftScaleY_);
     gift.hide();
     gift.child("gift1").gotoAndStop(1);
     playConfity();
@@ -259,7 +259,7 @@ GameBase::Celebration SurpriseGift::gameEndCelebration()
 {
     // The box is back at rest with a fresh tag; it keeps the time just set rather than stand blank
     // through the confetti.
-    time_Box.at("timeb.timeLabel.timeTxt").setText(timeText(asked));
+    time_Box.at("timeb.timeLabel.timeTxt").setText(timeText(asked_));
     return celebrationOf(confetti);
 }
 

@@ -89,8 +89,8 @@ class SurpriseGift : public ClockGame
         confetti, cover;
     std::vector<std::string> levelHrs;
     int giftCount = 0, ranNumber = 2;
-    Time asked;  // the round's time as it was set, for the voice that follows the instruction
-    double giftScaleX = 1, giftScaleY = 1;
+    Time asked_;  // the round's time as it was set, for the voice that follows the instruction
+    double giftScaleX_ = 1, giftScaleY_ = 1;
 };
 
 }  // namespace rz::games::clock
