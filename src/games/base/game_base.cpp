@@ -532,7 +532,8 @@ void GameBase::removeAllStuff()
     // Also safe before setHome and from inside our own end step: after it nothing of ours runs,
     // and no end event follows.
     ended_ = true;
-    engine().stopAllSounds();
+    onLeaving();
+    if (stopsEverySoundAtTeardown()) engine().stopAllSounds();
     owner.cancelAll();
     celebration_ = {};
     afterCelebration_ = {};

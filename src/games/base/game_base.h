@@ -41,6 +41,10 @@ class GameBase : public Game
     virtual void buildRound() = 0;
     // Releases the class's own things; the owner's cancel already ends everything registered.
     virtual void teardown() {}
+    // As the game is torn down, before anything of it stops.
+    virtual void onLeaving() {}
+    // Whether the teardown silences the whole app, or only what the owner plays.
+    virtual bool stopsEverySoundAtTeardown() const { return true; }
     // The music attribute's name in the Game element ("BGMP3", "bg", ...); empty: no music.
     virtual std::string_view musicAttribute() const { return "BGMP3"; }
     // The music setHome loops: by default the file the music attribute names in the sound folder.

@@ -72,15 +72,11 @@ void ClockGame::speakTime(Time t, std::function<void()> fnClockMinute)
         sayInOrder({soundFolderFile(first), soundFolderFile(second)}, std::move(fnClockMinute));
 }
 
-void ClockGame::removeAllStuff()
+void ClockGame::onLeaving()
 {
     FlurryEvent = scoreReport(score);
     engine().dispatch(scoreEvent);
     spoken_.stop();
-    if (stopsEverySoundAtTeardown()) engine().stopAllSounds();
-    owner.cancelAll();
-    teardown();
-    _mainMc = Clip();
 }
 
 }  // namespace rz::games::clock

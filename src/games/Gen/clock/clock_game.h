@@ -51,9 +51,6 @@ inline constexpr std::string_view scoreEvent = "ZodudEvent";
 // app's "CommonSounds", its music and voices in the download sound folder under plain names.
 class ClockGame : public GameBase
 {
-  public:
-    void removeAllStuff() override;
-
   protected:
     explicit ClockGame(Engine& engine) : GameBase(engine) {}
 
@@ -67,8 +64,6 @@ class ClockGame : public GameBase
     // Where the home button slides in from, worked out before the game lays itself out.
     virtual double homeStartY() const = 0;
     virtual std::string_view musicName() const = 0;
-    // Most clock games silence the whole app when they go; one stops only its own channels.
-    virtual bool stopsEverySoundAtTeardown() const { return true; }
 
     Channel playVoice(std::string_view plainName) { return playSound(soundFolderFile(plainName)); }
 
@@ -81,6 +76,9 @@ class ClockGame : public GameBase
     {
         return {.shown = c, .sounds = std::move(sounds), .rewind = false};
     }
+
+    // The score is reported as the game goes.
+    void onLeaving() override;
 
     int score = 0;
     std::string FlurryEvent;
