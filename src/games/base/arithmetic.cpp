@@ -163,14 +163,6 @@ Point homePlace(HomePlace p, double width, double height)
 
 // --- The game ---
 
-void ArithmeticGame::setHome(Clip root, Clip home)
-{
-    _mainMc = std::move(root);
-    btnHome = std::move(home);
-    musicFile = engine().storageDir() / std::string(downloadSounds);
-    startGame();
-}
-
 void ArithmeticGame::placeHome(HomePlace p)
 {
     if (!btnHome) return;
@@ -290,19 +282,15 @@ void ArithmeticGame::pulse(const Clip& c, double factor, double seconds, std::fu
                      }});
 }
 
-void ArithmeticGame::finale(const Clip& shown, const Clip& watched,
-                            const std::vector<std::filesystem::path>& sounds)
+GameBase::Celebration ArithmeticGame::finale(const Clip& shown, const Clip& watched,
+                                             std::vector<std::filesystem::path> sounds)
 {
-    if (btnHome) btnHome.hide();
-    for (auto& s : sounds) playSound(s);
-    // The script sits on a clip of the same movie as both, so it holds them weakly.
-    std::weak_ptr<Node> shownNode = shown.node();
-    watched.onLastFrame(owner, holdingWeakly(watched, [this, shownNode](const Clip& w) {
-                            w.clearFrameScript(w.totalFrames());
-                            w.gotoAndStop(1);
-                            if (auto s = shownNode.lock()) Clip(s).hide();
-                            dispatchEnd();
-                        }));
+    return {.shown = shown,
+            .watched = watched,
+            .sounds = std::move(sounds),
+            .onTop = false,
+            .play = false,
+            .home = Celebration::Home::Hidden};
 }
 
 }  // namespace rz::games

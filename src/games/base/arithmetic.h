@@ -1,9 +1,9 @@
 #pragma once
 
-// What the arithmetic games share: the two-argument start, the home button's places, the number
-// and operator voices, drawing options and their slot, reading an equation aloud, the repeating
-// instruction, praise and the finale. The games carry their content in code, so the problem
-// generators are plain functions of a random source; the helpers here are theirs to build on.
+// What the arithmetic games share: the home button's places, the number and operator voices,
+// drawing options and their slot, reading an equation aloud, the repeating instruction and praise.
+// The games carry their content in code, so the problem generators are plain functions of a random
+// source; the helpers here are theirs to build on.
 
 #include <array>
 #include <filesystem>
@@ -126,12 +126,13 @@ class ArithmeticGame : public GameBase
   public:
     explicit ArithmeticGame(Engine& e) : GameBase(e) {}
 
-    using GameBase::setHome;
-    // Keeps the root clip and the home button, finds the sound folder, then startGame().
-    void setHome(Clip root, Clip home) override;
-
   protected:
-    void buildRound() override {}
+    // The games lay out their own clips, home button and celebrations, and their music starts
+    // with their sounds.
+    std::string_view playAreaName() const override { return {}; }
+    void applyHomeButtonRule() override {}
+    void findCelebrations(const Clip&) override {}
+    bool homeRestsBetweenRounds() const override { return false; }
 
     // The home button at 0.08 H in its place.
     void placeHome(HomePlace p);
@@ -140,10 +141,8 @@ class ArithmeticGame : public GameBase
     std::filesystem::path numberVoice(int n) const { return sharedVoice(numberVoiceName(n)); }
     std::filesystem::path operatorVoice(Op op) const { return sharedVoice(operatorVoiceName(op)); }
     std::filesystem::path equalsVoice() const { return sharedVoice(equalsVoiceName); }
-    // The game's own file in its sound folder.
-    std::filesystem::path ownSound(std::string_view name) const { return soundFolderFile(name); }
     // The music from the sound folder, again from its start each time it ends.
-    void loopMusic(std::string_view name) { bgloop(ownSound(name)); }
+    void loopMusic(std::string_view name) { bgloop(soundFolderFile(name)); }
     // One praise of the list, drawn with randomRange over its indices.
     std::filesystem::path praiseVoice(const std::vector<std::string>& names);
     Channel praise(const std::vector<std::string>& names) { return playSound(praiseVoice(names)); }
@@ -177,11 +176,11 @@ class ArithmeticGame : public GameBase
     // Scales the clip up by `factor` over `seconds`, then back; `done` when it is back.
     void pulse(const Clip& c, double factor, double seconds, std::function<void()> done = {});
 
-    // --- The finale ---
-    // Hides the home button, plays the sounds and, at the last frame of `watched`, hides `shown`
-    // and sends the end event. Nothing of the game may run after that.
-    void finale(const Clip& shown, const Clip& watched,
-                const std::vector<std::filesystem::path>& sounds);
+    // The final celebration as the games set it going: `watched`, within `shown` or `shown`
+    // itself, already plays. The home button goes and the sounds start; at the end of `watched`
+    // it is back on its first frame and `shown` hidden.
+    Celebration finale(const Clip& shown, const Clip& watched,
+                       std::vector<std::filesystem::path> sounds);
 
     int randomIndex(size_t count) { return randomRange(0, double(count) - 1); }
 

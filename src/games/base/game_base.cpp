@@ -322,20 +322,33 @@ void GameBase::setUp(Clip root, Clip home, const XmlElement* game,
 {
     _mainMc = root;
     btnHome = home;
-    mainAct = root.child(playAreaName());
-    mainAct.moveTo({_width / 2, _height / 2});
-    scalingheight(mainAct, playAreaScale());
+    if (auto area = playAreaName(); !area.empty()) {
+        mainAct = root.child(area);
+        mainAct.moveTo({_width / 2, _height / 2});
+        scalingheight(mainAct, playAreaScale());
+    }
     applyHomeButtonRule();
     myXML = game ? *game : XmlElement{};
     typeOfGame = myXML.attr("TYPE");
     musicFile = std::move(soundFolder);
-    if (auto attr = musicAttribute(); !attr.empty() && myXML.has(attr)) {
-        std::string name = myXML.attr(attr);
-        if (std::filesystem::path(name).extension().empty()) name += ".mp3";
-        bgloop(soundFolderFile(name));
-    }
+    if (auto m = backgroundMusic(); !m.empty()) bgloop(m);
     optionFromXml.clear();
     for (auto& c : myXML.children) optionFromXml.push_back(c.attr("OPTIONS"));
+    findCelebrations(root);
+    startGame();
+}
+
+std::filesystem::path GameBase::backgroundMusic() const
+{
+    auto attr = musicAttribute();
+    if (attr.empty() || !myXML.has(attr)) return {};
+    std::string name = myXML.attr(attr);
+    if (std::filesystem::path(name).extension().empty()) name += ".mp3";
+    return soundFolderFile(name);
+}
+
+void GameBase::findCelebrations(const Clip& root)
+{
     miniconfity = root.find("miniconfity");
     victoryAnimation = root.find("victoryAnimation");
     if (!victoryAnimation) victoryAnimation = root.find("finalconfity");
@@ -345,7 +358,6 @@ void GameBase::setUp(Clip root, Clip home, const XmlElement* game,
             c.gotoAndStop(1);
         }
     }
-    startGame();
 }
 
 void GameBase::bgloop(const std::filesystem::path& music)
@@ -356,12 +368,14 @@ void GameBase::bgloop(const std::filesystem::path& music)
     musicChannel.onComplete(owner, [this, music] { bgloop(music); });
 }
 
+// --- The rounds ---
+
 void GameBase::playConfity()
 {
     roundTimer.stop();
     ++CurrentActivity;
-    setHomeTakesTaps(false);
-    if (CurrentActivity >= myXML.intAttr("LOOP")) {
+    if (homeRestsBetweenRounds()) setHomeTakesTaps(false);
+    if (CurrentActivity >= roundsPerGame()) {
         endAnimationPlay();
     } else {
         MiniConfettiAni();
@@ -370,53 +384,82 @@ void GameBase::playConfity()
 
 void GameBase::MiniConfettiAni()
 {
-    chimeChannel.stop();
-    chimeChannel = playEffect(sounds::chime);
-    if (!miniconfity) {
-        nextLevel();
-        return;
-    }
-    miniconfity.show();
-    scalingheight(miniconfity, 1.01);
-    miniconfity.moveTo({_width / 2, _height / 2});
-    miniconfity.gotoAndPlay(1);
-    _mainMc.addChild(miniconfity);
-    miniconfity.onLastFrame(owner, [this] {
-        miniconfity.clearFrameScript(miniconfity.totalFrames());
-        miniconfity.hide();
-        miniconfity.gotoAndStop(1);
-        nextLevel();
-    });
+    playCelebration(roundEndCelebration(), [this] { nextLevel(); });
 }
 
 void GameBase::nextLevel()
 {
-    setHomeTakesTaps(true);
+    if (homeRestsBetweenRounds()) setHomeTakesTaps(true);
     buildRound();
 }
 
 void GameBase::endAnimationPlay()
 {
+    playCelebration(gameEndCelebration(), [this] { dispatchEnd(); });
+}
+
+GameBase::Celebration GameBase::roundEndCelebration()
+{
+    chimeChannel.stop();
+    chimeChannel = playEffect(sounds::chime);
+    return {.shown = miniconfity, .height = 1.01};
+}
+
+GameBase::Celebration GameBase::gameEndCelebration()
+{
     playEffect(sounds::cheer);
-    if (!victoryAnimation) {
-        dispatchEnd();
+    if (!victoryAnimation) return {};
+    return {.shown = victoryAnimation,
+            .sounds = {appFile(sounds::chime), sharedVoice(pickOne(praiseSet) + ".mp3")},
+            .height = 1.01,
+            .home = Celebration::Home::HiddenThenBack};
+}
+
+void GameBase::playCelebration(Celebration c, std::function<void()> then)
+{
+    celebrationPause_.stop();
+    celebration_ = std::move(c);
+    afterCelebration_ = std::move(then);
+    if (celebration_.pause > 0) {
+        celebrationPause_ =
+            engine().delay(owner, celebration_.pause, [this] { startCelebration(); });
+    } else {
+        startCelebration();
+    }
+}
+
+void GameBase::startCelebration()
+{
+    const Celebration& c = celebration_;
+    if (c.first) c.first();
+    if (c.shown && c.home != Celebration::Home::Stays && btnHome) btnHome.hide();
+    for (auto& s : c.sounds) playSound(s);
+    if (!c.shown) {
+        endCelebration();
         return;
     }
-    if (btnHome) btnHome.hide();
-    _mainMc.addChild(victoryAnimation);
-    victoryAnimation.show();
-    scalingheight(victoryAnimation, 1.01);
-    victoryAnimation.moveTo({_width / 2, _height / 2});
-    victoryAnimation.gotoAndPlay(1);
-    chimeChannel = playEffect(sounds::chime);
-    playSound(sharedVoice(pickOne(praiseSet) + ".mp3"));
-    victoryAnimation.onLastFrame(owner, [this] {
-        victoryAnimation.clearFrameScript(victoryAnimation.totalFrames());
-        victoryAnimation.hide();
-        victoryAnimation.gotoAndStop(1);
-        if (btnHome) btnHome.show();
-        dispatchEnd();
-    });
+    if (c.onTop) _mainMc.addChild(c.shown);
+    c.shown.show();
+    if (c.height > 0) scalingheight(c.shown, c.height);
+    if (c.height > 0 || c.centred) c.shown.moveTo({_width / 2, _height / 2});
+    Clip watched = c.watched ? c.watched : c.shown;
+    if (c.play) watched.gotoAndPlay(1);
+    watched.onceAtEnd(owner, [this](const Clip&) { endCelebration(); });
+}
+
+void GameBase::endCelebration()
+{
+    Celebration c = std::exchange(celebration_, {});
+    auto then = std::exchange(afterCelebration_, {});
+    if (c.shown) {
+        Clip watched = c.watched ? c.watched : c.shown;
+        if (c.rewind) watched.gotoAndStop(1);
+        if (c.hide) c.shown.hide();
+        if (c.home == Celebration::Home::HiddenThenBack && btnHome) btnHome.show();
+    }
+    if (c.atEnd) c.atEnd();
+    // The end event tears the game down inside this call, so nothing may follow it.
+    if (then) then();
 }
 
 void GameBase::dispatchEnd()
@@ -478,8 +521,11 @@ void GameBase::removeAllStuff()
     // Also safe before setHome and from inside our own end step: after it nothing of ours runs,
     // and no end event follows.
     ended_ = true;
-    engine().stopAllSounds();
+    onLeaving();
+    if (stopsEverySoundAtTeardown()) engine().stopAllSounds();
     owner.cancelAll();
+    celebration_ = {};
+    afterCelebration_ = {};
     teardown();
     optionFromXml.clear();
     _mainMc = Clip();

@@ -1,7 +1,7 @@
 #pragma once
 
 // Clips that answer a tap together: all of them start or stop listening at once, each handler
-// holding its clip weakly.
+// given the clip it listens on.
 
 #include <string_view>
 #include <vector>
@@ -16,7 +16,8 @@ void listenForTaps(const std::vector<Clip>& clips, bool on, Owner& owner, std::s
 {
     for (auto& c : clips) {
         if (on) {
-            c.onTap(owner, holdingWeakly(c, onTap), tag);
+            c.on(
+                Pointer::Tap, owner, [onTap](const PointerEvent& e) { onTap(e.current); }, tag);
         } else {
             c.off(Pointer::Tap, owner, tag);
         }

@@ -220,5 +220,87 @@ TEST(GameBase, TheHomeButtonTakesNoTapFromTheRoundEndUntilTheNextRound)
     g.removeAllStuff();
 }
 
+// A family that lays out its own scene and sets its own rounds and celebrations, as the
+// arithmetic and clock games do.
+class Family : public GameBase
+{
+  public:
+    using GameBase::GameBase;
+    std::vector<std::string> log;
+    void solve() { playConfity(); }
+
+  protected:
+    std::string_view playAreaName() const override { return {}; }
+    void findCelebrations(const Clip&) override {}
+    bool homeRestsBetweenRounds() const override { return false; }
+    int roundsPerGame() const override { return 3; }
+    void startGame() override { log.push_back("start"); }
+    void buildRound() override { log.push_back("round " + std::to_string(CurrentActivity)); }
+    Celebration roundEndCelebration() override
+    {
+        return {.pause = 500, .first = [this] { log.push_back("pause over"); }};
+    }
+    Celebration gameEndCelebration() override
+    {
+        Clip party = _mainMc.child("party");
+        return {.shown = party,
+                .watched = party.child("inner"),
+                .home = Celebration::Home::Hidden,
+                .atEnd = [this] { log.push_back("tidy"); }};
+    }
+};
+
+TEST(GameBase, AFamilysRoundsPauseAsItSaysAndItsFinaleEndsTheGameOnce)
+{
+    Engine e(EngineConfig{});
+    build::MovieBuilder mb;
+    auto card = mb.shape(build::roundRect({-100, -50, 200, 100}, 0, {1, 2, 3, 255}));
+    auto inner = mb.clip({}, 6);
+    inner.place(card);
+    auto party = mb.clip();
+    party.place(inner, "inner");
+    auto root = mb.clip();
+    root.place(party, "party");
+    root.place(card, "scenery");
+    mb.setRoot(root);
+    Movie m = e.adopt(movie::read(mb.bytes()));
+    e.stage().addChild(m.root());
+    Clip home = e.createClip("home");
+    Owner owner;
+    std::vector<std::string>* log = nullptr;
+    e.on(contentOver, owner, [&] { log->push_back("end"); });
+    auto run = [&](Millis ms) {
+        for (Millis t = 0; t < ms; t += 1000.0 / 24) e.turn(e.now() + 1000.0 / 24);
+    };
+    Family g(e);
+    log = &g.log;
+    g.setHome(m.root(), home);  // the two-argument form needs no play area
+    EXPECT_EQ(g.log, std::vector<std::string>{"start"});
+
+    g.solve();
+    run(400);
+    EXPECT_EQ(g.log.size(), 1u) << "the next round waits for the pause";
+    run(200);
+    g.solve();
+    run(600);
+    EXPECT_EQ(g.log, (std::vector<std::string>{"start", "pause over", "round 1", "pause over",
+                                               "round 2"}));
+
+    Clip shown = m.root().child("party"), watched = shown.child("inner");
+    shown.hide();
+    g.solve();
+    EXPECT_TRUE(shown.visible());
+    EXPECT_FALSE(home.visible());
+    EXPECT_EQ(m.root().childAt(m.root().numChildren() - 1), shown) << "on top";
+    EXPECT_EQ(g.log.back(), "round 2") << "the end waits for the clip";
+    run(1000);
+    EXPECT_EQ(g.log, (std::vector<std::string>{"start", "pause over", "round 1", "pause over",
+                                               "round 2", "tidy", "end"}));
+    EXPECT_FALSE(shown.visible());
+    EXPECT_FALSE(home.visible());
+    EXPECT_EQ(watched.currentFrame(), 1);
+    g.removeAllStuff();
+}
+
 }  // namespace
 }  // namespace rz::games

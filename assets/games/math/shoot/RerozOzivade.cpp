@@ -4,6 +4,7 @@
 
 #include "content/content_class.h"
 #include "games/base/game_base.h"
+#include "games/base/text_parts.h"
 #include "games/math/rows.h"
 #include "games/math/scenes.h"
 #include "games/math/shoot/RerozOzivade.h"
@@ -36,7 +37,7 @@ struct Look
 Look lookOf(const RerozOzivadeVariant&, const content::Activity& a)
 {
     Look look{wordArg(a, "backdrop", kit::backdropNames()), {}};
-    for (const std::string& c : games::splitList(a.arg("balloons")))
+    for (const std::string& c : games::splitAt(a.arg("balloons"), ','))
         look.balloons.push_back(colourIn(c, "balloons"));
     if (look.balloons.size() != 3)
         throw std::runtime_error("balloons must give three colours, one a balloon");

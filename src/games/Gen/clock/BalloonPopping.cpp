@@ -1,7 +1,5 @@
 #include "games/Gen/clock/BalloonPopping.h"
 
-#include "games/base/clip_ref.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -92,7 +90,7 @@ void BalloonPopping::callSetGame()
     scalingheight(Cl1, 0.712);
     placing(Cl1, _width / 2, _height / 2);
     Cl1.hide();
-    roundPraise = victoryArray[size_t(randomRange(0, 5))];
+    roundPraise_ = victoryArray[size_t(randomRange(0, 5))];
     gameOverPanel.hide();
     scalingheight(gameOverPanel, 1.01);
     placing(gameOverPanel, _width / 2, _height / 2);
@@ -104,12 +102,8 @@ void BalloonPopping::callSetGame()
     }
     SetClockTIme();
     Cl.show();
-    Cl.gotoAndPlay(1);
-    playEffectAt("/Sfx/SfxWindChime4.mp3");
-    Cl.onLastFrame(owner, [this] {
-        Cl.clearFrameScript(Cl.totalFrames());
-        Cl.stop();
-    });
+    Cl.playOnce(owner, [](const Clip& c) { c.stop(); });
+    playEffect("CommonSounds/Sfx/SfxWindChime4.mp3");
 }
 
 void BalloonPopping::setHands(const Clip& clock)
@@ -149,7 +143,7 @@ void BalloonPopping::clockEndAnim()
     Cl1.gotoAndPlay(1);
     GenerateNumber();
     playVoice("Pop all the correct balloons.mp3");
-    fallId = engine().onFrame(owner, [this] { fallTheShape(); });
+    fallId_ = engine().onFrame(owner, [this] { fallTheShape(); });
     setLanes();
     launchTimer = engine().timer(owner, 1000, 0, [this] { setLanes(); });
     launchTimer.start();
@@ -216,31 +210,22 @@ void BalloonPopping::onClick(const Clip& b)
     if (t.hour == actualHour && t.minute == actualMinute) {
         ++Counter;
         score += 5;
-        playEffectAt("/other sounds/BalloonBurst2.mp3");
+        playEffect("CommonSounds/other sounds/BalloonBurst2.mp3");
         b.gotoAndStop("rightClick");
         b.child("rightClick").gotoAndPlay(1);
         Clip scoreText1 = levelpanel.child("scoreText1");
         scoreText1.at("scoreText2.scoreTxt").setText(std::to_string(score));
-        scoreText1.gotoAndPlay(1);
-        scoreText1.onLastFrame(owner, [counter = ClipRef(scoreText1)] {
-            (*counter).clearFrameScript((*counter).totalFrames());
-            (*counter).gotoAndStop(1);
-        });
-        if (Counter == 2) roundEndDelay = engine().delay(owner, 500, [this] { AgainStart(); });
+        scoreText1.playOnce(owner, [](const Clip& c) { c.gotoAndStop(1); });
+        if (Counter == 2) roundEndDelay_ = engine().delay(owner, 500, [this] { AgainStart(); });
     } else {
         b.gotoAndStop("wrongClick");
         b.child("wrongClick").gotoAndPlay(1);
-        playEffectAt("/whistle/Whistle5.mp3");
+        playEffect("CommonSounds/whistle/Whistle5.mp3");
         ++wrongClicked;
         Life.gotoAndStop(wrongClicked + 1);
-        Clip wrongAnim = Life.child("wrongAnim");
-        wrongAnim.gotoAndPlay(1);
-        wrongAnim.onLastFrame(owner, [mark = ClipRef(wrongAnim)] {
-            (*mark).stop();
-            (*mark).clearFrameScript((*mark).totalFrames());
-        });
+        Life.child("wrongAnim").playOnce(owner, [](const Clip& mark) { mark.stop(); });
     }
-    if (watchId < 0) watchId = engine().onFrame(owner, [this] { EnterFrame(); });
+    if (watchId_ < 0) watchId_ = engine().onFrame(owner, [this] { EnterFrame(); });
 }
 
 void BalloonPopping::EnterFrame()
@@ -264,35 +249,39 @@ void BalloonPopping::EnterFrame()
 
 void BalloonPopping::AgainStart()
 {
-    victAnim.show();
-    victAnim.raise();
-    victAnim.gotoAndPlay(1);
-    playEffectAt("/Sfx/SfxWindChime1.mp3");
-    playVoice(roundPraise + ".mp3");
     for (const Clip& c : {levelpanel, Life, Cl1}) engine().killTweensOf(c);
     launchTimer.stop();
-    engine().removeFrameHandler(fallId);
+    engine().removeFrameHandler(fallId_);
     for (const Clip& b : balloons) b.off(Pointer::Tap, owner, balloonTag);
     freePool.clear();
     usedPool.clear();
     RadomNumber.clear();
     Counter = 0;
-    victAnim.onLastFrame(owner, [this] { AfterVictory(); });
+    playConfity();
 }
 
-void BalloonPopping::AfterVictory()
+GameBase::Celebration BalloonPopping::roundEndCelebration()
 {
-    victAnim.clearFrameScript(victAnim.totalFrames());
-    ++finalCount;
-    victAnim.hide();
-    victAnim.gotoAndStop(1);
-    wrongClicked = 0;
-    Life.gotoAndStop(1);
-    if (finalCount >= 3) {
-        engine().removeFrameHandler(watchId);
-        dispatchEnd();
-        return;
-    }
+    return {.shown = victAnim,
+            .sounds = {appFile(sounds::chime), soundFolderFile(roundPraise_ + ".mp3")},
+            .atEnd = [this] {
+                wrongClicked = 0;
+                Life.gotoAndStop(1);
+            }};
+}
+
+GameBase::Celebration BalloonPopping::gameEndCelebration()
+{
+    Celebration c = roundEndCelebration();
+    c.atEnd = [this, tidy = std::move(c.atEnd)] {
+        tidy();
+        engine().removeFrameHandler(watchId_);
+    };
+    return c;
+}
+
+void BalloonPopping::buildRound()
+{
     ++random;
     callSetGame();
 }
@@ -300,14 +289,14 @@ void BalloonPopping::AfterVictory()
 void BalloonPopping::teardown()
 {
     launchTimer.stop();
-    roundEndDelay.stop();
+    roundEndDelay_.stop();
     for (const Clip& b : usedPool) b.hide();
     freePool.clear();
     usedPool.clear();
     balloons.clear();
     RadomNumber.clear();
     RadomNumber1.clear();
-    random = finalCount = Counter = wrongClicked = 0;
+    random = Counter = wrongClicked = 0;
 }
 
 ROZUV_GAME(Gen, BalloonPopping, RootAndHome)

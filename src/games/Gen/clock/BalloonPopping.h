@@ -27,6 +27,11 @@ class BalloonPopping : public ClockGame
 
   protected:
     void startGame() override;
+    void buildRound() override;
+    int roundsPerGame() const override { return 3; }
+    // Every round ends with the same celebration, the last one too.
+    Celebration roundEndCelebration() override;
+    Celebration gameEndCelebration() override;
     void teardown() override;
     double homeStartY() const override;
     std::string_view musicName() const override { return "balloonpoppingtimeBG.mp3"; }
@@ -44,20 +49,19 @@ class BalloonPopping : public ClockGame
     void onClick(const Clip& balloon);
     void EnterFrame();
     void AgainStart();
-    void AfterVictory();
     void label(const Clip& balloon, int hour) const;
     int getRandom(int low, int high);
 
     Clip bg, Cl, Cl1, victAnim, levelpanel, Life, gameOverPanel;
     std::vector<Clip> balloons, freePool, usedPool;
     std::vector<int> RadomNumber, RadomNumber1;
-    int random = 0, finalCount = 0, Counter = 0, wrongClicked = 0;
+    int random = 0, Counter = 0, wrongClicked = 0;
     int actualHour = 12, actualMinute = 0, rNo = -1;
     double increaseSpeed = 110;
     std::vector<std::string> victoryArray;
-    std::string roundPraise;
-    Timer launchTimer, roundEndDelay;
-    int fallId = -1, watchId = -1;
+    std::string roundPraise_;
+    Timer launchTimer, roundEndDelay_;
+    int fallId_ = -1, watchId_ = -1;
 };
 
 }  // namespace rz::games::clock

@@ -1,7 +1,5 @@
 #include "games/Gen/clock/FlipTheCards.h"
 
-#include "games/base/clip_ref.h"
-
 namespace rz::games::clock {
 
 namespace {
@@ -157,7 +155,7 @@ void FlipTheCards::removeCardListener()
 
 void FlipTheCards::cardClickFlip(const Clip& card)
 {
-    playEffectAt("/Sfx/Sfx pick.mp3");
+    playEffect("CommonSounds/Sfx/Sfx pick.mp3");
     hintDelay.stop();
     tapHand.hide();
     if (!first_clicked) {
@@ -177,8 +175,7 @@ void FlipTheCards::cardClickFlip(const Clip& card)
     }
     removeCardListener();
     bool match = pairName(card.name()) == _currentMc;
-    face.setFrameScript(faceUpFrame, owner, [this, turned = ClipRef(face), match] {
-        (*turned).clearFrameScript(faceUpFrame);
+    face.onceAt(faceUpFrame, owner, [this, match](const Clip&) {
         if (match) {
             onMatch();
         } else {
@@ -215,7 +212,7 @@ void FlipTheCards::onMatch()
             s.show();
             s.gotoAndPlay(1);
         }
-        playEffectAt("/Sfx/SfxWindChime4.mp3");
+        playEffect("CommonSounds/Sfx/SfxWindChime4.mp3");
         first_mc.hide();
         second_mc.hide();
         _star2.onLastFrame(owner, [this] {
@@ -236,17 +233,16 @@ void FlipTheCards::onMatch()
 
 void FlipTheCards::onMismatch()
 {
-    playEffectAt("/Sfx/SfxComputerError28.mp3");
+    playEffect("CommonSounds/Sfx/SfxComputerError28.mp3");
     shake(0);
     placing(wrongAnim1, first_mc.x(), first_mc.y());
     placing(wrongAnim2, second_mc.x(), second_mc.y());
     for (const Clip& w : {wrongAnim1, wrongAnim2}) {
         w.raise();
         w.show();
-        w.gotoAndPlay(1);
-        w.onLastFrame(owner, [mark = ClipRef(w)] {
-            (*mark).gotoAndStop(1);
-            (*mark).hide();
+        w.playOnce(owner, [](const Clip& mark) {
+            mark.gotoAndStop(1);
+            mark.hide();
         });
     }
     _currentMc.clear();
@@ -274,23 +270,17 @@ void FlipTheCards::checkGameOver()
     bool anyShown = std::any_of(_cardLevelArray.begin(), _cardLevelArray.end(),
                                 [](const Clip& c) { return c.visible(); });
     if (anyShown) return;
-    placing(victoryAnimation, _width / 2, _height / 2);
-    victoryAnimation.show();
-    victoryAnimation.gotoAndPlay(1);
-    playEffectAt("/Sfx/SfxWindChime16.mp3");
-    playVoice(goodSnd[size_t(randomRange(0, 7))] + ".mp3");
-    ++count;
-    victoryAnimation.onLastFrame(owner, [this] {
-        victoryAnimation.clearFrameScript(victoryAnimation.totalFrames());
-        victoryAnimation.gotoAndStop(1);
-        victoryAnimation.hide();
-        score += 10;
-        if (count >= 2) {
-            dispatchEnd();
-            return;
-        }
-        setCardFlip();
-    });
+    playConfity();
+}
+
+GameBase::Celebration FlipTheCards::roundEndCelebration()
+{
+    return {.shown = victoryAnimation,
+            .sounds = {appFile("CommonSounds/Sfx/SfxWindChime16.mp3"),
+                       soundFolderFile(goodSnd[size_t(randomRange(0, 7))] + ".mp3")},
+            .centred = true,
+            .onTop = false,
+            .atEnd = [this] { score += 10; }};
 }
 
 void FlipTheCards::teardown()

@@ -26,9 +26,15 @@ class FlipTheCards : public ClockGame
 
   protected:
     void startGame() override;
+    void buildRound() override { setCardFlip(); }
+    int roundsPerGame() const override { return 2; }
+    // Every round ends with the same celebration, the last one too.
+    Celebration roundEndCelebration() override;
+    Celebration gameEndCelebration() override { return roundEndCelebration(); }
     void teardown() override;
     double homeStartY() const override { return -(0.06 + 0.01) * _height - btnHome.height() / 2; }
     std::string_view musicName() const override { return "fliptheCardsBG.mp3"; }
+    // It stops only its own channels when it goes.
     bool stopsEverySoundAtTeardown() const override { return false; }
 
   private:
@@ -52,7 +58,7 @@ class FlipTheCards : public ClockGame
     Clip bg, tapHand, wrongAnim1, wrongAnim2, _star1, _star2, panel;
     std::vector<Clip> _mainCardArray, _cardLevelArray;
     std::vector<std::string> hours{hourAry.begin(), hourAry.end()};
-    int randomCard = 1, _shakeCount = 0, count = 0;
+    int randomCard = 1, _shakeCount = 0;
     Clip first_mc, second_mc;
     std::string _currentMc;
     bool first_clicked = false, firstTime = false, onBackClicked = false, watching = false;

@@ -1,7 +1,5 @@
 #include "games/Gen/clock/MonsterClock.h"
 
-#include "games/base/clip_ref.h"
-
 #include <cmath>
 
 namespace rz::games::clock {
@@ -23,10 +21,7 @@ int MonsterClock::burpFrame(int rootFrame)
     }
 }
 
-MonsterClock::MonsterClock(Engine& engine) : ClockGame(engine), hands(engine, owner)
-{
-    hands.setTicking(voice("ClockTikTik1.mp3"));
-}
+MonsterClock::MonsterClock(Engine& engine) : ClockGame(engine), hands(engine, owner) {}
 
 double MonsterClock::homeStartY() const
 {
@@ -40,6 +35,7 @@ Clip MonsterClock::fruit(int k) const
 
 void MonsterClock::startGame()
 {
+    hands.setTicking(soundFolderFile("ClockTikTik1.mp3"));
     playVoice("Set the correct time to wake up monster clock.mp3");
     if (btnHome) btnHome.show();
     layout();
@@ -67,8 +63,8 @@ void MonsterClock::layout()
         f.at("a.b").gotoAndStop(randomFruit[size_t(k)]);
         f.hide();
     }
-    fruitScaleX = fruit(1).scaleX();
-    fruitScaleY = fruit(1).scaleY();
+    fruitScaleX_ = fruit(1).scaleX();
+    fruitScaleY_ = fruit(1).scaleY();
     scalingheight(bg, 1.05);
     placing(bg, _width / 2, _height / 2);
     scalingheight(Level, 0.06);
@@ -134,15 +130,13 @@ void MonsterClock::setGame()
     tapHand2.setMouseChildren(false);
     placing(tapHand2, time_Box.x(), time_Box.y());
 
-    std::string hour = levelHrs[size_t(activityCount - 1)];
+    std::string hour = levelHrs[size_t(CurrentActivity)];
     time_Box.gotoAndStop(1);
     hands.setTarget(timeOf(hour).hour, 0);
     currentTime = hour + ":" + std::string(minAry[0]);
     Clip label = time_Box.child("timeLabel");
     label.at("time1.time.timeTxt").setText(currentTime);
-    label.gotoAndPlay(1);
-    label.onLastFrame(owner, [this, coming = ClipRef(label)] {
-        (*coming).clearFrameScript((*coming).totalFrames());
+    label.playOnce(owner, [this](const Clip&) {
         time_Box.gotoAndStop(2);
         time_Box.at("timeLabel.time1.time.timeTxt").setText(currentTime);
     });
@@ -157,21 +151,21 @@ void MonsterClock::setGame()
 void MonsterClock::showWatch(WatchFrame f)
 {
     watch.gotoAndStop(int(f));
-    asleep = f == WatchFrame::Asleep;
+    asleep_ = f == WatchFrame::Asleep;
 }
 
 void MonsterClock::snore()
 {
-    snoreChannel = playVoice("monstersnoring1.mp3");
-    if (snoreChannel.length() <= 0) return;  // a snore that cannot be played does not spin
-    snoreChannel.onComplete(owner, [this] {
-        if (asleep) snore();
+    snoreChannel_ = playVoice("monstersnoring1.mp3");
+    if (snoreChannel_.length() <= 0) return;  // a snore that cannot be played does not spin
+    snoreChannel_.onComplete(owner, [this] {
+        if (asleep_) snore();
     });
 }
 
 void MonsterClock::stopReactionSounds()
 {
-    for (Channel* c : {&snoreChannel, &wrongChannel, &eatingChannel, &burpChannel}) c->stop();
+    for (Channel* c : {&snoreChannel_, &wrongChannel_, &eatingChannel_, &burpChannel_}) c->stop();
 }
 
 void MonsterClock::setClockTime()
@@ -194,14 +188,13 @@ void MonsterClock::resetClockTime()
 
 void MonsterClock::onRightSetting()
 {
-    Channel chime = playEffectAt("/Sfx/SfxWindChime17.mp3");
+    Channel chime = playEffect("CommonSounds/Sfx/SfxWindChime17.mp3");
     chime.onComplete(owner, [this] {
         speakTime({hands.h(), hands.m()}, [this] { afterSpokenTime(); });
     });
     Clip star = watch.child("star");
     star.show();
-    star.gotoAndPlay(1);
-    star.onLastFrame(owner, [burst = ClipRef(star)] { (*burst).hide(); });
+    star.playOnce(owner, [](const Clip& burst) { burst.hide(); });
     hands.hourHand().hide();
     hands.minHand().hide();
     wakeUp();
@@ -214,9 +207,9 @@ void MonsterClock::wakeUp()
     setClockTime();
     action().onLastFrame(owner, [this] {
         showWatch(WatchFrame::Awake);
-        playEffectAt("/eating/Slurp3.mp3");
+        playEffect("CommonSounds/eating/Slurp3.mp3");
         setClockTime();
-        action().onLastFrame(owner, [this] { playEffectAt("/eating/Slurp3.mp3"); });
+        action().onLastFrame(owner, [this] { playEffect("CommonSounds/eating/Slurp3.mp3"); });
     });
 }
 
@@ -225,18 +218,14 @@ void MonsterClock::afterSpokenTime()
     time_Box.gotoAndStop(3);
     Clip label = time_Box.child("timeLabel");
     label.at("time.timeTxt").setText(currentTime);
-    label.gotoAndPlay(1);
-    label.onLastFrame(owner, [this, leaving = ClipRef(label)] {
-        (*leaving).clearFrameScript((*leaving).totalFrames());
+    label.playOnce(owner, [this](const Clip&) {
         time_Box.hide();
         dropFruits();
         score += 10;
         Level.at("score").setText("Score : " + std::to_string(score));
         Clip scoreText1 = Level.child("scoreText1");
         scoreText1.at("scoreText2.scoreTxt").setText(std::to_string(score));
-        scoreText1.gotoAndPlay(1);
-        scoreText1.onLastFrame(owner,
-                               [counter = ClipRef(scoreText1)] { (*counter).gotoAndStop(1); });
+        scoreText1.playOnce(owner, [](const Clip& counter) { counter.gotoAndStop(1); });
     });
 }
 
@@ -246,7 +235,7 @@ void MonsterClock::onWrongSetting()
     Clip a = action();
     a.gotoAndPlay(1);
     stopReactionSounds();
-    wrongChannel = playEffectAt("/emotions/ArgghBoy2.mp3");
+    wrongChannel_ = playEffect("CommonSounds/emotions/ArgghBoy2.mp3");
     Clip dragHour = hands.hourHand(), dragMinute = hands.minHand();
     for (auto [name, dragged] :
          {std::pair{"hourHand", dragHour}, std::pair{"minHand", dragMinute}}) {
@@ -277,11 +266,7 @@ void MonsterClock::dropFruits()
         randomFruit[size_t(k)] = randomRange(1, 10);
         f.at("a.b").gotoAndStop(randomFruit[size_t(k)]);
     }
-    Clip drop = fruit(1).child("a");
-    drop.onLastFrame(owner, [this, landing = ClipRef(drop)] {
-        (*landing).clearFrameScript((*landing).totalFrames());
-        fruitsLanded();
-    });
+    fruit(1).child("a").onceAtEnd(owner, [this](const Clip&) { fruitsLanded(); });
 }
 
 void MonsterClock::fruitsLanded()
@@ -322,7 +307,7 @@ void MonsterClock::onFruitDown(const Clip& f)
     for (Pointer k : {Pointer::Release, Pointer::ReleaseOutside})
         stage.on(
             k, owner, [this](const PointerEvent&) { onFruitUp(); }, fruitTag);
-    eyesId = engine().onFrame(owner, [this] { followWithEyes(); });
+    eyesId_ = engine().onFrame(owner, [this] { followWithEyes(); });
 }
 
 void MonsterClock::followWithEyes()
@@ -344,7 +329,7 @@ void MonsterClock::onFruitUp()
     Clip stage = engine().stage();
     for (Pointer k : {Pointer::Move, Pointer::Release, Pointer::ReleaseOutside})
         stage.off(k, owner, fruitTag);
-    engine().removeFrameHandler(eyesId);
+    engine().removeFrameHandler(eyesId_);
     if (f.hitTestObject(watch.child("hit"))) {
         feed(f);
     } else {
@@ -361,21 +346,21 @@ void MonsterClock::feed(const Clip& f)
     ++ctrDrag;
     showWatch(WatchFrame::Eating);
     stopReactionSounds();
-    eatingChannel = playEffectAt("/eating/EatingSwallowing1.mp3");
+    eatingChannel_ = playEffect("CommonSounds/eating/EatingSwallowing1.mp3");
     setClockTime();
     Clip eating = action();
     eating.gotoAndPlay(1);
     engine().tweenTo(owner, f, 0.5, TweenProps::scale(0), {.onComplete = [f] { f.hide(); }});
     eating.setFrameScript(burpFrame(randomMonster), owner,
-                          [this] { burpChannel = playEffectAt("/eating/Burp2.mp3"); });
-    eating.onLastFrame(owner, [this, meal = ClipRef(eating)] {
-        (*meal).gotoAndStop(1);
+                          [this] { burpChannel_ = playEffect("CommonSounds/eating/Burp2.mp3"); });
+    eating.onLastFrame(owner, [this] {
+        action().gotoAndStop(1);
         if (ctrDrag == tempVal) {
             roundEnd();
         } else {
             showWatch(WatchFrame::Awake);
             setClockTime();
-            action().onLastFrame(owner, [this] { playEffectAt("/eating/Slurp3.mp3"); });
+            action().onLastFrame(owner, [this] { playEffect("CommonSounds/eating/Slurp3.mp3"); });
         }
     });
 }
@@ -386,34 +371,34 @@ void MonsterClock::roundEnd()
     for (int k = 1; k <= 3; ++k) {
         Clip f = fruit(k);
         engine().killTweensOf(f);
-        f.setScaleX(fruitScaleX);
-        f.setScaleY(fruitScaleY);
+        f.setScaleX(fruitScaleX_);
+        f.setScaleY(fruitScaleY_);
         f.hide();
     }
-    if (activityCount < 3) {
-        ++activityCount;
-        bool1stTimeCheck = true;
-        hands.clearValues();
-        ctrDrag = tempVal = 0;
-        time_Box.show();
-        setGame();
-        resetClockTime();
-        return;
-    }
+    playConfity();
+}
+
+void MonsterClock::buildRound()
+{
+    bool1stTimeCheck = true;
+    hands.clearValues();
+    ctrDrag = tempVal = 0;
+    time_Box.show();
+    setGame();
+    resetClockTime();
+}
+
+GameBase::Celebration MonsterClock::gameEndCelebration()
+{
     stopReactionSounds();
     setClockTime();
-    popUp.show();
-    playEffectAt("/emotions/Cheerkids1.mp3");
-    popUp.raise();
-    popUp.gotoAndPlay(1);
-    popUp.onLastFrame(owner, [this] {
-        popUp.clearFrameScript(popUp.totalFrames());
-        popUp.hide();
+    Celebration c = celebrationOf(popUp, {appFile(sounds::cheer)});
+    c.atEnd = [this] {
         watch.gotoAndStop(1);
         hands.clearValues();
         ctrDrag = tempVal = 0;
-        dispatchEnd();
-    });
+    };
+    return c;
 }
 
 void MonsterClock::teardown()

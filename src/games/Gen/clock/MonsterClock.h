@@ -21,6 +21,11 @@ class MonsterClock : public ClockGame
 
   protected:
     void startGame() override;
+    void buildRound() override;
+    int roundsPerGame() const override { return 3; }
+    // The game goes straight on from one round to the next; at the end the monster is cheered.
+    Celebration roundEndCelebration() override { return {}; }
+    Celebration gameEndCelebration() override;
     void teardown() override;
     double homeStartY() const override;
     std::string_view musicName() const override { return "monsterClockBG.mp3"; }
@@ -61,16 +66,15 @@ class MonsterClock : public ClockGame
     HandDrag hands;
     Clip bg, watch, time_Box, tapHand, tapHand2, Level, popUp;
     std::vector<std::string> levelHrs;
-    int activityCount = 1;
     std::string currentTime;
     int tempVal = 0, ctrDrag = 0, randomMonster = 2;
     std::array<int, 4> randomFruit{};
-    double fruitScaleX = 1, fruitScaleY = 1;
-    bool bool1stTimeCheck = false, asleep = false;
+    double fruitScaleX_ = 1, fruitScaleY_ = 1;
+    bool bool1stTimeCheck = false, asleep_ = false;
     Clip dragObj;
     Point dragPt, pointer;
-    int eyesId = -1;
-    Channel snoreChannel, wrongChannel, eatingChannel, burpChannel;
+    int eyesId_ = -1;
+    Channel snoreChannel_, wrongChannel_, eatingChannel_, burpChannel_;
 };
 
 }  // namespace rz::games::clock

@@ -48,7 +48,7 @@ std::vector<Clip> MrClock::bricksOf(const Clip& r) const
 
 double MrClock::rowGap(double factorNarrow, double factorWide) const
 {
-    return (_width / _height <= 1.5 ? factorNarrow : factorWide) * playerHeight;
+    return (_width / _height <= 1.5 ? factorNarrow : factorWide) * playerHeight_;
 }
 
 void MrClock::setFace(const Clip& faceHolder, Time t) const
@@ -75,9 +75,7 @@ void MrClock::startGame()
 void MrClock::onLevelSelection()
 {
     _mainMc.gotoAndStop(1);
-    bg1 = _mainMc.child("bg1");
-    bg2 = _mainMc.child("bg2");
-    ground = _mainMc.child("ground");
+    world_.findIn(_mainMc, _width, _height);
     player = _mainMc.child("player");
     tapHand = _mainMc.child("tapHand");
     _star = _mainMc.child("_star");
@@ -87,11 +85,8 @@ void MrClock::onLevelSelection()
     pointsMc = _mainMc.child("pointsMc");
     Life = _mainMc.child("Life");
 
-    scalingwidth(bg1, 1.02);
-    scalingwidth(bg2, 1.02);
-    scalingwidth(ground, 1.01);
     scalingheight(player, 0.3);
-    playerHeight = player.height();
+    playerHeight_ = player.height();
     player.raise();
     scalingheight(tapHand, 0.09);
     tapHand.raise();
@@ -121,28 +116,17 @@ void MrClock::onLevelSelection()
     Life.gotoAndStop(1);
     Life.hide();
 
-    for (const Clip& tile : {bg1, bg2}) {
-        for (const Clip& c : tile.children()) {
-            std::string name = c.name();
-            if (name.find("bird") == std::string::npos && name.find("owl") == std::string::npos)
-                continue;
-            c.gotoAndStop(1);
-            birdArr.push_back(c);
-            c.on(Pointer::Tap, owner, [this](const PointerEvent& e) { onBirdFly(e.current); });
-        }
-    }
+    for (const Clip& bird : world_.birds())
+        bird.on(Pointer::Tap, owner, [this](const PointerEvent& e) { onBirdFly(e.current); });
     setPosition();
 }
 
 void MrClock::setPosition()
 {
-    placing(bg1, 0, _height);
-    placing(bg2, 0, _height - bg1.height());
+    world_.lay();
     placing(player, _width / 2, _height);
     player.gotoAndStop(1);
-    placing(ground, _width / 2, _height);
-    ground.show();
-    birdEnterId = engine().onFrame(owner, [this] { onBirdEnterFrame(); });
+    birdEnterId_ = engine().onFrame(owner, [this] { onBirdEnterFrame(); });
     if (btnHome) btnHome.show();
     startLevel();
 }
@@ -245,7 +229,6 @@ void MrClock::handleClick(const Clip& brick, Point tap)
 
 void MrClock::onRightBrick(const Clip& brick, Point tap)
 {
-    ++count;
     tapHand.hide();
     speakTime({hour, minute});
     for (const Clip& b : otherBricks) b.hide();
@@ -264,7 +247,7 @@ void MrClock::onRightBrick(const Clip& brick, Point tap)
         _star.gotoAndStop(1);
         _star.hide();
     });
-    playEffectAt("/Sfx/SfxWindChime16.mp3");
+    playEffect("CommonSounds/Sfx/SfxWindChime16.mp3");
 
     clickPoint = brick.localToGlobal({0, 0});
     speedX = clickPoint.x - player.x();
@@ -274,7 +257,7 @@ void MrClock::onRightBrick(const Clip& brick, Point tap)
     aimJumpAt(jump, clickPoint.y);
     setFace(jump, {hour, minute});
     jump.gotoAndPlay(1);
-    clockEnterId = engine().onFrame(owner, [this] { onClockEnter(); });
+    clockEnterId_ = engine().onFrame(owner, [this] { onClockEnter(); });
 }
 
 void MrClock::aimJumpAt(const Clip& jump, double brickY)
@@ -288,8 +271,8 @@ void MrClock::aimJumpAt(const Clip& jump, double brickY)
     jump.gotoAndStop(1);
     double drawnRise = clo.y() - landed;
     double rise = (player.y() - brickY) / player.scaleY();
-    liftTarget = drawnRise - rise;
-    liftStep = std::abs(liftTarget) / 7;
+    liftTarget_ = drawnRise - rise;
+    liftStep_ = std::abs(liftTarget_) / 7;
     jump.setY(0);
 }
 
@@ -303,7 +286,7 @@ void MrClock::onWrongBrick(Point tap)
         wrongAnim.gotoAndStop(1);
         wrongAnim.hide();
     });
-    playEffectAt("/y_activities/Wrong.mp3");
+    playEffect("CommonSounds/y_activities/Wrong.mp3");
     player.gotoAndStop(3);
     Clip face = player.child("clock");
     setFace(face, {hour, minute});
@@ -320,7 +303,7 @@ void MrClock::onClockEnter()
         if (turningHand && turningHand.currentFrame() == hour + 1) {
             turningHand.stop();
             HandRotating = false;
-            engine().removeFrameHandler(clockEnterId);
+            engine().removeFrameHandler(clockEnterId_);
             checkTransition();
         }
         return;
@@ -329,24 +312,20 @@ void MrClock::onClockEnter()
     int frame = jump.currentFrame();
     if (frame >= 13 && frame <= 19) {
         player.setX(jumpStep(player.x(), clickPoint.x, speed));
-        jump.setY(jumpStep(jump.y(), liftTarget, liftStep));
+        jump.setY(jumpStep(jump.y(), liftTarget_, liftStep_));
     }
-    if (frame == 16) playEffectAt("/boing/Boing1.mp3");
+    if (frame == 16) playEffect("CommonSounds/boing/Boing1.mp3");
     if (frame == jump.totalFrames()) {
         jump.gotoAndStop(1);
         jump.setY(0);
         player.setY(currRightAns.localToGlobal({0, 0}).y);
-        nextLevel();
+        playConfity();
     }
 }
 
-void MrClock::nextLevel()
+void MrClock::buildRound()
 {
     ++_currLevel;
-    if (count >= 5) {
-        endGame();
-        return;
-    }
     Clip reached = activeRow();
     objectNo = _currLevel % 2 == 1 ? 2 : 1;
     Clip next = activeRow();
@@ -363,34 +342,13 @@ void MrClock::checkTransition()
 {
     Clip stoodOn = row(objectNo == 1 ? 2 : 1);
     for (const Clip& b : bricksOf(stoodOn)) b.at("txt.txt1").setText("");
-    if (player.y() < 2 * _height / 3) {
-        double down = 0.8 * (_height - player.y());
-        double scenery = (bg1.height() * 0.3 - _height) / 10;
-        for (const Clip& c : _mainMc.children()) {
-            std::string name = c.name();
-            double by = 0;
-            if (name.find("level") != std::string::npos || name.find("player") != std::string::npos)
-                by = down;
-            else if (name.find("bg") != std::string::npos ||
-                     name.find("ground") != std::string::npos)
-                by = scenery;
-            else
-                continue;
-            engine().tweenTo(owner, c, 1, {.y = c.y() + by});
-        }
-    }
+    world_.follow(player.y(), {"level", "player"});
     startActivity1();
 }
 
 void MrClock::onBirdEnterFrame()
 {
-    for (const Clip& bird : birdArr) {
-        if (bird.currentFrame() == bird.totalFrames()) bird.gotoAndStop(1);
-    }
-    if (ground.visible() && ground.y() - ground.height() > _height) {
-        ground.hide();
-        ground.setX(-1.5 * ground.width());
-    }
+    world_.onFrame();
     Clip scoreText1 = scorePanel.child("scoreText1");
     if (pointsMc.currentFrame() == pointsMc.totalFrames() && pointsMc.isPlaying()) {
         pointsMc.gotoAndStop(1);
@@ -399,28 +357,25 @@ void MrClock::onBirdEnterFrame()
         scoreText1.at("scoreText2.scoreTxt").setText(std::to_string(score));
     }
     if (scoreText1.currentFrame() == scoreText1.totalFrames()) scoreText1.gotoAndStop(1);
-    for (const Clip& tile : {bg1, bg2}) {
-        if (tile.y() - tile.height() > _height) tile.setY(_height - 1.955 * tile.height());
-    }
 }
 
 void MrClock::onBirdFly(const Clip& bird)
 {
     if (bird.name().find("bird") != std::string::npos) {
-        playEffectAt(randomRange(1, 2) == 1 ? "/birds/BirdChirp1.mp3" : "/birds/BirdChirp12.mp3");
+        playEffect(randomRange(1, 2) == 1 ? "CommonSounds/birds/BirdChirp1.mp3"
+                                          : "CommonSounds/birds/BirdChirp12.mp3");
     } else {
-        playEffectAt("/birds/Owl4.mp3");
+        playEffect("CommonSounds/birds/Owl4.mp3");
     }
     bird.play();
 }
 
-void MrClock::endGame()
+GameBase::Celebration MrClock::gameEndCelebration()
 {
-    engine().removeFrameHandler(birdEnterId);
-    engine().removeFrameHandler(clockEnterId);
+    engine().removeFrameHandler(birdEnterId_);
+    engine().removeFrameHandler(clockEnterId_);
     victoryAnimation.setY(_height - victoryAnimation.height() / 2);
-    playEffectAt("/emotions/Cheerkids1.mp3");
-    celebrateAndEnd(victoryAnimation);
+    return celebrationOf(victoryAnimation, {appFile(sounds::cheer)});
 }
 
 void MrClock::teardown()
@@ -434,11 +389,11 @@ void MrClock::teardown()
         }
     }
     levelNo = 1;
-    count = _currLevel = 0;
+    _currLevel = 0;
     objectNo = 1;
     levelCleared = HandRotating = false;
-    birdArr.clear();
     optionsArr.clear();
+    world_.clear();
     engine().stopAllSounds();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "games/Gen/clock/clock_game.h"
+#include "games/base/climbing_world.h"
 
 namespace rz::games::clock {
 
@@ -24,6 +25,11 @@ class MrClock : public ClockGame
 
   protected:
     void startGame() override;
+    // The next row appears above the one reached and the hour hand turns on to the new time.
+    void buildRound() override;
+    int roundsPerGame() const override { return 5; }
+    Celebration roundEndCelebration() override { return {}; }
+    Celebration gameEndCelebration() override;
     void teardown() override;
     double homeStartY() const override;
     std::string_view musicName() const override { return "mrClockBG.mp3"; }
@@ -42,11 +48,9 @@ class MrClock : public ClockGame
     void onWrongBrick(Point tap);
     void aimJumpAt(const Clip& jump, double brickY);
     void onClockEnter();
-    void nextLevel();
     void checkTransition();
     void onBirdEnterFrame();
     void onBirdFly(const Clip& bird);
-    void endGame();
 
     Clip row(int objectNumber) const;
     Clip activeRow() const { return row(objectNo); }
@@ -54,8 +58,9 @@ class MrClock : public ClockGame
     void setFace(const Clip& faceHolder, Time t) const;
     double rowGap(double factorNarrow, double factorWide) const;
 
-    Clip bg1, bg2, ground, player, tapHand, _star, wrongAnim, scorePanel, pointsMc, Life;
-    int levelNo = 1, count = 0, _currLevel = 0, objectNo = 1;
+    ClimbingWorld world_{engine(), owner};
+    Clip player, tapHand, _star, wrongAnim, scorePanel, pointsMc, Life;
+    int levelNo = 1, _currLevel = 0, objectNo = 1;
     bool levelCleared = false, HandRotating = false;
     std::vector<std::string> optionsArr;
     std::string rightAns;
@@ -64,12 +69,11 @@ class MrClock : public ClockGame
     std::vector<Clip> otherBricks;
     Point clickPoint;
     double speedX = 0, speed = 0;
-    double liftTarget = 0, liftStep = 0;  // the jump clip's own rise or fall, in Mr Clock's units
-    double playerHeight = 0;  // as laid out standing; the jump's frames have other bounds
-    std::vector<Clip> birdArr;
+    double liftTarget_ = 0, liftStep_ = 0;  // the jump clip's own rise or fall, in Mr Clock's units
+    double playerHeight_ = 0;  // as laid out standing; the jump's frames have other bounds
     Timer hintTimer;
     Channel instruction;
-    int clockEnterId = -1, birdEnterId = -1;
+    int clockEnterId_ = -1, birdEnterId_ = -1;
 };
 
 }  // namespace rz::games::clock

@@ -1,7 +1,5 @@
 #include "games/Gen/clock/SurpriseGift.h"
 
-#include "games/base/clip_ref.h"
-
 namespace rz::games::clock {
 
 namespace {
@@ -17,7 +15,7 @@ double SurpriseGift::homeStartY() const
 
 void SurpriseGift::startGame()
 {
-    hands.setTicking(voice("ClockTikTik1.mp3"));
+    hands.setTicking(soundFolderFile("ClockTikTik1.mp3"));
     placeEverything();
     getLevelHrs();
     setGame();
@@ -54,8 +52,8 @@ void SurpriseGift::placeEverything()
     gift.gotoAndStop(1);
     scalingheight(gift, 0.12);
     placing(gift, time_Box.x(), time_Box.y());
-    giftScaleX = gift.scaleX();
-    giftScaleY = gift.scaleY();
+    giftScaleX_ = gift.scaleX();
+    giftScaleY_ = gift.scaleY();
     gift.hide();
     giftanim.stop();
     scalingheight(giftcollect, 0.1);
@@ -166,15 +164,15 @@ void SurpriseGift::setGame()
     hands.resetTime();
     setHandCopies(false);
 
-    std::string hour = levelHrs[size_t(activityCount - 1)];
-    asked = {timeOf(hour).hour, 0};
-    hands.setTarget(asked.hour, 0);
+    std::string hour = levelHrs[size_t(CurrentActivity)];
+    asked_ = {timeOf(hour).hour, 0};
+    hands.setTarget(asked_.hour, 0);
     time_Box.at("timeb.timeLabel.timeTxt").setText(hour + ":" + std::string(minAry[0]));
-    if (instrCount == 0) {
+    if (CurrentActivity == 0) {
         Channel instr = playVoice("Set the correct time to get a surprise gift.mp3");
-        instr.onComplete(owner, [this] { speakTime(asked); });
+        instr.onComplete(owner, [this] { speakTime(asked_); });
     } else {
-        speakTime(asked);
+        speakTime(asked_);
     }
     hands.takePresses();
 }
@@ -183,50 +181,38 @@ void SurpriseGift::onRight()
 {
     Clip star = action.child("star");
     star.show();
-    star.gotoAndPlay(1);
-    playEffectAt("/Sfx/SfxWindChime16.mp3");
-    star.onLastFrame(owner, [burst = ClipRef(star)] {
-        (*burst).hide();
-        (*burst).gotoAndStop(1);
-        (*burst).clearFrameScript((*burst).totalFrames());
+    star.playOnce(owner, [](const Clip& burst) {
+        burst.hide();
+        burst.gotoAndStop(1);
     });
+    playEffect("CommonSounds/Sfx/SfxWindChime16.mp3");
     time_Box.gotoAndPlay(2);
-    time_Box.at("timeLabel.timeTxt").setText(timeText(asked));
-    time_Box.setFrameScript(giftFrame, owner, [this] { show_gift(); });
-    time_Box.onLastFrame(owner, [this] {
-        time_Box.stop();
-        time_Box.clearFrameScript(time_Box.totalFrames());
-    });
+    time_Box.at("timeLabel.timeTxt").setText(timeText(asked_));
+    time_Box.onceAt(giftFrame, owner, [this](const Clip&) { show_gift(); });
+    time_Box.onceAtEnd(owner, [](const Clip& box) { box.stop(); });
     playVoice("Cheerkids2.mp3");
-    ++activityCount;
     score += 5;
     Clip scoreText1 = levelpanel.child("scoreText1");
-    scoreText1.gotoAndPlay(1);
+    scoreText1.playOnce(owner, [](const Clip& counter) { counter.gotoAndStop(1); });
     scoreText1.at("scoreText2.scoreTxt").setText(std::to_string(score));
-    scoreText1.onLastFrame(owner, [counter = ClipRef(scoreText1)] {
-        (*counter).gotoAndStop(1);
-        (*counter).clearFrameScript((*counter).totalFrames());
-    });
 }
 
 void SurpriseGift::show_gift()
 {
-    time_Box.clearFrameScript(giftFrame);
     gift.show();
     gift.raise();
     Clip gift1 = gift.child("gift1");
     int n = randomRange(1, gift1.totalFrames());
     gift1.gotoAndStop(n);
-    if (n <= int(soundArray.size())) playEffectAt(soundArray[size_t(n - 1)]);
-    gift.gotoAndPlay(1);
-    gift.onLastFrame(owner, [this] { giftFlies(); });
+    if (n <= int(soundArray.size()))
+        playEffect("CommonSounds" + std::string(soundArray[size_t(n - 1)]));
+    gift.playOnce(owner, [this](const Clip&) { giftFlies(); });
 }
 
 void SurpriseGift::giftFlies()
 {
     gift.stop();
-    gift.clearFrameScript(gift.totalFrames());
-    playEffectAt("/whistle/Whistle5.mp3");
+    playEffect("CommonSounds/whistle/Whistle5.mp3");
     Point to = giftanim.localToGlobal({0, 0});
     engine().tweenTo(owner, gift, 1, {.x = to.x, .y = to.y, .scaleX = 0, .scaleY = 0},
                      {.onComplete = [this] { giftArrived(); }});
@@ -236,39 +222,31 @@ void SurpriseGift::giftArrived()
 {
     ++giftCount;
     giftcollect.child("giftcount").setText(std::to_string(giftCount));
-    giftanim.gotoAndPlay(1);
-    giftanim.onLastFrame(owner, [this] { at_gift_anim_lastframe(); });
+    giftanim.playOnce(owner, [this](const Clip&) { at_gift_anim_lastframe(); });
 }
 
 void SurpriseGift::at_gift_anim_lastframe()
 {
     giftanim.stop();
-    giftanim.clearFrameScript(giftanim.totalFrames());
     action.child("star").gotoAndStop(1);
     time_Box.gotoAndStop(1);
     placing(gift, time_Box.x(), time_Box.y());
     gift.stop();
-    gift.setScaleX(giftScaleX);
-    gift.setScaleY(giftScaleY);
+    gift.setScaleX(giftScaleX_);
+    gift.setScaleY(giftScaleY_);
     gift.hide();
     gift.child("gift1").gotoAndStop(1);
-    if (activityCount >= 4) {
-        theEnd();
-        return;
-    }
-    ++instrCount;
-    setGame();
+    playConfity();
 }
 
 void SurpriseGift::onWrong()
 {
     watch.gotoAndPlay(2);
-    playEffectAt("/emotions/UhohLady1.mp3");
+    playEffect("CommonSounds/emotions/UhohLady1.mp3");
     playVoice("Sfx pick.mp3");
     setHandCopies(true);
-    watch.onLastFrame(owner, [this] {
-        watch.clearFrameScript(watch.totalFrames());
-        watch.gotoAndStop(1);
+    watch.onceAtEnd(owner, [this](const Clip& w) {
+        w.gotoAndStop(1);
         Clip star = action.child("star");
         star.gotoAndStop(1);
         star.hide();
@@ -277,13 +255,12 @@ void SurpriseGift::onWrong()
     });
 }
 
-void SurpriseGift::theEnd()
+GameBase::Celebration SurpriseGift::gameEndCelebration()
 {
     // The box is back at rest with a fresh tag; it keeps the time just set rather than stand blank
     // through the confetti.
-    time_Box.at("timeb.timeLabel.timeTxt").setText(timeText(asked));
-    confetti.show();
-    celebrateAndEnd(confetti);
+    time_Box.at("timeb.timeLabel.timeTxt").setText(timeText(asked_));
+    return celebrationOf(confetti);
 }
 
 void SurpriseGift::teardown()
@@ -298,7 +275,7 @@ void SurpriseGift::teardown()
         gift.stop();
         gift.child("gift1").gotoAndStop(1);
     }
-    activityCount = instrCount = giftCount = 0;
+    giftCount = 0;
     levelHrs.clear();
 }
 

@@ -17,7 +17,7 @@ class SurpriseGift : public ClockGame
   public:
     explicit SurpriseGift(Engine& engine);
 
-    // The sound of each gift, by its frame of gift1.
+    // The sound of each gift, by its frame of gift1, in the app's "CommonSounds".
     static constexpr std::array<std::string_view, 40> soundArray = {
         "/instruments/Guitar5.mp3",
         "/other sounds/Spinner5.mp3",
@@ -63,6 +63,11 @@ class SurpriseGift : public ClockGame
 
   protected:
     void startGame() override;
+    void buildRound() override { setGame(); }
+    int roundsPerGame() const override { return 3; }
+    // The gift's flight is each round's reward; confetti ends the game.
+    Celebration roundEndCelebration() override { return {}; }
+    Celebration gameEndCelebration() override;
     void teardown() override;
     double homeStartY() const override;
     std::string_view musicName() const override { return "surpriseGiftBG.mp3"; }
@@ -77,16 +82,15 @@ class SurpriseGift : public ClockGame
     void giftFlies();
     void giftArrived();
     void at_gift_anim_lastframe();
-    void theEnd();
     void setHandCopies(bool standIn);
 
     HandDrag hands;
     Clip levelpanel, bg, watch, action, time_Box, gift, giftcollect, giftanim, question, tapHand,
         confetti, cover;
     std::vector<std::string> levelHrs;
-    int activityCount = 1, instrCount = 0, giftCount = 0, ranNumber = 2;
-    Time asked;  // the round's time as it was set, for the voice that follows the instruction
-    double giftScaleX = 1, giftScaleY = 1;
+    int giftCount = 0, ranNumber = 2;
+    Time asked_;  // the round's time as it was set, for the voice that follows the instruction
+    double giftScaleX_ = 1, giftScaleY_ = 1;
 };
 
 }  // namespace rz::games::clock

@@ -1,7 +1,5 @@
 #include "games/Gen/clock/clock_game.h"
 
-#include "games/base/clip_ref.h"
-
 #include <fmt/format.h>
 #include <charconv>
 
@@ -57,64 +55,28 @@ std::string scoreReport(int score)
     return "Score above 400";
 }
 
-ClockGame::ClockGame(Engine& engine) : GameBase(engine)
+void ClockGame::applyHomeButtonRule()
 {
-    soundFile = appFile("CommonSounds");
-    musicFile = engine.storageDir() / std::string(downloadSounds);
-}
-
-std::filesystem::path ClockGame::voice(std::string_view plainName) const
-{
-    return musicFile / std::string(plainName);
-}
-
-std::filesystem::path ClockGame::effect(std::string_view path) const
-{
-    return std::filesystem::path(soundFile.string() + std::string(path));
-}
-
-void ClockGame::setHome(Clip root, Clip home)
-{
-    _mainMc = root;
-    btnHome = home;
-    applyHomeButtonRule();
-    if (btnHome) {
-        double startY = homeStartY();
-        btnHome.show();
-        engine().tweenFromTo(owner, btnHome, 1, {.y = startY}, {.y = btnHome.y()});
-    }
-    bgloop(voice(musicName()));
-    startGame();
+    GameBase::applyHomeButtonRule();
+    if (!btnHome) return;
+    double startY = homeStartY();
+    btnHome.show();
+    engine().tweenFromTo(owner, btnHome, 1, {.y = startY}, {.y = btnHome.y()});
 }
 
 void ClockGame::speakTime(Time t, std::function<void()> fnClockMinute)
 {
     spoken_.stop();
     auto [first, second] = spokenTime(t);
-    spoken_ = sayInOrder({voice(first), voice(second)}, std::move(fnClockMinute));
+    spoken_ =
+        sayInOrder({soundFolderFile(first), soundFolderFile(second)}, std::move(fnClockMinute));
 }
 
-void ClockGame::celebrateAndEnd(const Clip& celebration)
-{
-    celebration.raise();
-    celebration.show();
-    celebration.gotoAndPlay(1);
-    celebration.onLastFrame(owner, [this, party = ClipRef(celebration)] {
-        (*party).clearFrameScript((*party).totalFrames());
-        (*party).hide();
-        dispatchEnd();
-    });
-}
-
-void ClockGame::removeAllStuff()
+void ClockGame::onLeaving()
 {
     FlurryEvent = scoreReport(score);
     engine().dispatch(scoreEvent);
     spoken_.stop();
-    if (stopsEverySoundAtTeardown()) engine().stopAllSounds();
-    owner.cancelAll();
-    teardown();
-    _mainMc = Clip();
 }
 
 }  // namespace rz::games::clock

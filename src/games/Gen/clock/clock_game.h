@@ -51,38 +51,39 @@ inline constexpr std::string_view scoreEvent = "ZodudEvent";
 // app's "CommonSounds", its music and voices in the download sound folder under plain names.
 class ClockGame : public GameBase
 {
-  public:
-    using GameBase::setHome;
-    void setHome(Clip root, Clip home) final;
-    void removeAllStuff() override;
-
   protected:
-    explicit ClockGame(Engine& engine);
+    explicit ClockGame(Engine& engine) : GameBase(engine) {}
+
+    // The games lay out their own clips and celebrations; the home button slides in from above.
+    std::string_view playAreaName() const override { return {}; }
+    void applyHomeButtonRule() override;
+    void findCelebrations(const Clip&) override {}
+    bool homeRestsBetweenRounds() const override { return false; }
+    std::filesystem::path backgroundMusic() const override { return soundFolderFile(musicName()); }
 
     // Where the home button slides in from, worked out before the game lays itself out.
     virtual double homeStartY() const = 0;
     virtual std::string_view musicName() const = 0;
-    // Most clock games silence the whole app when they go; one stops only its own channels.
-    virtual bool stopsEverySoundAtTeardown() const { return true; }
 
-    std::filesystem::path voice(std::string_view plainName) const;  // in the sound folder
-    std::filesystem::path effect(std::string_view path) const;      // "/Sfx/..." in CommonSounds
-    Channel playVoice(std::string_view plainName) { return playSound(voice(plainName)); }
-    Channel playEffectAt(std::string_view path) { return playSound(effect(path)); }
+    Channel playVoice(std::string_view plainName) { return playSound(soundFolderFile(plainName)); }
 
     // Speaks the time; `fnClockMinute` runs when its last voice has ended. A newer spoken time
     // replaces one still under way.
     void speakTime(Time t, std::function<void()> fnClockMinute = {});
 
-    // Plays the final celebration from its first frame; its last frame hides it and ends the game.
-    void celebrateAndEnd(const Clip& celebration);
+    // A celebration that comes up on top, plays from its first frame and is hidden at its end.
+    Celebration celebrationOf(const Clip& c, std::vector<std::filesystem::path> sounds = {}) const
+    {
+        return {.shown = c, .sounds = std::move(sounds), .rewind = false};
+    }
 
-    std::filesystem::path soundFile;  // the app's CommonSounds
+    // The score is reported as the game goes.
+    void onLeaving() override;
+
     int score = 0;
     std::string FlurryEvent;
 
   private:
-    void buildRound() final {}  // clock games run their own rounds; nextLevel is not theirs
     VoiceChain spoken_;
 };
 

@@ -7,9 +7,6 @@ namespace rz::games::math {
 
 namespace {
 
-constexpr int maxScore = 50;     // five right answers, ten points each
-constexpr double maxLevel = 10;  // the backgrounds scroll a tenth of their spare height a landing
-
 constexpr std::string_view instructionFile = "Tap on the brick which equals to ......._Tovian.mp3";
 constexpr std::string_view heading = "Tap on the brick which equals to ";
 constexpr std::string_view music = "Bg1.mp3";
@@ -68,9 +65,7 @@ void BrickJump::layOut()
 {
     const double W = _width, H = _height;
     _mainMc.gotoAndStop(1);
-    bg1_ = _mainMc.child("bg1");
-    bg2_ = _mainMc.child("bg2");
-    ground_ = _mainMc.child("ground");
+    world_.findIn(_mainMc, W, H);
     player_ = _mainMc.child("player");
     numChangeStar_ = _mainMc.child("NumChangeStar");
     star_ = _mainMc.child("_star");
@@ -82,7 +77,6 @@ void BrickJump::layOut()
     victory_ = _mainMc.child("victoryAnimation");
     levels_ = {_mainMc.child("level11"), _mainMc.child("level12")};
 
-    scalingwidth(ground_, 1.01);
     scalingheight(victory_, 1.01);
     victory_.hide();
     victory_.gotoAndStop(1);
@@ -95,16 +89,6 @@ void BrickJump::layOut()
     tapHand_.hide();
     slideHomeIn();
 
-    for (auto& bg : {bg1_, bg2_}) {
-        scalingwidth(bg, 1.02);
-        for (auto& kid : bg.children()) {
-            if (kid.name().find("bird") != std::string::npos ||
-                kid.name().find("owl") != std::string::npos) {
-                kid.gotoAndStop(1);
-                birds_.push_back(kid);
-            }
-        }
-    }
     star_.gotoAndStop(1);
     star_.hide();
     player_.gotoAndStop(1);
@@ -114,8 +98,7 @@ void BrickJump::layOut()
     placing(pallet_, W / 2 - 0.03 * W, pallet_.height() / 2);
     scalingheight(panel_, 0.1);
     placing(panel_, pallet_.x() + pallet_.width() / 1.8, pallet_.height() / 2);
-    placing(bg1_, 0, H);
-    placing(bg2_, 0, H - bg1_.height());
+    world_.lay();
     placing(player_, W / 2, H);
     player_.raise();
     scalingheight(numChangeStar_, 0.01);
@@ -123,8 +106,6 @@ void BrickJump::layOut()
     numChangeStar_.raise();
     numChangeStar_.gotoAndStop(1);
     numChangeStar_.hide();
-    placing(ground_, W / 2, H);
-    ground_.show();
     engine().onFrame(owner, [this] { worldFrame(); });
 
     for (auto& level : levels_) {
@@ -151,7 +132,6 @@ void BrickJump::slideHomeIn()
 
 void BrickJump::startProblem()
 {
-    nextProblem_.stop();
     problem_ = v_.draw(engine().random(), problem_);
     const int ans = problem_.target;
 
@@ -159,11 +139,9 @@ void BrickJump::startProblem()
     Clip answer = panel_.at("anstxts.anstxt");
     answer.gotoAndStop(1);
     answer.child("txt").setText(std::to_string(ans));
-    double sx = panel_.scaleX(), sy = panel_.scaleY();
-    engine().tweenFromTo(owner, panel_, 0.5, {.scaleX = 0, .scaleY = 0},
-                         {.scaleX = sx, .scaleY = sy});
+    popIn(panel_, 0.5);
     pallet_.child("txt").setText(heading);
-    setInstruction({ownSound(instructionFile), numberVoice(ans)}, 7000);
+    setInstruction({soundFolderFile(instructionFile), numberVoice(ans)}, 7000);
 
     player_.gotoAndStop(1);
     if (currLevel_ != 0) {
@@ -233,7 +211,6 @@ void BrickJump::onRight(Point at)
     for (auto& b : bricks) {
         if (!(b == rightBrick_)) b.hide();
     }
-    score_ += 10;
     disarmAll();
     star_.moveTo(at);
     star_.raise();
@@ -248,35 +225,26 @@ void BrickJump::onRight(Point at)
 void BrickJump::playStar(Point at)
 {
     star_.moveTo(at);
-    star_.gotoAndPlay(1);
+    star_.playOnce(owner, [](const Clip& s) {
+        s.gotoAndStop(1);
+        s.hide();
+    });
     star_.show();
     playEffect(v_.oneTarget ? sounds::star : chime);
-    star_.onLastFrame(owner, [this] {
-        star_.clearFrameScript(star_.totalFrames());
-        star_.gotoAndStop(1);
-        star_.hide();
-    });
 }
 
 void BrickJump::onWrong(const Clip&, Point at)
 {
     wrongAnim_.moveTo(at);
     wrongAnim_.show();
-    wrongAnim_.gotoAndPlay(1);
-    wrongAnim_.onLastFrame(owner, [this] {
-        wrongAnim_.clearFrameScript(wrongAnim_.totalFrames());
-        wrongAnim_.gotoAndStop(1);
-        wrongAnim_.hide();
+    wrongAnim_.playOnce(owner, [](const Clip& w) {
+        w.gotoAndStop(1);
+        w.hide();
     });
     tryAgain_ = playEffect(sounds::tryAgain);
     player_.gotoAndStop(3);
     setNumber("clock");
-    Clip clock = player_.child("clock");
-    clock.gotoAndPlay(1);
-    clock.onLastFrame(owner, holdingWeakly(clock, [this](const Clip& c) {
-                          c.clearFrameScript(c.totalFrames());
-                          endWrongReaction();
-                      }));
+    player_.child("clock").playOnce(owner, [this](const Clip&) { endWrongReaction(); });
 }
 
 void BrickJump::endWrongReaction()
@@ -330,7 +298,7 @@ void BrickJump::land()
     jumpHandler_ = -1;
     // The platform just landed on loses its sums.
     for (auto& b : bricksOf(levels_[objectNo_ == 2 ? 0 : 1])) b.at("txt.txt1").setText("");
-    scrollWorld();
+    world_.follow(player_.y(), {"level", "player", "NumChangeStar"});
     afterLanding();
 }
 
@@ -347,79 +315,53 @@ void BrickJump::raiseNextPlatform()
     ++currLevel_;
 }
 
-void BrickJump::scrollWorld()
-{
-    const double H = _height;
-    if (player_.y() >= 2 * H / 3) return;
-    double down = 0.8 * (H - player_.y());
-    double back = (0.3 * bg1_.height() - H) / maxLevel;
-    for (auto& kid : _mainMc.children()) {
-        std::string n = kid.name();
-        double by = 0;
-        if (n.find("level") != std::string::npos || n.find("player") != std::string::npos ||
-            n.find("NumChangeStar") != std::string::npos) {
-            by = down;
-        } else if (n.find("bg") != std::string::npos || n.find("ground") != std::string::npos) {
-            by = back;
-        } else {
-            continue;
-        }
-        engine().tweenTo(owner, kid, 1, {.y = kid.y() + by});
-    }
-}
-
 void BrickJump::afterLanding()
 {
     handTimer_.stop();
     tapHand_.hide();
-    if (score_ < maxScore) {
-        if (v_.repeatAfterLanding > 0) {
-            repeatInstructionIn(v_.repeatAfterLanding);
-        } else {
-            cancelInstructionRepeat();
-        }
-        nextProblem_ = engine().delay(owner, 1000, [this] { startProblem(); });
-        return;
+    playConfity();
+}
+
+GameBase::Celebration BrickJump::roundEndCelebration()
+{
+    if (v_.repeatAfterLanding > 0) {
+        repeatInstructionIn(v_.repeatAfterLanding);
+    } else {
+        cancelInstructionRepeat();
     }
-    cancelInstructionRepeat();
-    player_.gotoAndStop(4);
-    levels_[1].hide();
-    endTimer_ = engine().delay(owner, 1000, [this] { gameOver(); });
+    return {.pause = 1000};
 }
 
 void BrickJump::worldFrame()
 {
-    const double H = _height;
-    for (auto& b : birds_) {
-        if (b.currentFrame() == b.totalFrames()) b.gotoAndStop(1);
-    }
-    if (ground_.visible() && ground_.y() - ground_.height() > H) {
-        ground_.hide();
-        ground_.setX(-1.5 * ground_.width());
-    }
+    world_.onFrame();
     if (numChangeStar_.currentFrame() == numChangeStar_.totalFrames()) {
         numChangeStar_.gotoAndStop(1);
         numChangeStar_.hide();
     }
-    for (auto& bg : {bg1_, bg2_}) {
-        if (bg.y() - bg.height() > H) bg.setY(H - 1.955 * bg.height());
-    }
 }
 
-void BrickJump::gameOver()
+GameBase::Celebration BrickJump::gameEndCelebration()
 {
-    if (v_.tapCancelsRepeat) cancelInstructionRepeat();
-    endTimer_.stop();
+    cancelInstructionRepeat();
     player_.gotoAndStop(4);
-    for (auto& level : levels_) {
-        for (auto& b : bricksOf(level)) b.off(Pointer::Tap, owner, "brick");
-    }
-    victory_.raise();
-    placing(victory_, _width / 2, _height / 2);
-    victory_.show();
-    victory_.gotoAndPlay(1);
-    finale(victory_, victory_,
-           {appFile(burst), appFile(sounds::cheer), sharedVoice("brilliant_Tovian.mp3")});
+    levels_[1].hide();
+    Celebration c =
+        finale(victory_, victory_,
+               {appFile(burst), appFile(sounds::cheer), sharedVoice("brilliant_Tovian.mp3")});
+    c.pause = 1000;
+    c.first = [this] {
+        if (v_.tapCancelsRepeat) cancelInstructionRepeat();
+        player_.gotoAndStop(4);
+        for (auto& level : levels_) {
+            for (auto& b : bricksOf(level)) b.off(Pointer::Tap, owner, "brick");
+        }
+        victory_.raise();
+        placing(victory_, _width / 2, _height / 2);
+        victory_.show();
+        victory_.gotoAndPlay(1);
+    };
+    return c;
 }
 
 // --- Small steps ---
@@ -446,8 +388,7 @@ void BrickJump::teardown()
     jumpHandler_ = -1;
     currLevel_ = 0;
     objectNo_ = 1;
-    score_ = 0;
-    birds_.clear();
+    world_.clear();
 }
 
 }  // namespace rz::games::math

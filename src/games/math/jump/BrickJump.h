@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "games/base/arithmetic.h"
+#include "games/base/climbing_world.h"
 
 namespace rz::games::math {
 
@@ -54,6 +55,11 @@ class BrickJump : public ArithmeticGame
 
   protected:
     void startGame() override;
+    void buildRound() override { startProblem(); }
+    int roundsPerGame() const override { return 5; }
+    // A second's pause after each landing; after the last the character cheers first.
+    Celebration roundEndCelebration() override;
+    Celebration gameEndCelebration() override;
     void teardown() override;
 
   private:
@@ -75,10 +81,8 @@ class BrickJump : public ArithmeticGame
     void jumpFrame();
     void land();
     void raiseNextPlatform();
-    void scrollWorld();
     void afterLanding();
     void worldFrame();
-    void gameOver();
 
     Clip& currentPlatform() { return levels_[size_t(objectNo_ - 1)]; }
     std::array<Clip, 3> bricksOf(const Clip& platform) const;
@@ -87,18 +91,18 @@ class BrickJump : public ArithmeticGame
     bool wide() const { return _width / _height > 1.5; }
 
     const BrickJumpVariant& v_;
-    Clip bg1_, bg2_, ground_, player_, numChangeStar_, star_, wrongAnim_, tapHand_, pallet_, panel_,
-        scorePanel_, victory_;
+    ClimbingWorld world_{engine(), owner};
+    Clip player_, numChangeStar_, star_, wrongAnim_, tapHand_, pallet_, panel_, scorePanel_,
+        victory_;
     std::array<Clip, 2> levels_;
-    std::vector<Clip> birds_;
     BrickProblem problem_;
     Clip rightBrick_;
-    int currLevel_ = 0, objectNo_ = 1, score_ = 0;
+    int currLevel_ = 0, objectNo_ = 1;
     Point clickPoint_;
     double speedX_ = 0, speed_ = 0;
     int jumpHandler_ = -1;
     Channel tryAgain_;
-    Timer firstInstruction_, handTimer_, nextProblem_, endTimer_;
+    Timer firstInstruction_, handTimer_;
 };
 
 }  // namespace rz::games::math

@@ -29,9 +29,9 @@ void CannonGame::startSounds(HomePlace home, Millis repeatAfter)
     placeHome(home);
     loopMusic(music);
     for (auto s : {wrongSound, popSound, shotSound, starSound, instruction})
-        engine().preload(ownSound(s));
+        engine().preload(soundFolderFile(s));
     engine().preload(appFile(sounds::cheer));
-    setInstruction({ownSound(instruction)}, repeatAfter);
+    setInstruction({soundFolderFile(instruction)}, repeatAfter);
 }
 
 void CannonGame::findParts()
@@ -110,33 +110,27 @@ std::vector<Clip> CannonGame::cannonsOnScreen()
 
 void CannonGame::playPopSound()
 {
-    playSound(ownSound(popSound));
+    playSound(soundFolderFile(popSound));
 }
 
 void CannonGame::fireWhenAThirdPlayed(const Clip& action, int from, std::function<void()> leave)
 {
     action.gotoAndPlay(from);
     engine().removeFrameHandler(fireHandler_);
-    std::weak_ptr<Node> weak = action.node();
-    fireHandler_ = engine().onFrame(owner, [this, weak, leave = std::move(leave)] {
-        auto node = weak.lock();
-        if (!node) return;
-        Clip a(node);
-        if (a.currentFrame() < a.totalFrames() / 3.0) return;
+    // The engine, not the clip, keeps the handler, so it may hold the clip.
+    fireHandler_ = engine().onFrame(owner, [this, action, leave = std::move(leave)] {
+        if (action.currentFrame() < action.totalFrames() / 3.0) return;
         engine().removeFrameHandler(fireHandler_);
         fireHandler_ = -1;
         leave();
-        playSound(ownSound(shotSound));
+        playSound(soundFolderFile(shotSound));
     });
 }
 
 void CannonGame::shakeForeground(int from)
 {
     fg_.gotoAndPlay(from);
-    fg_.onLastFrame(owner, [this] {
-        fg_.gotoAndStop(1);
-        fg_.clearFrameScript(fg_.totalFrames());
-    });
+    fg_.onceAtEnd(owner, [](const Clip& fg) { fg.gotoAndStop(1); });
 }
 
 Channel CannonGame::shake(const Clip& c, std::function<void()> done)
@@ -146,26 +140,18 @@ Channel CannonGame::shake(const Clip& c, std::function<void()> done)
                      {.onComplete = [this, c, x, done = std::move(done)] {
                          engine().tweenTo(owner, c, 0.1, {.x = x}, {.onComplete = done});
                      }});
-    return playSound(ownSound(wrongSound));
+    return playSound(soundFolderFile(wrongSound));
 }
 
-void CannonGame::smallCelebration(const std::vector<Clip>& boxes, const Clip& victory,
-                                  double height, std::function<void()> next)
+GameBase::Celebration CannonGame::smallCelebration(const std::vector<Clip>& boxes,
+                                                   const Clip& victory, double height)
 {
     for (auto& b : boxes) engine().tweenTo(owner, b, 0.5, {.y = _height + b.height() / 2});
-    praise(arithmeticPraise);
     victory.gotoAndStop(1);
-    scalingheight(victory, height);
-    placing(victory, _width / 2, _height / 2);
-    victory.show();
-    victory.gotoAndPlay(1);
-    playSound(ownSound(starSound));
-    victory.onLastFrame(owner, holdingWeakly(victory, [next = std::move(next)](const Clip& v) {
-                            v.gotoAndStop(1);
-                            v.clearFrameScript(v.totalFrames());
-                            v.hide();
-                            next();
-                        }));
+    return {.shown = victory,
+            .sounds = {praiseVoice(arithmeticPraise), soundFolderFile(starSound)},
+            .height = height,
+            .onTop = false};
 }
 
 void CannonGame::coverWithFinale()

@@ -21,7 +21,7 @@ class CannonGame : public ArithmeticGame
     using ArithmeticGame::ArithmeticGame;
 
   protected:
-    static constexpr int problemsPerGame = 3;
+    int roundsPerGame() const override { return 3; }
 
     // The home button, the music, the effects and the instruction, repeated `repeatAfter` ms
     // after each end (0: never).
@@ -50,10 +50,10 @@ class CannonGame : public ArithmeticGame
     // 20 units right and back over 0.2 s with the wrong sound, whose channel it returns; `done`
     // when it is back.
     Channel shake(const Clip& c, std::function<void()> done);
-    // The boxes drop out of sight, a praise and the star effect sound, and the small celebration
-    // at `height` of H plays in the middle of the screen; `next` at its last frame.
-    void smallCelebration(const std::vector<Clip>& boxes, const Clip& victory, double height,
-                          std::function<void()> next);
+    // The boxes drop out of sight; a praise and the star effect sound, and the small celebration
+    // at `height` of H in the middle of the screen.
+    Celebration smallCelebration(const std::vector<Clip>& boxes, const Clip& victory,
+                                 double height);
     // The final celebration on its frame 1, over the whole screen.
     void coverWithFinale();
 

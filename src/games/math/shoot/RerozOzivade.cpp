@@ -87,9 +87,7 @@ void RerozOzivade::playGame()
 {
     problem_ = v_.draw(engine().random(), problem_);
     writeBoard(pallet_, problem_.equation, "?");
-    double sx = pallet_.scaleX(), sy = pallet_.scaleY();
-    engine().tweenFromTo(owner, pallet_, 0.3, {.scaleX = 0, .scaleY = 0},
-                         {.scaleX = sx, .scaleY = sy});
+    popIn(pallet_, 0.3);
     _mainMc.gotoAndStop(1);
     boxes_ = rowBelowScreen(1.5);
     cannons_ = cannonsOnScreen();
@@ -144,7 +142,8 @@ void RerozOzivade::raiseCannon()
 void RerozOzivade::armBoxes()
 {
     for (auto& b : boxes_) {
-        b.on(Pointer::Tap, owner, holdingWeakly(b, [this](const Clip& box) { onBox(box); }), "box");
+        b.on(
+            Pointer::Tap, owner, [this](const PointerEvent& e) { onBox(e.current); }, "box");
     }
 }
 
@@ -172,12 +171,11 @@ void RerozOzivade::aimAndFire(const Clip& box)
     cannon_.gotoAndStop(cannonPose(aimAngle(cannons_.front().globalToLocal(aim))));
     Clip action = cannon_.child("action");
     action.child("cancolor").gotoAndStop(colour_);
-    action.onLastFrame(owner, holdingWeakly(action, [this](const Clip& a) {
-                           cannon_.gotoAndStop(1);
-                           a.clearFrameScript(a.totalFrames());
-                           a.gotoAndStop(2);
-                           a.child("cancolor").gotoAndStop(colour_);
-                       }));
+    action.onceAtEnd(owner, [this](const Clip& a) {
+        cannon_.gotoAndStop(1);
+        a.gotoAndStop(2);
+        a.child("cancolor").gotoAndStop(colour_);
+    });
     Point end = cannon_.globalToLocal(aim);
     Clip shot = cannon_.child("vowelText");
     Point rest = shot.position();
@@ -195,10 +193,7 @@ void RerozOzivade::hit()
 {
     tapped_.gotoAndStop(3);
     Clip blast = tapped_.child("blast");
-    blast.onLastFrame(owner, holdingWeakly(blast, [](const Clip& b) {
-                          b.clearFrameScript(b.totalFrames());
-                          b.stop();
-                      }));
+    blast.onceAtEnd(owner, [](const Clip& b) { b.stop(); });
     playSound(numberVoice(problem_.answer()));
     writeBoard(pallet_, problem_.equation, std::to_string(problem_.answer()));
     readTimer_ = engine().delay(owner, 1000, [this] { readOut(); });
@@ -208,22 +203,18 @@ void RerozOzivade::hit()
 
 void RerozOzivade::readOut()
 {
-    readBoard(pallet_, problem_.equation, [this] {
-        if (problemNumber_ < problemsPerGame) {
-            celebrate();
-        } else {
-            finish();
-        }
-    });
+    readBoard(pallet_, problem_.equation, [this] { playConfity(); });
 }
 
-void RerozOzivade::celebrate()
+GameBase::Celebration RerozOzivade::roundEndCelebration()
 {
-    smallCelebration(boxes_, victory_, 0.07, [this] {
-        ++problemNumber_;
-        prepareForNext();
-        playGame();
-    });
+    return smallCelebration(boxes_, victory_, 0.07);
+}
+
+void RerozOzivade::buildRound()
+{
+    prepareForNext();
+    playGame();
 }
 
 void RerozOzivade::prepareForNext()
@@ -240,12 +231,13 @@ void RerozOzivade::prepareForNext()
     tapped_ = Clip();
 }
 
-void RerozOzivade::finish()
+GameBase::Celebration RerozOzivade::gameEndCelebration()
 {
     coverWithFinale();
     victoryEnd_.show();
     victoryEnd_.gotoAndPlay(1);
-    finale(victoryEnd_, victoryEnd_, {praiseVoice(arithmeticPraise), appFile(sounds::cheer)});
+    return finale(victoryEnd_, victoryEnd_,
+                  {praiseVoice(arithmeticPraise), appFile(sounds::cheer)});
 }
 
 void RerozOzivade::teardown()

@@ -34,6 +34,9 @@ class RerozOzivade : public CannonGame
 
   protected:
     void startGame() override;
+    void buildRound() override;
+    Celebration roundEndCelebration() override;
+    Celebration gameEndCelebration() override;
     void teardown() override;
 
   private:
@@ -47,16 +50,14 @@ class RerozOzivade : public CannonGame
     void aimAndFire(const Clip& box);
     void hit();
     void readOut();
-    void celebrate();
     void prepareForNext();
-    void finish();
 
     const RerozOzivadeVariant& v_;
     Clip pallet_;
     std::vector<Clip> boxes_, cannons_;
     EquationProblem problem_;
     Clip tapped_, cannon_;
-    int colour_ = 1, nextCannon_ = 0, problemNumber_ = 1;
+    int colour_ = 1, nextCannon_ = 0;
     bool instructed_ = false;
     Timer handTimer_, readTimer_;
 };

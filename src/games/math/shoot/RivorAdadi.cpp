@@ -115,9 +115,7 @@ void RivorAdadi::placingObjects()
     scalingheight(cloud_, 0.28);
     placing(cloud_, W / 2, 0.83 * cloud_.height());
     cloud_.show();
-    double sx = cloud_.scaleX(), sy = cloud_.scaleY();
-    engine().tweenFromTo(owner, cloud_, 0.3, {.scaleX = 0, .scaleY = 0},
-                         {.scaleX = sx, .scaleY = sy});
+    popIn(cloud_, 0.3);
 }
 
 void RivorAdadi::boxesLanded()
@@ -134,10 +132,7 @@ void RivorAdadi::popNextCannon()
     if (nextCannon_ >= 0) {
         Clip can = cannons_[size_t(nextCannon_--)];
         can.show();
-        double sx = can.scaleX(), sy = can.scaleY();
-        engine().tweenFromTo(owner, can, 0.3, {.scaleX = 0, .scaleY = 0},
-                             {.scaleX = sx, .scaleY = sy},
-                             {.onComplete = [this] { popNextCannon(); }});
+        popIn(can, 0.3, [this] { popNextCannon(); });
         playPopSound();
         return;
     }
@@ -148,8 +143,8 @@ void RivorAdadi::popNextCannon()
 void RivorAdadi::armCannons()
 {
     for (auto& can : cannons_) {
-        can.on(Pointer::Tap, owner, holdingWeakly(can, [this](const Clip& c) { onCannon(c); }),
-               "cannon");
+        can.on(
+            Pointer::Tap, owner, [this](const PointerEvent& e) { onCannon(e.current); }, "cannon");
     }
 }
 
@@ -195,16 +190,11 @@ void RivorAdadi::onRight(const Clip& can, Point aim)
     Clip action = can.child("action");
     Clip spark = action.child("spark");
     spark.show();
-    spark.gotoAndPlay(1);
-    spark.onLastFrame(owner, holdingWeakly(spark, [](const Clip& s) {
-                          s.gotoAndStop(1);
-                          s.hide();
-                          s.clearFrameScript(s.totalFrames());
-                      }));
-    action.onLastFrame(owner, holdingWeakly(action, [](const Clip& a) {
-                           a.gotoAndStop(1);
-                           a.clearFrameScript(a.totalFrames());
-                       }));
+    spark.playOnce(owner, [](const Clip& s) {
+        s.gotoAndStop(1);
+        s.hide();
+    });
+    action.onceAtEnd(owner, [](const Clip& a) { a.gotoAndStop(1); });
     // Turned towards the aim, the number flies straight along the barrel.
     Point end = can.globalToLocal(aim);
     Clip shot = can.child("vowelText");
@@ -267,29 +257,22 @@ void RivorAdadi::readOut()
                                          owner, k, 0.2,
                                          {.scaleX = k.scaleX() / 1.1, .scaleY = k.scaleY() / 1.1});
                                  }
-                                 nextOrEnd();
+                                 playConfity();
                              }});
         }
     });
 }
 
-void RivorAdadi::nextOrEnd()
-{
-    if (problemNumber_ < problemsPerGame) {
-        celebrate();
-    } else {
-        finish();
-    }
-}
-
-void RivorAdadi::celebrate()
+GameBase::Celebration RivorAdadi::roundEndCelebration()
 {
     for (auto& c : cannons_) c.hide();
-    smallCelebration(boxes_, victory_, v_.celebrationHeight, [this] {
-        ++problemNumber_;
-        prepareForNext();
-        playGame();
-    });
+    return smallCelebration(boxes_, victory_, v_.celebrationHeight);
+}
+
+void RivorAdadi::buildRound()
+{
+    prepareForNext();
+    playGame();
 }
 
 void RivorAdadi::prepareForNext()
@@ -309,15 +292,14 @@ void RivorAdadi::prepareForNext()
     }
 }
 
-void RivorAdadi::finish()
+GameBase::Celebration RivorAdadi::gameEndCelebration()
 {
     std::vector<std::filesystem::path> sounds{praiseVoice(arithmeticPraise),
                                               appFile(sounds::cheer)};
     if (v_.finale == RivorFinale::OwnTimeline) {
         victoryEnd_.show();
         victoryEnd_.gotoAndPlay(1);
-        finale(victoryEnd_, victoryEnd_, sounds);
-        return;
+        return finale(victoryEnd_, victoryEnd_, std::move(sounds));
     }
     coverWithFinale();
     int frame = randomRange(1, 2);
@@ -325,7 +307,7 @@ void RivorAdadi::finish()
     victoryEnd_.gotoAndStop(frame);
     Clip confetti = victoryEnd_.child("confity");
     confetti.gotoAndPlay(1);
-    finale(victoryEnd_, confetti, sounds);
+    return finale(victoryEnd_, confetti, std::move(sounds));
 }
 
 void RivorAdadi::teardown()

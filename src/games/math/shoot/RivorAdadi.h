@@ -38,6 +38,9 @@ class RivorAdadi : public CannonGame
 
   protected:
     void startGame() override;
+    void buildRound() override;
+    Celebration roundEndCelebration() override;
+    Celebration gameEndCelebration() override;
     void teardown() override;
 
   private:
@@ -52,15 +55,12 @@ class RivorAdadi : public CannonGame
     void onRight(const Clip& cannon, Point aim);
     void onWrong(const Clip& cannon);
     void readOut();
-    void nextOrEnd();
-    void celebrate();
     void prepareForNext();
-    void finish();
 
     const RivorAdadiVariant& v_;
     std::vector<Clip> boxes_, cannons_;
     EquationProblem problem_;
-    int nextCannon_ = 0, problemNumber_ = 1;
+    int nextCannon_ = 0;
     bool popped_ = false, hinted_ = false;
     Timer listenerTimer_, handTimer_;
 };

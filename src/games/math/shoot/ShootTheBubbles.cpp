@@ -6,7 +6,6 @@ namespace rz::games::math {
 
 namespace {
 
-constexpr int maxScore = 30;  // three right answers, ten points each
 constexpr std::string_view music = "Bg20.mp3";
 constexpr std::string_view instruction = "Complete the equation_Tovian.mp3";
 constexpr std::string_view pop = "CommonSounds/other sounds/BubblePop1.mp3";
@@ -105,7 +104,6 @@ void ShootTheBubbles::startGame()
         scalingheight(c, 1.01);
         placing(c, W / 2, H / 2);
     }
-    score_ = 0;
     for (auto s : {pop, boiling, whistle, sounds::tryAgain, sounds::chime, sounds::cheer})
         engine().preload(appFile(s));
     loopMusic(music);
@@ -121,7 +119,7 @@ void ShootTheBubbles::startGame()
     }
     transition_.gotoAndStop(1);
     transition_.hide();
-    setInstruction({ownSound(instruction)}, 7000);
+    setInstruction({soundFolderFile(instruction)}, 7000);
     setQuestion();
 }
 
@@ -166,8 +164,9 @@ void ShootTheBubbles::armBubbles()
 {
     for (const char* name : {"opt1", "opt2", "opt3"}) {
         Clip b = _mainMc.child(name);
-        b.on(Pointer::Press, owner, holdingWeakly(b, [this](const Clip& c) { onBubble(c); }),
-             "bubble");
+        b.on(
+            Pointer::Press, owner, [this](const PointerEvent& e) { onBubble(e.current); },
+            "bubble");
     }
 }
 
@@ -250,17 +249,15 @@ void ShootTheBubbles::rightHit()
     placing(victory_, _width / 2, _height / 2);
     victory_.show();
     victory_.play();
-    victory_.onLastFrame(owner, [this] {
-        victory_.gotoAndStop(1);
-        victory_.clearFrameScript(victory_.totalFrames());
-        victory_.hide();
+    victory_.onceAtEnd(owner, [](const Clip& v) {
+        v.gotoAndStop(1);
+        v.hide();
     });
 }
 
 void ShootTheBubbles::rightReaction()
 {
     player_.gotoAndStop("right");
-    score_ += 10;
     watchHandler_ = engine().onFrame(owner, [this] {
         for (auto& b : bubbles_) {
             if (b.currentFrame() != b.totalFrames()) continue;
@@ -305,50 +302,43 @@ void ShootTheBubbles::wrongReaction()
 
 void ShootTheBubbles::readOut()
 {
-    readBoard(pallet_, problem_.equation, [this] {
-        if (score_ >= maxScore) {
-            finish();
-        } else {
-            transition();
-        }
+    readBoard(pallet_, problem_.equation, [this] { playConfity(); });
+}
+
+GameBase::Celebration ShootTheBubbles::roundEndCelebration()
+{
+    transition_.gotoAndStop(1);
+    return {.shown = transition_,
+            .watched = transition_.child("effects"),
+            .sounds = {appFile(boiling)},
+            .onTop = false,
+            .rewind = false,
+            .hide = false};
+}
+
+void ShootTheBubbles::buildRound()
+{
+    playEffect(whistle);
+    transition_.gotoAndStop(2);
+    setQuestion();
+    transition_.child("effects").onceAtEnd(owner, [this](const Clip&) {
+        transition_.gotoAndStop(1);
+        transition_.hide();
     });
 }
 
-void ShootTheBubbles::transition()
-{
-    transition_.show();
-    playEffect(boiling);
-    transition_.gotoAndStop(1);
-    Clip rising = transition_.child("effects");
-    rising.gotoAndPlay(1);
-    rising.onLastFrame(owner, holdingWeakly(rising, [this](const Clip& r) {
-                           r.clearFrameScript(r.totalFrames());
-                           playEffect(whistle);
-                           transition_.gotoAndStop(2);
-                           setQuestion();
-                           Clip clearing = transition_.child("effects");
-                           clearing.onLastFrame(owner,
-                                                holdingWeakly(clearing, [this](const Clip& c) {
-                                                    c.clearFrameScript(c.totalFrames());
-                                                    transition_.gotoAndStop(1);
-                                                    transition_.hide();
-                                                }));
-                       }));
-}
-
-void ShootTheBubbles::finish()
+GameBase::Celebration ShootTheBubbles::gameEndCelebration()
 {
     confity_.show();
     confity_.gotoAndStop(1);
     Clip cheer = confity_.child("cheer");
     cheer.gotoAndPlay(1);
-    finale(confity_, cheer, {appFile(sounds::cheer)});
+    return finale(confity_, cheer, {appFile(sounds::cheer)});
 }
 
 void ShootTheBubbles::teardown()
 {
     flightHandler_ = watchHandler_ = -1;
-    score_ = 0;
     bubbles_.clear();
     dots_.clear();
 }

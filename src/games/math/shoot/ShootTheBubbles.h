@@ -33,6 +33,11 @@ class ShootTheBubbles : public ArithmeticGame
 
   protected:
     void startGame() override;
+    void buildRound() override;
+    int roundsPerGame() const override { return 3; }
+    // Between problems the bubbles rise over the screen and clear again for the next.
+    Celebration roundEndCelebration() override;
+    Celebration gameEndCelebration() override;
     void teardown() override;
 
   private:
@@ -45,14 +50,11 @@ class ShootTheBubbles : public ArithmeticGame
     void rightReaction();
     void wrongReaction();
     void readOut();
-    void transition();
-    void finish();
 
     const ShootTheBubblesVariant& v_;
     Clip bg_, player_, hand_, pallet_, transition_, confity_, victory_;
     std::vector<Clip> bubbles_, dots_;
     EquationProblem problem_;
-    int score_ = 0;
     double pull_ = 50, angle_ = 0, counter_ = 0;
     Point bow_;
     bool isHit_ = false, isRight_ = false, instructed_ = false;

@@ -1,0 +1,85 @@
+#include "games/base/climbing_world.h"
+
+#include <algorithm>
+
+#include "engine/sizing.h"
+
+namespace rz::games {
+
+namespace {
+bool holds(const std::string& name, std::string_view part)
+{
+    return name.find(part) != std::string::npos;
+}
+}  // namespace
+
+void ClimbingWorld::findIn(const Clip& root, double width, double height)
+{
+    root_ = root;
+    width_ = width;
+    height_ = height;
+    bg1_ = root.child("bg1");
+    bg2_ = root.child("bg2");
+    ground_ = root.child("ground");
+    scalingwidth(ground_, 1.01, width_);
+    birds_.clear();
+    for (const Clip& tile : {bg1_, bg2_}) {
+        scalingwidth(tile, 1.02, width_);
+        for (const Clip& c : tile.children()) {
+            std::string name = c.name();
+            if (!holds(name, "bird") && !holds(name, "owl")) continue;
+            c.gotoAndStop(1);
+            birds_.push_back(c);
+        }
+    }
+}
+
+void ClimbingWorld::lay() const
+{
+    bg1_.moveTo({0, height_});
+    bg2_.moveTo({0, height_ - bg1_.height()});
+    ground_.moveTo({width_ / 2, height_});
+    ground_.show();
+}
+
+void ClimbingWorld::follow(double climberY, std::initializer_list<std::string_view> climbers) const
+{
+    if (climberY >= 2 * height_ / 3) return;
+    double down = 0.8 * (height_ - climberY);
+    double scenery = (0.3 * bg1_.height() - height_) / 10;
+    for (const Clip& c : root_.children()) {
+        std::string name = c.name();
+        double by = 0;
+        if (std::any_of(climbers.begin(), climbers.end(),
+                        [&](std::string_view part) { return holds(name, part); })) {
+            by = down;
+        } else if (holds(name, "bg") || holds(name, "ground")) {
+            by = scenery;
+        } else {
+            continue;
+        }
+        engine_.tweenTo(owner_, c, 1, {.y = c.y() + by});
+    }
+}
+
+void ClimbingWorld::onFrame() const
+{
+    for (const Clip& bird : birds_) {
+        if (bird.currentFrame() == bird.totalFrames()) bird.gotoAndStop(1);
+    }
+    if (ground_.visible() && ground_.y() - ground_.height() > height_) {
+        ground_.hide();
+        ground_.setX(-1.5 * ground_.width());
+    }
+    for (const Clip& tile : {bg1_, bg2_}) {
+        if (tile.y() - tile.height() > height_) tile.setY(height_ - 1.955 * tile.height());
+    }
+}
+
+void ClimbingWorld::clear()
+{
+    root_ = bg1_ = bg2_ = ground_ = Clip();
+    birds_.clear();
+}
+
+}  // namespace rz::games
