@@ -50,16 +50,4 @@ std::string strip(std::string_view text, std::string_view mode);
 std::string makeItBlue(std::string_view marked, Span* span);
 std::string lowerCase(std::string_view s);
 
-// A handler kept on a clip (a tap, a frame script) must not hold that clip, or the two keep each
-// other, and the whole movie, alive after teardown. This wraps `f(clip)` holding the clip weakly;
-// whatever arguments the handler is called with are ignored.
-template <typename F>
-auto holdingWeakly(const Clip& c, F f)
-{
-    std::weak_ptr<Node> weak = c.node();
-    return [weak, f](auto&&...) {
-        if (auto n = weak.lock()) f(Clip(n));
-    };
-}
-
 }  // namespace rz::games
