@@ -215,7 +215,7 @@ GameBase::VoiceChain GameBase::sayInOrder(std::vector<std::filesystem::path> fil
 
 // --- GameBase ---
 
-GameBase::GameBase(Engine& engine) : Game(engine)
+GameBase::GameBase(Engine& engine, Scene scene) : Game(engine), scene_(scene)
 {
     displaySettings();
 }
@@ -322,8 +322,8 @@ void GameBase::setUp(Clip root, Clip home, const XmlElement* game,
 {
     _mainMc = root;
     btnHome = home;
-    if (auto area = playAreaName(); !area.empty()) {
-        mainAct = root.child(area);
+    if (scene_ == Scene::Found) {
+        mainAct = root.child(playAreaName());
         mainAct.moveTo({_width / 2, _height / 2});
         scalingheight(mainAct, playAreaScale());
     }
@@ -334,7 +334,7 @@ void GameBase::setUp(Clip root, Clip home, const XmlElement* game,
     if (auto m = backgroundMusic(); !m.empty()) bgloop(m);
     optionFromXml.clear();
     for (auto& c : myXML.children) optionFromXml.push_back(c.attr("OPTIONS"));
-    findCelebrations(root);
+    if (scene_ == Scene::Found) findCelebrations(root);
     startGame();
 }
 
@@ -374,7 +374,7 @@ void GameBase::playConfity()
 {
     roundTimer.stop();
     ++CurrentActivity;
-    if (homeRestsBetweenRounds()) setHomeTakesTaps(false);
+    if (scene_ == Scene::Found) setHomeTakesTaps(false);
     if (CurrentActivity >= roundsPerGame()) {
         endAnimationPlay();
     } else {
@@ -389,7 +389,7 @@ void GameBase::MiniConfettiAni()
 
 void GameBase::nextLevel()
 {
-    if (homeRestsBetweenRounds()) setHomeTakesTaps(true);
+    if (scene_ == Scene::Found) setHomeTakesTaps(true);
     buildRound();
 }
 
@@ -418,6 +418,11 @@ GameBase::Celebration GameBase::gameEndCelebration()
 void GameBase::playCelebration(Celebration c, std::function<void()> then)
 {
     celebrationPause_.stop();
+    // The clip of one still playing would otherwise end this one at its own end.
+    if (Clip old = std::exchange(watching_, {})) {
+        old.clearFrameScript(old.totalFrames());
+        putAway(celebration_);
+    }
     celebration_ = std::move(c);
     afterCelebration_ = std::move(then);
     if (celebration_.pause > 0) {
@@ -431,7 +436,6 @@ void GameBase::playCelebration(Celebration c, std::function<void()> then)
 void GameBase::startCelebration()
 {
     const Celebration& c = celebration_;
-    if (c.first) c.first();
     if (c.shown && c.home != Celebration::Home::Stays && btnHome) btnHome.hide();
     for (auto& s : c.sounds) playSound(s);
     if (!c.shown) {
@@ -442,21 +446,26 @@ void GameBase::startCelebration()
     c.shown.show();
     if (c.height > 0) scalingheight(c.shown, c.height);
     if (c.height > 0 || c.centred) c.shown.moveTo({_width / 2, _height / 2});
+    watching_ = c.watched ? c.watched : c.shown;
+    watching_.gotoAndPlay(1);
+    watching_.onceAtEnd(owner, [this](const Clip&) { endCelebration(); });
+}
+
+void GameBase::putAway(const Celebration& c)
+{
+    if (!c.shown) return;
     Clip watched = c.watched ? c.watched : c.shown;
-    if (c.play) watched.gotoAndPlay(1);
-    watched.onceAtEnd(owner, [this](const Clip&) { endCelebration(); });
+    if (c.rewind) watched.gotoAndStop(1);
+    if (c.hide) c.shown.hide();
+    if (c.home == Celebration::Home::HiddenThenBack && btnHome) btnHome.show();
 }
 
 void GameBase::endCelebration()
 {
+    watching_ = {};
     Celebration c = std::exchange(celebration_, {});
     auto then = std::exchange(afterCelebration_, {});
-    if (c.shown) {
-        Clip watched = c.watched ? c.watched : c.shown;
-        if (c.rewind) watched.gotoAndStop(1);
-        if (c.hide) c.shown.hide();
-        if (c.home == Celebration::Home::HiddenThenBack && btnHome) btnHome.show();
-    }
+    putAway(c);
     if (c.atEnd) c.atEnd();
     // The end event tears the game down inside this call, so nothing may follow it.
     if (then) then();
@@ -525,6 +534,7 @@ void GameBase::removeAllStuff()
     if (stopsEverySoundAtTeardown()) engine().stopAllSounds();
     owner.cancelAll();
     celebration_ = {};
+    watching_ = {};
     afterCelebration_ = {};
     teardown();
     optionFromXml.clear();

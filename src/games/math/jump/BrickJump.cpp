@@ -346,22 +346,12 @@ GameBase::Celebration BrickJump::gameEndCelebration()
     cancelInstructionRepeat();
     player_.gotoAndStop(4);
     levels_[1].hide();
-    Celebration c =
-        finale(victory_, victory_,
-               {appFile(burst), appFile(sounds::cheer), sharedVoice("brilliant_Tovian.mp3")});
-    c.pause = 1000;
-    c.first = [this] {
-        if (v_.tapCancelsRepeat) cancelInstructionRepeat();
-        player_.gotoAndStop(4);
-        for (auto& level : levels_) {
-            for (auto& b : bricksOf(level)) b.off(Pointer::Tap, owner, "brick");
-        }
-        victory_.raise();
-        placing(victory_, _width / 2, _height / 2);
-        victory_.show();
-        victory_.gotoAndPlay(1);
-    };
-    return c;
+    // The last right tap took the bricks' taps away; the victory comes up on top, in the middle.
+    return {.shown = victory_,
+            .sounds = {appFile(burst), appFile(sounds::cheer), sharedVoice("brilliant_Tovian.mp3")},
+            .centred = true,
+            .home = Celebration::Home::Hidden,
+            .pause = 1000};
 }
 
 // --- Small steps ---
