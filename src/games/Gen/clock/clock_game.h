@@ -56,11 +56,10 @@ class ClockGame : public GameBase
     explicit ClockGame(Engine& engine) : GameBase(engine, Scene::OwnLayout) {}
 
     void applyHomeButtonRule() override;
-    std::filesystem::path backgroundMusic() const override { return soundFolderFile(musicName()); }
 
-    // Where the home button slides in from, worked out before the game lays itself out.
+    // Where the home button slides in from, worked out before the game lays itself out. Each
+    // game also names its music, a file of the sound folder, through backgroundMusic.
     virtual double homeStartY() const = 0;
-    virtual std::string_view musicName() const = 0;
 
     Channel playVoice(std::string_view plainName) { return playSound(soundFolderFile(plainName)); }
 

@@ -10,9 +10,6 @@ namespace {
 constexpr std::string_view instructionFile = "Tap on the brick which equals to ......._Tovian.mp3";
 constexpr std::string_view heading = "Tap on the brick which equals to ";
 constexpr std::string_view music = "Bg1.mp3";
-constexpr std::string_view chime = "CommonSounds/Sfx/SfxWindChime16.mp3";
-constexpr std::string_view boing = "CommonSounds/boing/Boing1.mp3";
-constexpr std::string_view burst = "CommonSounds/other sounds/BalloonBurst2.mp3";
 
 }  // namespace
 
@@ -52,7 +49,8 @@ BrickJump::BrickJump(Engine& e, const BrickJumpVariant& v) : ArithmeticGame(e), 
 
 void BrickJump::startGame()
 {
-    for (auto s : {chime, boing, sounds::tryAgain}) engine().preload(appFile(s));
+    for (auto s : {sounds::rightChime, sounds::boing, sounds::tryAgain})
+        engine().preload(appFile(s));
     loopMusic(music);
     firstInstruction_ = engine().delay(owner, 500, [this] { playInstruction(); });
     layOut();
@@ -230,7 +228,7 @@ void BrickJump::playStar(Point at)
         s.hide();
     });
     star_.show();
-    playEffect(v_.oneTarget ? sounds::star : chime);
+    playEffect(v_.oneTarget ? sounds::star : sounds::rightChime);
 }
 
 void BrickJump::onWrong(const Clip&, Point at)
@@ -284,7 +282,7 @@ void BrickJump::jumpFrame()
             player_.setX(x - speed_);
         }
     }
-    if (f == 9) playEffect(boing);
+    if (f == 9) playEffect(sounds::boing);
     if (f == clock1.totalFrames()) land();
 }
 
@@ -348,7 +346,8 @@ GameBase::Celebration BrickJump::gameEndCelebration()
     levels_[1].hide();
     // The last right tap took the bricks' taps away; the victory comes up on top, in the middle.
     return {.shown = victory_,
-            .sounds = {appFile(burst), appFile(sounds::cheer), sharedVoice("brilliant_Tovian.mp3")},
+            .sounds = {appFile(sounds::burst), appFile(sounds::cheer),
+                       sharedVoice("brilliant_Tovian.mp3")},
             .centred = true,
             .home = Celebration::Home::Hidden,
             .pause = 1000};
