@@ -124,12 +124,13 @@ Point homePlace(HomePlace p, double width, double height);
 class ArithmeticGame : public GameBase
 {
   public:
-    // The games lay out their own scene and home button, and their music starts with their
-    // sounds.
+    // The games lay out their own scene and home button, which takes taps between rounds too;
+    // their music starts with their sounds.
     explicit ArithmeticGame(Engine& e) : GameBase(e, Scene::OwnLayout) {}
 
   protected:
     void applyHomeButtonRule() override {}
+    bool homeRestsBetweenRounds() const override { return false; }
 
     // The home button at 0.08 H in its place.
     void placeHome(HomePlace p);

@@ -374,7 +374,7 @@ void GameBase::playConfity()
 {
     roundTimer.stop();
     ++CurrentActivity;
-    if (scene_ == Scene::Found) setHomeTakesTaps(false);
+    if (homeRestsBetweenRounds()) setHomeTakesTaps(false);
     if (CurrentActivity >= roundsPerGame()) {
         endAnimationPlay();
     } else {
@@ -389,7 +389,7 @@ void GameBase::MiniConfettiAni()
 
 void GameBase::nextLevel()
 {
-    if (scene_ == Scene::Found) setHomeTakesTaps(true);
+    if (homeRestsBetweenRounds()) setHomeTakesTaps(true);
     buildRound();
 }
 

@@ -20,8 +20,8 @@ namespace rz::games {
 class GameBase : public Game
 {
   public:
-    // Whether the class finds its scene on the root, or lays out its own: its clips, its
-    // celebrations, and a home button that takes taps between rounds too.
+    // Whether the class finds its scene on the root (its play area and celebrations), or lays out
+    // its own.
     enum class Scene
     {
         Found,
@@ -86,6 +86,8 @@ class GameBase : public Game
     };
     // The number of rounds a game has; by default the Game element's LOOP.
     virtual int roundsPerGame() const { return myXML.intAttr("LOOP"); }
+    // Whether the home button takes no taps from a round's end to the next round.
+    virtual bool homeRestsBetweenRounds() const { return true; }
     // Where a class acts as a round or the game ends (plays its chime or cheer, arms or cancels
     // repeats, takes taps away, sets its clips going), returning the celebration that then plays.
     // By default the chime or cheer, with the confetti found on the root.

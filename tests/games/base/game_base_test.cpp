@@ -230,6 +230,7 @@ class Family : public GameBase
     void solve() { playConfity(); }
 
   protected:
+    bool homeRestsBetweenRounds() const override { return false; }
     int roundsPerGame() const override { return 3; }
     void startGame() override { log.push_back("start"); }
     void buildRound() override { log.push_back("round " + std::to_string(CurrentActivity)); }

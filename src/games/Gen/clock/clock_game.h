@@ -52,10 +52,12 @@ inline constexpr std::string_view scoreEvent = "ZodudEvent";
 class ClockGame : public GameBase
 {
   protected:
-    // The games lay out their own scene; the home button slides in from above.
+    // The games lay out their own scene; the home button slides in from above and takes taps
+    // between rounds too.
     explicit ClockGame(Engine& engine) : GameBase(engine, Scene::OwnLayout) {}
 
     void applyHomeButtonRule() override;
+    bool homeRestsBetweenRounds() const override { return false; }
 
     // Where the home button slides in from, worked out before the game lays itself out. Each
     // game also names its music, a file of the sound folder, through backgroundMusic.
