@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -64,7 +63,7 @@ class Tween
 
   private:
     friend class Engine;
-    explicit Tween(std::shared_ptr<State> s) : s_(std::move(s)) {}
+    explicit Tween(const std::shared_ptr<State>& s) : s_(s) {}
     std::weak_ptr<State> s_;
 };
 
