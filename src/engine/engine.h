@@ -1,8 +1,8 @@
 #pragma once
 
 // The engine as games and the shell see it: the display root, the frame loop, timers, tweens,
-// sounds, named events and movies. No library header comes through here; the engine's own
-// headers all do, so one include serves a game.
+// sounds, named events and movies. No library header comes through here. The types it hands out
+// each have a header of their own, and all come with this one, so a game needs no other.
 
 #include <chrono>
 #include <cstdint>
