@@ -11,6 +11,7 @@
 #include "games/Gen/tap/GR2MatchTheCards.h"
 #include "games/Gen/tap/quiz_art.h"
 #include "games/base/game_base.h"
+#include "games/base/table.h"
 #include "games/base/text_parts.h"
 #include "kit/fit.h"
 #include "kit/kit.h"
@@ -399,11 +400,8 @@ const Pictures pictureKinds[] = {
 // Words where the activity names no other pictures.
 const Pictures& picturesOf(const Activity& a)
 {
-    std::string name = a.arg("pictures", "word");
-    for (auto& p : pictureKinds) {
-        if (p.name == name) return p;
-    }
-    return pictureKinds[0];
+    const Pictures* p = games::findRow(pictureKinds, a.arg("pictures", "word"), &Pictures::name);
+    return p ? *p : pictureKinds[0];
 }
 
 void makeMovie(const Activity& a, MovieBuilder& mb)

@@ -13,6 +13,7 @@
 #include "games/Gen/tap/quiz_art.h"
 #include "games/Gen/tap/rounds.h"
 #include "games/base/game_base.h"
+#include "games/base/table.h"
 #include "kit/fit.h"
 #include "kit/kit.h"
 #include "kit/svg.h"
@@ -956,9 +957,7 @@ const Art arts[] = {
 
 const Art& artOf(tap::Look look)
 {
-    for (auto& art : arts) {
-        if (art.look == look) return art;
-    }
+    if (const Art* art = games::findRow(arts, look, &Art::look)) return *art;
     throw std::runtime_error("the tap quiz draws no such look");
 }
 

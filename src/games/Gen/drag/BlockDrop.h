@@ -68,7 +68,7 @@ class BlockDrop : public GameBase
     const BlockSkin& skin_;
     Dragging dragging_;
     HintHand hand_;
-    const block::Kind* kind_ = nullptr;  // the TYPE's row; an empty one for a TYPE it has not
+    const block::Kind* kind_ = nullptr;  // the TYPE's row; an empty one for a TYPE the skin lacks
     block::Puzzle round_;
 
     Clip question, character, introClip, tapHand, miniconfity, finalconfity;

@@ -39,15 +39,15 @@ const Type& typeOf(std::string_view type)
 const Subtype& subtypeOf(std::string_view subtype)
 {
     static constexpr Subtype subtypes[] = {
-        {.type = "SILENT", .rightVoice = RightVoice::WholeWord},
-        {.type = "MULTITWO", .rightVoice = RightVoice::WholeWordAtLast},
-        {.type = "CMTWO", .rightVoice = RightVoice::SlotAndCard},
-        {.type = "MULTITHREE", .rightVoice = RightVoice::Praise},
-        {.type = "CSTWO", .saysFirstSlot = true},
-        {.type = "Comparing", .comparing = true},
+        {.subtype = "SILENT", .rightVoice = RightVoice::WholeWord},
+        {.subtype = "MULTITWO", .rightVoice = RightVoice::WholeWordAtLast},
+        {.subtype = "CMTWO", .rightVoice = RightVoice::SlotAndCard},
+        {.subtype = "MULTITHREE", .rightVoice = RightVoice::Praise},
+        {.subtype = "CSTWO", .saysFirstSlot = true},
+        {.subtype = "Comparing", .comparing = true},
     };
     static constexpr Subtype plain{};
-    const Subtype* s = findActivity(subtypes, subtype);
+    const Subtype* s = findRow(subtypes, subtype, &Subtype::subtype);
     return s ? *s : plain;
 }
 

@@ -81,7 +81,7 @@ enum class RightVoice
 // A SUBTYPE of the game, a row of its second table.
 struct Subtype
 {
-    std::string_view type;  // the SUBTYPE
+    std::string_view subtype;
     RightVoice rightVoice = RightVoice::Card;
     bool comparing = false;      // entries are told apart by their frames, and each is new
     bool saysFirstSlot = false;  // the first question slot's word follows the question's voice
