@@ -585,6 +585,27 @@ TEST_F(Block, TheDinosIntroPlaysTheSoundsAndMusicItsDataNames)
     }
 }
 
+TEST_F(Block, ARoundsBurstHidesTheHomeButtonUntilItIsOver)
+{
+    for (bool t : {false, true}) {
+        TearDown();
+        SetUp(1);
+        train = t;
+        start(t ? "Gen_SpellingTrain" : "Gen_ClumsyDino", boardMovie(t, 5),
+              element("T", "ASCDEC", 2));
+        run(t ? 1.5 : 0.6);
+        drag(piece(pieceWith(text(slot(3)))), slot(3));
+        Clip burst = at("miniconfity");
+        for (double s = 0; s < 3 && !burst.visible(); s += 0.05) run(0.05);
+        ASSERT_TRUE(burst.visible()) << t;
+        EXPECT_FALSE(home.visible()) << t;
+        for (double s = 0; s < 3 && burst.visible(); s += 0.05) run(0.05);
+        EXPECT_FALSE(burst.visible()) << t;
+        EXPECT_TRUE(home.visible()) << t;
+        EXPECT_EQ(ends, 0) << t;
+    }
+}
+
 TEST_F(Block, OneRoundEndsInTheFinalCelebrationAndOneEndEvent)
 {
     start("Gen_ClumsyDino", boardMovie(false, 5), element("T", "ASCDEC", 1));
