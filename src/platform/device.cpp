@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <spdlog/spdlog.h>
 #include <sys/wait.h>
+#include <unistd.h>  // environ
 
 #include <algorithm>
 #include <cctype>
@@ -12,8 +13,6 @@
 #include <ctime>
 
 #include "platform/files.h"
-
-extern char** environ;
 
 namespace rz::platform {
 

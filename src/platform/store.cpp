@@ -58,13 +58,28 @@ NamedStore NamedStore::open(const fs::path& dir, std::string_view name)
     return NamedStore(std::move(impl));
 }
 
+namespace {
+
+// For the flushes that cannot report (moving over a store, or its end): what cannot be saved,
+// even for want of memory, is logged and lost rather than ending the app.
+void flushAtEnd(NamedStore& store) noexcept
+{
+    try {
+        store.flush();  // logs what it cannot write
+    } catch (const std::exception& e) {
+        spdlog::warn("cannot save {}: {}", store.file().string(), e.what());
+    }
+}
+
+}  // namespace
+
 NamedStore::NamedStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 NamedStore::NamedStore(NamedStore&&) noexcept = default;
 
 NamedStore& NamedStore::operator=(NamedStore&& o) noexcept
 {
     if (this != &o) {
-        if (impl_) flush();
+        if (impl_) flushAtEnd(*this);
         impl_ = std::move(o.impl_);
     }
     return *this;
@@ -72,7 +87,7 @@ NamedStore& NamedStore::operator=(NamedStore&& o) noexcept
 
 NamedStore::~NamedStore()
 {
-    if (impl_) flush();
+    if (impl_) flushAtEnd(*this);
 }
 
 bool NamedStore::has(std::string_view key) const

@@ -232,11 +232,11 @@ void TAPDocClass::getAllClipLabels(const std::string& starter)
 void TAPDocClass::manageAndStop()
 {
     // Copies: a step may start other clips, but every clip is still visited once.
-    for (Clip c : std::vector(tap_)) tapClipStop(c);
-    for (Clip c : std::vector(loop_)) loopClipStop(c);
-    for (Clip c : std::vector(sync_)) syncClipStop(c);
-    for (Clip c : std::vector(inner_)) innerClipStop(c);
-    for (Clip c : std::vector(onlySound_)) osClipStop(c);
+    for (const Clip& c : std::vector(tap_)) tapClipStop(c);
+    for (const Clip& c : std::vector(loop_)) loopClipStop(c);
+    for (const Clip& c : std::vector(sync_)) syncClipStop(c);
+    for (const Clip& c : std::vector(inner_)) innerClipStop(c);
+    for (const Clip& c : std::vector(onlySound_)) osClipStop(c);
 }
 
 void TAPDocClass::tapClipStop(const Clip& c)

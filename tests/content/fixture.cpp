@@ -1,8 +1,8 @@
 #include "fixture.h"
 
 #include <httplib.h>
-#include <stdlib.h>
 #include <sys/stat.h>
+#include <cstdlib>
 
 #include <algorithm>
 #include <chrono>

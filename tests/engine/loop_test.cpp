@@ -17,7 +17,7 @@ namespace {
 struct Loop : ::testing::Test
 {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "rozuv-loop-test";
-    Engine e{[this] {
+    Engine e{[] {
         EngineConfig c;
         c.soundLength = [](const std::filesystem::path& p) {
             return p.filename() == "bad.mp3" ? -1.0 : 500.0;

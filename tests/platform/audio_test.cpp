@@ -122,7 +122,7 @@ TEST_F(AudioTest, StartPositionShortensTheVoice)
 std::atomic<int> loudestLeft{0}, loudestRight{0};
 std::atomic<bool> swapped{false};
 
-void listen(void*, Uint8* stream, int len)
+void listen(void*, Uint8* stream, int len)  // NOLINT(readability-non-const-parameter): SDL's type
 {
     auto* s = reinterpret_cast<const int16_t*>(stream);
     for (int i = 0; i + 1 < len / 2; i += 2) {

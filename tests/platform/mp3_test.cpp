@@ -9,6 +9,7 @@ namespace {
 
 using rz::platform::mp3DurationMs;
 using namespace rz::test;
+using namespace std::string_literals;
 
 const Mp3Spec cd{};  // MPEG-1, 44.1 kHz, 128 kbit/s, stereo
 
@@ -38,7 +39,7 @@ TEST(Mp3Duration, CountsFramesOfEveryVersion)
          30 * cd.frameMs()},
         {"after an ID3v2 tag with a footer", id3v2(64, true) + mp3Frames(cd, 7), 7 * cd.frameMs()},
         {"after two ID3v2 tags", id3v2(20) + id3v2(40) + mp3Frames(cd, 5), 5 * cd.frameMs()},
-        {"after noise with a false sync", "\xFF\xFB\x90\x00junk" + mp3Frames(cd, 9),
+        {"after noise with a false sync", "\xFF\xFB\x90\x00junk"s + mp3Frames(cd, 9),
          9 * cd.frameMs()},
         {"before an ID3v1 tag that holds a frame header", id3ToV1, 12 * cd.frameMs()},
         {"with a cut last frame", cut, 9 * cd.frameMs()},
@@ -60,7 +61,7 @@ TEST(Mp3Duration, RefusesWhatIsNotMp3)
         {"nothing", ""},
         {"text", "Tamsel Rozuv, the song of the seven dwarfs"},
         {"PNG", "\x89PNG\r\n\x1a\n" + std::string(200, '\0')},
-        {"WAV", "RIFF\x24\x08\0\0WAVEfmt " + std::string(400, '\x01')},
+        {"WAV", "RIFF\x24\x08\0\0WAVEfmt "s + std::string(400, '\x01')},
         {"only an ID3v2 tag", id3v2(500)},
         {"an ID3v2 tag longer than the data", id3v2(10).substr(0, 12)},
         {"Layer II", mp3Frames(layer2, 10)},

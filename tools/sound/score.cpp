@@ -533,8 +533,11 @@ class Builder
                     int v = parseInt(value, fail, "transpose");
                     if (&a == arrangement_) transpose_ = v;
                 } else if (name != "mute") {
-                    auto t = std::find_if(sheet_.tracks.begin(), sheet_.tracks.end(),
-                                          [&](const TrackDecl& s) { return s.name == name; });
+                    // The binding is named again for the capture, which clang 14 (the tidy
+                    // run's compiler) cannot do with a binding itself.
+                    auto t =
+                        std::find_if(sheet_.tracks.begin(), sheet_.tracks.end(),
+                                     [&name = name](const TrackDecl& s) { return s.name == name; });
                     if (t == sheet_.tracks.end()) fail("no track '" + name + "' to arrange");
                     if (value != "drums" && programNumber(value) < 0)
                         fail("unknown instrument '" + value + "'");
@@ -743,8 +746,9 @@ class Builder
             Fail{source_, decl.line}("a drum track needs lines like 'kick: |x...|'");
         for (const auto& [drum, line] : decl.drumLines) {
             Fail fail{source_, line.number};
+            // Named again for the capture, as in readHeader.
             auto key = std::find_if(std::begin(drumKeys), std::end(drumKeys),
-                                    [&](const auto& d) { return d.first == drum; });
+                                    [&drum = drum](const auto& d) { return d.first == drum; });
             if (key == std::end(drumKeys)) fail("unknown drum '" + drum + "'");
             auto bars = splitBars({line}, source_);
             if (bars.empty()) fail("no bars for '" + drum + "'");

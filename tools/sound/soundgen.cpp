@@ -222,13 +222,15 @@ class Builder
         Pool pool(options_.jobs);
         std::vector<const Job*> voices;
         // Longest first, so that no tune is left running alone at the end.
+        // Bindings are named again for the captures: clang 14, which the tidy run uses, cannot
+        // capture a binding itself.
         for (const auto& [key, job] : wanted) {
             if (job.request.kind == Kind::Music)
-                pool.add([this, &job, work] { makeOne(job, work); });
+                pool.add([this, &job = job, work] { makeOne(job, work); });
         }
         for (const auto& [key, job] : wanted) {
             if (job.request.kind == Kind::Effect)
-                pool.add([this, &job, work] { makeOne(job, work); });
+                pool.add([this, &job = job, work] { makeOne(job, work); });
             if (job.request.kind == Kind::Voice) voices.push_back(&job);
         }
         // Starting the synthesiser costs as much as several phrases, so each process takes a batch;

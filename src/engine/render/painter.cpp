@@ -873,8 +873,11 @@ void Painter::Impl::leaf(const Node& n, Slot slot, ArtKey key,
             if (b && !b->surface) b = nullptr;  // cached in tiles for blits: turned, it is whole
             Raster r = b ? Raster::Cached : rasterise(key, owner, art, b);
             if (r == Raster::Nothing) return;
+            // Bindings are captured as copies: clang 14, which the tidy run uses, cannot capture
+            // a structured binding itself.
             if (r == Raster::Cached)
-                return withinBox(*box, [&] { transformedBlit(*b, m, qx, qy, opacity); });
+                return withinBox(
+                    *box, [&, qx = qx, qy = qy] { transformedBlit(*b, m, qx, qy, opacity); });
         }
     }
     withinBox(*box, [&] { vectors(art, m, opacity); });
@@ -1197,7 +1200,9 @@ bool Painter::Impl::rasteriseTiles(const Bitmap& whole, const ArtKey& key,
                 ink[std::size_t(line)] = std::any_of(src, src + w, [](uint32_t p) { return p; });
                 inkedLines += ink[std::size_t(line)];
             }
-            colour[k - first] = oneColour(ink, w, [&](int line) { return lineAt(x, y + line); });
+            // Copies of the bindings, as above.
+            colour[k - first] =
+                oneColour(ink, w, [&, x = x, y = y](int line) { return lineAt(x, y + line); });
             if (!colour[k - first]) sharedLines += inkedLines;
             lines += th;
         }

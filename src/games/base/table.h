@@ -1,8 +1,10 @@
 #pragma once
 
-// What the games' tables of activities share: the voices their rounds name, and finding an
-// activity's row by its TYPE.
+// What the games' tables of activities share: the voices their rounds name, and finding a row by
+// its key.
 
+#include <algorithm>
+#include <functional>
 #include <ranges>
 #include <string>
 #include <string_view>
@@ -22,14 +24,20 @@ struct Voice
     bool operator==(const Voice&) const = default;
 };
 
-// The row whose `type` is `type`; nullptr when the table holds none.
+// The first row whose `key` (a member, or any projection of a row) equals `value`; nullptr when
+// the table holds none.
+template <std::ranges::range Rows, class Value, class Key>
+const std::ranges::range_value_t<Rows>* findRow(const Rows& rows, const Value& value, Key key)
+{
+    auto it = std::ranges::find(rows, value, key);
+    return it == std::ranges::end(rows) ? nullptr : &*it;
+}
+
+// An activity's row, by its TYPE.
 template <std::ranges::range Rows>
 const std::ranges::range_value_t<Rows>* findActivity(const Rows& rows, std::string_view type)
 {
-    for (auto& r : rows) {
-        if (r.type == type) return &r;
-    }
-    return nullptr;
+    return findRow(rows, type, &std::ranges::range_value_t<Rows>::type);
 }
 
 }  // namespace rz::games

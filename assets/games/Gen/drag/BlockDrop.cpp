@@ -12,6 +12,7 @@
 #include "games/Gen/drag/BlockPuzzles.h"
 #include "games/Gen/phonics.h"
 #include "games/base/game_base.h"
+#include "games/base/table.h"
 #include "games/base/text_parts.h"
 #include "kit/kit.h"
 #include "kit/svg.h"
@@ -230,10 +231,8 @@ const SkinArt skins[] = {
 
 const SkinArt& artOf(bk::Skin skin)
 {
-    for (auto& art : skins) {
-        if (art.skin == skin) return art;
-    }
-    return skins[0];
+    const SkinArt* art = games::findRow(skins, skin, &SkinArt::skin);
+    return art ? *art : skins[0];
 }
 
 void makeMovie(const Activity& a, MovieBuilder& mb)

@@ -457,7 +457,7 @@ struct Scene
             word();
         else if (t.onePicture)
             onePicture();
-        else if (t.grid)
+        else if (t.show == dd::Show::Grid)
             grid();
         else if (t.answerLists)
             facts();
@@ -536,7 +536,7 @@ std::vector<SoundNeed> sounds(const Activity& a)
                 say(fmt::format("{} {} {}", l, verbOf(e.text), r));
             }
         }
-    } else if (t.grid || sub.rightVoice == dd::RightVoice::Praise) {
+    } else if (t.show == dd::Show::Grid || sub.rightVoice == dd::RightVoice::Praise) {
         for (auto& p : games::rightArrayPhrases) said(p, p);
     } else if (sub.rightVoice == dd::RightVoice::WholeWord ||
                sub.rightVoice == dd::RightVoice::WholeWordAtLast) {
@@ -564,7 +564,7 @@ std::vector<std::string> check(const Activity& a)
     dd::Data d = dd::dataOf(g);
     int cards = cardsOf(a), slots = slotsOf(a);
     const dd::Type& t = dd::typeOf(d.type);
-    int answers = t.answerLists ? d.K - 2 : t.grid ? cards : slots;
+    int answers = t.answerLists ? d.K - 2 : t.show == dd::Show::Grid ? cards : slots;
     int rounds = std::max(1, g.intAttr("LOOP"));
     std::vector<std::string> out = dd::checkData(d, cards, answers, slots, rounds,
                                                  a.arg("places") == "2", g.intAttr("OPTIONS"));
@@ -575,7 +575,7 @@ std::vector<std::string> check(const Activity& a)
     };
     for (auto& e : entriesOf(d)) {
         if (t.show == dd::Show::Frames || t.answerLists) needs(e.frame);
-        if (t.pictureCards || t.grid) needs(e.text);
+        if (t.pictureCards || t.show == dd::Show::Grid) needs(e.text);
     }
     auto sounds = soundsOf(g);
     for (auto& e : entriesOf(d)) {

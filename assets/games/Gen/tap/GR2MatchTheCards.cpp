@@ -11,6 +11,7 @@
 #include "games/Gen/tap/GR2MatchTheCards.h"
 #include "games/Gen/tap/quiz_art.h"
 #include "games/base/game_base.h"
+#include "games/base/table.h"
 #include "games/base/text_parts.h"
 #include "kit/fit.h"
 #include "kit/kit.h"
@@ -42,9 +43,9 @@ struct Pictures
 {
     std::string_view name;
     SymbolId (*draw)(Scene&, const std::string& key, Rect room);
-    // Whether a picture key can be drawn; none for the number variant's pictures, which draw any
-    // value.
+    // Whether a picture key can be drawn, for the pictures of words.
     bool (*known)(const std::string& key) = nullptr;
+    bool numbers = false;  // it pictures the number variant's values, and draws any value
     // The number variant: its labels' ending, the text side of a card, and the values it reads.
     std::string_view ending = "_t";
     SymbolId (*value)(Scene&, const std::string& v, Rect room) = degrees;
@@ -392,18 +393,18 @@ const Pictures pictureKinds[] = {
     {.name = "place", .draw = placePicture, .known = knownPlace},
     {.name = "planet", .draw = planetPicture, .known = knownPlanet},
     {.name = "jug", .draw = jugPicture, .known = knownJug},
-    {.name = "clock", .draw = clockPicture, .ending = "_c", .value = digitalTime},
-    {.name = "thermometer", .draw = thermometerPicture, .checkValue = readableDegrees},
+    {.name = "clock", .draw = clockPicture, .numbers = true, .ending = "_c", .value = digitalTime},
+    {.name = "thermometer",
+     .draw = thermometerPicture,
+     .numbers = true,
+     .checkValue = readableDegrees},
 };
 
 // Words where the activity names no other pictures.
 const Pictures& picturesOf(const Activity& a)
 {
-    std::string name = a.arg("pictures", "word");
-    for (auto& p : pictureKinds) {
-        if (p.name == name) return p;
-    }
-    return pictureKinds[0];
+    const Pictures* p = games::findRow(pictureKinds, a.arg("pictures", "word"), &Pictures::name);
+    return p ? *p : pictureKinds[0];
 }
 
 void makeMovie(const Activity& a, MovieBuilder& mb)
@@ -495,13 +496,13 @@ std::vector<std::string> check(const Activity& a)
     quiz::checkBackdrop(a.arg("backdrop", "meadow"), out);
     const Pictures& pictures = picturesOf(a);
     if (s.kind().numbers) {
-        if (pictures.known) out.push_back("the number variant draws clocks or thermometers");
+        if (!pictures.numbers) out.push_back("the number variant draws clocks or thermometers");
         for (auto& v : splitAt(a.arg("values"), ',')) {
             if (pictures.checkValue) pictures.checkValue(v, out);
         }
     } else {
         for (auto& key : keysOf(s)) {
-            if (pictures.known && !pictures.known(key))
+            if (!pictures.numbers && !pictures.known(key))
                 out.push_back(fmt::format("nothing draws the picture {}", key));
         }
     }

@@ -12,6 +12,7 @@
 #include "games/Gen/tap/GR2TOCA.h"
 #include "games/Gen/tap/quiz_art.h"
 #include "games/base/game_base.h"
+#include "games/base/table.h"
 #include "games/base/text_parts.h"
 #include "kit/fit.h"
 #include "kit/kit.h"
@@ -274,10 +275,8 @@ struct Scene
                                            {"sentence", &Scene::sentence},
                                            {"clock", &Scene::clockFace},
                                            {"weather", &Scene::weather}};
-        for (auto& b : boards) {
-            if (b.name == kind) return (this->*b.draw)(label);
-        }
-        return animal(label);
+        const Board* b = games::findRow(boards, kind, &Board::name);
+        return b ? (this->*b->draw)(label) : animal(label);
     }
 
     // A soft twinkle that loops, for the banner's sky.
@@ -387,10 +386,8 @@ struct Scene
         static const Banner plain{"", 440, pal::skyPanel, pal::blueLip, nullptr};
         std::string kind = a.arg("banner");
         if (kind.empty()) return;
-        const Banner* row = &plain;
-        for (auto& b : banners) {
-            if (b.name == kind) row = &b;
-        }
+        const Banner* row = games::findRow(banners, kind, &Banner::name);
+        if (!row) row = &plain;
         using namespace kit::svg;
         Size size{row->width, 270};
         Rect face{-size.w / 2, -size.h / 2, size.w, size.h};

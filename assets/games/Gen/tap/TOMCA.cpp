@@ -146,8 +146,7 @@ std::string spoken(const games::Voice& v)
     if (s == "tap on all the 2d shapes") return "Tap on all the 2 D shapes";
     if (s == "Tap on all the 2d shapes") return "Tap on all the 2 D shapes";
     if (s == "Tap on all the 3d shapes") return "Tap on all the 3 D shapes";
-    if (v.folder == games::Folder::Shared && s.size() == 2 && std::isalpha(uint8_t(s[0])))
-        return fmt::format("{}, {}", char(std::toupper(s[0])), char(std::toupper(s[1])));
+    if (std::string b = quiz::blendSaid(s, v.folder == games::Folder::Shared); !b.empty()) return b;
     return s;
 }
 

@@ -13,6 +13,7 @@
 #include "games/Gen/tap/quiz_art.h"
 #include "games/Gen/tap/rounds.h"
 #include "games/base/game_base.h"
+#include "games/base/table.h"
 #include "kit/fit.h"
 #include "kit/kit.h"
 #include "kit/svg.h"
@@ -238,6 +239,9 @@ SymbolId objectOnRuler(MovieBuilder& mb, const std::string& name, int length, bo
 
 struct Scene;
 
+// The word's flat picture.
+SymbolId namedPicture(Scene& s, const std::string& value);
+
 // The values an option can be sent to, a frame each.
 enum class Values
 {
@@ -270,7 +274,7 @@ struct Art
     // What an option shows on the frame labelled with a value.
     std::optional<SymbolId> (*optionPicture)(Scene&, const std::string&) = nullptr;
     // What the question box shows on the frame labelled with a value.
-    SymbolId (*questionPicture)(Scene&, const std::string&) = nullptr;
+    SymbolId (*questionPicture)(Scene&, const std::string&) = namedPicture;
     Frames frames = Frames::FirstList;
     Size paper{330, 250};
     Backing backing = Backing::Sign;
@@ -881,18 +885,13 @@ const Art arts[] = {
     {.look = L::Words},
     {.look = L::Coverings,
      .card = OptionLook{{176, 110}, 36, {-82, -25, 164, 50}},
-     .questionPicture = namedPicture,
      .frames = Frames::Members,
      .check = memberPictures},
-    {.look = L::GroupPicture,
-     .questionPicture = namedPicture,
-     .frames = Frames::Members,
-     .check = memberPictures},
+    {.look = L::GroupPicture, .frames = Frames::Members, .check = memberPictures},
     {.look = L::Foods,
      .card = OptionLook{{210, 230}, 34, {-100, 60, 200, 48}},
      .values = Values::Headers,
      .optionPicture = food,
-     .questionPicture = namedPicture,
      .frames = Frames::Members,
      .check = foodPictures},
     {.look = L::Shapes,
@@ -956,9 +955,7 @@ const Art arts[] = {
 
 const Art& artOf(tap::Look look)
 {
-    for (auto& art : arts) {
-        if (art.look == look) return art;
-    }
+    if (const Art* art = games::findRow(arts, look, &Art::look)) return *art;
     throw std::runtime_error("the tap quiz draws no such look");
 }
 
@@ -993,9 +990,8 @@ std::string spoken(const games::Voice& v, const tap::Data& d)
     std::string words = v.name;
     if (words.ends_with("(h)")) words.resize(words.size() - 3);
     if (std::string p = spokenPhonics(words); !p.empty()) return p;
-    // Two shared letters are a blend, said letter by letter.
-    if (v.folder == games::Folder::Shared && words.size() == 2 && std::isalpha(uint8_t(words[0])))
-        return fmt::format("{}, {}", char(std::toupper(words[0])), char(std::toupper(words[1])));
+    if (std::string b = quiz::blendSaid(words, v.folder == games::Folder::Shared); !b.empty())
+        return b;
     if (words.starts_with("which is the ")) return words + "?";
     // Lower-cased names are said as the data writes them: "london" is London, "usa" is U S A.
     for (auto& l : d.lists) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 #include "games/base/game_base.h"
@@ -268,6 +269,12 @@ SoundNeed voiceNeed(const std::string& name, bool shared, std::string text)
         if (n.shortBeat) n.text = name;
     }
     return n;
+}
+
+std::string blendSaid(std::string_view words, bool shared)
+{
+    if (!shared || words.size() != 2 || !std::isalpha(uint8_t(words[0]))) return {};
+    return fmt::format("{}, {}", char(std::toupper(words[0])), char(std::toupper(words[1])));
 }
 
 }  // namespace rz::content::quiz

@@ -56,6 +56,9 @@ SymbolId questionLine(MovieBuilder& mb, std::string_view holder = {});
 // The sound of a voice the quiz asks for by `name`, saying `text`; from the shared voices where
 // `shared`. A number is read on the beat.
 SoundNeed voiceNeed(const std::string& name, bool shared, std::string text);
+// What a voice of `words` says when it is a blend: two shared letters, said letter by letter
+// ("bl" as "B, L"); empty for any other voice.
+std::string blendSaid(std::string_view words, bool shared);
 
 // A monster with frames "idle", "victory" and "wrong"; on each, its child "pirate" plays that
 // act (idle loops, the others stop on their last frame). Origin at the feet.

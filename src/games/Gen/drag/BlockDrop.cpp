@@ -104,7 +104,6 @@ Clip BlockDrop::piece(int k) const
 void BlockDrop::startGame()
 {
     isFirstTime = true;
-    loops_ = std::max(1, myXML.intAttr("LOOP"));
     tapHand = mainAct.find("tapHand");
     if (skin_.skin == Skin::Train && tapHand) tapHand.hide();
     miniconfity = _mainMc.child("miniconfity");
@@ -413,7 +412,6 @@ void BlockDrop::wrongDrop()
 
 void BlockDrop::roundComplete()
 {
-    ++countMainGame;
     for (auto& p : belowBlockArr) dragging_.disarm(p);
     if (!kind_->saysWord) {
         setState(skin_.right);
@@ -497,10 +495,7 @@ void BlockDrop::dinoDriver()
         setState("idle");
     } else if (state == "right") {
         setState("victory");
-        if (countMainGame >= loops_)
-            finalCelebration();
-        else
-            roundCelebration();
+        playConfity();
     } else if (state == "victory") {
         visibleBlockFalse();
         clearRound();
@@ -541,10 +536,7 @@ void BlockDrop::trainDriver()
     } else if (state == "happy") {
         setState("screen_OUT");
         visibleBlockFalse();
-        if (countMainGame >= loops_)
-            finalCelebration();
-        else
-            roundCelebration();
+        playConfity();
     } else if (state == "screen_OUT") {
         visibleBlockFalse();
         clearRound();
@@ -559,35 +551,20 @@ void BlockDrop::trainDriver()
 
 // --- Celebrations ---
 
-void BlockDrop::roundCelebration()
+// Both play on top of everything, at the size and place the start gave them.
+GameBase::Celebration BlockDrop::roundEndCelebration()
 {
     countMainWordGame = 0;
-    if (btnHome) btnHome.hide();
     playEffect(sounds::star);
-    celebrate(miniconfity, [this] {
-        if (btnHome) btnHome.show();  // nextLevel
-    });
+    return {.shown = miniconfity, .home = Celebration::Home::HiddenThenBack};
 }
 
-void BlockDrop::finalCelebration()
+GameBase::Celebration BlockDrop::gameEndCelebration()
 {
     playEffect(sounds::cheer);
     playEffect(burst);
     dontCome = true;
-    if (btnHome) btnHome.hide();
-    celebrate(finalconfity, [this] { dispatchEnd(); });
-}
-
-// Plays the celebration once on top of everything, then puts it away and goes on.
-void BlockDrop::celebrate(const Clip& c, std::function<void()> then)
-{
-    c.show();
-    c.playOnce(owner, [then = std::move(then)](const Clip& clip) {
-        clip.gotoAndStop(1);
-        clip.hide();
-        then();
-    });
-    c.raise();
+    return {.shown = finalconfity, .home = Celebration::Home::Hidden};
 }
 
 void BlockDrop::teardown()

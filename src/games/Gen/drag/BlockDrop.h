@@ -6,7 +6,7 @@
 // before each round and out after it. What differs between the skins is the table in
 // BlockDrop.cpp; the puzzles are BlockPuzzles.h.
 
-#include <functional>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,6 +28,12 @@ class BlockDrop : public GameBase
     void buildRound() override {}
     void teardown() override;
     std::string_view musicAttribute() const override { return {}; }
+    int roundsPerGame() const override { return std::max(1, myXML.intAttr("LOOP")); }
+    // The home button hides through the celebrations instead.
+    bool homeRestsBetweenRounds() const override { return false; }
+    // Each plays over the character's own act, which brings the next round.
+    Celebration roundEndCelebration() override;
+    Celebration gameEndCelebration() override;
 
   private:
     // --- Rounds ---
@@ -56,11 +62,6 @@ class BlockDrop : public GameBase
     void rightDrop(size_t slot, const Clip& piece);
     void wrongDrop();
 
-    // --- Celebrations ---
-    void roundCelebration();
-    void finalCelebration();
-    void celebrate(const Clip& c, std::function<void()> then);
-
     Clip slot(int k) const;  // by the number in its name, 1 up
     Clip piece(int k) const;
     std::filesystem::path music() const;
@@ -68,7 +69,7 @@ class BlockDrop : public GameBase
     const BlockSkin& skin_;
     Dragging dragging_;
     HintHand hand_;
-    const block::Kind* kind_ = nullptr;  // the TYPE's row; an empty one for a TYPE it has not
+    const block::Kind* kind_ = nullptr;  // the TYPE's row; an empty one for a TYPE the skin lacks
     block::Puzzle round_;
 
     Clip question, character, introClip, tapHand, miniconfity, finalconfity;
@@ -78,7 +79,7 @@ class BlockDrop : public GameBase
     std::vector<std::string> wordListArr, allWords;
     std::vector<std::string> fillOrNot;
     std::vector<bool> fillOrNot1;
-    int countMainGame = 0, countMainWordGame = 0, loops_ = 1;
+    int countMainWordGame = 0;
     bool isFirstTime = true, dontCome = false, whenIdleCome = false;
     bool zoomed_ = false, polling_ = true;
     int introFrame_ = 0, introUntil_ = 0;  // the intro's sound plays from frame 2 to introUntil_

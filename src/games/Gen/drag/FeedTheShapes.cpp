@@ -23,7 +23,6 @@ void Gen_FeedTheShapes::startGame()
         endForUnknownType("Gen_FeedTheShapes");
         return;
     }
-    Activity = myXML.intAttr("LOOP");
     lists_ = feed::listsOf(optionFromXml);
     topheader = _mainMc.child("topheader");
     question = topheader.child("question");
@@ -138,8 +137,7 @@ void Gen_FeedTheShapes::onPlayerExit()
     if (monstArr.size() >= 2 && monstArr[1].currentFrame() != 1) return;
     engine().removeFrameHandler(watch_);
     watch_ = -1;
-    setHomeTakesTaps(false);
-    MiniConfettiAni();
+    playConfity();
     for (auto& m : monstArr) {
         m.gotoAndStop("idle");
         m.hide();
@@ -210,12 +208,12 @@ void Gen_FeedTheShapes::happyCompleted(const Clip& m, const std::string& own)
     label(m, "idle").setText(own);
     armShownItems();
     if (counter != int(objArr.size())) return;
-    if (Activity != 0) {
-        --Activity;
+    // The monsters leave before the round is counted, unless it is the last.
+    if (CurrentActivity + 1 < roundsPerGame()) {
         counter = 0;
         activityComplete();
     } else {
-        endAnimationPlay();
+        playConfity();
     }
 }
 

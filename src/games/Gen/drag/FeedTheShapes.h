@@ -23,6 +23,8 @@ class Gen_FeedTheShapes : public GameBase
     void buildRound() override { setGame(); }
     void teardown() override;
     std::string_view musicAttribute() const override { return {}; }
+    // LOOP counts the rounds that follow the first.
+    int roundsPerGame() const override { return myXML.intAttr("LOOP") + 1; }
 
   private:
     // --- A round ---
@@ -53,8 +55,7 @@ class Gen_FeedTheShapes : public GameBase
     feed::Round round_;
 
     Dragging dragging_;
-    int Activity = 0;  // rounds still to come after this one
-    int counter = 0;   // items eaten in this round
+    int counter = 0;  // items eaten in this round
     std::vector<Clip> objArr, monstArr;
     Clip monsters, topheader, question;
     double questionY_ = 0;

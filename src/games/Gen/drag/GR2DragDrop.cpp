@@ -58,7 +58,7 @@ void Gen_GR2DragDrop::startGame()
     gridClip = bg.find("grid");
     pairForm = clipQues && clipQues.find("num1");
     type_ = &dragdrop::typeOf(data_.type);
-    if (type_->grid)
+    if (type_->show == dragdrop::Show::Grid)
         rule_ = Rule::Grid;
     else if (type_->onePicture)
         rule_ = pairForm ? Rule::PicturePair : Rule::PictureSingle;

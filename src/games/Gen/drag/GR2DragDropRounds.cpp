@@ -15,18 +15,10 @@ const Type& typeOf(std::string_view type)
     static const Type types[] = {
         {.type = "Repeat", .redraw = Redraw::Fresh},
         {.type = "FRAMES", .redraw = Redraw::Fresh, .show = Show::Frames},
-        {.type = "GRID",
-         .redraw = Redraw::Fresh,
-         .show = Show::Grid,
-         .deal = Deal::Grid,
-         .grid = true},
+        {.type = "GRID", .redraw = Redraw::Fresh, .show = Show::Grid, .deal = Deal::Grid},
         {.type = "2d", .redraw = Redraw::FirstFree},
         {.type = "MultiAns", .redraw = Redraw::Frame, .deal = Deal::Facts, .answerLists = true},
-        {.type = "Text",
-         .redraw = Redraw::Word,
-         .blanks = true,
-         .show = Show::Letters,
-         .deal = Deal::Letters},
+        {.type = "Text", .redraw = Redraw::Word, .show = Show::Letters, .deal = Deal::Letters},
         {.type = "Text1", .redraw = Redraw::Word, .onePicture = true, .deal = Deal::Letters},
         {.type = "TEXTSET", .redraw = Redraw::Never, .grows = true},
         {.type = "IMAGESET", .redraw = Redraw::Never, .pictureCards = true, .grows = true},
@@ -39,15 +31,15 @@ const Type& typeOf(std::string_view type)
 const Subtype& subtypeOf(std::string_view subtype)
 {
     static constexpr Subtype subtypes[] = {
-        {.type = "SILENT", .rightVoice = RightVoice::WholeWord},
-        {.type = "MULTITWO", .rightVoice = RightVoice::WholeWordAtLast},
-        {.type = "CMTWO", .rightVoice = RightVoice::SlotAndCard},
-        {.type = "MULTITHREE", .rightVoice = RightVoice::Praise},
-        {.type = "CSTWO", .saysFirstSlot = true},
-        {.type = "Comparing", .comparing = true},
+        {.subtype = "SILENT", .rightVoice = RightVoice::WholeWord},
+        {.subtype = "MULTITWO", .rightVoice = RightVoice::WholeWordAtLast},
+        {.subtype = "CMTWO", .rightVoice = RightVoice::SlotAndCard},
+        {.subtype = "MULTITHREE", .rightVoice = RightVoice::Praise},
+        {.subtype = "CSTWO", .saysFirstSlot = true},
+        {.subtype = "Comparing", .comparing = true},
     };
     static constexpr Subtype plain{};
-    const Subtype* s = findActivity(subtypes, subtype);
+    const Subtype* s = findRow(subtypes, subtype, &Subtype::subtype);
     return s ? *s : plain;
 }
 
@@ -243,8 +235,8 @@ Round drawRound(const Data& d, Random& r, History& h, int cards, bool pairForm)
     std::vector<int> positions = drawEntries(d, set, r, h, n, round);
     round.sightWord = round.drawn.front().frame;
 
-    if (t.blanks) leaveOutLetters(r, round);
-    if (t.blanks || t.onePicture) {
+    if (t.show == Show::Letters) leaveOutLetters(r, round);
+    if (t.show == Show::Letters || t.onePicture) {
         const std::string& first = round.drawn.front().frame;
         round.frames.clear();
         if (comparing) {
@@ -299,7 +291,7 @@ std::vector<std::string> checkData(const Data& d, int cards, int answerSlots, in
                 fmt::format("a set of {} entries cannot give {} fresh ones in each of {} "
                             "rounds",
                             keys.size(), n, rounds));
-        if (t.blanks) {
+        if (t.show == Show::Letters) {
             for (auto& e : s.entries) {
                 const std::string& w = e.text;
                 int L = int(w.size());
@@ -329,13 +321,13 @@ std::vector<std::string> checkData(const Data& d, int cards, int answerSlots, in
             if (d.wrong.size() != s.entries.size() + 1)
                 out.push_back("the wrong list must match the set entry for entry");
         }
-    } else if (!t.blanks && !t.onePicture && !t.grid) {
+    } else if (t.show != Show::Letters && !t.onePicture && t.show != Show::Grid) {
         if (answerSlots > n) out.push_back("more answer slots than the round has values");
     }
     // Distractors fill the cards the drawn entries leave; each must differ from what is drawn.
     if (t.onePicture && n < cards && d.wrong.size() < size_t(cards))
         out.push_back("too few distractors for the cards");
-    if (t.grid && gridCards != answerSlots)
+    if (t.show == Show::Grid && gridCards != answerSlots)
         out.push_back("OPTIONS must count the cards that have a cell");
     (void)pairForm;
     return out;

@@ -36,9 +36,9 @@ enum class Redraw
 enum class Show
 {
     Texts,
-    Letters,  // a letter each, the blanks hidden
+    Letters,  // a letter each, the blanks hidden: the word's letters with some left out
     Frames,   // pictures, at the frame labelled with their value
-    Grid,     // a grid's row and column heads
+    Grid,     // a grid's row and column heads: the cards go onto its cells
 };
 
 // What the cards carry, and what an answer slot's hidden key is.
@@ -55,13 +55,11 @@ struct Type
 {
     std::string_view type;
     Redraw redraw;
-    bool blanks = false;      // "Text": the word's letters with some left out
     bool onePicture = false;  // "Text1": one picture takes the cards
     Show show = Show::Texts;
     Deal deal = Deal::Plain;
     bool answerLists = false;   // the sets' entries are told apart by their frames, and the
                                 // OPTION lists between the first and the last answer them
-    bool grid = false;          // the cards go onto the cells of a grid
     bool pictureCards = false;  // the cards and answer slots show pictures of their texts
     bool grows = false;         // the cards and slots grow in at the start of a round
 };
@@ -81,7 +79,7 @@ enum class RightVoice
 // A SUBTYPE of the game, a row of its second table.
 struct Subtype
 {
-    std::string_view type;  // the SUBTYPE
+    std::string_view subtype;
     RightVoice rightVoice = RightVoice::Card;
     bool comparing = false;      // entries are told apart by their frames, and each is new
     bool saysFirstSlot = false;  // the first question slot's word follows the question's voice

@@ -78,12 +78,12 @@ PairVoice Settings::pairVoice() const
 {
     struct Row
     {
-        std::string_view type;
+        std::string_view subtype;
         PairVoice voice;
     };
     static constexpr Row subtypes[] = {{"GEO", PairVoice::PictureLabel},
                                        {"LEO", PairVoice::Praise}};
-    const Row* row = findActivity(subtypes, SUBTYPE);
+    const Row* row = findRow(subtypes, SUBTYPE, &Row::subtype);
     return row ? row->voice : PairVoice::CardText;
 }
 

@@ -516,48 +516,27 @@ void Gen_TOMCA::checkWrongMarks()
 void Gen_TOMCA::roundSolved()
 {
     takeTaps(false);
-    ++CurrentActivity;
-    if (CurrentActivity >= myXML.intAttr("LOOP")) {
-        finalCelebration();
-        return;
-    }
-    setHomeTakesTaps(false);
-    roundCelebration();
+    playConfity();
 }
 
-void Gen_TOMCA::roundCelebration()
+// The bursts stay where the start put them, the round's above the final one.
+GameBase::Celebration Gen_TOMCA::roundEndCelebration()
 {
     chimeChannel = playEffect(sounds::chime);
-    if (!miniconfity) {
-        nextLevel();
-        return;
-    }
-    miniconfity.show();
-    miniconfity.playOnce(owner, [this](const Clip& c) {
-        c.hide();
-        c.gotoAndStop(1);
-        chimeChannel.stop();
-        nextLevel();
-    });
+    if (!miniconfity) return {};
+    return {.shown = miniconfity, .onTop = false, .atEnd = [this] { chimeChannel.stop(); }};
 }
 
 // No cheering here, and the home button stays where it is.
-void Gen_TOMCA::finalCelebration()
+GameBase::Celebration Gen_TOMCA::gameEndCelebration()
 {
     chimeChannel = playEffect(sounds::chime);
     praise_ = playSound(sharedVoice(pickOne(praiseSet) + ".mp3"));
-    if (!finalconfity) {
-        dispatchEnd();
-        return;
-    }
-    finalconfity.show();
-    finalconfity.playOnce(owner, [this](const Clip& c) {
-        c.hide();
-        c.gotoAndStop(1);
-        chimeChannel.stop();
-        praise_.stop();
-        dispatchEnd();
-    });
+    if (!finalconfity) return {};
+    return {.shown = finalconfity, .onTop = false, .atEnd = [this] {
+                chimeChannel.stop();
+                praise_.stop();
+            }};
 }
 
 void Gen_TOMCA::teardown()

@@ -91,6 +91,10 @@ class Gen_TOMCA : public GameBase
     void teardown() override;
     std::string_view musicAttribute() const override { return "bg"; }
     std::string_view playAreaName() const override { return "bg"; }
+    // The home button rests between rounds, but takes taps through the final celebration.
+    bool homeRestsBetweenRounds() const override { return CurrentActivity < roundsPerGame(); }
+    Celebration roundEndCelebration() override;
+    Celebration gameEndCelebration() override;
 
   private:
     void generateRound();
@@ -103,8 +107,6 @@ class Gen_TOMCA : public GameBase
     void onWrong(const Clip& object);
     void checkWrongMarks();
     void roundSolved();
-    void roundCelebration();
-    void finalCelebration();
     std::string valueOf(const Clip& object) const;
 
     const tomca::Activity* activity_ = nullptr;

@@ -527,13 +527,18 @@ void checkNounKinds(const Activity& a, const Data& d, int loop, std::vector<std:
     static const std::set<std::string> pairs[] = {{"common noun", "proper noun"},
                                                   {"Singular noun", "Plural noun"}};
     auto hs = headers(d);
-    const std::set<std::string>* known = &pairs[0];
-    for (auto& p : pairs) {
-        if (!hs.empty() && p.count(hs[0])) known = &p;
-    }
+    // Each header is checked on its own, so that a typo in one does not blame the other.
+    const std::set<std::string>* first = nullptr;
     for (size_t g = 0; g < 2 && g < hs.size(); ++g) {
-        if (!known->count(hs[g]))
+        auto p = std::ranges::find_if(pairs, [&](auto& pair) { return pair.count(hs[g]) > 0; });
+        if (p == std::end(pairs)) {
             out.push_back(fmt::format("group {} is headed {}, which has no voice", g + 1, hs[g]));
+        } else if (!first) {
+            first = &*p;
+        } else if (first != &*p) {
+            out.push_back(fmt::format("the groups are headed {} and {}, which are not one pair",
+                                      hs[0], hs[1]));
+        }
     }
 }
 
@@ -962,8 +967,9 @@ void checkMeasure(const Activity& a, const Data& d, int loop, std::vector<std::s
 {
     checkEndings(a, d, loop, out);
     for (auto& v : list(d, 0)) {
+        // The length is the last two characters, after the name: one alone is no length.
         std::string n(lastTwo(v));
-        if (!wholeNumber(n) || std::stoi(n) < 1)
+        if (v.size() < 2 || !wholeNumber(n) || std::stoi(n) < 1)
             out.push_back(fmt::format("{} does not end in a two-digit length", v));
     }
 }

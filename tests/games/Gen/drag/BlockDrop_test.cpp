@@ -174,6 +174,72 @@ TEST(BlockPuzzles, ARhymeAsksForThreeWordsOfOneGroupAmongThreeOfOthers)
     }
 }
 
+TEST(BlockPuzzles, ARhymeShowsItsGroupsNameInBlueWhereTheQuestionPutsItAndSaysItLowerCased)
+{
+    using games::Folder;
+    struct Case
+    {
+        std::string Question;
+        std::vector<std::string> MYINST;
+        bool sharedName;
+        std::string problem;  // a part of the one message the data check gives; none when empty
+    };
+    const Case cases[] = {
+        {"Collect the words that rhyme with: #", {"rhyme with...", "#"}, false, ""},
+        {"Collect the words with a # sound", {"with a .. part1", "#", "with a .. part2"}, true, ""},
+        {"Collect the rhymes", {"collect the rhymes"}, false, "no # where the group's name goes"},
+        {"Collect the words that rhyme with: #", {}, false, "names no instruction voices"},
+    };
+    for (auto& c : cases) {
+        bk::Input in = input(bk::Skin::Dino, "rhymingWord", 6);
+        in.Question = c.Question;
+        in.MYINST = c.MYINST;
+        in.sharedName = c.sharedName;
+        in.groups = {{"Short a", "cat", "map", "bag", "hat"},
+                     {"Short e", "bed", "pen", "leg", "net"},
+                     {"Short i", "pig", "sit", "fish", "lip"},
+                     {"Short o", "dog", "pot", "box", "fox"}};
+        auto problems = bk::checkData(in, {}, 3);
+        if (c.problem.empty()) {
+            EXPECT_TRUE(problems.empty()) << c.Question << ::testing::PrintToString(problems);
+        } else {
+            ASSERT_EQ(problems.size(), 1u) << c.Question << ::testing::PrintToString(problems);
+            EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
+        }
+        for (uint64_t seed = 1; seed < 20; ++seed) {
+            Random r(seed);
+            std::vector<std::string> none;
+            bk::Puzzle p = bk::build(in, r, none, none);
+            ASSERT_FALSE(p.answers.empty());
+            const std::string* name = nullptr;
+            for (auto& g : in.groups) {
+                if (std::find(g.begin() + 1, g.end(), p.answers[0]) != g.end()) name = &g[0];
+            }
+            ASSERT_TRUE(name) << p.answers[0];
+            size_t at = c.Question.find('#');
+            if (at == std::string::npos) {
+                EXPECT_EQ(p.question, "");
+                EXPECT_EQ(p.blueFrom, -1);
+            } else {
+                std::string shown = c.Question;
+                EXPECT_EQ(p.question, shown.replace(at, 1, *name));
+                EXPECT_EQ(p.blueFrom, int(at));
+                EXPECT_EQ(p.blueTo, int(at + name->size()));
+            }
+            // "Short a" is said as "short a".
+            std::string said = "short" + name->substr(5);
+            std::vector<games::Voice> voices;
+            for (auto& v : c.MYINST) {
+                if (v == "#")
+                    voices.push_back({said, c.sharedName ? Folder::Shared : Folder::Game});
+                else
+                    voices.push_back({v});
+            }
+            EXPECT_EQ(p.voices, voices) << c.Question;
+        }
+    }
+}
+
 // A board of `n` slots and pieces, a character with every state of both skins, a hand, an intro.
 std::string boardMovie(bool train, int n)
 {
@@ -516,6 +582,27 @@ TEST_F(Block, TheDinosIntroPlaysTheSoundsAndMusicItsDataNames)
             if (intro.count(name)) got.push_back(name);
         }
         EXPECT_EQ(got, c.heard) << c.attributes.front().second;
+    }
+}
+
+TEST_F(Block, ARoundsBurstHidesTheHomeButtonUntilItIsOver)
+{
+    for (bool t : {false, true}) {
+        TearDown();
+        SetUp(1);
+        train = t;
+        start(t ? "Gen_SpellingTrain" : "Gen_ClumsyDino", boardMovie(t, 5),
+              element("T", "ASCDEC", 2));
+        run(t ? 1.5 : 0.6);
+        drag(piece(pieceWith(text(slot(3)))), slot(3));
+        Clip burst = at("miniconfity");
+        for (double s = 0; s < 3 && !burst.visible(); s += 0.05) run(0.05);
+        ASSERT_TRUE(burst.visible()) << t;
+        EXPECT_FALSE(home.visible()) << t;
+        for (double s = 0; s < 3 && burst.visible(); s += 0.05) run(0.05);
+        EXPECT_FALSE(burst.visible()) << t;
+        EXPECT_TRUE(home.visible()) << t;
+        EXPECT_EQ(ends, 0) << t;
     }
 }
 

@@ -101,5 +101,24 @@ TEST_F(Feed, PickingTheNextItemStopsTheEatingAndTheFourthItemStillEndsTheGame)
     EXPECT_TRUE(quiet());
 }
 
+// LOOP counts the rounds after the first: the monsters leave and come back between the two.
+TEST_F(Feed, ALoopOfOnePlaysTwoRounds)
+{
+    start("Gen_FeedTheShapes", monstersMovie(),
+          test::element({{"name", "T"}, {"TYPE", "OddEven"}, {"LOOP", "1"}}, {{"OBJECT", "1,20"}}));
+    for (int round = 1; round <= 2; ++round) {
+        run(1);
+        ASSERT_EQ(monster(1).currentFrame(), 1) << round;
+        ASSERT_TRUE(monster(1).visible()) << round;
+        for (int i = 1; i <= 4; ++i) {
+            drag(item(i), monster(eaterOf(i)).child("hitobject"));
+            run(1);
+        }
+        EXPECT_EQ(ends, round - 1) << round;
+        run(2);
+    }
+    EXPECT_EQ(ends, 1);
+}
+
 }  // namespace
 }  // namespace rz

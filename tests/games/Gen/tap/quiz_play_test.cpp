@@ -82,28 +82,46 @@ XmlElement tapAllGame(int loop, const std::string& type = "EvenOdd")
     return g;
 }
 
-TEST_F(Headless, TapOnAllTakesEachRightObjectOnceAndEndsWhenItsLastVoiceIsHeard)
+struct TapAll : Headless
 {
-    namespace s = games::sounds;
-    std::vector<std::string> files{std::string(s::right), std::string(s::wrong),
-                                   std::string(s::chime)};
-    for (int n = 1; n <= 20; ++n)
-        files.push_back("CommonSounds/zz_Games/" + std::to_string(n) + "_Tovian.mp3");
-    present(files);
-    start("Gen_TOMCA", tapAllMovie(5), tapAllGame(1));
-    Clip bg = movie.root().child("bg");
-    auto object = [&](int i) { return bg.child("obj" + std::to_string(i)); };
+    void SetUp() override
+    {
+        Headless::SetUp();
+        namespace s = games::sounds;
+        std::vector<std::string> files{std::string(s::right), std::string(s::wrong),
+                                       std::string(s::chime)};
+        for (int n = 1; n <= 20; ++n)
+            files.push_back("CommonSounds/zz_Games/" + std::to_string(n) + "_Tovian.mp3");
+        present(files);
+    }
+    Clip object(int i) const { return movie.root().at("bg.obj" + std::to_string(i)); }
+    // The round's objects, the right ones and the wrong ones, once the question is in.
+    std::pair<std::vector<Clip>, std::vector<Clip>> sorted() const
+    {
+        bool even = movie.root().at("topheader.question.txt").text().ends_with("even numbers");
+        std::vector<Clip> rights, wrongs;
+        for (int i = 1; i <= 5; ++i) {
+            int v = std::stoi(object(i).child("txt").text());
+            ((v % 2 == 0) == even ? rights : wrongs).push_back(object(i));
+        }
+        return {rights, wrongs};
+    }
+    // Runs until the clip shows or hides, for at most `seconds`.
+    bool runUntil(const Clip& c, bool shown, double seconds = 4)
+    {
+        for (double t = 0; t < seconds && c.visible() != shown; t += 0.05) run(0.05);
+        return c.visible() == shown;
+    }
+};
 
+TEST_F(TapAll, TapOnAllTakesEachRightObjectOnceAndEndsWhenItsLastVoiceIsHeard)
+{
+    start("Gen_TOMCA", tapAllMovie(5), tapAllGame(1));
     tap(object(1));  // the question is still sliding in
     EXPECT_EQ(asked("AnswerSound"), 0);
     run(0.6);
 
-    bool even = movie.root().at("topheader.question.txt").text().ends_with("even numbers");
-    std::vector<Clip> rights, wrongs;
-    for (int i = 1; i <= 5; ++i) {
-        int v = std::stoi(object(i).child("txt").text());
-        ((v % 2 == 0) == even ? rights : wrongs).push_back(object(i));
-    }
+    auto [rights, wrongs] = sorted();
     ASSERT_EQ(rights.size(), 3u);  // five objects: always three right
 
     tap(wrongs[0]);
@@ -123,6 +141,29 @@ TEST_F(Headless, TapOnAllTakesEachRightObjectOnceAndEndsWhenItsLastVoiceIsHeard)
     run(2.0);
     // With one round the final celebration follows at once; no round-end burst plays.
     EXPECT_EQ(asked("SfxWindChime1"), 1);
+    EXPECT_EQ(ends, 1);
+}
+
+// The home button rests through a round's burst, but stays and takes taps through the final one.
+TEST_F(TapAll, TapOnAllsHomeRestsBetweenRoundsButNotAtTheEnd)
+{
+    start("Gen_TOMCA", tapAllMovie(5), tapAllGame(2));
+    Clip burst = movie.root().child("miniconfity"), last = movie.root().child("finalconfity");
+    for (int round = 1; round <= 2; ++round) {
+        run(0.6);
+        auto [rights, wrongs] = sorted();
+        ASSERT_EQ(rights.size(), 3u);
+        for (auto& r : rights) tap(r);
+        ASSERT_TRUE(runUntil(round == 1 ? burst : last, true)) << round;
+        EXPECT_EQ(home.mouseEnabled(), round == 2) << round;
+        EXPECT_TRUE(home.visible()) << round;
+        if (round == 1) {
+            ASSERT_TRUE(runUntil(burst, false));
+            EXPECT_TRUE(home.mouseEnabled());
+        }
+    }
+    EXPECT_EQ(ends, 0);
+    run(3);
     EXPECT_EQ(ends, 1);
 }
 

@@ -471,6 +471,7 @@ TEST(TapRounds, TheContentChecksNameWhatTheDrawsCannotDo)
         std::vector<std::string> lists;
         int loop;
         std::string expected;  // a part of one message
+        std::string absent;    // a part of no message, where given
     };
     const std::vector<Case> cases = {
         {"solarSystem1",
@@ -486,11 +487,23 @@ TEST(TapRounds, TheContentChecksNameWhatTheDrawsCannotDo)
         {"rhymingWord", {"cat,hat", "bat,mat", "dog,cat"}, 3, "cat stands in groups 1 and 3"},
         {"blends", {"black,blue,brown"}, 3, "2 values with different first two letters"},
         {"CommonProper", {"nouns,dog,cat", "proper noun,Sam,Ann"}, 3, "headed nouns"},
+        // A typo in the first header blames that group alone, whichever pair the other is of.
+        {"CommonProper",
+         {"Singlar noun,dog,cat", "Plural noun,dogs,cats"},
+         3,
+         "group 1 is headed Singlar noun",
+         "group 2"},
+        {"CommonProper",
+         {"common noun,dog,cat", "Plural noun,dogs,cats"},
+         3,
+         "common noun and Plural noun, which are not one pair",
+         "has no voice"},
         {"PictoChart", {"fruit,pet,toy,snack", "fruit,a:3,b:3,c:1,d:2"}, 2, "no single most"},
         {"AnalogDigital", {"3:30,9:40,12:00"}, 2, "9:40 is not a time"},
         {"Temprature", {"0,15,20"}, 2, "15 is not a whole multiple of 10"},
         {"10difference", {"5,60"}, 2, "0 to 120"},
         {"placeValue", {"100,1200"}, 2, "below 1000"},
+        {"feet", {"Zib03,5,Pip05"}, 2, "5 does not end in a two-digit length"},
         {"Tenses", {"present tense,runs", "past tense,ran", "Nouns,cat"}, 2, "headed Nouns"},
         {"Homophone", {"sea-see,see-saw,sun-son"}, 2, "holds see twice"},
     };
@@ -501,6 +514,10 @@ TEST(TapRounds, TheContentChecksNameWhatTheDrawsCannotDo)
         bool found = std::any_of(problems.begin(), problems.end(),
                                  [&](auto& p) { return p.find(c.expected) != std::string::npos; });
         EXPECT_TRUE(found) << c.type << ": " << ::testing::PrintToString(problems);
+        bool blamed = std::any_of(problems.begin(), problems.end(), [&](auto& p) {
+            return !c.absent.empty() && p.find(c.absent) != std::string::npos;
+        });
+        EXPECT_FALSE(blamed) << c.type << ": " << ::testing::PrintToString(problems);
     }
 }
 

@@ -101,9 +101,12 @@ class BlockPlayer : public Player
         return slot.visible() && slot.child("txt").alpha() < 0.01;
     }
 
-    static bool collectsWords(std::string_view type)
+    // Whether the skin played here collects whole words in the TYPE's puzzles.
+    bool collectsWords(std::string_view type) const
     {
-        auto* kind = games::findActivity(games::block::puzzles(games::block::Skin::Dino), type);
+        namespace bk = games::block;
+        auto* kind =
+            games::findActivity(bk::puzzles(train_ ? bk::Skin::Train : bk::Skin::Dino), type);
         return kind && kind->wholeWords;
     }
 

@@ -108,6 +108,7 @@ class TapPlayer : public Player
         if (!k) return s.fail(fmt::format("no activity of the data asks \"{}\"", h));
         header_ = h;
         const Way* way = wayOf(*k);
+        if (!way) return s.fail(fmt::format("the player cannot solve the rounds of {}", k->type));
         std::optional<Clip> right = solve(s, *way, *k, h, options);
         if (!right && way->tryInTurn) {
             // The word went unheard (a tap cut the question short): try the words in turn.
@@ -262,13 +263,11 @@ class TapPlayer : public Player
             {&kinds::clockTime, &TapPlayer::readClocks},
             {&kinds::pictoChart, &TapPlayer::readPictograph},
             {&kinds::barGraph, &TapPlayer::readBars},
+            // Flags, famous places, planets: what the picture shows.
+            {&kinds::ending, &TapPlayer::shownInThePicture},
+            {&kinds::planet, &TapPlayer::shownInThePicture},
         };
-        // Flags, famous places, planets: what the picture shows.
-        static const Way byPicture{nullptr, &TapPlayer::shownInThePicture};
-        for (auto& w : ways) {
-            if (k.row && w.kind == k.row->kind) return &w;
-        }
-        return &byPicture;
+        return k.row ? games::findRow(ways, k.row->kind, &Way::kind) : nullptr;
     }
 
     std::optional<Clip> solve(Screen& s, const Way& way, const Knowledge& k,
