@@ -289,7 +289,6 @@ GameBase::Celebration ArithmeticGame::finale(const Clip& shown, const Clip& watc
             .watched = watched,
             .sounds = std::move(sounds),
             .onTop = false,
-            .play = false,
             .home = Celebration::Home::Hidden};
 }
 

@@ -124,14 +124,12 @@ Point homePlace(HomePlace p, double width, double height);
 class ArithmeticGame : public GameBase
 {
   public:
-    explicit ArithmeticGame(Engine& e) : GameBase(e) {}
+    // The games lay out their own scene and home button, which takes taps between rounds too;
+    // their music starts with their sounds.
+    explicit ArithmeticGame(Engine& e) : GameBase(e, Scene::OwnLayout) {}
 
   protected:
-    // The games lay out their own clips, home button and celebrations, and their music starts
-    // with their sounds.
-    std::string_view playAreaName() const override { return {}; }
     void applyHomeButtonRule() override {}
-    void findCelebrations(const Clip&) override {}
     bool homeRestsBetweenRounds() const override { return false; }
 
     // The home button at 0.08 H in its place.
@@ -176,9 +174,9 @@ class ArithmeticGame : public GameBase
     // Scales the clip up by `factor` over `seconds`, then back; `done` when it is back.
     void pulse(const Clip& c, double factor, double seconds, std::function<void()> done = {});
 
-    // The final celebration as the games set it going: `watched`, within `shown` or `shown`
-    // itself, already plays. The home button goes and the sounds start; at the end of `watched`
-    // it is back on its first frame and `shown` hidden.
+    // The final celebration of the games: `shown` comes up where it stands and `watched`, within
+    // it or `shown` itself, plays. The home button goes and the sounds start; at the end of
+    // `watched` it is back on its first frame and `shown` hidden.
     Celebration finale(const Clip& shown, const Clip& watched,
                        std::vector<std::filesystem::path> sounds);
 

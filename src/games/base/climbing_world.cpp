@@ -7,6 +7,12 @@
 namespace rz::games {
 
 namespace {
+// The tiles and the ground come down a tenth of the tiles' spare height a landing.
+constexpr double maxLevel = 10;
+// A tile that has left the screen comes back with its bottom this many of its heights above the
+// bottom edge, as the games' art was drawn to meet.
+constexpr double tileReturn = 1.955;
+
 bool holds(const std::string& name, std::string_view part)
 {
     return name.find(part) != std::string::npos;
@@ -46,7 +52,7 @@ void ClimbingWorld::follow(double climberY, std::initializer_list<std::string_vi
 {
     if (climberY >= 2 * height_ / 3) return;
     double down = 0.8 * (height_ - climberY);
-    double scenery = (0.3 * bg1_.height() - height_) / 10;
+    double scenery = (0.3 * bg1_.height() - height_) / maxLevel;
     for (const Clip& c : root_.children()) {
         std::string name = c.name();
         double by = 0;
@@ -72,7 +78,7 @@ void ClimbingWorld::onFrame() const
         ground_.setX(-1.5 * ground_.width());
     }
     for (const Clip& tile : {bg1_, bg2_}) {
-        if (tile.y() - tile.height() > height_) tile.setY(height_ - 1.955 * tile.height());
+        if (tile.y() - tile.height() > height_) tile.setY(height_ - tileReturn * tile.height());
     }
 }
 

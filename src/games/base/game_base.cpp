@@ -2,168 +2,10 @@
 
 #include <fmt/format.h>
 #include <algorithm>
-#include <cctype>
-#include <charconv>
-#include <cmath>
 
 #include "engine/sizing.h"
 
 namespace rz::games {
-
-// --- Helpers ---
-
-int randomRange(Random& r, double min, double max)
-{
-    return int(std::floor(r.real() * (max - min + 1) + min));
-}
-
-namespace {
-std::optional<double> asNumber(std::string_view s)
-{
-    if (s.empty()) return std::nullopt;
-    double v = 0;
-    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
-    return v;
-}
-}  // namespace
-
-std::string_view firstTwo(std::string_view s)
-{
-    return s.substr(0, std::min<size_t>(2, s.size()));
-}
-
-std::string_view lastTwo(std::string_view s)
-{
-    return s.size() < 2 ? s : s.substr(s.size() - 2);
-}
-
-bool sameValue(std::string_view a, std::string_view b)
-{
-    if (a == b) return true;
-    auto x = asNumber(a), y = asNumber(b);
-    return x && y && *x == *y;
-}
-
-bool ChkIsNumPresent(std::string_view value, const std::vector<std::string>& list)
-{
-    return std::any_of(list.begin(), list.end(), [&](auto& e) { return sameValue(value, e); });
-}
-
-bool ChkIsNumPresent(int value, const std::vector<int>& list)
-{
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-bool ChkIsWordPresent(std::string_view value, const std::vector<std::string>& list)
-{
-    return ChkIsNumPresent(value, list);
-}
-
-bool ChkIsFirstWordPresent(std::string_view word, const std::vector<std::string>& list)
-{
-    return std::any_of(list.begin(), list.end(),
-                       [&](auto& e) { return firstTwo(e) == firstTwo(word); });
-}
-
-bool ChkIsLastWordPresent(std::string_view word, const std::vector<std::string>& list)
-{
-    return std::any_of(list.begin(), list.end(),
-                       [&](auto& e) { return lastTwo(e) == lastTwo(word); });
-}
-
-std::string strip(std::string_view text, std::string_view mode)
-{
-    if (mode == "lstrip") {
-        size_t i = text.find_first_not_of(' ');
-        return i == std::string_view::npos ? std::string() : std::string(text.substr(i));
-    }
-    if (mode == "rstrip") {
-        size_t i = text.find_last_not_of(' ');
-        return i == std::string_view::npos ? std::string() : std::string(text.substr(0, i + 1));
-    }
-    return std::string(text);
-}
-
-std::string makeItBlue(std::string_view marked, Span* span)
-{
-    size_t first = marked.find('#'), last = marked.rfind('#');
-    if (span) {
-        if (first == std::string_view::npos) {
-            *span = {};
-        } else {
-            *span = {int(first), int(last) - 1};
-        }
-    }
-    std::string out;
-    for (char c : marked) {
-        if (c != '#') out += c;
-    }
-    return out;
-}
-
-std::string lowerCase(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out) c = char(std::tolower(uint8_t(c)));
-    return out;
-}
-
-std::string voiceFile(std::string_view phrase, std::string_view ending)
-{
-    return std::string(phrase) + std::string(ending);
-}
-
-std::pair<std::string, std::string> timeVoices(std::string_view time)
-{
-    size_t colon = time.find(':');
-    if (colon == std::string_view::npos) return {};
-    std::string hour(time.substr(0, colon));
-    std::string_view minutes = time.substr(colon + 1);
-    if (minutes == "00") return {lowerCase(hour), "o'clock"};
-    if (minutes == "15") return {"quarter past", hour};
-    if (minutes == "30") return {"half past", hour};
-    if (minutes == "45") {
-        int h = std::atoi(hour.c_str());
-        return {"quarter to", std::to_string(h % 12 + 1)};
-    }
-    return {};
-}
-
-std::vector<std::string> numberPhrases(std::string_view s)
-{
-    if (s.empty()) return {};
-    // Read as a number and truncated; a text that is not a number reads as 0.
-    long value = 0;
-    {
-        double v = 0;
-        auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-        if (ec == std::errc() && ptr == s.data() + s.size()) value = long(v);
-    }
-    bool digits = std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (value == 0 || !digits) return {std::string(s)};
-    std::string d(s);
-    size_t n = d.size();
-    if (n == 1) return {d};
-    if (n == 2 && d[0] == '1') return {d};
-    std::vector<std::string> out;
-    for (size_t i = 0; i < n; ++i) {
-        size_t place = n - 1 - i;
-        // Three places with a one in the middle say the teens as one phrase.
-        if (n == 3 && place == 1 && d[1] == '1') {
-            out.push_back(d.substr(1));
-            break;
-        }
-        if (d[i] == '0') continue;
-        if (place == 0) {
-            out.emplace_back(1, d[i]);
-        } else {
-            out.push_back(std::string(1, d[i]) + std::string(place, '0') +
-                          " with normal inflection");
-        }
-    }
-    return out;
-}
 
 // --- Voice chains ---
 
@@ -215,7 +57,7 @@ GameBase::VoiceChain GameBase::sayInOrder(std::vector<std::filesystem::path> fil
 
 // --- GameBase ---
 
-GameBase::GameBase(Engine& engine) : Game(engine)
+GameBase::GameBase(Engine& engine, Scene scene) : Game(engine), scene_(scene)
 {
     displaySettings();
 }
@@ -322,8 +164,8 @@ void GameBase::setUp(Clip root, Clip home, const XmlElement* game,
 {
     _mainMc = root;
     btnHome = home;
-    if (auto area = playAreaName(); !area.empty()) {
-        mainAct = root.child(area);
+    if (scene_ == Scene::Found) {
+        mainAct = root.child(playAreaName());
         mainAct.moveTo({_width / 2, _height / 2});
         scalingheight(mainAct, playAreaScale());
     }
@@ -334,7 +176,7 @@ void GameBase::setUp(Clip root, Clip home, const XmlElement* game,
     if (auto m = backgroundMusic(); !m.empty()) bgloop(m);
     optionFromXml.clear();
     for (auto& c : myXML.children) optionFromXml.push_back(c.attr("OPTIONS"));
-    findCelebrations(root);
+    if (scene_ == Scene::Found) findCelebrations(root);
     startGame();
 }
 
@@ -418,6 +260,11 @@ GameBase::Celebration GameBase::gameEndCelebration()
 void GameBase::playCelebration(Celebration c, std::function<void()> then)
 {
     celebrationPause_.stop();
+    // The clip of one still playing would otherwise end this one at its own end.
+    if (Clip old = std::exchange(watching_, {})) {
+        old.clearFrameScript(old.totalFrames());
+        putAway(celebration_);
+    }
     celebration_ = std::move(c);
     afterCelebration_ = std::move(then);
     if (celebration_.pause > 0) {
@@ -431,7 +278,6 @@ void GameBase::playCelebration(Celebration c, std::function<void()> then)
 void GameBase::startCelebration()
 {
     const Celebration& c = celebration_;
-    if (c.first) c.first();
     if (c.shown && c.home != Celebration::Home::Stays && btnHome) btnHome.hide();
     for (auto& s : c.sounds) playSound(s);
     if (!c.shown) {
@@ -442,21 +288,26 @@ void GameBase::startCelebration()
     c.shown.show();
     if (c.height > 0) scalingheight(c.shown, c.height);
     if (c.height > 0 || c.centred) c.shown.moveTo({_width / 2, _height / 2});
+    watching_ = c.watched ? c.watched : c.shown;
+    watching_.gotoAndPlay(1);
+    watching_.onceAtEnd(owner, [this](const Clip&) { endCelebration(); });
+}
+
+void GameBase::putAway(const Celebration& c)
+{
+    if (!c.shown) return;
     Clip watched = c.watched ? c.watched : c.shown;
-    if (c.play) watched.gotoAndPlay(1);
-    watched.onceAtEnd(owner, [this](const Clip&) { endCelebration(); });
+    if (c.rewind) watched.gotoAndStop(1);
+    if (c.hide) c.shown.hide();
+    if (c.home == Celebration::Home::HiddenThenBack && btnHome) btnHome.show();
 }
 
 void GameBase::endCelebration()
 {
+    watching_ = {};
     Celebration c = std::exchange(celebration_, {});
     auto then = std::exchange(afterCelebration_, {});
-    if (c.shown) {
-        Clip watched = c.watched ? c.watched : c.shown;
-        if (c.rewind) watched.gotoAndStop(1);
-        if (c.hide) c.shown.hide();
-        if (c.home == Celebration::Home::HiddenThenBack && btnHome) btnHome.show();
-    }
+    putAway(c);
     if (c.atEnd) c.atEnd();
     // The end event tears the game down inside this call, so nothing may follow it.
     if (then) then();
@@ -525,6 +376,7 @@ void GameBase::removeAllStuff()
     if (stopsEverySoundAtTeardown()) engine().stopAllSounds();
     owner.cancelAll();
     celebration_ = {};
+    watching_ = {};
     afterCelebration_ = {};
     teardown();
     optionFromXml.clear();

@@ -20,7 +20,14 @@ namespace rz::games {
 class GameBase : public Game
 {
   public:
-    explicit GameBase(Engine& engine);
+    // Whether the class finds its scene on the root (its play area and celebrations), or lays out
+    // its own.
+    enum class Scene
+    {
+        Found,
+        OwnLayout,
+    };
+    explicit GameBase(Engine& engine, Scene scene = Scene::Found);
     ~GameBase() override;
 
     // The generic games: their data element, and whether their sounds ship in the app.
@@ -47,19 +54,17 @@ class GameBase : public Game
     virtual std::string_view musicAttribute() const { return "BGMP3"; }
     // The music setHome loops: by default the file the music attribute names in the sound folder.
     virtual std::filesystem::path backgroundMusic() const;
-    // The play area's name and its scale in setHome; a class without one names none.
+    // The play area's name and its scale in setHome, for a class that finds its scene.
     virtual std::string_view playAreaName() const { return "mainAct"; }
     virtual double playAreaScale() const { return 1.05; }
     // Sizes and places the home button by the form of setHome the shell called; a class with its
     // own variant of the rule overrides it.
     virtual void applyHomeButtonRule();
-    // Finds the round-end and final celebrations on the root and hides them; a class that sets
-    // up its own does nothing here.
-    virtual void findCelebrations(const Clip& root);
 
     // --- The rounds ---
-    // A celebration, as the round loop plays it: after `pause` ms, `first` runs, the sounds start
-    // and `shown` comes up; when `watched` reaches its last frame the game goes on.
+    // A celebration, as the round loop plays it: after `pause` ms the sounds start, `shown` comes
+    // up and `watched` plays from its first frame; at its last frame the game goes on. One that
+    // starts while another plays puts the other away first, without its `atEnd`.
     struct Celebration
     {
         Clip shown;    // none: no clip, the game goes straight on after the pause and the sounds
@@ -68,7 +73,6 @@ class GameBase : public Game
         double height = 0;     // > 0: scaled to this share of H and centred
         bool centred = false;  // centred at its present size
         bool onTop = true;     // moved above the root's other clips
-        bool play = true;      // `watched` plays from its first frame
         bool rewind = true;    // `watched` back on its first frame at the end
         bool hide = true;      // `shown` hidden at the end
         enum class Home
@@ -78,14 +82,15 @@ class GameBase : public Game
             HiddenThenBack,  // shown again at the end
         } home = Home::Stays;
         Millis pause = 0;
-        std::function<void()> first;  // the class's last touches before it starts
         std::function<void()> atEnd;  // the class's tidying before the game goes on
     };
     // The number of rounds a game has; by default the Game element's LOOP.
     virtual int roundsPerGame() const { return myXML.intAttr("LOOP"); }
     // Whether the home button takes no taps from a round's end to the next round.
     virtual bool homeRestsBetweenRounds() const { return true; }
-    // What plays between rounds and at the end; by default the confetti found on the root.
+    // Where a class acts as a round or the game ends (plays its chime or cheer, arms or cancels
+    // repeats, takes taps away, sets its clips going), returning the celebration that then plays.
+    // By default the chime or cheer, with the confetti found on the root.
     virtual Celebration roundEndCelebration();
     virtual Celebration gameEndCelebration();
 
@@ -98,8 +103,7 @@ class GameBase : public Game
     void MiniConfettiAni();   // the round-end celebration, then nextLevel
     void nextLevel();         // the next round
     void endAnimationPlay();  // the final celebration, then the end event
-    void playCelebration(Celebration c, std::function<void()> then);
-    void dispatchEnd();  // as the very last step of the game
+    void dispatchEnd();       // as the very last step of the game
     // The Game element's TYPE names no activity of the class: that is logged, and as nothing
     // could be asked the item ends on the next turn rather than leave the child on an empty scene.
     void endForUnknownType(std::string_view className);
@@ -186,12 +190,19 @@ class GameBase : public Game
 
   private:
     void setUp(Clip root, Clip home, const XmlElement* game, std::filesystem::path soundFolder);
+    void playCelebration(Celebration c, std::function<void()> then);
     void startCelebration();
     void endCelebration();
+    void putAway(const Celebration& c);
+    // The round-end and final celebrations of a found scene, hidden until they play.
+    void findCelebrations(const Clip& root);
+    Scene scene_;
     bool ended_ = false;
     Timer buddiesIdle_, celebrationPause_;
-    // The celebration under way, held here rather than by the script on the clip it watches.
+    // The celebration under way, held here rather than by the script on the clip it watches;
+    // `watching_` is that clip once it plays.
     Celebration celebration_;
+    Clip watching_;
     std::function<void()> afterCelebration_;
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 
-// The small helpers every game may use: plain functions of their inputs, and a handler that holds
-// its clip weakly.
+// The small helpers every game may use: plain functions of their inputs.
 
 #include <memory>
 #include <string>

@@ -225,20 +225,18 @@ TEST(GameBase, TheHomeButtonTakesNoTapFromTheRoundEndUntilTheNextRound)
 class Family : public GameBase
 {
   public:
-    using GameBase::GameBase;
+    explicit Family(Engine& e) : GameBase(e, Scene::OwnLayout) {}
     std::vector<std::string> log;
     void solve() { playConfity(); }
 
   protected:
-    std::string_view playAreaName() const override { return {}; }
-    void findCelebrations(const Clip&) override {}
     bool homeRestsBetweenRounds() const override { return false; }
     int roundsPerGame() const override { return 3; }
     void startGame() override { log.push_back("start"); }
     void buildRound() override { log.push_back("round " + std::to_string(CurrentActivity)); }
     Celebration roundEndCelebration() override
     {
-        return {.pause = 500, .first = [this] { log.push_back("pause over"); }};
+        return {.pause = 500, .atEnd = [this] { log.push_back("pause over"); }};
     }
     Celebration gameEndCelebration() override
     {
@@ -250,21 +248,32 @@ class Family : public GameBase
     }
 };
 
-TEST(GameBase, AFamilysRoundsPauseAsItSaysAndItsFinaleEndsTheGameOnce)
+// A family's scene on the stage: the final "party" whose "inner" plays six frames, some scenery,
+// and a "flag" of eight frames.
+Movie familyScene(Engine& e)
 {
-    Engine e(EngineConfig{});
     build::MovieBuilder mb;
     auto card = mb.shape(build::roundRect({-100, -50, 200, 100}, 0, {1, 2, 3, 255}));
     auto inner = mb.clip({}, 6);
     inner.place(card);
     auto party = mb.clip();
     party.place(inner, "inner");
+    auto flag = mb.clip({}, 8);
+    flag.place(card);
     auto root = mb.clip();
     root.place(party, "party");
     root.place(card, "scenery");
+    root.place(flag, "flag");
     mb.setRoot(root);
     Movie m = e.adopt(movie::read(mb.bytes()));
     e.stage().addChild(m.root());
+    return m;
+}
+
+TEST(GameBase, AFamilysRoundsPauseAsItSaysAndItsFinaleEndsTheGameOnce)
+{
+    Engine e(EngineConfig{});
+    Movie m = familyScene(e);
     Clip home = e.createClip("home");
     Owner owner;
     std::vector<std::string>* log = nullptr;
@@ -299,6 +308,47 @@ TEST(GameBase, AFamilysRoundsPauseAsItSaysAndItsFinaleEndsTheGameOnce)
     EXPECT_FALSE(shown.visible());
     EXPECT_FALSE(home.visible());
     EXPECT_EQ(watched.currentFrame(), 1);
+    g.removeAllStuff();
+}
+
+// A family whose rounds end with a flag that waves longer than a quick child takes to solve the
+// next round.
+class Hasty : public Family
+{
+  public:
+    using Family::Family;
+
+  protected:
+    int roundsPerGame() const override { return 2; }
+    Celebration roundEndCelebration() override { return {.shown = _mainMc.child("flag")}; }
+};
+
+TEST(GameBase, ACelebrationThatStartsWhileAnotherPlaysPutsTheOtherAwayAndEndsAtItsOwnEnd)
+{
+    Engine e(EngineConfig{});
+    Movie m = familyScene(e);
+    Owner owner;
+    int ends = 0;
+    e.on(contentOver, owner, [&] { ++ends; });
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) e.turn(e.now() + 1000.0 / 24);
+    };
+    Hasty g(e);
+    g.setHome(m.root(), e.createClip("home"));
+    Clip waving = m.root().child("flag"), shown = m.root().child("party");
+    g.solve();
+    frames(5);
+    ASSERT_TRUE(waving.visible());
+    g.solve();  // the flag still waves
+    EXPECT_FALSE(waving.visible());
+    EXPECT_EQ(waving.currentFrame(), 1);
+    frames(3);  // past the flag's last frame, before the party's
+    EXPECT_EQ(ends, 0) << "the flag's end ended the finale";
+    EXPECT_TRUE(shown.visible());
+    frames(24);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(g.log, (std::vector<std::string>{"start", "tidy"})) << "no round after the flag";
+    EXPECT_FALSE(waving.visible());
     g.removeAllStuff();
 }
 

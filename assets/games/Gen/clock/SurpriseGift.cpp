@@ -256,7 +256,9 @@ std::vector<SoundNeed> sounds(const content::Activity&)
     s.push_back(packEffect("Sfx pick.mp3", "Sfx pick"));
     std::vector<std::string_view> paths = {"/Sfx/SfxWindChime16.mp3", "/whistle/Whistle5.mp3",
                                            "/emotions/UhohLady1.mp3"};
-    paths.insert(paths.end(), SurpriseGift::soundArray.begin(), SurpriseGift::soundArray.end());
+    // The gifts name their sounds from the app folder.
+    constexpr std::string_view common = "CommonSounds";
+    for (auto path : SurpriseGift::soundArray) paths.push_back(path.substr(common.size()));
     std::sort(paths.begin(), paths.end());
     paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
     for (auto path : paths) s.push_back(commonEffect(path, effectFor(path)));

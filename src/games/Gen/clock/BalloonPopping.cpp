@@ -103,7 +103,7 @@ void BalloonPopping::callSetGame()
     SetClockTIme();
     Cl.show();
     Cl.playOnce(owner, [](const Clip& c) { c.stop(); });
-    playEffect("CommonSounds/Sfx/SfxWindChime4.mp3");
+    playEffect(sounds::star);
 }
 
 void BalloonPopping::setHands(const Clip& clock)
@@ -210,7 +210,7 @@ void BalloonPopping::onClick(const Clip& b)
     if (t.hour == actualHour && t.minute == actualMinute) {
         ++Counter;
         score += 5;
-        playEffect("CommonSounds/other sounds/BalloonBurst2.mp3");
+        playEffect(sounds::burst);
         b.gotoAndStop("rightClick");
         b.child("rightClick").gotoAndPlay(1);
         Clip scoreText1 = levelpanel.child("scoreText1");
@@ -220,7 +220,7 @@ void BalloonPopping::onClick(const Clip& b)
     } else {
         b.gotoAndStop("wrongClick");
         b.child("wrongClick").gotoAndPlay(1);
-        playEffect("CommonSounds/whistle/Whistle5.mp3");
+        playEffect(sounds::whistle);
         ++wrongClicked;
         Life.gotoAndStop(wrongClicked + 1);
         Life.child("wrongAnim").playOnce(owner, [](const Clip& mark) { mark.stop(); });

@@ -34,7 +34,10 @@ class BalloonPopping : public ClockGame
     Celebration gameEndCelebration() override;
     void teardown() override;
     double homeStartY() const override;
-    std::string_view musicName() const override { return "balloonpoppingtimeBG.mp3"; }
+    std::filesystem::path backgroundMusic() const override
+    {
+        return soundFolderFile("balloonpoppingtimeBG.mp3");
+    }
 
   private:
     void onPlayBtnClick();

@@ -155,7 +155,7 @@ void FlipTheCards::removeCardListener()
 
 void FlipTheCards::cardClickFlip(const Clip& card)
 {
-    playEffect("CommonSounds/Sfx/Sfx pick.mp3");
+    playEffect(sounds::pick);
     hintDelay.stop();
     tapHand.hide();
     if (!first_clicked) {
@@ -212,7 +212,7 @@ void FlipTheCards::onMatch()
             s.show();
             s.gotoAndPlay(1);
         }
-        playEffect("CommonSounds/Sfx/SfxWindChime4.mp3");
+        playEffect(sounds::star);
         first_mc.hide();
         second_mc.hide();
         _star2.onLastFrame(owner, [this] {
@@ -276,7 +276,7 @@ void FlipTheCards::checkGameOver()
 GameBase::Celebration FlipTheCards::roundEndCelebration()
 {
     return {.shown = victoryAnimation,
-            .sounds = {appFile("CommonSounds/Sfx/SfxWindChime16.mp3"),
+            .sounds = {appFile(sounds::rightChime),
                        soundFolderFile(goodSnd[size_t(randomRange(0, 7))] + ".mp3")},
             .centred = true,
             .onTop = false,

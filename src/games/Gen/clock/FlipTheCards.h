@@ -33,7 +33,10 @@ class FlipTheCards : public ClockGame
     Celebration gameEndCelebration() override { return roundEndCelebration(); }
     void teardown() override;
     double homeStartY() const override { return -(0.06 + 0.01) * _height - btnHome.height() / 2; }
-    std::string_view musicName() const override { return "fliptheCardsBG.mp3"; }
+    std::filesystem::path backgroundMusic() const override
+    {
+        return soundFolderFile("fliptheCardsBG.mp3");
+    }
     // It stops only its own channels when it goes.
     bool stopsEverySoundAtTeardown() const override { return false; }
 

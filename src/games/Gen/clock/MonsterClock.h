@@ -28,7 +28,10 @@ class MonsterClock : public ClockGame
     Celebration gameEndCelebration() override;
     void teardown() override;
     double homeStartY() const override;
-    std::string_view musicName() const override { return "monsterClockBG.mp3"; }
+    std::filesystem::path backgroundMusic() const override
+    {
+        return soundFolderFile("monsterClockBG.mp3");
+    }
 
   private:
     enum class WatchFrame

@@ -247,7 +247,7 @@ void MrClock::onRightBrick(const Clip& brick, Point tap)
         _star.gotoAndStop(1);
         _star.hide();
     });
-    playEffect("CommonSounds/Sfx/SfxWindChime16.mp3");
+    playEffect(sounds::rightChime);
 
     clickPoint = brick.localToGlobal({0, 0});
     speedX = clickPoint.x - player.x();
@@ -314,7 +314,7 @@ void MrClock::onClockEnter()
         player.setX(jumpStep(player.x(), clickPoint.x, speed));
         jump.setY(jumpStep(jump.y(), liftTarget_, liftStep_));
     }
-    if (frame == 16) playEffect("CommonSounds/boing/Boing1.mp3");
+    if (frame == 16) playEffect(sounds::boing);
     if (frame == jump.totalFrames()) {
         jump.gotoAndStop(1);
         jump.setY(0);

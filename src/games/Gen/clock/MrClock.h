@@ -32,7 +32,10 @@ class MrClock : public ClockGame
     Celebration gameEndCelebration() override;
     void teardown() override;
     double homeStartY() const override;
-    std::string_view musicName() const override { return "mrClockBG.mp3"; }
+    std::filesystem::path backgroundMusic() const override
+    {
+        return soundFolderFile("mrClockBG.mp3");
+    }
 
   private:
     void onLevelSelection();

@@ -185,7 +185,7 @@ void SurpriseGift::onRight()
         burst.hide();
         burst.gotoAndStop(1);
     });
-    playEffect("CommonSounds/Sfx/SfxWindChime16.mp3");
+    playEffect(sounds::rightChime);
     time_Box.gotoAndPlay(2);
     time_Box.at("timeLabel.timeTxt").setText(timeText(asked_));
     time_Box.onceAt(giftFrame, owner, [this](const Clip&) { show_gift(); });
@@ -204,15 +204,14 @@ void SurpriseGift::show_gift()
     Clip gift1 = gift.child("gift1");
     int n = randomRange(1, gift1.totalFrames());
     gift1.gotoAndStop(n);
-    if (n <= int(soundArray.size()))
-        playEffect("CommonSounds" + std::string(soundArray[size_t(n - 1)]));
+    if (n <= int(soundArray.size())) playEffect(soundArray[size_t(n - 1)]);
     gift.playOnce(owner, [this](const Clip&) { giftFlies(); });
 }
 
 void SurpriseGift::giftFlies()
 {
     gift.stop();
-    playEffect("CommonSounds/whistle/Whistle5.mp3");
+    playEffect(sounds::whistle);
     Point to = giftanim.localToGlobal({0, 0});
     engine().tweenTo(owner, gift, 1, {.x = to.x, .y = to.y, .scaleX = 0, .scaleY = 0},
                      {.onComplete = [this] { giftArrived(); }});

@@ -17,48 +17,48 @@ class SurpriseGift : public ClockGame
   public:
     explicit SurpriseGift(Engine& engine);
 
-    // The sound of each gift, by its frame of gift1, in the app's "CommonSounds".
+    // The sound of each gift, by its frame of gift1, in the app folder.
     static constexpr std::array<std::string_view, 40> soundArray = {
-        "/instruments/Guitar5.mp3",
-        "/other sounds/Spinner5.mp3",
-        "/instruments/Trumpet5.mp3",
-        "/Sfx/Sfx4.mp3",
-        "/laugh/LaughGirl1.mp3",
-        "/boing/Boing1.mp3",
-        "/instruments/Xlyophone5.mp3",
-        "/instruments/Drum4.mp3",
-        "/instruments/Voilin5.mp3",
-        "/Sfx/Sfx4.mp3",
-        "/Sfx/Sfx pick.mp3",
-        "/animals/DogSingleBark1.mp3",
-        "/laugh/LaughGirl3.mp3",
-        "/vehicle/CarHorn2.mp3",
-        "/animals/CatMeow4.mp3",
-        "/laugh/LaughGirl1.mp3",
-        "/Sfx/Sfx4.mp3",
-        "/laugh/LaughBoy1.mp3",
-        "/Sfx/Sfx pick.mp3",
-        "/Sfx/Sfx4.mp3",
-        "/instruments/Bells1.mp3",
-        "/instruments/Bells1.mp3",
-        "/Sfx/Sfx pick.mp3",
-        "/laugh/LaughBoy3.mp3",
-        "/laugh/LaughBoy1.mp3",
-        "/Sfx/Sfx pick.mp3",
-        "/Sfx/Sfx4.mp3",
-        "/Sfx/SfxBeep4.mp3",
-        "/Sfx/SfxBeep3.mp3",
-        "/boing/Boing1.mp3",
-        "/Sfx/SfxBeep1.mp3",
-        "/Sfx/Sfx pick.mp3",
-        "/Sfx/Sfx4.mp3",
-        "/Sfx/Sfx pick.mp3",
-        "/eating/EatingSwallowing1.mp3",
-        "/Sfx/Sfx4.mp3",
-        "/vehicle/CycleBell1.mp3",
-        "/Sfx/SfxRadioFrequency1.mp3",
-        "/vehicle/ShipHorn1.mp3",
-        "/Sfx/Sfx4.mp3",
+        "CommonSounds/instruments/Guitar5.mp3",
+        "CommonSounds/other sounds/Spinner5.mp3",
+        "CommonSounds/instruments/Trumpet5.mp3",
+        "CommonSounds/Sfx/Sfx4.mp3",
+        "CommonSounds/laugh/LaughGirl1.mp3",
+        sounds::boing,
+        "CommonSounds/instruments/Xlyophone5.mp3",
+        "CommonSounds/instruments/Drum4.mp3",
+        "CommonSounds/instruments/Voilin5.mp3",
+        "CommonSounds/Sfx/Sfx4.mp3",
+        sounds::pick,
+        "CommonSounds/animals/DogSingleBark1.mp3",
+        "CommonSounds/laugh/LaughGirl3.mp3",
+        "CommonSounds/vehicle/CarHorn2.mp3",
+        "CommonSounds/animals/CatMeow4.mp3",
+        "CommonSounds/laugh/LaughGirl1.mp3",
+        "CommonSounds/Sfx/Sfx4.mp3",
+        "CommonSounds/laugh/LaughBoy1.mp3",
+        sounds::pick,
+        "CommonSounds/Sfx/Sfx4.mp3",
+        "CommonSounds/instruments/Bells1.mp3",
+        "CommonSounds/instruments/Bells1.mp3",
+        sounds::pick,
+        "CommonSounds/laugh/LaughBoy3.mp3",
+        "CommonSounds/laugh/LaughBoy1.mp3",
+        sounds::pick,
+        "CommonSounds/Sfx/Sfx4.mp3",
+        "CommonSounds/Sfx/SfxBeep4.mp3",
+        "CommonSounds/Sfx/SfxBeep3.mp3",
+        sounds::boing,
+        "CommonSounds/Sfx/SfxBeep1.mp3",
+        sounds::pick,
+        "CommonSounds/Sfx/Sfx4.mp3",
+        sounds::pick,
+        "CommonSounds/eating/EatingSwallowing1.mp3",
+        "CommonSounds/Sfx/Sfx4.mp3",
+        "CommonSounds/vehicle/CycleBell1.mp3",
+        "CommonSounds/Sfx/SfxRadioFrequency1.mp3",
+        "CommonSounds/vehicle/ShipHorn1.mp3",
+        "CommonSounds/Sfx/Sfx4.mp3",
     };
 
   protected:
@@ -70,7 +70,10 @@ class SurpriseGift : public ClockGame
     Celebration gameEndCelebration() override;
     void teardown() override;
     double homeStartY() const override;
-    std::string_view musicName() const override { return "surpriseGiftBG.mp3"; }
+    std::filesystem::path backgroundMusic() const override
+    {
+        return soundFolderFile("surpriseGiftBG.mp3");
+    }
 
   private:
     void placeEverything();

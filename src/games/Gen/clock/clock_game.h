@@ -52,18 +52,16 @@ inline constexpr std::string_view scoreEvent = "ZodudEvent";
 class ClockGame : public GameBase
 {
   protected:
-    explicit ClockGame(Engine& engine) : GameBase(engine) {}
+    // The games lay out their own scene; the home button slides in from above and takes taps
+    // between rounds too.
+    explicit ClockGame(Engine& engine) : GameBase(engine, Scene::OwnLayout) {}
 
-    // The games lay out their own clips and celebrations; the home button slides in from above.
-    std::string_view playAreaName() const override { return {}; }
     void applyHomeButtonRule() override;
-    void findCelebrations(const Clip&) override {}
     bool homeRestsBetweenRounds() const override { return false; }
-    std::filesystem::path backgroundMusic() const override { return soundFolderFile(musicName()); }
 
-    // Where the home button slides in from, worked out before the game lays itself out.
+    // Where the home button slides in from, worked out before the game lays itself out. Each
+    // game also names its music, a file of the sound folder, through backgroundMusic.
     virtual double homeStartY() const = 0;
-    virtual std::string_view musicName() const = 0;
 
     Channel playVoice(std::string_view plainName) { return playSound(soundFolderFile(plainName)); }
 

@@ -10,9 +10,6 @@ namespace {
 constexpr std::string_view instructionFile = "Tap on the brick which equals to ......._Tovian.mp3";
 constexpr std::string_view heading = "Tap on the brick which equals to ";
 constexpr std::string_view music = "Bg1.mp3";
-constexpr std::string_view chime = "CommonSounds/Sfx/SfxWindChime16.mp3";
-constexpr std::string_view boing = "CommonSounds/boing/Boing1.mp3";
-constexpr std::string_view burst = "CommonSounds/other sounds/BalloonBurst2.mp3";
 
 }  // namespace
 
@@ -52,7 +49,8 @@ BrickJump::BrickJump(Engine& e, const BrickJumpVariant& v) : ArithmeticGame(e), 
 
 void BrickJump::startGame()
 {
-    for (auto s : {chime, boing, sounds::tryAgain}) engine().preload(appFile(s));
+    for (auto s : {sounds::rightChime, sounds::boing, sounds::tryAgain})
+        engine().preload(appFile(s));
     loopMusic(music);
     firstInstruction_ = engine().delay(owner, 500, [this] { playInstruction(); });
     layOut();
@@ -230,7 +228,7 @@ void BrickJump::playStar(Point at)
         s.hide();
     });
     star_.show();
-    playEffect(v_.oneTarget ? sounds::star : chime);
+    playEffect(v_.oneTarget ? sounds::star : sounds::rightChime);
 }
 
 void BrickJump::onWrong(const Clip&, Point at)
@@ -284,7 +282,7 @@ void BrickJump::jumpFrame()
             player_.setX(x - speed_);
         }
     }
-    if (f == 9) playEffect(boing);
+    if (f == 9) playEffect(sounds::boing);
     if (f == clock1.totalFrames()) land();
 }
 
@@ -346,22 +344,13 @@ GameBase::Celebration BrickJump::gameEndCelebration()
     cancelInstructionRepeat();
     player_.gotoAndStop(4);
     levels_[1].hide();
-    Celebration c =
-        finale(victory_, victory_,
-               {appFile(burst), appFile(sounds::cheer), sharedVoice("brilliant_Tovian.mp3")});
-    c.pause = 1000;
-    c.first = [this] {
-        if (v_.tapCancelsRepeat) cancelInstructionRepeat();
-        player_.gotoAndStop(4);
-        for (auto& level : levels_) {
-            for (auto& b : bricksOf(level)) b.off(Pointer::Tap, owner, "brick");
-        }
-        victory_.raise();
-        placing(victory_, _width / 2, _height / 2);
-        victory_.show();
-        victory_.gotoAndPlay(1);
-    };
-    return c;
+    // The last right tap took the bricks' taps away; the victory comes up on top, in the middle.
+    return {.shown = victory_,
+            .sounds = {appFile(sounds::burst), appFile(sounds::cheer),
+                       sharedVoice("brilliant_Tovian.mp3")},
+            .centred = true,
+            .home = Celebration::Home::Hidden,
+            .pause = 1000};
 }
 
 // --- Small steps ---

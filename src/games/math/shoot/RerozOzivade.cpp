@@ -234,8 +234,6 @@ void RerozOzivade::prepareForNext()
 GameBase::Celebration RerozOzivade::gameEndCelebration()
 {
     coverWithFinale();
-    victoryEnd_.show();
-    victoryEnd_.gotoAndPlay(1);
     return finale(victoryEnd_, victoryEnd_,
                   {praiseVoice(arithmeticPraise), appFile(sounds::cheer)});
 }

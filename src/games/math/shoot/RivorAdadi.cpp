@@ -297,17 +297,11 @@ GameBase::Celebration RivorAdadi::gameEndCelebration()
     std::vector<std::filesystem::path> sounds{praiseVoice(arithmeticPraise),
                                               appFile(sounds::cheer)};
     if (v_.finale == RivorFinale::OwnTimeline) {
-        victoryEnd_.show();
-        victoryEnd_.gotoAndPlay(1);
         return finale(victoryEnd_, victoryEnd_, std::move(sounds));
     }
     coverWithFinale();
-    int frame = randomRange(1, 2);
-    victoryEnd_.show();
-    victoryEnd_.gotoAndStop(frame);
-    Clip confetti = victoryEnd_.child("confity");
-    confetti.gotoAndPlay(1);
-    return finale(victoryEnd_, confetti, std::move(sounds));
+    victoryEnd_.gotoAndStop(randomRange(1, 2));
+    return finale(victoryEnd_, victoryEnd_.child("confity"), std::move(sounds));
 }
 
 void RivorAdadi::teardown()

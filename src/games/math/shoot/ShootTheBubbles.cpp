@@ -329,11 +329,8 @@ void ShootTheBubbles::buildRound()
 
 GameBase::Celebration ShootTheBubbles::gameEndCelebration()
 {
-    confity_.show();
     confity_.gotoAndStop(1);
-    Clip cheer = confity_.child("cheer");
-    cheer.gotoAndPlay(1);
-    return finale(confity_, cheer, {appFile(sounds::cheer)});
+    return finale(confity_, confity_.child("cheer"), {appFile(sounds::cheer)});
 }
 
 void ShootTheBubbles::teardown()
