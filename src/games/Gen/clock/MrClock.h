@@ -42,8 +42,8 @@ class MrClock : public ClockGame
     void setPosition();
     void startLevel();
     void startRows();
-    void startActivity();
-    void startActivity1();
+    void startActivity();   // draws the time the next brick row asks for
+    void startActivity1();  // shows that time on Mr Clock and arms the row's bricks
     void placeHint();
     void showHand();
     void handleClick(const Clip& brick, Point tap);
@@ -52,7 +52,7 @@ class MrClock : public ClockGame
     void aimJumpAt(const Clip& jump, double brickY);
     void onClockEnter();
     void checkTransition();
-    void onBirdEnterFrame();
+    void onBirdEnterFrame();  // each frame: also scrolls the world and runs the score panel
     void onBirdFly(const Clip& bird);
 
     Clip row(int objectNumber) const;
