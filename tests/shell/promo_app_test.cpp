@@ -362,6 +362,7 @@ TEST_P(PromoScreens, BothPromotionSurfacesOpenLinksOnlyBehindTheGate)
     ASSERT_EQ(app->device.opened.size(), 1u);
     EXPECT_NE(app->device.opened[0].find("example.com/store/apps/details?id=com.tamsel."),
               std::string::npos);
+    EXPECT_EQ(app->activity(), "HomeScreen") << "so that one back key press leaves";
 
     app->tapAt({700, 700});
     ASSERT_TRUE(app->runUntil([&] { return app->doc->category.shown(); }));
