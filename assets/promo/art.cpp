@@ -255,10 +255,28 @@ std::string sideIconMovie(const App& a)
     return mb.bytes();
 }
 
-// The page for parents behind the side panel's last icon: the app's paper and type, a card for
-// each app in its own colours, and the back link as one of the kit's orange buttons. The web view
-// draws no pictures, so the cards carry the apps' colours and a line on what each teaches.
-std::string ourAppsPage(const std::string& store)
+// A page for parents in the app's paper and type: `style` adds to the rules every such page has.
+std::string parentPage(std::string_view title, std::string_view style, std::string_view body)
+{
+    return fmt::format(R"(<!DOCTYPE html>
+<html><head><title>{title}</title><style>
+body {{ background-color: {paper}; color: {ink}; font-family: Andika; margin: 0; padding: 18px 40px; }}
+.page {{ max-width: 920px; margin: 0 auto; text-align: center; }}
+h1 {{ font-size: 48px; margin: 0; }}
+.note {{ font-size: 26px; margin: 0 0 20px 0; }}
+a {{ text-decoration: none; color: {ink}; }}
+{style}</style></head><body><div class="page">
+{body}
+</div></body></html>
+)",
+                       fmt::arg("title", title), fmt::arg("paper", paper), fmt::arg("ink", ink),
+                       fmt::arg("style", style), fmt::arg("body", body));
+}
+
+// The page behind the side panel's last icon: a card for each app in its own colours, and the
+// back link as one of the kit's orange buttons. The web view draws no pictures, so the cards
+// carry the apps' colours and a line on what each teaches.
+std::string ourAppsPage()
 {
     static const char* const teaches[] = {"Numbers and counting", "Letters and their sounds",
                                           "Maps, countries and seas", "Minibeasts and plants",
@@ -268,44 +286,39 @@ std::string ourAppsPage(const std::string& store)
     for (int i = 0; i < appCount(); ++i) {
         const App& a = apps[i];
         cards += fmt::format(
-            "<a class=\"app\" href=\"{}app?asin=B0TAMSEL{:02}\"><div class=\"shadow\">"
+            "<a class=\"app\" href=\"../app?asin=B0TAMSEL{:02}\"><div class=\"shadow\">"
             "<div class=\"lip\" style=\"background-color: {}\">"
             "<div class=\"face\" style=\"background-color: {}\">"
             "<span class=\"name\">{}</span><span class=\"what\">{}</span>"
             "</div></div></div></a>",
-            store, i + 1, hex(a.accent), hex(a.sky), a.title, teaches[i]);
+            i + 1, hex(a.accent), hex(a.sky), a.title, teaches[i]);
     }
-    return fmt::format(R"(<!DOCTYPE html>
-<html><head><title>Our apps</title><style>
-body {{ background-color: {paper}; color: {ink}; font-family: Andika; margin: 0; padding: 18px 40px; }}
-.page {{ max-width: 920px; margin: 0 auto; text-align: center; }}
-h1 {{ font-size: 48px; margin: 0; }}
-.note {{ font-size: 26px; margin: 0 0 20px 0; }}
-a {{ text-decoration: none; color: {ink}; }}
-.app {{ display: inline-block; width: 47%; margin: 0 1.5% 18px 1.5%; vertical-align: top;
-  text-align: left; }}
-.shadow {{ background-color: rgba(30, 29, 56, 0.16); border-radius: 28px; padding: 0 0 6px 0; }}
-.lip {{ border-radius: 28px; padding: 0 0 8px 0; }}
-.face {{ border-radius: 28px; padding: 12px 26px 14px 26px; }}
-.name {{ display: block; font-size: 38px; font-weight: bold; }}
-.what {{ display: block; font-size: 26px; }}
-.back {{ display: inline-block; margin: 6px 0 0 0; }}
-.back .lip {{ background-color: #E8891A; border-radius: 36px; }}
-.back .face {{ background-color: #F5A623; border-radius: 36px; padding: 10px 48px 12px 48px;
-  font-size: 34px; font-weight: bold; }}
-</style></head><body><div class="page">
-<h1>More apps from Tamsel</h1>
-<p class="note">For parents: each card opens the app's page in the store.</p>
-{cards}<br><a class="back" href="back"><div class="shadow"><div class="lip"><div class="face">Back to the app</div></div></div></a>
-</div></body></html>
+    return parentPage(
+        "Our apps",
+        R"(.app { display: inline-block; width: 47%; margin: 0 1.5% 18px 1.5%; vertical-align: top;
+  text-align: left; }
+.shadow { background-color: rgba(30, 29, 56, 0.16); border-radius: 28px; padding: 0 0 6px 0; }
+.lip { border-radius: 28px; padding: 0 0 8px 0; }
+.face { border-radius: 28px; padding: 12px 26px 14px 26px; }
+.name { display: block; font-size: 38px; font-weight: bold; }
+.what { display: block; font-size: 26px; }
+.back { display: inline-block; margin: 6px 0 0 0; }
+.back .lip { background-color: #E8891A; border-radius: 36px; }
+.back .face { background-color: #F5A623; border-radius: 36px; padding: 10px 48px 12px 48px;
+  font-size: 34px; font-weight: bold; }
 )",
-                       fmt::arg("paper", paper), fmt::arg("ink", ink), fmt::arg("cards", cards));
+        "<h1>More apps from Tamsel</h1>\n"
+        "<p class=\"note\">For parents: each card opens the app's page in the store.</p>\n" +
+            cards +
+            "<br><a class=\"back\" href=\"back\"><div class=\"shadow\"><div class=\"lip\">"
+            "<div class=\"face\">Back to the app</div></div></div></a>");
 }
 
-// What the promotion store serves on this machine.
+// What the promotion store serves on this machine. Its own addresses are relative, so that the
+// store works on whatever host and port serves it; the version moved on when they became so, and
+// a panel stored with the old absolute ones is fetched again.
 void siteFiles(content::ArtOutput& out)
 {
-    const std::string store = "http://127.0.0.1:8642/promo/";
     std::string names, links;
     for (int i : {0, 1, 2}) {
         const App& a = apps[i];
@@ -320,18 +333,18 @@ void siteFiles(content::ArtOutput& out)
     out.siteFile("promo/TamselRozuv2_Android/MoreAppIconData.json",
                  fmt::format(R"({{"swfsName":"{}"{},"version":1}})", names, links) + "\n");
 
-    out.siteFile("promo/versionInfo/velumplay-Bottommoreapps_Android.txt", "1\n");
+    out.siteFile("promo/versionInfo/velumplay-Bottommoreapps_Android.txt", "2\n");
     std::string lists, imgs;
     for (int i = 0; i < appCount(); ++i) {
         const std::string file = fmt::format("panel{}.movie", i + 1);
         out.siteFile("promo/sidepanel/" + file, sideIconMovie(apps[i]));
-        lists += fmt::format("    <list>{}sidepanel/{}</list>\n", store, file);
+        lists += fmt::format("    <list>../sidepanel/{}</list>\n", file);
         const bool page = i == appCount() - 1;
         imgs += fmt::format(
             "    <Img Image=\"{}\" type=\"{}\" scale=\"0.16\" autoplay=\"false\" "
             "ImageClicklink=\"{}\"/>\n",
             file, page ? "html" : "appstore",
-            page ? store + "pages/our-apps.html"
+            page ? std::string("../pages/our-apps.html")
                  : fmt::format("https://example.com/store/apps/details?id=com.tamsel.{}",
                                std::string(apps[i].movie).substr(5)));
     }
@@ -341,7 +354,7 @@ void siteFiles(content::ArtOutput& out)
                      "<set><subset>panel1.movie,panel2.movie</subset></set>\n"
                      "  </section>\n</moreapps>\n");
 
-    out.siteFile("promo/pages/our-apps.html", ourAppsPage(store));
+    out.siteFile("promo/pages/our-apps.html", ourAppsPage());
     out.siteFile("config.json", "{\"show_ads\": false}\n");
 }
 
