@@ -314,6 +314,45 @@ std::string ourAppsPage()
             "<div class=\"face\">Back to the app</div></div></div></a>");
 }
 
+// The terms and the privacy policy the settings screen opens in the browser: short sections on
+// a paper card. They say only what this app does: no accounts, nothing asked of the child, and
+// nothing kept beyond what the app stores on the device.
+std::string policyPage(std::string_view title, std::string_view sections)
+{
+    return parentPage(title,
+                      ".text { text-align: left; font-size: 26px; background-color: #FFFFFF; "
+                      "border-radius: 28px; padding: 8px 32px 16px 32px; }\n"
+                      "h2 { font-size: 32px; margin: 18px 0 4px 0; }\n"
+                      "p { margin: 0 0 10px 0; }\n",
+                      fmt::format("<h1>{}</h1>\n<p class=\"note\">Tamsel Rozuv 2, for parents and "
+                                  "carers</p>\n<div class=\"text\">\n{}</div>",
+                                  title, sections));
+}
+
+constexpr std::string_view termsSections =
+    R"(<h2>The app</h2>
+<p>Tamsel Rozuv 2 is a learning app for children of six to eight: mini-games and songs, chosen by subject and topic.</p>
+<h2>No account</h2>
+<p>The app needs no account and no sign-in. It asks for no name, no e-mail address and no other details of your child. Its question for grown-ups asks for a year of birth, which the app checks at once and keeps nowhere.</p>
+<h2>Games and songs</h2>
+<p>Some games and songs are downloaded the first time they are chosen, and kept on the device so that they play again without waiting.</p>
+<h2>Grown-ups only</h2>
+<p>The settings screen and the links on it, this page among them, open only after a question for grown-ups, so that a child does not leave the app by chance.</p>
+<h2>Help</h2>
+<p>If something does not work as it should, write to us with the support mail on the settings screen.</p>
+)";
+
+constexpr std::string_view privacySections =
+    R"(<h2>Nothing about your child</h2>
+<p>The app has no accounts and asks your child for nothing: no name, no age, no e-mail address, no photos and no recordings. The question for grown-ups asks for a year of birth; the app checks it at once and keeps it nowhere.</p>
+<h2>What stays on the device</h2>
+<p>The app keeps on the device only what it needs to work: the games and songs it has downloaded, the list and pictures of our other apps, and a few settings of its own.</p>
+<h2>What the app fetches</h2>
+<p>To download games and songs and the list of our other apps, the app asks our server for files. It sends nothing about you or your child with these requests, and it records nothing of what your child plays.</p>
+<h2>The support mail</h2>
+<p>A mail you send us from the settings screen carries what you write and the app's version number, which helps us answer.</p>
+)";
+
 // What the promotion store serves on this machine. Its own addresses are relative, so that the
 // store works on whatever host and port serves it; the version moved on when they became so, and
 // a panel stored with the old absolute ones is fetched again.
@@ -355,6 +394,8 @@ void siteFiles(content::ArtOutput& out)
                      "  </section>\n</moreapps>\n");
 
     out.siteFile("promo/pages/our-apps.html", ourAppsPage());
+    out.siteFile("terms_of_service.php", policyPage("Terms of service", termsSections));
+    out.siteFile("privacypolicy.php", policyPage("Privacy policy", privacySections));
     out.siteFile("config.json", "{\"show_ads\": false}\n");
 }
 
