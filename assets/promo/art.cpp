@@ -255,10 +255,28 @@ std::string sideIconMovie(const App& a)
     return mb.bytes();
 }
 
-// The page for parents behind the side panel's last icon: the app's paper and type, a card for
-// each app in its own colours, and the back link as one of the kit's orange buttons. The web view
-// draws no pictures, so the cards carry the apps' colours and a line on what each teaches.
-std::string ourAppsPage(const std::string& store)
+// A page for parents in the app's paper and type: `style` adds to the rules every such page has.
+std::string parentPage(std::string_view title, std::string_view style, std::string_view body)
+{
+    return fmt::format(R"(<!DOCTYPE html>
+<html><head><title>{title}</title><style>
+body {{ background-color: {paper}; color: {ink}; font-family: Andika; margin: 0; padding: 18px 40px; }}
+.page {{ max-width: 920px; margin: 0 auto; text-align: center; }}
+h1 {{ font-size: 48px; margin: 0; }}
+.note {{ font-size: 26px; margin: 0 0 20px 0; }}
+a {{ text-decoration: none; color: {ink}; }}
+{style}</style></head><body><div class="page">
+{body}
+</div></body></html>
+)",
+                       fmt::arg("title", title), fmt::arg("paper", paper), fmt::arg("ink", ink),
+                       fmt::arg("style", style), fmt::arg("body", body));
+}
+
+// The page behind the side panel's last icon: a card for each app in its own colours, and the
+// back link as one of the kit's orange buttons. The web view draws no pictures, so the cards
+// carry the apps' colours and a line on what each teaches.
+std::string ourAppsPage()
 {
     static const char* const teaches[] = {"Numbers and counting", "Letters and their sounds",
                                           "Maps, countries and seas", "Minibeasts and plants",
@@ -268,44 +286,78 @@ std::string ourAppsPage(const std::string& store)
     for (int i = 0; i < appCount(); ++i) {
         const App& a = apps[i];
         cards += fmt::format(
-            "<a class=\"app\" href=\"{}app?asin=B0TAMSEL{:02}\"><div class=\"shadow\">"
+            "<a class=\"app\" href=\"../app?asin=B0TAMSEL{:02}\"><div class=\"shadow\">"
             "<div class=\"lip\" style=\"background-color: {}\">"
             "<div class=\"face\" style=\"background-color: {}\">"
             "<span class=\"name\">{}</span><span class=\"what\">{}</span>"
             "</div></div></div></a>",
-            store, i + 1, hex(a.accent), hex(a.sky), a.title, teaches[i]);
+            i + 1, hex(a.accent), hex(a.sky), a.title, teaches[i]);
     }
-    return fmt::format(R"(<!DOCTYPE html>
-<html><head><title>Our apps</title><style>
-body {{ background-color: {paper}; color: {ink}; font-family: Andika; margin: 0; padding: 18px 40px; }}
-.page {{ max-width: 920px; margin: 0 auto; text-align: center; }}
-h1 {{ font-size: 48px; margin: 0; }}
-.note {{ font-size: 26px; margin: 0 0 20px 0; }}
-a {{ text-decoration: none; color: {ink}; }}
-.app {{ display: inline-block; width: 47%; margin: 0 1.5% 18px 1.5%; vertical-align: top;
-  text-align: left; }}
-.shadow {{ background-color: rgba(30, 29, 56, 0.16); border-radius: 28px; padding: 0 0 6px 0; }}
-.lip {{ border-radius: 28px; padding: 0 0 8px 0; }}
-.face {{ border-radius: 28px; padding: 12px 26px 14px 26px; }}
-.name {{ display: block; font-size: 38px; font-weight: bold; }}
-.what {{ display: block; font-size: 26px; }}
-.back {{ display: inline-block; margin: 6px 0 0 0; }}
-.back .lip {{ background-color: #E8891A; border-radius: 36px; }}
-.back .face {{ background-color: #F5A623; border-radius: 36px; padding: 10px 48px 12px 48px;
-  font-size: 34px; font-weight: bold; }}
-</style></head><body><div class="page">
-<h1>More apps from Tamsel</h1>
-<p class="note">For parents: each card opens the app's page in the store.</p>
-{cards}<br><a class="back" href="back"><div class="shadow"><div class="lip"><div class="face">Back to the app</div></div></div></a>
-</div></body></html>
+    return parentPage(
+        "Our apps",
+        R"(.app { display: inline-block; width: 47%; margin: 0 1.5% 18px 1.5%; vertical-align: top;
+  text-align: left; }
+.shadow { background-color: rgba(30, 29, 56, 0.16); border-radius: 28px; padding: 0 0 6px 0; }
+.lip { border-radius: 28px; padding: 0 0 8px 0; }
+.face { border-radius: 28px; padding: 12px 26px 14px 26px; }
+.name { display: block; font-size: 38px; font-weight: bold; }
+.what { display: block; font-size: 26px; }
+.back { display: inline-block; margin: 6px 0 0 0; }
+.back .lip { background-color: #E8891A; border-radius: 36px; }
+.back .face { background-color: #F5A623; border-radius: 36px; padding: 10px 48px 12px 48px;
+  font-size: 34px; font-weight: bold; }
 )",
-                       fmt::arg("paper", paper), fmt::arg("ink", ink), fmt::arg("cards", cards));
+        "<h1>More apps from Tamsel</h1>\n"
+        "<p class=\"note\">For parents: each card opens the app's page in the store.</p>\n" +
+            cards +
+            "<br><a class=\"back\" href=\"back\"><div class=\"shadow\"><div class=\"lip\">"
+            "<div class=\"face\">Back to the app</div></div></div></a>");
 }
 
-// What the promotion store serves on this machine.
+// The terms and the privacy policy the settings screen opens in the browser: short sections on
+// a paper card. They say only what this app does: no accounts, nothing asked of the child, and
+// nothing kept beyond what the app stores on the device.
+std::string policyPage(std::string_view title, std::string_view sections)
+{
+    return parentPage(title,
+                      ".text { text-align: left; font-size: 26px; background-color: #FFFFFF; "
+                      "border-radius: 28px; padding: 8px 32px 16px 32px; }\n"
+                      "h2 { font-size: 32px; margin: 18px 0 4px 0; }\n"
+                      "p { margin: 0 0 10px 0; }\n",
+                      fmt::format("<h1>{}</h1>\n<p class=\"note\">Tamsel Rozuv 2, for parents and "
+                                  "carers</p>\n<div class=\"text\">\n{}</div>",
+                                  title, sections));
+}
+
+constexpr std::string_view termsSections =
+    R"(<h2>The app</h2>
+<p>Tamsel Rozuv 2 is a learning app for children of six to eight: mini-games and songs, chosen by subject and topic.</p>
+<h2>No account</h2>
+<p>The app needs no account and no sign-in. It asks for no name, no e-mail address and no other details of your child. Its question for grown-ups asks for a year of birth, which the app checks at once and keeps nowhere.</p>
+<h2>Games and songs</h2>
+<p>Some games and songs are downloaded the first time they are chosen, and kept on the device so that they play again without waiting.</p>
+<h2>Grown-ups only</h2>
+<p>The settings screen and the links on it, this page among them, open only after a question for grown-ups, so that a child does not leave the app by chance.</p>
+<h2>Help</h2>
+<p>If something does not work as it should, write to us with the support mail on the settings screen.</p>
+)";
+
+constexpr std::string_view privacySections =
+    R"(<h2>Nothing about your child</h2>
+<p>The app has no accounts and asks your child for nothing: no name, no age, no e-mail address, no photos and no recordings. The question for grown-ups asks for a year of birth; the app checks it at once and keeps it nowhere.</p>
+<h2>What stays on the device</h2>
+<p>The app keeps on the device only what it needs to work: the games and songs it has downloaded, the list and pictures of our other apps, and a few settings of its own.</p>
+<h2>What the app fetches</h2>
+<p>To download games and songs and the list of our other apps, the app asks our server for files. It sends nothing about you or your child with these requests, and it records nothing of what your child plays.</p>
+<h2>The support mail</h2>
+<p>A mail you send us from the settings screen carries what you write and the app's version number, which helps us answer.</p>
+)";
+
+// What the promotion store serves on this machine. Its own addresses are relative, so that the
+// store works on whatever host and port serves it; the version moved on when they became so, and
+// a panel stored with the old absolute ones is fetched again.
 void siteFiles(content::ArtOutput& out)
 {
-    const std::string store = "http://127.0.0.1:8642/promo/";
     std::string names, links;
     for (int i : {0, 1, 2}) {
         const App& a = apps[i];
@@ -320,18 +372,18 @@ void siteFiles(content::ArtOutput& out)
     out.siteFile("promo/TamselRozuv2_Android/MoreAppIconData.json",
                  fmt::format(R"({{"swfsName":"{}"{},"version":1}})", names, links) + "\n");
 
-    out.siteFile("promo/versionInfo/velumplay-Bottommoreapps_Android.txt", "1\n");
+    out.siteFile("promo/versionInfo/velumplay-Bottommoreapps_Android.txt", "2\n");
     std::string lists, imgs;
     for (int i = 0; i < appCount(); ++i) {
         const std::string file = fmt::format("panel{}.movie", i + 1);
         out.siteFile("promo/sidepanel/" + file, sideIconMovie(apps[i]));
-        lists += fmt::format("    <list>{}sidepanel/{}</list>\n", store, file);
+        lists += fmt::format("    <list>../sidepanel/{}</list>\n", file);
         const bool page = i == appCount() - 1;
         imgs += fmt::format(
             "    <Img Image=\"{}\" type=\"{}\" scale=\"0.16\" autoplay=\"false\" "
             "ImageClicklink=\"{}\"/>\n",
             file, page ? "html" : "appstore",
-            page ? store + "pages/our-apps.html"
+            page ? std::string("../pages/our-apps.html")
                  : fmt::format("https://example.com/store/apps/details?id=com.tamsel.{}",
                                std::string(apps[i].movie).substr(5)));
     }
@@ -341,7 +393,9 @@ void siteFiles(content::ArtOutput& out)
                      "<set><subset>panel1.movie,panel2.movie</subset></set>\n"
                      "  </section>\n</moreapps>\n");
 
-    out.siteFile("promo/pages/our-apps.html", ourAppsPage(store));
+    out.siteFile("promo/pages/our-apps.html", ourAppsPage());
+    out.siteFile("terms_of_service.php", policyPage("Terms of service", termsSections));
+    out.siteFile("privacypolicy.php", policyPage("Privacy policy", privacySections));
     out.siteFile("config.json", "{\"show_ads\": false}\n");
 }
 

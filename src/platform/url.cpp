@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <vector>
 
 namespace rz::platform {
 
@@ -90,6 +91,58 @@ std::optional<UrlParts> parseUrl(std::string_view url)
     parts.path = std::string(rest.substr(0, question));
     if (question != std::string_view::npos) parts.query = std::string(rest.substr(question + 1));
     return parts;
+}
+
+namespace {
+
+// "a/./b/../c" as "a/c": a path's "." and ".." steps taken, as a browser takes them.
+std::string withoutDotSteps(std::string_view path)
+{
+    std::vector<std::string_view> steps;
+    bool endsInFolder = false;
+    std::size_t begin = path.starts_with('/') ? 1 : 0;
+    while (begin <= path.size()) {
+        const std::size_t end = std::min(path.find('/', begin), path.size());
+        const std::string_view step = path.substr(begin, end - begin);
+        endsInFolder = step == "." || step == "..";
+        if (step == "..") {
+            if (!steps.empty()) steps.pop_back();
+        } else if (step != ".") {
+            steps.push_back(step);
+        }
+        begin = end + 1;
+    }
+    std::string out;
+    for (std::string_view step : steps) (out += '/') += step;
+    if (endsInFolder || out.empty()) out += '/';
+    return out;
+}
+
+}  // namespace
+
+std::string resolveUrl(std::string_view base, std::string_view ref)
+{
+    const auto colon = ref.find(':');
+    if (colon != std::string_view::npos && colon > 0 && colon < ref.find_first_of("/?#")) {
+        bool scheme = true;
+        for (std::size_t i = 0; i < colon; ++i) scheme = scheme && schemeChar(ref[i], i == 0);
+        if (scheme) return std::string(ref);
+    }
+    const auto parts = parseUrl(base);
+    if (!parts) return std::string(ref);
+    const std::size_t authorityAt = base.find("://") + 3;
+    const std::string_view origin = base.substr(0, base.find_first_of("/?#", authorityAt));
+    if (ref.starts_with("//")) return parts->scheme + ":" + std::string(ref);
+    if (ref.empty() || ref.starts_with('#'))
+        return std::string(base.substr(0, base.find('#'))) + std::string(ref);
+    if (ref.starts_with('?')) return std::string(origin) + parts->path + std::string(ref);
+    const std::size_t tail = std::min(ref.find_first_of("?#"), ref.size());
+    std::string path(ref.substr(0, tail));
+    if (!path.starts_with('/')) {
+        const std::string& from = parts->path.empty() ? "/" : parts->path;
+        path = from.substr(0, from.rfind('/') + 1) + path;
+    }
+    return std::string(origin) + withoutDotSteps(path) + std::string(ref.substr(tail));
 }
 
 bool isLoopbackHost(std::string_view host)

@@ -28,6 +28,10 @@ std::optional<UrlParts> parseUrl(std::string_view url);
 // "localhost", 127.0.0.0/8 and [::1].
 bool isLoopbackHost(std::string_view host);
 
+// `ref` as a page at `base` would follow it: an absolute address as it is, a relative one
+// ("../icons/a.png", "/x", "?q") against `base`. Lets a served file name no host.
+std::string resolveUrl(std::string_view base, std::string_view ref);
+
 // What the app may download: https anywhere, plain http only from this machine.
 bool fetchableUrl(std::string_view url);
 

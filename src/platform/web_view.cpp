@@ -2,7 +2,6 @@
 
 #include <cairo.h>
 #include <litehtml.h>
-#include <litehtml/url.h>
 #include <pango/pangocairo.h>
 #include <spdlog/spdlog.h>
 
@@ -207,8 +206,7 @@ struct PageView::Impl final : litehtml::document_container, std::enable_shared_f
         document->on_lbutton_down(px, py, px, py, redraw);
         document->on_lbutton_up(px, py, px, py, redraw);
         if (clicked.empty()) return;
-        std::string target =
-            litehtml::resolve(litehtml::url(location), litehtml::url(clicked)).string();
+        std::string target = resolveUrl(location, clicked);
         Navigation nav{target};
         if (self && self->onLocationChanging) self->onLocationChanging(nav);
         if (!nav.cancelled && !disposed) load(nav.url);

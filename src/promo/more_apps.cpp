@@ -274,12 +274,14 @@ void MoreApps::downloadIcon()
 {
     State& s = state();
     const AppEntry& e = s.description->entries[s.m_xmlEntryCounter];
-    // Icons come over https, or plain http from this machine, and redirects keep to that.
-    if (!platform::fetchableUrl(e.downloadLink))
-        return end("icon address refused: " + e.downloadLink);
+    // A relative address lies beside the description, whatever host serves it; icons come over
+    // https, or plain http from this machine, and redirects keep to that.
+    const std::string link =
+        platform::resolveUrl(services().promo.sidePanelListUrl(), e.downloadLink);
+    if (!platform::fetchableUrl(link)) return end("icon address refused: " + e.downloadLink);
     platform::Http* http = services().http;
     platform::HttpRequest req;
-    req.url = e.downloadLink;
+    req.url = link;
     req.toFile = folder() / e.name;
     req.maxBytes = 4 << 20;
     req.timeoutSeconds = 60;

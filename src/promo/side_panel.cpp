@@ -133,13 +133,15 @@ void DynamicMoreAppsAmazon::addApps()
         icon.moveTo(
             {bw / 2 - wk / 2 - left, H / (2 * n) + sh + double(k) * (H - sh) / 5 - 0.7 * hk - top});
         hLast = hk;
+        // The stored links stay as served: a relative one is read against the description's
+        // address of this run, so a panel stored under another port still finds its page.
+        const std::string link =
+            platform::resolveUrl(services().promo.sidePanelListUrl(), app.data.clickLink);
         if (app.data.type == "appstore") {
-            const std::string link = app.data.clickLink;
             icon.onTap(owner_, [link] { openLink(link, "_blank"); });
         } else if (app.data.type == "html" && m_webView) {
-            if (isWebOrStoreLink(app.data.clickLink) &&
-                platform::parseUrl(app.data.clickLink)->scheme.starts_with("http"))
-                m_webView->load(app.data.clickLink);
+            if (isWebOrStoreLink(link) && platform::parseUrl(link)->scheme.starts_with("http"))
+                m_webView->load(link);
             icon.onTap(owner_, [this] { showHtml(); });
         }
         m_container.addChild(icon);

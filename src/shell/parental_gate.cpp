@@ -104,9 +104,13 @@ void ParentalGate::ftnok()
     }
 }
 
+// The screen beneath gets its name back on a pass too: a link or the mail leaves the app on that
+// screen, and a name left at "ParentalLock" would make the next back key press (or, after a
+// few passes, every press) restore only a gate that is gone.
 void ParentalGate::passed()
 {
     doc_.covers.playAlertsounds("success");
+    restoreActivities();
     close();
     if (btn_parent == "SettingsBtn") {
         if (doc_.cameFromScene == "LoadCategorySelection")
@@ -126,10 +130,15 @@ void ParentalGate::passed()
     }
 }
 
-void ParentalGate::backunlockIn()
+void ParentalGate::restoreActivities()
 {
     MainDoc::current_activity = MainDoc::previous_activity;
     MainDoc::previous_activity = previous_activity1;
+}
+
+void ParentalGate::backunlockIn()
+{
+    restoreActivities();
     if (MainDoc::ShowAds && MainDoc::current_activity == "LoadCategorySelection")
         promo::AdsHandler::showBannerAd();
     soundOwner_.cancelAll();

@@ -37,6 +37,7 @@ class ParentalGate
   private:
     void close();
     void passed();
+    void restoreActivities();
 
     MainDoc& doc_;
     Owner owner_;

@@ -141,6 +141,7 @@ void ScrollController::onPress(const PointerEvent& ev)
 {
     _touchingScreen = true;
     _timeOfLastMouseDown = engine_.now();
+    steppedSincePress_ = false;
     _previousFingerPosition = _currentFingerPosition = ev.stage;
     listenWhileTouching();
     startStepping();
@@ -171,10 +172,11 @@ void ScrollController::onRelease(Point p)
     if (!_touchingScreen) return;
     _touchingScreen = false;
     stopListeningWhileTouching();
-    if (_timeOfLastMouseDown > _timeOfLastFrame) {
-        if (p == _currentFingerPosition) {
-            stopMovement();
-        } else {
+    // No step since the press: a tap, which halts any glide; a finger that moved on the way
+    // gives the window its own step, also when the release shares the press's clock.
+    if (!steppedSincePress_) {
+        stopMovement();
+        if (p != _currentFingerPosition) {
             _currentFingerPosition = p;
             _pendingTouch = true;
             step();
@@ -205,6 +207,7 @@ void ScrollController::step()
     double dt = now - _timeOfLastFrame;
     if (dt <= 0) return;
     _timeOfLastFrame = now;
+    steppedSincePress_ = true;
     if (_forcedAnimatedScrolling)
         animatedStep(dt);
     else if (_touchingScreen || _pendingTouch)

@@ -114,6 +114,10 @@ class ScrollController
     bool _pendingTouch = false;
     double _timeOfLastFrame = 0;
     double _timeOfLastMouseDown = 0;
+    // Whether a step ran after the last press. An event carries the clock of the turn before it,
+    // so a press that comes first after a frame bears that frame's very time: comparing the two
+    // times cannot tell whether the frame came before or after it.
+    bool steppedSincePress_ = false;
     Point _previousFingerPosition, _currentFingerPosition;
     Point _speed;
     Point P1, P2;

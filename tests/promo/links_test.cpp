@@ -33,6 +33,23 @@ TEST(Addresses, WhatMayBeFetched)
     for (auto [url, ok] : cases) EXPECT_EQ(platform::fetchableUrl(url), ok) << url;
 }
 
+// A served file names no host: its addresses are read against where it came from.
+TEST(Addresses, RelativeOnesAreReadAgainstTheirFile)
+{
+    const std::string list = "http://127.0.0.1:40123/promo/xmlForThumbs/panel.xml";
+    const std::pair<const char*, const char*> cases[] = {
+        {"../sidepanel/panel1.movie", "http://127.0.0.1:40123/promo/sidepanel/panel1.movie"},
+        {"panel1.movie", "http://127.0.0.1:40123/promo/xmlForThumbs/panel1.movie"},
+        {"/config.json", "http://127.0.0.1:40123/config.json"},
+        {"../../../x", "http://127.0.0.1:40123/x"},
+        {"./a/../b/?asin=B01#top", "http://127.0.0.1:40123/promo/xmlForThumbs/b/?asin=B01#top"},
+        {"?asin=B01", "http://127.0.0.1:40123/promo/xmlForThumbs/panel.xml?asin=B01"},
+        {"https://cdn.example.org/a.png", "https://cdn.example.org/a.png"},
+        {"market://details?id=com.tamsel.a", "market://details?id=com.tamsel.a"},
+    };
+    for (auto [ref, want] : cases) EXPECT_EQ(platform::resolveUrl(list, ref), want) << ref;
+}
+
 TEST(Addresses, WhatMayBeOpened)
 {
     const std::pair<const char*, bool> cases[] = {
@@ -170,8 +187,21 @@ TEST(PromotionSite, TheBuiltFilesRead)
     auto panel = promo::readPanelDescription(
         read("promo/xmlForThumbs/velumplay-Bottommoreapps_Android.xml"));
     ASSERT_TRUE(panel);
-    for (const auto& e : panel->entries)
-        EXPECT_TRUE(promo::isWebOrStoreLink(e.clickLink)) << e.clickLink;
+    // Its addresses name no host: read against the description's address on any server, each
+    // icon and our page lie in the site.
+    const std::string origin = "http://127.0.0.1:49152";
+    const std::string listUrl = origin + "/promo/xmlForThumbs/velumplay-Bottommoreapps_Android.xml";
+    for (const auto& e : panel->entries) {
+        const std::string icon = platform::resolveUrl(listUrl, e.downloadLink);
+        ASSERT_TRUE(icon.starts_with(origin + "/")) << e.downloadLink;
+        EXPECT_TRUE(std::filesystem::exists(site / icon.substr(origin.size() + 1))) << icon;
+        const std::string link = platform::resolveUrl(listUrl, e.clickLink);
+        EXPECT_TRUE(promo::isWebOrStoreLink(link)) << e.clickLink;
+        if (e.type == "html") {
+            ASSERT_TRUE(link.starts_with(origin + "/")) << e.clickLink;
+            EXPECT_TRUE(std::filesystem::exists(site / link.substr(origin.size() + 1))) << link;
+        }
+    }
     EXPECT_NE(read("config.json").find("\"show_ads\": false"), std::string::npos);
 }
 

@@ -125,6 +125,16 @@ TEST_P(App, IsPlayedByTouchesFromTheSplashToTheBackKey)
     EXPECT_EQ(a.activity(), "SettingScreen");
     EXPECT_EQ(a.scene(), "SettingPanel");
 
+    // Each outbound link behind a passed gate; the screen keeps its name, so the back key still
+    // leads out of it.
+    for (const char* link : {"mathtos", "mathpp", "supportemail"}) {
+        const size_t opened = a.device.opened.size();
+        a.tap(a.find(link));
+        typeYear(1980);
+        EXPECT_EQ(a.device.opened.size(), opened + 1) << link;
+        EXPECT_EQ(a.activity(), "SettingScreen") << link;
+    }
+
     // Music off, and out by the back key: category, home, the app ends.
     a.tap(a.find("soundControlButton"));
     EXPECT_FALSE(a.doc->music.bgSoundOnOff);

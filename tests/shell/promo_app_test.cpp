@@ -27,8 +27,6 @@ namespace {
 const fs::path builtApp = ROZUV_APP_DIR;
 const fs::path builtSite = ROZUV_SITE_DIR;
 
-const std::string defaultOrigin = "http://127.0.0.1:8642";
-
 // The site server on a copy of the built site, whose remote switch each test sets.
 struct Site
 {
@@ -38,18 +36,8 @@ struct Site
         std::ofstream(dir.path / "config.json")
             << (showAds ? R"({"show_ads": true})" : R"({"show_ads": false})");
         server = std::make_unique<site::SiteServer>(dir.path, "127.0.0.1");
+        // Any free port: the built files name no host, so they serve from wherever they lie.
         server->bind(0);
-        // The built lists name the default server; this one listens elsewhere.
-        for (auto& f : fs::recursive_directory_iterator(dir.path)) {
-            auto ext = f.path().extension();
-            if (ext != ".xml" && ext != ".json" && ext != ".html") continue;
-            std::ifstream in(f.path());
-            std::string text{std::istreambuf_iterator<char>(in), {}};
-            in.close();
-            for (size_t at; (at = text.find(defaultOrigin)) != std::string::npos;)
-                text.replace(at, defaultOrigin.size(), server->origin());
-            std::ofstream(f.path()) << text;
-        }
         thread = std::thread([this] { server->serve(); });
     }
     ~Site()
@@ -362,6 +350,7 @@ TEST_P(PromoScreens, BothPromotionSurfacesOpenLinksOnlyBehindTheGate)
     ASSERT_EQ(app->device.opened.size(), 1u);
     EXPECT_NE(app->device.opened[0].find("example.com/store/apps/details?id=com.tamsel."),
               std::string::npos);
+    EXPECT_EQ(app->activity(), "HomeScreen") << "so that one back key press leaves";
 
     app->tapAt({700, 700});
     ASSERT_TRUE(app->runUntil([&] { return app->doc->category.shown(); }));

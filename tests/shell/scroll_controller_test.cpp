@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "shell/scroll_controller.h"
 
 using namespace rz;
@@ -119,6 +121,34 @@ TEST_F(Scroll, ATapAtRestReachesTheButtonAndAPressDuringAGlideDoesNot)
     EXPECT_EQ(taps, 1);
     frames(24);
     EXPECT_NEAR(x(), at, 60);  // the tap halted the glide
+}
+
+// As the window loop delivers them: an input event carries the clock of the turn before it, and
+// the loop turns after it. A press that comes first after a frame thus bears that frame's time.
+TEST_F(Scroll, AQuickTapHaltsAGlideWhereverItFallsBetweenFrames)
+{
+    attach(40000);
+    const double period = 1000.0 / 24;
+    auto eventAt = [&](double when, auto deliver) {
+        while (t + period < when) frames(1);
+        deliver();
+        e.turn(when);
+    };
+    for (double after : {0.0, 1.0, 15.0, 30.0, 40.0}) {
+        for (double held : {5.0, 20.0, 35.0, 49.0, 80.0}) {
+            SCOPED_TRACE(fmt::format("{} ms after a frame, held {} ms", after, held));
+            drag(900, -400, 4);
+            frames(2);
+            ASSERT_TRUE(sc.moving());
+            const double frame = t;
+            eventAt(frame + after, [&] { e.pointerDown({500, 350}); });
+            eventAt(frame + after + held, [&] { e.pointerUp({500, 350}); });
+            const double at = x();
+            frames(24);
+            EXPECT_EQ(x(), at);
+            EXPECT_FALSE(sc.moving());
+        }
+    }
 }
 
 TEST_F(Scroll, AnAnimatedMoveRunsAtTheSpeedItsDistanceGives)

@@ -38,7 +38,8 @@ constexpr MimeType mimeTypes[] = {
     {".svg", "image/svg+xml"},
     {".html", "text/html; charset=utf-8"},
     {".txt", "text/plain; charset=utf-8"},
-    {".php", "text/plain; charset=utf-8"},
+    // The maker's pages keep their addresses on this stand-in for the maker's host.
+    {".php", "text/html; charset=utf-8"},
     {".mp3", "audio/mpeg"},
     {".movie", "application/octet-stream"},
 };
