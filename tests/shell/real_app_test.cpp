@@ -104,7 +104,9 @@ TEST(RealApp, PlaysARealGameToItsEndAndGoesOn)
 
     // The game's own player plays it to its end, frame by frame, through the pointer only.
     auto player = play::PlayerRegistry::instance().find(found->className)->make();
-    play::Screen screen(a.engine, a.find("gameHomeBtn"), false, 3);
+    Clip home = a.find("gameHomeBtn");
+    play::Screen screen(
+        a.engine, [home] { return std::vector<Clip>{home}; }, false, 3);
     for (int f = 0; f < 24 * 600 && !a.doc->loop.isTransitionOn; ++f) {
         a.run(1000.0 / 24);
         if (a.doc->loop.isTransitionOn) break;

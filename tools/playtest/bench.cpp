@@ -170,7 +170,8 @@ Figures benchOne(const ActivityInfo& a, SessionOptions opt, const BenchOptions& 
     compare();
 
     auto player = pc->make();
-    Screen screen(e, s.home(), false, opt.seed ^ 0x5eedull);
+    Screen screen(
+        e, [&s] { return s.leavingControls(); }, false, opt.seed ^ 0x5eedull);
     std::vector<double> times;
     double pending = 0;  // turns without a frame count towards the next frame
     const Millis timeLimit = 20 * 60 * 1000.0;
@@ -189,7 +190,7 @@ Figures benchOne(const ActivityInfo& a, SessionOptions opt, const BenchOptions& 
         screen.step();
         times.push_back(pending + msSince(start));
         pending = 0;
-        if (!screen.busy()) e.guard("the player", [&] { player->frame(screen); });
+        if (screen.playersTurn()) e.guard("the player", [&] { player->frame(screen); });
         if (!screen.failures().empty()) break;
     }
     f.p50 = percentile(times, 50);

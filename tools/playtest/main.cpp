@@ -131,7 +131,9 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
         Engine& e = s.engine();
         Engine::Live before = s.baseline();
         auto player = pc->make();
-        Screen screen(e, s.home(), mistakes, opt.seed ^ 0x5eedull);
+        Screen screen(
+            e, [&s] { return s.leavingControls(); }, mistakes, opt.seed ^ 0x5eedull);
+        screen.randomInput(monkeyFrames);
         int shotsTaken = 0, lastRight = 0, lastWrong = 0;
         bool wrongShot = false, rightShot = false;
         std::optional<uint64_t> wrongAt, rightAt;
@@ -144,12 +146,7 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
             // While the frame rate is 0 (a paused song) the child still acts, turn by turn.
             if (!s.turn() && e.frameRate() > 0) continue;
             screen.step();
-            if (monkeyFrames > 0) {
-                --monkeyFrames;
-                screen.monkey();
-            } else if (!screen.busy()) {
-                e.guard("the player", [&] { player->frame(screen); });
-            }
+            if (screen.playersTurn()) e.guard("the player", [&] { player->frame(screen); });
             if (!shots.empty()) {
                 // Pictures a moment after the start and after each first answer, when the scene
                 // has settled and the reaction to the answer plays.
@@ -209,7 +206,8 @@ int leave(const ActivityInfo& a, SessionOptions opt, uint64_t atFrame, bool held
     if (!s.start(&why)) errors.push_back(why);
     if (errors.empty()) {
         Engine& e = s.engine();
-        Screen screen(e, s.home(), false, opt.seed);
+        Screen screen(
+            e, [&s] { return s.leavingControls(); }, false, opt.seed);
         auto player = pc ? pc->make() : nullptr;
         const uint64_t limit = atFrame + 24 * 60 * 5;
         auto leaving = [&] {
@@ -219,7 +217,8 @@ int leave(const ActivityInfo& a, SessionOptions opt, uint64_t atFrame, bool held
         while (!leaving() && s.endEvents() == 0 && e.now() < 20 * 60 * 1000.0) {
             if (!s.turn() && e.frameRate() > 0) continue;
             screen.step();
-            if (player && !screen.busy()) e.guard("the player", [&] { player->frame(screen); });
+            if (player && screen.playersTurn())
+                e.guard("the player", [&] { player->frame(screen); });
         }
         if (held && !e.pointerHeld() && s.endEvents() == 0)
             errors.push_back("the player never held a piece down");

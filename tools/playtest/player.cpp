@@ -67,8 +67,8 @@ void Verdict::heard(Screen& s, bool rightSound, bool wrongSound)
     expect_ = Expect::Nothing;
 }
 
-Screen::Screen(Engine& e, Clip home, bool mistakes, uint64_t seed)
-    : engine_(e), home_(std::move(home)), mistakes_(mistakes), random_(seed)
+Screen::Screen(Engine& e, LeavingControls leaving, bool mistakes, uint64_t seed)
+    : engine_(e), leaving_(std::move(leaving)), mistakes_(mistakes), random_(seed)
 {
     // The engine is the session's own and the screen is made after setHome, which may already
     // have spoken: everything in the log was heard in this game.
@@ -233,11 +233,18 @@ void Screen::step()
 void Screen::monkey()
 {
     if (busy()) return;
-    Rect spare = home_ && home_.onStage() ? home_.bounds(Clip()) : Rect::empty();
+    std::vector<Rect> spare;
+    for (const Clip& c : leaving_ ? leaving_() : std::vector<Clip>{}) {
+        if (c && c.onStage()) spare.push_back(c.bounds(Clip()));
+    }
+    auto spared = [&](Point p) {
+        return std::any_of(spare.begin(), spare.end(),
+                           [&](const Rect& r) { return r.contains(p); });
+    };
     auto pick = [&] {
         for (int i = 0; i < 20; ++i) {
             Point p{random_.real() * width(), random_.real() * height()};
-            if (!spare.contains(p)) return p;
+            if (!spared(p)) return p;
         }
         return Point{width() / 2, height() / 2};
     };
@@ -261,6 +268,36 @@ void Screen::monkey()
         wait(int(random_.real() * 30) + 5);
         queue([this, p] { engine_.pointerUp(p); });
     }
+}
+
+bool Screen::playersTurn()
+{
+    if (randomLeft_ > 0) {
+        --randomLeft_;
+        afterRandom_ = true;
+        monkey();
+        return false;
+    }
+    if (busy()) return false;
+    if (afterRandom_ && !settled()) return false;
+    afterRandom_ = false;
+    return true;
+}
+
+// Settled is half a second in which nothing new is heard and nothing glides, so that the game's
+// answer to the last random move has come. Some screens never rest (a tween that floats a piece
+// for ever): after ten seconds the player goes ahead all the same.
+bool Screen::settled()
+{
+    constexpr int stillFrames = 12, longest = 24 * 10;
+    Engine::Live live = engine_.live();
+    bool still = stillness_.settled(engine_.soundLog().size(), stillFrames) && live.tweens == 0;
+    if (still || ++settling_ >= longest) {
+        settling_ = 0;
+        stillness_.restart();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace rz::play

@@ -19,10 +19,34 @@
 
 namespace rz::play {
 
+// Whether what a player watches has come to rest: the same figure of where things stand (a
+// position, a sum of positions) frame after frame.
+template <typename Figure>
+class Stillness
+{
+  public:
+    // True once `figure` has stayed the same for `frames` frames after the one it first showed.
+    bool settled(const Figure& figure, int frames)
+    {
+        still_ = figure == last_ ? still_ + 1 : 0;
+        last_ = figure;
+        return still_ >= frames;
+    }
+    // Counts from naught again, as after a tap.
+    void restart() { still_ = 0; }
+
+  private:
+    std::optional<Figure> last_;
+    int still_ = 0;
+};
+
+// The controls that leave the activity when tapped, as they stand now.
+using LeavingControls = std::function<std::vector<Clip>()>;
+
 class Screen
 {
   public:
-    Screen(Engine& e, Clip home, bool mistakes, uint64_t seed);
+    Screen(Engine& e, LeavingControls leaving, bool mistakes, uint64_t seed);
 
     // --- What the child sees and hears ---
     Clip stage() const { return engine_.stage(); }
@@ -63,25 +87,34 @@ class Screen
     int wrongs() const { return wrong_; }
     void fail(std::string why) { failures_.push_back(std::move(why)); }
     const std::vector<std::string>& failures() const { return failures_; }
-    Clip home() const { return home_; }
     // Asks for a picture of the screen as it is now, saved as "<id>-<name>.png" with --shots.
     void shot(std::string name) { shots_.push_back(std::move(name)); }
     std::vector<std::string> takeShots() { return std::exchange(shots_, {}); }
     // Runs the queued pointer steps of a gesture; called once per frame by the session.
     void step();
-    // Sends random taps, drags and holds, sparing the home button.
-    void monkey();
+    // Random input for this many of the coming frames, sparing every control that leaves.
+    void randomInput(int frames) { randomLeft_ = frames; }
+    // Whether the player looks and acts this frame: no gesture is under way, the random input is
+    // over, and the screen has settled since, so that no answer to a random tap is taken for an
+    // answer to the player's own.
+    bool playersTurn();
 
   private:
+    void monkey();
+    bool settled();
     std::optional<Point> reachablePoint(const Clip& c) const;
     void queue(std::function<void()> f) { gesture_.push_back(std::move(f)); }
 
     Engine& engine_;
-    Clip home_;
+    LeavingControls leaving_;
     bool mistakes_;
     Random random_;
     int right_ = 0, wrong_ = 0;
     size_t heardMark_ = 0, heardStart_ = 0;
+    int randomLeft_ = 0;
+    bool afterRandom_ = false;
+    int settling_ = 0;             // frames waited for the screen to settle
+    Stillness<size_t> stillness_;  // of the sounds asked for
     std::vector<std::function<void()>> gesture_;
     std::vector<std::string> failures_;
     std::vector<std::string> shots_;

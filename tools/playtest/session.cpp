@@ -242,6 +242,15 @@ bool Session::startSong()
     return true;
 }
 
+std::vector<Clip> Session::leavingControls() const
+{
+    std::vector<Clip> out;
+    for (const Clip& c : {home_, song_ ? song_->homeButton() : Clip()}) {
+        if (c) out.push_back(c);
+    }
+    return out;
+}
+
 bool Session::turn()
 {
     Millis t = engine_->nextWake();

@@ -56,6 +56,9 @@ class Session
 
     Engine& engine() { return *engine_; }
     Clip home() const { return home_; }
+    // What leaves when tapped, as the scene stands now: the game's home button, or the song
+    // scene's, which comes and goes with the song.
+    std::vector<Clip> leavingControls() const;
     int endEvents() const { return ends_; }
     // What the session itself keeps armed (its end listener), for telling what the game left.
     Engine::Live baseline() const { return baseline_; }

@@ -30,27 +30,6 @@ bool registerPlayers(std::span<const Row> rows)
     return true;
 }
 
-// Whether what a player watches has come to rest: the same figure of where things stand (a
-// position, a sum of positions) frame after frame.
-template <typename Figure>
-class Stillness
-{
-  public:
-    // True once `figure` has stayed the same for `frames` frames after the one it first showed.
-    bool settled(const Figure& figure, int frames)
-    {
-        still_ = figure == last_ ? still_ + 1 : 0;
-        last_ = figure;
-        return still_ >= frames;
-    }
-    // Counts from naught again, as after a tap.
-    void restart() { still_ = 0; }
-
-  private:
-    std::optional<Figure> last_;
-    int still_ = 0;
-};
-
 // A problem's taps on options that carry numbers, as a child makes them: with mistakes asked for,
 // one wrong tap first; the right answer counts once, however often it must be tapped again.
 class AnswerTaps
