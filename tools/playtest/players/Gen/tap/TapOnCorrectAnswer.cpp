@@ -128,13 +128,17 @@ class TapPlayer : public Player
             for (auto& o : options) {
                 if (o == *right) continue;
                 wrongTried_ = true;
+                // A tap that gets no answer (an option random taps left dead) takes its verdict
+                // with it, so each tap awaits only its own.
                 expectWrong_ = true;
+                expectRight_ = false;
                 s.tap(o);
                 s.wait(8);
                 pending_ = Pending::Wrong;
                 return;
             }
         }
+        expectWrong_ = false;
         expectRight_ = true;
         s.tap(*right);
         s.wait(6);
@@ -367,9 +371,12 @@ class TapPlayer : public Player
         auto heard = s.heard();
         for (size_t i = heard.size(); i-- > roundHeard_;) {
             if (i > 0 && heard[i - 1] == "2_RightAnswerSound.mp3") continue;
-            std::string w = heard[i].substr(0, heard[i].find("_Tovian"));
+            size_t voice = heard[i].find("_Tovian");
+            std::string w = heard[i].substr(0, voice);
             if (std::find(k.lists.at(0).begin(), k.lists.at(0).end(), w) != k.lists.at(0).end())
                 return withText(s, options, is(w));
+            // Any other voice is the question's own: a word heard before it is an earlier round's.
+            if (voice != std::string::npos) return std::nullopt;
         }
         return std::nullopt;
     }
