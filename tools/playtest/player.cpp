@@ -230,43 +230,53 @@ void Screen::step()
     f();
 }
 
+bool Screen::overLeaving(Point p) const
+{
+    for (const Clip& c : leaving_ ? leaving_() : std::vector<Clip>{}) {
+        if (c && c.onStage() && c.bounds(Clip()).contains(p)) return true;
+    }
+    return false;
+}
+
 void Screen::monkey()
 {
     if (busy()) return;
-    std::vector<Rect> spare;
-    for (const Clip& c : leaving_ ? leaving_() : std::vector<Clip>{}) {
-        if (c && c.onStage()) spare.push_back(c.bounds(Clip()));
-    }
-    auto spared = [&](Point p) {
-        return std::any_of(spare.begin(), spare.end(),
-                           [&](const Rect& r) { return r.contains(p); });
-    };
     auto pick = [&] {
         for (int i = 0; i < 20; ++i) {
             Point p{random_.real() * width(), random_.real() * height()};
-            if (!spared(p)) return p;
+            if (!overLeaving(p)) return p;
         }
         return Point{width() / 2, height() / 2};
     };
     double r = random_.real();
     Point p = pick();
+    // A control that leaves may slide in under the point before the press: the press looks
+    // again, and a gesture it leaves out sends nothing more.
+    auto pressed = std::make_shared<bool>(false);
+    bool drag = r >= 0.6 && r < 0.85;
+    queue([this, p, pressed, drag] {
+        if (overLeaving(p)) return;
+        if (drag) engine_.pointerMove(p);
+        engine_.pointerDown(p);
+        *pressed = true;
+    });
+    auto then = [pressed](std::function<void()> f) {
+        return [pressed, f = std::move(f)] {
+            if (*pressed) f();
+        };
+    };
     if (r < 0.6) {
-        tapAt(p);
-    } else if (r < 0.85) {
+        queue(then([this, p] { engine_.pointerUp(p); }));
+    } else if (drag) {
         Point to = pick();
-        queue([this, p] {
-            engine_.pointerMove(p);
-            engine_.pointerDown(p);
-        });
         for (int i = 1; i <= 6; ++i) {
             Point q{p.x + (to.x - p.x) * i / 6, p.y + (to.y - p.y) * i / 6};
-            queue([this, q] { engine_.pointerMove(q); });
+            queue(then([this, q] { engine_.pointerMove(q); }));
         }
-        queue([this, to] { engine_.pointerUp(to); });
+        queue(then([this, to] { engine_.pointerUp(to); }));
     } else {
-        queue([this, p] { engine_.pointerDown(p); });
         wait(int(random_.real() * 30) + 5);
-        queue([this, p] { engine_.pointerUp(p); });
+        queue(then([this, p] { engine_.pointerUp(p); }));
     }
 }
 

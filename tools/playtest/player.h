@@ -101,6 +101,7 @@ class Screen
 
   private:
     void monkey();
+    bool overLeaving(Point p) const;  // over a control that leaves, as it stands now
     bool settled();
     std::optional<Point> reachablePoint(const Clip& c) const;
     void queue(std::function<void()> f) { gesture_.push_back(std::move(f)); }
