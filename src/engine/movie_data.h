@@ -186,6 +186,11 @@ struct Limits
     static constexpr uint32_t stringBytes = 1u << 20;
     static constexpr uint64_t blobBytes = 64ull << 20;
     static constexpr uint32_t nesting = 64;  // depth of clips inside clips
+    // What one symbol may grow to once every track of every clip inside it is built, so that a
+    // small file of clips placing each other many times cannot flood memory.
+    static constexpr uint64_t expandedInstances = 50000;
+    static constexpr uint64_t expandedPathCommands = 1u << 18;
+    static constexpr uint64_t expandedTextBytes = 1u << 16;
 };
 
 }  // namespace rz::movie

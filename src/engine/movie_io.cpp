@@ -202,6 +202,7 @@ class Reader
         return p;
     }
     bool done() const { return pos_ == b_.size(); }
+    size_t left() const { return b_.size() - pos_; }
     void bytes(char* out, size_t n)
     {
         need(n);
@@ -234,9 +235,37 @@ void checkSymbolRef(const Movie& m, uint32_t s, const char* where)
         throw FormatError(fmt::format("{} names missing symbol {}", where, s));
 }
 
-// Refuses cycles and nesting deeper than the limit: depth-first with colours.
-void checkGraph(const Movie& m)
+// Sums without overflow: a hostile movie's figures grow exponentially with its depth.
+uint64_t saturatingAdd(uint64_t a, uint64_t b)
 {
+    constexpr uint64_t cap = 1ull << 62;
+    return std::min(a + b, cap);  // both at most cap, so the sum fits
+}
+
+void add(Expansion& to, const Expansion& e)
+{
+    to.instances = saturatingAdd(to.instances, e.instances);
+    to.pathCommands = saturatingAdd(to.pathCommands, e.pathCommands);
+    to.textBytes = saturatingAdd(to.textBytes, e.textBytes);
+}
+
+// An instance of the symbol itself, without what it holds.
+Expansion own(const Symbol& s)
+{
+    Expansion e{1, 0, 0};
+    if (auto* sh = std::get_if<Shape>(&s.body)) {
+        for (auto& p : sh->parts) e.pathCommands += p.path.size();
+    } else if (auto* t = std::get_if<Text>(&s.body)) {
+        e.textBytes = t->text.size();
+    }
+    return e;
+}
+
+// Refuses cycles and nesting deeper than the limit: depth-first with colours. Returns every
+// symbol's expansion, summed over its tracks once its children are done.
+std::vector<Expansion> checkGraph(const Movie& m)
+{
+    std::vector<Expansion> expansion(m.symbols.size());
     std::vector<uint8_t> state(m.symbols.size(), 0);  // 0 new, 1 on path, 2 done
     std::vector<uint32_t> depth(m.symbols.size(), 0);
     struct FrameState
@@ -262,15 +291,47 @@ void checkGraph(const Movie& m)
                 continue;
             }
             uint32_t d = 0;
+            Expansion e = own(m.symbols[top.symbol]);
             if (clip) {
-                for (auto& t : clip->tracks) d = std::max(d, depth[t.symbol] + 1);
+                for (auto& t : clip->tracks) {
+                    d = std::max(d, depth[t.symbol] + 1);
+                    add(e, expansion[t.symbol]);
+                }
             }
             if (d >= Limits::nesting) throw FormatError("clips nested too deep");
             depth[top.symbol] = d;
+            expansion[top.symbol] = e;
             state[top.symbol] = 2;
             stack.pop_back();
         }
     }
+    return expansion;
+}
+
+Expansion largest(const std::vector<Expansion>& all)
+{
+    Expansion r;
+    for (auto& e : all) {
+        r.instances = std::max(r.instances, e.instances);
+        r.pathCommands = std::max(r.pathCommands, e.pathCommands);
+        r.textBytes = std::max(r.textBytes, e.textBytes);
+    }
+    return r;
+}
+
+void checkExpansion(const Movie& m)
+{
+    Expansion e = largest(checkGraph(m));
+    auto refuse = [](const char* what, uint64_t n, uint64_t limit) {
+        throw FormatError(
+            fmt::format("a symbol expands to {} {}, over the limit of {}", n, what, limit));
+    };
+    if (e.instances > Limits::expandedInstances)
+        refuse("instances", e.instances, Limits::expandedInstances);
+    if (e.pathCommands > Limits::expandedPathCommands)
+        refuse("path commands", e.pathCommands, Limits::expandedPathCommands);
+    if (e.textBytes > Limits::expandedTextBytes)
+        refuse("bytes of text", e.textBytes, Limits::expandedTextBytes);
 }
 
 void checkClip(const Movie& m, const Clip& c, uint32_t index)
@@ -383,7 +444,7 @@ std::string write(const Movie& m)
     for (uint32_t i = 0; i < m.symbols.size(); ++i) {
         if (auto* c = std::get_if<Clip>(&m.symbols[i].body)) checkClip(m, *c, i);
     }
-    checkGraph(m);
+    checkExpansion(m);
 
     Writer w;
     for (char c : magic) w.u8(uint8_t(c));
@@ -494,6 +555,9 @@ std::shared_ptr<const Movie> read(std::string_view bytes)
     for (auto& b : m->blobs) {
         b.kind = r.enumValue<Blob::Kind>(4, "blob kind");
         uint32_t n = r.u32();
+        // Checked before anything is allocated, so that a short file cannot claim a large blob.
+        if (n > Limits::blobBytes) throw FormatError(fmt::format("a blob of {} bytes", n));
+        if (n > r.left()) throw FormatError(fmt::format("a blob of {} bytes past the end", n));
         blobTotal += n;
         if (blobTotal > 4 * Limits::blobBytes) throw FormatError("blobs too large");
         b.bytes.resize(n);
@@ -617,8 +681,13 @@ std::shared_ptr<const Movie> read(std::string_view bytes)
     for (uint32_t i = 0; i < m->symbols.size(); ++i) {
         if (auto* c = std::get_if<Clip>(&m->symbols[i].body)) checkClip(*m, *c, i);
     }
-    checkGraph(*m);
+    checkExpansion(*m);
     return m;
+}
+
+Expansion largestExpansion(const Movie& movie)
+{
+    return largest(checkGraph(movie));
 }
 
 }  // namespace rz::movie

@@ -21,6 +21,18 @@ std::string write(const Movie& movie);
 // Throws FormatError with a message saying what is wrong.
 std::shared_ptr<const Movie> read(std::string_view bytes);
 
+// What building a symbol with every child of every frame, to any depth, makes.
+struct Expansion
+{
+    uint64_t instances = 0;
+    uint64_t pathCommands = 0;
+    uint64_t textBytes = 0;
+};
+
+// The largest expansion of any symbol of a checked movie, each figure on its own; figures past
+// 2^62 read as 2^62.
+Expansion largestExpansion(const Movie& movie);
+
 // Computes a shape's bounds from its paths and stroke.
 Rect shapeBounds(const Shape& shape);
 

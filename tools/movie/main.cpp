@@ -4,7 +4,9 @@
 //     rozuv-movie render MOVIE --symbol NAME --frame N --out PNG [--scale S]
 //     rozuv-movie sheet MOVIE --out PNG
 //     rozuv-movie kit --out DIR
+//     rozuv-movie size MOVIE...   (what each grows to when built, to set the reader's limits by)
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +21,7 @@
 
 #include "engine/engine.h"
 #include "engine/movie_data.h"
+#include "engine/movie_io.h"
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
 #include "kit/kit.h"
@@ -308,6 +311,24 @@ int kitSheets(const Args& a)
 
 }  // namespace
 
+// Prints each movie's largest expansion, one line each, then the largest of all.
+int sizes(const Args& a)
+{
+    movie::Expansion most;
+    for (size_t i = 1; i < a.positional.size(); ++i) {
+        std::ifstream in(a.positional[i], std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        movie::Expansion e = movie::largestExpansion(*movie::read(bytes));
+        fmt::print("{} {} {} {}\n", e.instances, e.pathCommands, e.textBytes, a.positional[i]);
+        most.instances = std::max(most.instances, e.instances);
+        most.pathCommands = std::max(most.pathCommands, e.pathCommands);
+        most.textBytes = std::max(most.textBytes, e.textBytes);
+    }
+    fmt::print("largest: {} instances, {} path commands, {} bytes of text\n", most.instances,
+               most.pathCommands, most.textBytes);
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     Args a = parse(argc, argv);
@@ -316,11 +337,13 @@ int main(int argc, char** argv)
         if (cmd == "render" && a.positional.size() == 2) return render(a);
         if (cmd == "sheet" && a.positional.size() == 2) return sheetOf(a);
         if (cmd == "kit") return kitSheets(a);
+        if (cmd == "size") return sizes(a);
         std::fprintf(
             stderr,
             "usage: rozuv-movie render MOVIE --symbol NAME --frame N --out PNG [--scale S]\n"
             "       rozuv-movie sheet MOVIE --out PNG\n"
-            "       rozuv-movie kit --out DIR\n");
+            "       rozuv-movie kit --out DIR\n"
+            "       rozuv-movie size MOVIE...\n");
         return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "rozuv-movie: %s\n", e.what());
