@@ -172,6 +172,21 @@ TEST_F(SidePanelTest, ADescriptionBringsNoMoreThanItsCaps)
     EXPECT_LT(r->longestTurn, std::chrono::milliseconds(50));
 }
 
+// Icons stored before the caps were kept are held to them too.
+TEST_F(SidePanelTest, StoredIconsOverTheCapsAreDropped)
+{
+    put(storage / "DynamicMoreApps/big.png", std::string(1'100'000, 'x'));
+    put(storage / "DynamicMoreApps/a.png", png());
+    auto store = platform::NamedStore::open(stores, "DynamicMoreApps");
+    store.setNumber("versionNumber", 4);
+    store.setJson("Data", R"([{"name":"big.png","scale":"0.2"},{"name":"a.png","scale":"0.2"}])");
+    store.flush();
+    auto r = refresh(4, {});
+    ASSERT_TRUE(promo::MoreApps::isLoadingDone());
+    ASSERT_EQ(promo::MoreApps::getLoadedImages().size(), 1u);
+    EXPECT_EQ(promo::MoreApps::getLoadedImages()[0].name, "a.png");
+}
+
 TEST_F(SidePanelTest, StoredDataWithABadNameLoadsNoPanel)
 {
     put(storage / "DynamicMoreApps/a.png", png());
