@@ -368,6 +368,9 @@ void MoreApps::end(std::string_view why)
     trace(fmt::format("side panel: {}", why));
     State& s = state();
     if (s.request && services().http) services().http->cancel(s.request);
+    // A refresh that broke off takes its icons with it: one that never completes would otherwise
+    // add its icons to storage at every run.
+    if (s.description) removeUnlisted(storedEntries().value_or(std::vector<AppEntry>{}));
     s = State{};
 }
 

@@ -172,6 +172,28 @@ TEST_F(SidePanelTest, ADescriptionBringsNoMoreThanItsCaps)
     EXPECT_LT(r->longestTurn, std::chrono::milliseconds(50));
 }
 
+// A refresh that fails takes away the icons it brought, so that a store whose descriptions never
+// complete cannot fill storage a few megabytes a run; the stored panel keeps its own.
+TEST_F(SidePanelTest, AFailedRefreshLeavesNoIconsBehind)
+{
+    server.serve("/promo/icons/a.png", png());
+    refresh(2, {{icon("a.png"), "a.png"}});
+    ASSERT_EQ(storedVersion(), 2);
+    for (int run = 0; run < 3; ++run) {
+        std::vector<Entry> entries;
+        for (int i = 0; i < 3; ++i) {
+            const std::string name = fmt::format("r{}i{}.png", run, i);
+            server.serve("/promo/icons/" + name, std::string(900'000, 'x'));
+            entries.push_back({icon(name), name});
+        }
+        entries.push_back({icon("missing.png"), "missing.png"});
+        refresh(3 + run, entries);
+    }
+    EXPECT_EQ(storedVersion(), 2);
+    EXPECT_LE(bytesIn(storage / "DynamicMoreApps"), 4000u);
+    EXPECT_TRUE(fs::exists(storage / "DynamicMoreApps/a.png"));
+}
+
 // Icons stored before the caps were kept are held to them too.
 TEST_F(SidePanelTest, StoredIconsOverTheCapsAreDropped)
 {
