@@ -37,6 +37,9 @@ struct PanelDescription
 inline constexpr std::size_t maxPanelIcons = 16;
 inline constexpr std::uint64_t maxPanelIconBytes = 1u << 20;  // each icon file
 inline constexpr std::uint64_t maxPanelBytes = 4u << 20;      // all the icons of one description
+// A picture is held decoded, four bytes a pixel, and a small file can hold a vast one: an icon
+// a fifth of the screen high needs far fewer.
+inline constexpr double maxPanelIconPixels = 1024.0 * 1024;
 
 // A name the panel may store an icon under: one plain file name, and not the description's own.
 bool storableIconName(std::string_view name);

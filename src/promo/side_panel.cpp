@@ -206,7 +206,10 @@ void DynamicMoreAppsAmazon::load(std::size_t k)
     }
     auto bytes = platform::readFile(file);
     if (!bytes || bytes->size() < 24) return trace("side panel icon missing: " + file.string());
-    place(k, engine_.createPicture(*bytes));
+    Clip picture = engine_.createPicture(*bytes);
+    if (picture.width() * picture.height() > maxPanelIconPixels)
+        return trace("side panel icon too large to show: " + file.string());
+    place(k, picture);
 }
 
 void DynamicMoreAppsAmazon::place(std::size_t k, Clip content)

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/png.h"
 #include "harness.h"
 #include "platform/store.h"
 #include "platform/web_view.h"
@@ -285,6 +286,27 @@ TEST_F(SidePanelTest, ThePanelHoldsOnlyTheIconsNearTheView)
     EXPECT_GT(last.front(), first.back()) << "the first ones were let go";
     EXPECT_NEAR(apps[0].icon.height(), height, 0.5) << "its place keeps its size";
     EXPECT_LT(r->longestTurn, std::chrono::milliseconds(50));
+}
+
+// A picture whose pixels would take far more memory than an icon needs is not shown, however few
+// bytes it comes in: a handful of them held at once would fill memory.
+TEST_F(SidePanelTest, APictureTooLargeForAnIconIsNotShown)
+{
+    const int side = 2048;
+    std::vector<std::uint32_t> pixels(std::size_t(side) * side, 0xFF40A0E0);
+    const fs::path file = root.path / "big.png";
+    ASSERT_TRUE(
+        writePng({reinterpret_cast<std::uint8_t*>(pixels.data()), side, side, side * 4}, file));
+    const std::string big = slurp(file);
+    ASSERT_LT(big.size(), promo::maxPanelIconBytes);
+    server.serve("/promo/icons/big.png", big);
+    server.serve("/promo/icons/a.png", png());
+    auto r = refresh(2, {{icon("big.png"), "big.png"}, {icon("a.png"), "a.png"}});
+    ASSERT_EQ(promo::MoreApps::getLoadedImages().size(), 2u);
+    promo::DynamicMoreAppsAmazon panel(r->engine, promo::PanelHost{});
+    r->run(100);
+    EXPECT_EQ(panel.apps()[0].icon.numChildren(), 1) << "its place only";
+    EXPECT_EQ(panel.apps()[1].icon.numChildren(), 2) << "its place and its picture";
 }
 
 // Links in the page into the store open the app's deep link; the page's back link closes it.
