@@ -416,6 +416,7 @@ void ImagesLoader::init()
     std::uint64_t total = 0;
     std::vector<AppEntry> icons;
     for (AppEntry& entry : *entries) {
+        if (icons.size() == maxPanelIcons) break;
         if (!storableIconName(entry.name)) {
             trace(fmt::format("side panel: stored icon name {:?} refused", entry.name));
             return;
@@ -423,8 +424,7 @@ void ImagesLoader::init()
         std::error_code ec;
         const std::uint64_t size = fs::file_size(MoreApps::folder() / entry.name, ec);
         if (ec) return trace("side panel icon missing: " + entry.name);
-        if (icons.size() == maxPanelIcons || size > maxPanelIconBytes ||
-            total + size > maxPanelBytes) {
+        if (size > maxPanelIconBytes || total + size > maxPanelBytes) {
             trace("side panel: stored icon dropped: " + entry.name);
             continue;
         }

@@ -195,19 +195,25 @@ TEST_F(SidePanelTest, AFailedRefreshLeavesNoIconsBehind)
     EXPECT_TRUE(fs::exists(storage / "DynamicMoreApps/a.png"));
 }
 
-// Icons stored before the caps were kept are held to them too.
+// Icons stored before the caps were kept are held to them too; what lies past the count is not
+// looked at, so a file gone there leaves the panel whole.
 TEST_F(SidePanelTest, StoredIconsOverTheCapsAreDropped)
 {
     put(storage / "DynamicMoreApps/big.png", std::string(1'100'000, 'x'));
     put(storage / "DynamicMoreApps/a.png", png());
+    std::string data = R"([{"name":"big.png","scale":"0.2"})";
+    for (std::size_t i = 0; i < promo::maxPanelIcons; ++i) data += R"(,{"name":"a.png"})";
+    data += R"(,{"name":"gone.png"}])";
     auto store = platform::NamedStore::open(stores, "DynamicMoreApps");
     store.setNumber("versionNumber", 4);
-    store.setJson("Data", R"([{"name":"big.png","scale":"0.2"},{"name":"a.png","scale":"0.2"}])");
+    store.setJson("Data", data);
     store.flush();
     auto r = refresh(4, {});
     ASSERT_TRUE(promo::MoreApps::isLoadingDone());
-    ASSERT_EQ(promo::MoreApps::getLoadedImages().size(), 1u);
-    EXPECT_EQ(promo::MoreApps::getLoadedImages()[0].name, "a.png");
+    const auto& loaded = promo::MoreApps::getLoadedImages();
+    EXPECT_EQ(loaded.size(), promo::maxPanelIcons);
+    EXPECT_TRUE(std::all_of(loaded.begin(), loaded.end(),
+                            [](const promo::AppEntry& e) { return e.name == "a.png"; }));
 }
 
 TEST_F(SidePanelTest, StoredDataWithABadNameLoadsNoPanel)
