@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/url.h"
@@ -38,8 +40,8 @@ void HomePromoIcon::addSmallVideoMoreapp()
         listed.push_back(it->path());
     }
 
-    const double version = list_.getLatestVersion();
-    if (version != -1 && recordedIconVersion() != version) {
+    const auto version = list_.getLatestVersion();
+    if (version && recordedIconVersion() != version) {
         // One chain at a time: the one under way places the icon when it ends.
         if (chainRunning()) return;
         for (const fs::path& file : listed) {
@@ -48,7 +50,7 @@ void HomePromoIcon::addSmallVideoMoreapp()
             fs::remove(file, ec);
         }
         isVideoAdded = true;
-        startChain(version);
+        startChain(*version);
     } else if (jsonFound && !isVideoAdded) {
         isVideoAdded = true;
         placeSwf();
@@ -60,6 +62,7 @@ void HomePromoIcon::addSmallVideoMoreapp()
 void HomePromoIcon::startChain(double version)
 {
     chainVersion_ = version;
+    chainBytes_ = 0;
     moreAppArrindex = 0;
     isSwfPresent = true;
     if (list_.getSwfArr().empty()) {
@@ -89,18 +92,33 @@ void HomePromoIcon::downloadbtn()
         engine_.later(iconOwner_, [this] { onIOError("no network"); });
         return;
     }
+    const std::uint64_t left = maxIconListBytes - std::min(chainBytes_, maxIconListBytes);
+    if (left == 0) {
+        trace(fmt::format("promotion movie {} dropped: the list brought enough", file));
+        com();
+        return;
+    }
     platform::HttpRequest req;
     req.url = services().promo.iconFolderUrl() + platform::percentEncode(file);
     req.toFile = folder() / file;
+    req.maxBytes = std::min(maxIconMovieBytes, left);
     req.timeoutSeconds = 120;
     req.allowRedirect = [](std::string_view to) { return platform::fetchableUrl(to); };
-    request_ = http->get(std::move(req), {.onDone = [this](platform::HttpResult r) {
-                             request_ = 0;
-                             if (r.ok())
-                                 com();
-                             else
-                                 onIOError(fmt::format("{}: {} {}", r.url, r.status, r.error));
-                         }});
+    request_ =
+        http->get(std::move(req), {.onDone = [this, file](platform::HttpResult r) {
+                      request_ = 0;
+                      if (r.ok()) {
+                          std::error_code size;
+                          chainBytes_ += fs::file_size(folder() / file, size);
+                          com();
+                      } else if (r.outcome == platform::HttpResult::Outcome::TooLarge) {
+                          // Dropped, not a broken chain: the rest of the list still shows.
+                          trace(fmt::format("promotion movie {} dropped: {}", file, r.error));
+                          com();
+                      } else {
+                          onIOError(fmt::format("{}: {} {}", r.url, r.status, r.error));
+                      }
+                  }});
 }
 
 void HomePromoIcon::com()
@@ -137,18 +155,23 @@ void HomePromoIcon::placeSwf()
     if (!host_.onHomeScreen || !host_.onHomeScreen()) return;
     if (videoloader_ || loading_) return;
     const auto& names = list_.getSwfArr();
-    if (names.empty()) return;
-    if (moreAppindex < 0 || size_t(moreAppindex) >= names.size()) moreAppindex = 0;
-    shownIndex_ = moreAppindex;
-    const std::string file = movieFile(names[size_t(moreAppindex)]);
-    ++moreAppindex;
-    if (!platform::isPlainFileName(file)) return;
-    // A chain that broke early leaves later movies of the list missing.
-    std::error_code ec;
-    if (!fs::is_regular_file(folder() / file, ec)) return;
-    loading_ = true;
-    engine_.loadMovie(iconOwner_, folder() / file,
-                      [this](MovieResult r) { startVideo(std::move(r)); });
+    // A chain that broke early, or movies dropped as too large, leave some of the list missing:
+    // the turn passes on to the next one present.
+    for (std::size_t tried = 0; tried < names.size(); ++tried) {
+        if (moreAppindex < 0 || size_t(moreAppindex) >= names.size()) moreAppindex = 0;
+        const int at = moreAppindex++;
+        const std::string file = movieFile(names[size_t(at)]);
+        std::error_code ec;
+        // A movie stored before the cap was kept is not read either.
+        if (!platform::isPlainFileName(file) || !fs::is_regular_file(folder() / file, ec) ||
+            fs::file_size(folder() / file, ec) > maxIconMovieBytes)
+            continue;
+        shownIndex_ = at;
+        loading_ = true;
+        engine_.loadMovie(iconOwner_, folder() / file,
+                          [this](MovieResult r) { startVideo(std::move(r)); });
+        return;
+    }
 }
 
 void HomePromoIcon::startVideo(MovieResult r)

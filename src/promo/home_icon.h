@@ -63,6 +63,7 @@ class HomePromoIcon
     bool loading_ = false;
     int shownIndex_ = -1;
     std::optional<double> chainVersion_;
+    std::uint64_t chainBytes_ = 0;  // what the chain under way has written
     int request_ = 0;
 };
 

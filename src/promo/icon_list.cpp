@@ -82,6 +82,11 @@ std::optional<IconList> readIconList(std::string_view text)
     list.version = *number;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::string& entry = entries[i];
+        if (list.swfArr.size() == maxListedIcons) {
+            trace(fmt::format("promotion list: {} entries past the first {} dropped",
+                              entries.size() - i, maxListedIcons));
+            break;
+        }
         const auto first = entry.find('_');
         std::string icon = entry.substr(0, first);
         std::optional<std::string> video;

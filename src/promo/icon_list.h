@@ -4,6 +4,7 @@
 // movie, perhaps a video movie, and the link a tap opens, with the list's version. It comes from
 // the promotion store and is kept in "downloads/MoreAppIconData.json" for offline starts.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,18 +18,24 @@ namespace rz::promo {
 // store alike.
 inline constexpr std::string_view movieExtension = ".movie";
 
+// What one list may bring. The home screen shows one icon a visit, so a handful make a round;
+// past these the entries are dropped and the list shows those that fit.
+inline constexpr std::size_t maxListedIcons = 8;
+inline constexpr std::uint64_t maxIconMovieBytes = 1u << 20;  // each movie, icon or video
+inline constexpr std::uint64_t maxIconListBytes = 4u << 20;   // all the movies of one list
+
 struct IconList
 {
     std::vector<std::string> swfArr;       // icon movie names, in list order
     std::vector<std::string> videoArr;     // video movie names of the entries that carry one
     std::vector<std::string> iconDataArr;  // links; link i belongs to icon i
-    double version = -1;
+    std::optional<double> version;  // none until a list has been read: any number may be served
 };
 
 // One list text: a JSON object with the entries in "swfsName" ("icon" or "icon_video", joined
 // by ","), a link under each entry's own name, and a numeric "version". Anything else is
 // unreadable. An entry whose names cannot be file names is left out with its link, so that the
-// links of the others stay with them.
+// links of the others stay with them; entries past maxListedIcons are left out.
 std::optional<IconList> readIconList(std::string_view text);
 
 // A movie name of the list as a file name in storage and on the store.
@@ -49,7 +56,7 @@ class moreAppIconData  // NOLINT(readability-identifier-naming): the name the sh
     std::vector<std::string>& getSwfArr() { return list_.swfArr; }
     std::vector<std::string>& getVideoArr() { return list_.videoArr; }
     std::vector<std::string>& getIconDataArr() { return list_.iconDataArr; }
-    double getLatestVersion() const { return list_.version; }
+    std::optional<double> getLatestVersion() const { return list_.version; }
 
     // No download is under way.
     bool settled() const { return request_ == 0; }

@@ -104,6 +104,11 @@ std::optional<PanelDescription> readPanelDescription(std::string_view xml)
     auto imgs = functions->childrenNamed("Img");
     if (lists.empty() || imgs.size() < lists.size()) return std::nullopt;
     PanelDescription d;
+    if (lists.size() > maxPanelIcons) {
+        trace(fmt::format("side panel: {} entries past the first {} dropped",
+                          lists.size() - maxPanelIcons, maxPanelIcons));
+        lists.resize(maxPanelIcons);
+    }
     for (std::size_t i = 0; i < lists.size(); ++i) {
         const XmlElement& img = *imgs[i];
         AppEntry e{lists[i]->text,    img.attr("Image"),    img.attr("type"),
@@ -151,6 +156,7 @@ struct MoreApps::State
     double m_currentVersionNo = 0;
     std::optional<PanelDescription> description;
     std::size_t m_xmlEntryCounter = 0;
+    std::uint64_t written = 0;  // by the icons of this refresh
     int request = 0;
 };
 
@@ -183,7 +189,7 @@ bool MoreApps::isLoadingDone()
     return ImagesLoader::isLoadingDone();
 }
 
-const std::vector<LoadedIcon>& MoreApps::getLoadedImages()
+const std::vector<AppEntry>& MoreApps::getLoadedImages()
 {
     return ImagesLoader::loaded();
 }
@@ -279,22 +285,62 @@ void MoreApps::downloadIcon()
     const std::string link =
         platform::resolveUrl(services().promo.sidePanelListUrl(), e.downloadLink);
     if (!platform::fetchableUrl(link)) return end("icon address refused: " + e.downloadLink);
+    auto& entries = s.description->entries;
+    const std::uint64_t left = maxPanelBytes - std::min(s.written, maxPanelBytes);
+    if (left == 0) {
+        trace(fmt::format("side panel: {} icons dropped, the description brought enough",
+                          entries.size() - s.m_xmlEntryCounter));
+        entries.resize(s.m_xmlEntryCounter);
+        return finished();
+    }
     platform::Http* http = services().http;
     platform::HttpRequest req;
     req.url = link;
     req.toFile = folder() / e.name;
-    req.maxBytes = 4 << 20;
+    req.maxBytes = std::min(maxPanelIconBytes, left);
     req.timeoutSeconds = 60;
     req.allowRedirect = [](std::string_view to) { return platform::fetchableUrl(to); };
-    s.request = http->get(std::move(req), {.onDone = [](platform::HttpResult r) {
-                              State& st = state();
-                              st.request = 0;
-                              if (!r.ok()) return end(fmt::format("icon: {} {}", r.url, r.error));
-                              if (++st.m_xmlEntryCounter < st.description->entries.size())
-                                  return downloadIcon();
-                              finished();
-                          }});
+    s.request =
+        http->get(std::move(req), {.onDone = [](platform::HttpResult r) {
+                      State& st = state();
+                      st.request = 0;
+                      auto& list = st.description->entries;
+                      const fs::path file = folder() / list[st.m_xmlEntryCounter].name;
+                      std::error_code ec;
+                      if (r.ok()) {
+                          st.written += fs::file_size(file, ec);
+                          ++st.m_xmlEntryCounter;
+                      } else if (r.outcome == platform::HttpResult::Outcome::TooLarge) {
+                          // Dropped, not a failed refresh: the others still show.
+                          trace(fmt::format("side panel: icon {} dropped: {}", r.url, r.error));
+                          fs::remove(file, ec);
+                          list.erase(list.begin() + std::ptrdiff_t(st.m_xmlEntryCounter));
+                      } else {
+                          return end(fmt::format("icon: {} {}", r.url, r.error));
+                      }
+                      if (st.m_xmlEntryCounter < list.size()) return downloadIcon();
+                      finished();
+                  }});
 }
+
+namespace {
+
+// Icons of earlier versions that the new one does not name.
+void removeUnlisted(const std::vector<AppEntry>& entries)
+{
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(MoreApps::folder(), ec);
+         !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const bool listed = name == descriptionFile ||
+                            std::any_of(entries.begin(), entries.end(),
+                                        [&](const AppEntry& e) { return e.name == name; });
+        std::error_code gone;
+        if (!listed && it->is_regular_file(gone)) fs::remove(it->path(), gone);
+    }
+}
+
+}  // namespace
 
 // The stored version moves on only once every icon of the new one is written.
 void MoreApps::finished()
@@ -312,6 +358,7 @@ void MoreApps::finished()
     } catch (const std::exception& e) {
         return end(e.what());
     }
+    removeUnlisted(s.description->entries);
     s = State{};
     ImagesLoader::init();
 }
@@ -321,6 +368,9 @@ void MoreApps::end(std::string_view why)
     trace(fmt::format("side panel: {}", why));
     State& s = state();
     if (s.request && services().http) services().http->cancel(s.request);
+    // A refresh that broke off takes its icons with it: one that never completes would otherwise
+    // add its icons to storage at every run.
+    if (s.description) removeUnlisted(storedEntries().value_or(std::vector<AppEntry>{}));
     s = State{};
 }
 
@@ -328,10 +378,8 @@ void MoreApps::end(std::string_view why)
 
 struct ImagesLoader::State
 {
-    std::vector<AppEntry> pending;
-    std::vector<LoadedIcon> icons;
+    std::vector<AppEntry> icons;
     bool done = false;
-    std::unique_ptr<Owner> owner = std::make_unique<Owner>();
 };
 
 ImagesLoader::State& ImagesLoader::state()
@@ -350,59 +398,41 @@ bool ImagesLoader::isLoadingDone()
     return state().done;
 }
 
-const std::vector<LoadedIcon>& ImagesLoader::loaded()
+const std::vector<AppEntry>& ImagesLoader::loaded()
 {
     return state().icons;
 }
 
+// Stored entries may come from before the caps were kept: what is over them is dropped here.
 void ImagesLoader::init()
 {
     State& s = state();
+    s = State{};
     auto entries = storedEntries();
     if (!entries) {
         trace("side panel: no stored entries");
         return;
     }
-    s.pending = std::move(*entries);
-    s.icons.clear();
-    std::reverse(s.pending.begin(), s.pending.end());
-    next();
-}
-
-void ImagesLoader::next()
-{
-    State& s = state();
-    Engine* e = engine();
-    if (!e) return;
-    if (s.pending.empty()) {
-        s.done = true;
-        return;
-    }
-    AppEntry entry = s.pending.back();
-    s.pending.pop_back();
-    if (!storableIconName(entry.name)) {
-        trace(fmt::format("side panel: stored icon name {:?} refused", entry.name));
-        return;
-    }
-    const fs::path file = MoreApps::folder() / entry.name;
-    auto wrap = [entry](Engine& eng, Clip content) {
-        Clip holder = eng.createClip("icon");
-        holder.addChild(content);
-        state().icons.push_back({entry, holder});
-        next();
-    };
-    e->delay(*s.owner, 0, [file, entry, wrap, e] {
-        if (file.extension() == ".movie") {
-            e->loadMovie(*state().owner, file, [wrap, e](MovieResult r) {
-                if (!r.movie) return trace("side panel icon: " + r.error);
-                wrap(*e, r.movie.root());
-            });
+    std::uint64_t total = 0;
+    std::vector<AppEntry> icons;
+    for (AppEntry& entry : *entries) {
+        if (icons.size() == maxPanelIcons) break;
+        if (!storableIconName(entry.name)) {
+            trace(fmt::format("side panel: stored icon name {:?} refused", entry.name));
             return;
         }
-        auto bytes = platform::readFile(file);
-        if (!bytes || bytes->size() < 24) return trace("side panel icon missing: " + file.string());
-        wrap(*e, e->createPicture(*bytes));
-    });
+        std::error_code ec;
+        const std::uint64_t size = fs::file_size(MoreApps::folder() / entry.name, ec);
+        if (ec) return trace("side panel icon missing: " + entry.name);
+        if (size > maxPanelIconBytes || total + size > maxPanelBytes) {
+            trace("side panel: stored icon dropped: " + entry.name);
+            continue;
+        }
+        total += size;
+        icons.push_back(std::move(entry));
+    }
+    s.icons = std::move(icons);
+    s.done = !s.icons.empty();
 }
 
 }  // namespace rz::promo

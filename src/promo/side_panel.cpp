@@ -4,11 +4,14 @@
 
 #include <cstdlib>
 
+#include "platform/files.h"
 #include "platform/url.h"
 #include "platform/web_view.h"
 #include "promo/services.h"
 
 namespace rz::promo {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -59,8 +62,10 @@ std::optional<std::string> appStoreLinkFor(std::string_view target, std::string_
 }
 
 DynamicMoreAppsAmazon::DynamicMoreAppsAmazon(Engine& engine, PanelHost host)
-    : engine_(engine), host_(std::move(host)), m_appsData(MoreApps::getLoadedImages())
+    : engine_(engine), host_(std::move(host))
 {
+    for (const AppEntry& e : MoreApps::getLoadedImages()) m_appsData.push_back({e, Clip()});
+    held_.resize(m_appsData.size());
     if (services().makeWebView) m_webView = services().makeWebView();
     if (m_webView) {
         m_webView->setViewport({});
@@ -78,6 +83,8 @@ DynamicMoreAppsAmazon::DynamicMoreAppsAmazon(Engine& engine, PanelHost host)
     addAds();
     addApps();
     addScroll();
+    holdNearOnes();
+    engine_.onFrame(owner_, [this] { holdNearOnes(); });
 }
 
 DynamicMoreAppsAmazon::~DynamicMoreAppsAmazon()
@@ -121,17 +128,18 @@ void DynamicMoreAppsAmazon::addApps()
     double hLast = 0;
     for (std::size_t k = 0; k < m_appsData.size(); ++k) {
         LoadedIcon& app = m_appsData[k];
-        Clip icon = app.icon;
-        icon.removeFromParent();
-        icon.setScale(1);
-        fitHeight(icon, scaleOf(app.data.scale) * H);
-        const double hk = scaleOf(app.data.scale) > 0 ? icon.height() : 0;
-        if (hk == 0) icon.setScale(0);
-        const double wk = icon.width();
-        Rect local = icon.bounds(icon);
-        const double left = local.x * icon.scaleX(), top = local.y * icon.scaleY();
-        icon.moveTo(
-            {bw / 2 - wk / 2 - left, H / (2 * n) + sh + double(k) * (H - sh) / 5 - 0.7 * hk - top});
+        const double hk = scaleOf(app.data.scale) * H;
+        Clip icon = app.icon = engine_.createClip("icon");
+        // The place keeps the icon's height while its picture is away, so that the column
+        // scrolls the same; it takes no taps of its own.
+        if (hk > 0) {
+            Clip room = engine_.createClip("room");
+            room.drawRect({-hk / 2, 0, hk, hk}, Color{0, 0, 0, 0});
+            room.setMouseEnabled(false);
+            icon.addChild(room);
+        }
+        held_[k].height = hk;
+        icon.moveTo({bw / 2, H / (2 * n) + sh + double(k) * (H - sh) / 5 - 0.7 * hk});
         hLast = hk;
         // The stored links stay as served: a relative one is read against the description's
         // address of this run, so a panel stored under another port still finds its page.
@@ -164,6 +172,65 @@ void DynamicMoreAppsAmazon::addScroll()
         m_scrollContainer.addChild(m_container);
         m_container.moveTo({0, 0});
     }
+}
+
+// Icons within a row of the view are held; the others are let go.
+void DynamicMoreAppsAmazon::holdNearOnes()
+{
+    const double H = engine_.height();
+    const double reach = (H - m_ads.height()) / 5;
+    for (std::size_t k = 0; k < m_appsData.size(); ++k) {
+        const Held& h = held_[k];
+        if (h.height <= 0) continue;
+        const Clip& icon = m_appsData[k].icon;
+        const bool near = icon.localToGlobal({0, h.height}).y > y0_ - reach &&
+                          icon.localToGlobal({0, 0}).y < H + reach;
+        if (near && !h.asked) load(k);
+        if (!near && h.asked) let(k);
+    }
+}
+
+void DynamicMoreAppsAmazon::load(std::size_t k)
+{
+    Held& h = held_[k];
+    h.asked = true;
+    const fs::path file = MoreApps::folder() / m_appsData[k].data.name;
+    if (file.extension() == ".movie") {
+        engine_.loadMovie(owner_, file, [this, k, turn = h.turn](MovieResult r) {
+            if (!r.movie) return trace("side panel icon: " + r.error);
+            if (held_[k].turn != turn) return r.movie.unload();
+            held_[k].movie = r.movie;
+            place(k, r.movie.root());
+        });
+        return;
+    }
+    auto bytes = platform::readFile(file);
+    if (!bytes || bytes->size() < 24) return trace("side panel icon missing: " + file.string());
+    Clip picture = engine_.createPicture(*bytes);
+    if (picture.width() * picture.height() > maxPanelIconPixels)
+        return trace("side panel icon too large to show: " + file.string());
+    place(k, picture);
+}
+
+void DynamicMoreAppsAmazon::place(std::size_t k, Clip content)
+{
+    fitHeight(content, held_[k].height);
+    const double wk = content.width();
+    const Rect local = content.bounds(content);
+    content.moveTo({-wk / 2 - local.x * content.scaleX(), -local.y * content.scaleY()});
+    m_appsData[k].icon.addChild(content);
+    held_[k].content = content;
+}
+
+void DynamicMoreAppsAmazon::let(std::size_t k)
+{
+    Held& h = held_[k];
+    h.asked = false;
+    ++h.turn;
+    if (h.content) h.content.removeFromParent();
+    if (h.movie) h.movie.unload();
+    h.content = Clip();
+    h.movie = Movie();
 }
 
 bool DynamicMoreAppsAmazon::pageShown() const
@@ -220,6 +287,7 @@ void DynamicMoreAppsAmazon::destroy()
         while (m_container.numChildren() > 0) m_container.removeChild(m_container.childAt(0));
         m_container.removeFromParent();
     }
+    for (std::size_t k = 0; k < held_.size(); ++k) let(k);
 }
 
 }  // namespace rz::promo

@@ -40,6 +40,14 @@ struct PanelHost
     std::function<void(const std::string& name)> removeScroll;
 };
 
+// An entry of the panel and the clip at its place. The icon's picture is loaded into it only
+// while it is near the view, so that a long list holds a few at a time.
+struct LoadedIcon
+{
+    AppEntry data;
+    Clip icon;
+};
+
 // "amzn://apps/android?asin=<id>" for a page link into the promotion store that names an app;
 // nothing for any other link.
 std::optional<std::string> appStoreLinkFor(std::string_view target, std::string_view storeBase);
@@ -71,11 +79,26 @@ class DynamicMoreAppsAmazon
     void showHtml();
     void hideHtml();
     void onLocationChanging(std::string url, bool& cancel);
+    void holdNearOnes();
+    void load(std::size_t k);
+    void place(std::size_t k, Clip content);
+    void let(std::size_t k);
+
+    // What an entry's place holds: its height, and its picture while near the view.
+    struct Held
+    {
+        double height = 0;
+        bool asked = false;
+        int turn = 0;  // a load that returns after its icon was let go is dropped
+        Movie movie;
+        Clip content;
+    };
 
     Engine& engine_;
     PanelHost host_;
     Owner owner_;
     std::vector<LoadedIcon> m_appsData;
+    std::vector<Held> held_;  // by entry
     Clip m_bg, m_ads, m_container, m_scrollContainer;
     std::unique_ptr<platform::WebView> m_webView;
     double y0_ = 0;

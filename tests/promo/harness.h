@@ -164,9 +164,14 @@ struct AppRun
                 std::this_thread::sleep_for(std::chrono::microseconds(300));
             }
             now += 20;
+            const auto start = std::chrono::steady_clock::now();
             engine.turn(now);
+            longestTurn = std::max(longestTurn, std::chrono::steady_clock::now() - start);
         }
     }
+
+    // The longest a turn took, in real time, over the run.
+    std::chrono::steady_clock::duration longestTurn{};
 
     Engine engine;
     platform::FakeDevice device;
@@ -199,6 +204,15 @@ class PromoTest : public ::testing::Test
     Server server;
     Settings settings;
 };
+
+// The bytes in `folder` and below.
+inline std::uintmax_t bytesIn(const fs::path& folder)
+{
+    std::uintmax_t sum = 0;
+    for (auto& f : fs::recursive_directory_iterator(folder))
+        if (f.is_regular_file()) sum += f.file_size();
+    return sum;
+}
 
 // A small icon movie: a round badge whose child "smallvideo" takes the tap.
 inline std::string iconMovie(Color c = {240, 120, 40, 255})

@@ -135,7 +135,7 @@ TEST_F(HomeIconTest, OnlyAReadableListReplacesTheCache)
     server.serve(listPath, R"({"swfsName":"a","a":"https://x"})");
     {
         auto app = startApp();
-        EXPECT_EQ(app->data->getLatestVersion(), -1);
+        EXPECT_EQ(app->data->getLatestVersion(), std::nullopt);
         visit(*app);
         EXPECT_FALSE(app->icon->icon());
         EXPECT_EQ(server.count(moviePath + "a.movie"), 1) << "no download at every visit";
@@ -148,6 +148,48 @@ TEST_F(HomeIconTest, OnlyAReadableListReplacesTheCache)
         EXPECT_EQ(app->data->getLatestVersion(), 2);
     }
     EXPECT_EQ(slurp(downloads() / "MoreAppIconData.json"), good);
+}
+
+// A list brings at most eight entries, each movie within 1 MiB and all within 4 MiB: what is over
+// is dropped, not retried, and the icons that fit still show in turn.
+TEST_F(HomeIconTest, AListBringsNoMoreThanItsCaps)
+{
+    const std::string junk = std::string(950'000, 'x');
+    const std::map<std::string, std::string> served = {
+        {"big", std::string(1'100'000, 'x')},
+        {"a", iconMovie()},
+        {"j1", junk},
+        {"j2", junk},
+        {"j3", junk},
+        {"j4", junk},
+        {"b", iconMovie()},
+        {"late", std::string(500'000, 'x')},
+        {"past1", iconMovie()},
+        {"past2", iconMovie()},
+    };
+    server.serve(listPath, list(6, "big,a,j1,j2,j3,j4,b,late,past1,past2"));
+    for (const auto& [name, bytes] : served) server.serve(moviePath + name + ".movie", bytes);
+    auto app = startApp();
+    visit(*app);
+    EXPECT_EQ(promo::recordedIconVersion(), 6) << "what was dropped is not tried again";
+    EXPECT_LE(bytesIn(downloads()), (4u << 20) + 2000);
+    for (auto name : {"big", "late", "past1", "past2"})
+        EXPECT_FALSE(fs::exists(downloads() / (std::string(name) + ".movie"))) << name;
+    EXPECT_EQ(server.count(moviePath + "past1.movie"), 0);
+    ASSERT_TRUE(app->icon->icon()) << "the first that fits";
+    EXPECT_EQ(app->icon->moreAppindex, 2);
+    EXPECT_LT(app->run->longestTurn, std::chrono::milliseconds(50));
+}
+
+// "-1" is a version like any other: no list read is told apart from a list of that version.
+TEST_F(HomeIconTest, AListOfVersionMinusOneIsFetched)
+{
+    server.serve(listPath, list(-1, "a"));
+    server.serve(moviePath + "a.movie", iconMovie());
+    auto app = startApp();
+    visit(*app);
+    EXPECT_EQ(promo::recordedIconVersion(), -1);
+    EXPECT_TRUE(app->icon->icon());
 }
 
 TEST_F(HomeIconTest, AnEmptyOrShortenedListShowsNothingOrWraps)

@@ -1,6 +1,8 @@
 // The side panel's data and view against a real server.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/png.h"
 #include "harness.h"
 #include "platform/store.h"
 #include "platform/web_view.h"
@@ -142,6 +144,78 @@ TEST_F(SidePanelTest, HostileDescriptionsFailTheRefresh)
     EXPECT_TRUE(fs::exists(storage / "DynamicMoreApps/DynamicMoreApps.xml"));
 }
 
+// A description brings at most sixteen entries, each icon within 1 MiB and all within 4 MiB:
+// what is over is dropped, the version still moves on, and icons of earlier versions go.
+TEST_F(SidePanelTest, ADescriptionBringsNoMoreThanItsCaps)
+{
+    put(storage / "DynamicMoreApps/old.png", png());
+    std::vector<Entry> entries;
+    auto add = [&](const std::string& name, std::string bytes) {
+        server.serve("/promo/icons/" + name, std::move(bytes));
+        entries.push_back({icon(name), name});
+    };
+    add("big.png", std::string(1'100'000, 'x'));
+    for (auto name : {"j1.png", "j2.png", "j3.png", "j4.png"}) add(name, std::string(950'000, 'x'));
+    add("late.png", std::string(500'000, 'x'));
+    for (int i = 0; i < 14; ++i) add(fmt::format("s{}.png", i), png());
+    auto r = refresh(6, entries);
+    EXPECT_EQ(storedVersion(), 6);
+    ASSERT_TRUE(promo::MoreApps::isLoadingDone());
+    std::vector<std::string> names;
+    for (const auto& e : promo::MoreApps::getLoadedImages()) names.push_back(e.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"j1.png", "j2.png", "j3.png", "j4.png", "s0.png",
+                                               "s1.png", "s2.png", "s3.png", "s4.png", "s5.png",
+                                               "s6.png", "s7.png", "s8.png", "s9.png"}));
+    EXPECT_EQ(server.count("/promo/icons/s10.png"), 0);
+    for (auto name : {"big.png", "late.png", "old.png"})
+        EXPECT_FALSE(fs::exists(storage / "DynamicMoreApps" / name)) << name;
+    EXPECT_LE(bytesIn(storage / "DynamicMoreApps"), (4u << 20) + 4000);
+    EXPECT_LT(r->longestTurn, std::chrono::milliseconds(50));
+}
+
+// A refresh that fails takes away the icons it brought, so that a store whose descriptions never
+// complete cannot fill storage a few megabytes a run; the stored panel keeps its own.
+TEST_F(SidePanelTest, AFailedRefreshLeavesNoIconsBehind)
+{
+    server.serve("/promo/icons/a.png", png());
+    refresh(2, {{icon("a.png"), "a.png"}});
+    ASSERT_EQ(storedVersion(), 2);
+    for (int run = 0; run < 3; ++run) {
+        std::vector<Entry> entries;
+        for (int i = 0; i < 3; ++i) {
+            const std::string name = fmt::format("r{}i{}.png", run, i);
+            server.serve("/promo/icons/" + name, std::string(900'000, 'x'));
+            entries.push_back({icon(name), name});
+        }
+        entries.push_back({icon("missing.png"), "missing.png"});
+        refresh(3 + run, entries);
+    }
+    EXPECT_EQ(storedVersion(), 2);
+    EXPECT_LE(bytesIn(storage / "DynamicMoreApps"), 4000u);
+    EXPECT_TRUE(fs::exists(storage / "DynamicMoreApps/a.png"));
+}
+
+// Icons stored before the caps were kept are held to them too; what lies past the count is not
+// looked at, so a file gone there leaves the panel whole.
+TEST_F(SidePanelTest, StoredIconsOverTheCapsAreDropped)
+{
+    put(storage / "DynamicMoreApps/big.png", std::string(1'100'000, 'x'));
+    put(storage / "DynamicMoreApps/a.png", png());
+    std::string data = R"([{"name":"big.png","scale":"0.2"})";
+    for (std::size_t i = 0; i < promo::maxPanelIcons; ++i) data += R"(,{"name":"a.png"})";
+    data += R"(,{"name":"gone.png"}])";
+    auto store = platform::NamedStore::open(stores, "DynamicMoreApps");
+    store.setNumber("versionNumber", 4);
+    store.setJson("Data", data);
+    store.flush();
+    auto r = refresh(4, {});
+    ASSERT_TRUE(promo::MoreApps::isLoadingDone());
+    const auto& loaded = promo::MoreApps::getLoadedImages();
+    EXPECT_EQ(loaded.size(), promo::maxPanelIcons);
+    EXPECT_TRUE(std::all_of(loaded.begin(), loaded.end(),
+                            [](const promo::AppEntry& e) { return e.name == "a.png"; }));
+}
+
 TEST_F(SidePanelTest, StoredDataWithABadNameLoadsNoPanel)
 {
     put(storage / "DynamicMoreApps/a.png", png());
@@ -170,6 +244,76 @@ class PanelViewTest : public SidePanelTest
     std::unique_ptr<AppRun> run;
     std::unique_ptr<promo::DynamicMoreAppsAmazon> panel;  // goes before the run
 };
+
+// A long column holds the pictures of the icons near the view only, and those scrolled to are
+// loaded as they come near; the rest of the column keeps its places.
+TEST_F(SidePanelTest, ThePanelHoldsOnlyTheIconsNearTheView)
+{
+    server.serve("/promo/icons/a.png", png());
+    std::vector<Entry> entries;
+    for (int i = 0; i < 16; ++i) entries.push_back({icon("a.png"), fmt::format("i{}.png", i)});
+    auto r = refresh(2, entries);
+    ASSERT_TRUE(promo::MoreApps::isLoadingDone());
+    Clip content;
+    Rect window;
+    promo::PanelHost host{[&](const Clip& c, const Clip& box, Rect viewport, const std::string&) {
+                              r->engine.stage().addChild(box);
+                              box.addChild(c);
+                              window = {0, 0, viewport.w, viewport.h};
+                              c.setScrollRect(window);
+                              content = c;
+                          },
+                          {}};
+    promo::DynamicMoreAppsAmazon panel(r->engine, host);
+    const auto& apps = panel.apps();
+    // The place of an icon and, while held, its picture.
+    auto held = [&] {
+        std::vector<int> out;
+        for (std::size_t k = 0; k < apps.size(); ++k)
+            if (apps[k].icon.numChildren() > 1) out.push_back(int(k));
+        return out;
+    };
+    r->run(100);
+    const double height = apps[0].icon.height();
+    const auto first = held();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.front(), 0);
+    EXPECT_LE(first.size(), 8u);
+    r->longestTurn = {};
+    for (double y = 0; y <= 1600; y += 40) {
+        window.y = y;
+        content.setScrollRect(window);
+        r->run(20);
+    }
+    const auto last = held();
+    ASSERT_FALSE(last.empty());
+    EXPECT_EQ(last.back(), 15);
+    EXPECT_LE(last.size(), 8u);
+    EXPECT_GT(last.front(), first.back()) << "the first ones were let go";
+    EXPECT_NEAR(apps[0].icon.height(), height, 0.5) << "its place keeps its size";
+    EXPECT_LT(r->longestTurn, std::chrono::milliseconds(50));
+}
+
+// A picture whose pixels would take far more memory than an icon needs is not shown, however few
+// bytes it comes in: a handful of them held at once would fill memory.
+TEST_F(SidePanelTest, APictureTooLargeForAnIconIsNotShown)
+{
+    const int side = 2048;
+    std::vector<std::uint32_t> pixels(std::size_t(side) * side, 0xFF40A0E0);
+    const fs::path file = root.path / "big.png";
+    ASSERT_TRUE(
+        writePng({reinterpret_cast<std::uint8_t*>(pixels.data()), side, side, side * 4}, file));
+    const std::string big = slurp(file);
+    ASSERT_LT(big.size(), promo::maxPanelIconBytes);
+    server.serve("/promo/icons/big.png", big);
+    server.serve("/promo/icons/a.png", png());
+    auto r = refresh(2, {{icon("big.png"), "big.png"}, {icon("a.png"), "a.png"}});
+    ASSERT_EQ(promo::MoreApps::getLoadedImages().size(), 2u);
+    promo::DynamicMoreAppsAmazon panel(r->engine, promo::PanelHost{});
+    r->run(100);
+    EXPECT_EQ(panel.apps()[0].icon.numChildren(), 1) << "its place only";
+    EXPECT_EQ(panel.apps()[1].icon.numChildren(), 2) << "its place and its picture";
+}
 
 // Links in the page into the store open the app's deep link; the page's back link closes it.
 TEST_F(PanelViewTest, StoreLinksInThePageOpenTheAppStore)
