@@ -117,6 +117,8 @@ TEST(Checks, NameWhatIsWrong)
         {{30, -5, -19, 0, 0, 0, 0.5, {}}, Kind::Music, false, "RMS"},
         {{30, -10, -30, 0, 0.5, 0, 0.5, {}}, Kind::Music, false, "ends with"},
         {{30, -10, -30, 0, 0, 0, 0.1, {}}, Kind::Music, false, "small speaker"},
+        {{30, -10, -30, 0, 0, 0, 0.5, {}, 1.2}, Kind::Music, false, ""},
+        {{30, -10, -30, 0, 0, 0, 0.5, {}, 2.8}, Kind::Music, false, "clicks where it wraps"},
         {{0.3, -40, -50, 0, 0, 0, 0.5, {}}, Kind::Effect, false, "silent"},
         {{0.3, -3, -22, 0, 0, 0.05, 0.2, {}}, Kind::Effect, false, ""},
         {{0.3, -3, -22, 0, 0, 0.6, 0.2, {}}, Kind::Effect, false, "DC offset"},

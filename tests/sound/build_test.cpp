@@ -12,6 +12,7 @@
 
 #include "check.h"
 #include "effects.h"
+#include "music.h"
 #include "pipeline.h"
 #include "process.h"
 #include "soundgen.h"
@@ -286,6 +287,40 @@ TEST(EffectCheck, RefusesTheOldRecipesAndPassesTheirMends)
         EXPECT_EQ(faultOfMade(*findEffect(c.name)), "") << c.name;
     }
     fs::remove_all(work);
+}
+
+// Both tunes once had a pass that was no whole number of the synthesiser's blocks, and their held
+// chords clicked at every wrap.
+TEST(MusicCheck, RefusesALoopThatClicksWhereItWrapsAround)
+{
+    const auto dir = fs::temp_directory_path() / ("rozuv-seam-check-" + std::to_string(getpid()));
+    fs::create_directories(dir / "old");
+    const Options options{dir / "out", dir / "cache", 2, {dir / "old"}};
+    const struct
+    {
+        const char* tune;
+        const char *tempo, *oldTempo;
+    } cases[] = {{"Planet Drift", "tempo: 75\n", "tempo: 76\n"},
+                 {"Story Steps", "tempo: 90\n", "tempo: 88\n"}};
+    for (const auto& c : cases) {
+        const auto tune = findTune(c.tune, {});
+        ASSERT_TRUE(tune) << c.tune;
+        std::string old = tune->text;
+        const auto at = old.find(c.tempo);
+        ASSERT_NE(at, std::string::npos) << c.tune;
+        old.replace(at, std::string_view(c.tempo).size(), c.oldTempo);
+        std::ofstream(dir / "old" / "old.score") << old;
+        try {
+            build({{Kind::Music, "old.mp3", c.tune}}, options);
+            ADD_FAILURE() << c.tune << " built at its old tempo";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("clicks where it wraps"), std::string::npos)
+                << e.what();
+        }
+        fs::remove(dir / "old" / "old.score");
+        EXPECT_NO_THROW(build({{Kind::Music, "new.mp3", c.tune}}, options)) << c.tune;
+    }
+    fs::remove_all(dir);
 }
 
 // The shell's click was the buttons' click under another name; an effect may be heard under

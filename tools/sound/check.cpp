@@ -193,6 +193,16 @@ std::vector<std::string> copyFaults(
     return faults;
 }
 
+double seamStep(const std::vector<float>& s)
+{
+    if (s.size() < 2) return 0;
+    std::vector<float> steps(s.size() - 1);
+    for (size_t i = 1; i < s.size(); ++i) steps[i - 1] = std::fabs(s[i] - s[i - 1]);
+    auto rare = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 999 / 1000);
+    std::nth_element(steps.begin(), rare, steps.end());
+    return *rare > 0 ? std::fabs(s.front() - s.back()) / *rare : 0;
+}
+
 Measure measure(const std::filesystem::path& mp3)
 {
     std::ifstream in(mp3, std::ios::binary);
@@ -261,6 +271,11 @@ std::string faultOf(const Measure& m, Kind kind, bool shortBeat)
             // A loop that fades out before its bar line would gap every time it wraps around.
             if (m.trailingSilence > 0.1)
                 return fmt::format("ends with {:.2f} s of silence", m.trailingSilence);
+            // Held notes jump at the wrap when the second pass falls on the synthesiser's blocks
+            // otherwise than the first (a pass that is no whole number of blocks).
+            if (m.seamStep > 1.5)
+                return fmt::format("clicks where it wraps around (a step {:.1f} times its largest)",
+                                   m.seamStep);
             if (m.rmsDb > levels::voiceRms - 9 || m.rmsDb < levels::musicRms - 4)
                 return fmt::format("RMS {:.1f} dBFS, music keeps near {:.1f}", m.rmsDb,
                                    levels::musicRms);

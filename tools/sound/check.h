@@ -19,9 +19,15 @@ struct Measure
     double dcShare;            // share of the power that is a constant offset
     double speakerShare;       // share of the energy above 300 Hz, what a tablet's speaker plays
     std::vector<float> print;  // the level of a few bands, frame by frame: see nearSame
+    double seamStep = 0;       // set by the builder from what it encoded: see seamStep()
 };
 
 Measure measure(const std::filesystem::path& mp3);
+
+// The step from the last sample back to the first, against the sound's own largest steps (its
+// 99.9th percentile): well over 1, a loop clicks where it wraps around. Measured before encoding,
+// as sox stops short of the end.
+double seamStep(const std::vector<float>& samples);
 
 // Why a sound of this kind fails our checks, or empty when it passes.
 std::string faultOf(const Measure& m, Kind kind, bool shortBeat);

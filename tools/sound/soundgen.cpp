@@ -338,6 +338,7 @@ class Builder
                                             : effectKbps,
                       work);
             Measure m = measure(mp3);
+            if (kind == Kind::Music) m.seamStep = seamStep(wave.samples);
             auto fault = faultOf(m, kind, job.request.shortBeat);
             if (!fault.empty()) throw std::runtime_error("the sound " + fault);
             if (kind != Kind::Voice) writePrint(job.key, mp3, m.print);
