@@ -347,5 +347,23 @@ TEST(EffectCheck, RefusesAnEffectUnderAnotherNameUnlessDeclared)
     fs::remove_all(dir);
 }
 
+// A print cut short in the cache, by a full disk or a killed build, is made again.
+TEST(EffectCheck, MakesAPrintCutShortAgain)
+{
+    const auto dir = fs::temp_directory_path() / ("rozuv-effect-print-" + std::to_string(getpid()));
+    const Options options{dir / "out", dir / "cache", 2};
+    const std::vector<Request> pop = {{Kind::Effect, "Sfx/SfxPop.mp3", "SfxPop"}};
+    build(pop, options);
+    for (const auto& e : fs::directory_iterator(options.cacheDir))
+        if (e.path().extension() == ".print") fs::resize_file(e.path(), 5);
+    EXPECT_NO_THROW(build(pop, options));
+    for (const auto& e : fs::directory_iterator(options.cacheDir)) {
+        if (e.path().extension() == ".print") {
+            EXPECT_GT(fs::file_size(e.path()), 32u);
+        }
+    }
+    fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace rz::soundgen

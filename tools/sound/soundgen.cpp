@@ -193,9 +193,21 @@ class Builder
         bytes.append(reinterpret_cast<const char*>(print.data()), print.size() * sizeof(float));
         const auto to = printFile(key);
         const auto part = to.string() + fmt::format(".{}", getpid());
-        std::ofstream(part, std::ios::binary)
-            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream out(part, std::ios::binary);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) throw std::runtime_error("cannot write " + part);
         std::filesystem::rename(part, to);
+    }
+
+    static constexpr size_t hashSize = 32;
+
+    // A print as written, or empty when the file is missing or cut short.
+    std::string readPrint(const std::string& key) const
+    {
+        std::string bytes = readAll(printFile(key));
+        if (bytes.size() < hashSize || (bytes.size() - hashSize) % sizeof(float) != 0) return {};
+        return bytes;
     }
 
     void checkCopies(const std::vector<std::pair<const Request*, std::string>>& placements) const
@@ -203,10 +215,11 @@ class Builder
         std::vector<Placed> placed;
         for (const auto& [request, key] : placements) {
             if (request->kind == Kind::Voice) continue;
-            if (!std::filesystem::exists(printFile(key)))
+            std::string bytes = readPrint(key);
+            if (bytes.empty()) {
                 writePrint(key, cached(key), measure(cached(key)).print);
-            const std::string bytes = readAll(printFile(key));
-            constexpr size_t hashSize = 32;
+                bytes = readPrint(key);
+            }
             std::vector<float> print((bytes.size() - hashSize) / sizeof(float));
             std::memcpy(print.data(), bytes.data() + hashSize, print.size() * sizeof(float));
             placed.push_back({request->output, request->kind, request->text,
