@@ -40,8 +40,8 @@ void sounds(content::ArtOutput& out)
     for (int i = 0; i < 3; ++i)
         out.sound(fmt::format("Instrumental/option{}.mp3", i + 1),
                   {SoundNeed::Kind::Music, "", tunes[i], VoiceStyle::Plain, false, true});
-    effect(out, "AlertSounds/click.mp3", "SfxClick");
-    effect(out, "AlertSounds/success.mp3", "SfxTada");
+    effect(out, "AlertSounds/click.mp3", "click");
+    effect(out, "AlertSounds/success.mp3", "success");
     effect(out, "AlertSounds/buzzer.mp3", "5_WrongAnswerSound");
     effect(out, "AlertSounds/splashSnd.mp3", "SfxSplashJingle");
     voice(out, "AlertSounds/parental_sound.mp3",

@@ -107,16 +107,22 @@ TEST(Checks, NameWhatIsWrong)
         bool shortBeat;
         const char* fault;  // empty: passes
     } cases[] = {
-        {{0.5, -3, -19, 0, 0}, Kind::Voice, false, ""},
-        {{0.03, -3, -19, 0, 0}, Kind::Voice, false, "lasts only"},
-        {{0.5, -3, -19, 0.05, 0}, Kind::Voice, false, "starts with"},
-        {{0.5, 0, -19, 0, 0}, Kind::Voice, false, "clips"},
-        {{0.5, -3, -25, 0, 0}, Kind::Voice, false, "RMS"},
-        {{0.95, -3, -19, 0, 0}, Kind::Voice, true, "short beat"},
-        {{30, -10, -30, 0, 0}, Kind::Music, false, ""},
-        {{30, -5, -19, 0, 0}, Kind::Music, false, "RMS"},
-        {{30, -10, -30, 0, 0.5}, Kind::Music, false, "ends with"},
-        {{0.3, -40, -50, 0, 0}, Kind::Effect, false, "silent"},
+        {{0.5, -3, -19, 0, 0, 0, 0.5, {}}, Kind::Voice, false, ""},
+        {{0.03, -3, -19, 0, 0, 0, 0.5, {}}, Kind::Voice, false, "lasts only"},
+        {{0.5, -3, -19, 0.05, 0, 0, 0.5, {}}, Kind::Voice, false, "starts with"},
+        {{0.5, 0, -19, 0, 0, 0, 0.5, {}}, Kind::Voice, false, "clips"},
+        {{0.5, -3, -25, 0, 0, 0, 0.5, {}}, Kind::Voice, false, "RMS"},
+        {{0.95, -3, -19, 0, 0, 0, 0.5, {}}, Kind::Voice, true, "short beat"},
+        {{30, -10, -30, 0, 0, 0, 0.5, {}}, Kind::Music, false, ""},
+        {{30, -5, -19, 0, 0, 0, 0.5, {}}, Kind::Music, false, "RMS"},
+        {{30, -10, -30, 0, 0.5, 0, 0.5, {}}, Kind::Music, false, "ends with"},
+        {{30, -10, -30, 0, 0, 0, 0.1, {}}, Kind::Music, false, "small speaker"},
+        {{30, -10, -30, 0, 0, 0, 0.5, {}, 1.2}, Kind::Music, false, ""},
+        {{30, -10, -30, 0, 0, 0, 0.5, {}, 2.8}, Kind::Music, false, "clicks where it wraps"},
+        {{0.3, -40, -50, 0, 0, 0, 0.5, {}}, Kind::Effect, false, "silent"},
+        {{0.3, -3, -22, 0, 0, 0.05, 0.2, {}}, Kind::Effect, false, ""},
+        {{0.3, -3, -22, 0, 0, 0.6, 0.2, {}}, Kind::Effect, false, "DC offset"},
+        {{0.3, -3, -22, 0, 0, 0, 0.1, {}}, Kind::Effect, false, "small speaker"},
     };
     for (const auto& c : cases) {
         std::string fault = faultOf(c.m, c.kind, c.shortBeat);
@@ -124,6 +130,76 @@ TEST(Checks, NameWhatIsWrong)
             EXPECT_EQ(fault, "");
         } else {
             EXPECT_NE(fault.find(c.fault), std::string::npos) << fault;
+        }
+    }
+}
+
+// Prints of four bands a frame: a rising whoop, and others to hold against it.
+std::vector<float> printOf(int frames, float start, float step)
+{
+    std::vector<float> print;
+    for (int f = 0; f < frames; ++f)
+        for (int band = 0; band < 4; ++band) print.push_back(start + step * f - 6.0f * band);
+    return print;
+}
+
+TEST(Copies, AreTheSameSoundUnderAnotherNameOrAnotherRecipe)
+{
+    const auto whoop = printOf(40, -40, 0.5);
+    auto louder = whoop, noisy = whoop;
+    for (auto& v : louder) v += 3;
+    for (size_t i = 0; i < noisy.size(); ++i) noisy[i] += (i % 2 ? 0.4f : -0.4f);
+    EXPECT_TRUE(nearSame(whoop, louder));
+    EXPECT_TRUE(nearSame(whoop, noisy));
+    EXPECT_FALSE(nearSame(whoop, printOf(40, -20, -0.5)));  // falls where the other rises
+    EXPECT_FALSE(nearSame(whoop, printOf(60, -40, 0.5)));   // half as long again
+    EXPECT_FALSE(nearSame(whoop, {}));
+
+    const auto other = printOf(20, -30, 0);
+    const struct
+    {
+        const char* what;
+        std::vector<Placed> placed;
+        const char* fault;  // empty: none
+    } cases[] = {
+        {"an effect in two folders under its own name",
+         {{"a/Pop.mp3", Kind::Effect, "Pop", "1", whoop},
+          {"b/Pop.mp3", Kind::Effect, "Pop", "1", whoop}},
+         ""},
+        {"an effect under another name",
+         {{"a/Pop.mp3", Kind::Effect, "Pop", "1", whoop},
+          {"b/click.mp3", Kind::Effect, "Pop", "1", whoop}},
+         "b/click.mp3 is the effect Pop"},
+        {"a copy declared",
+         {{"a/Pop.mp3", Kind::Effect, "Pop", "1", whoop},
+          {"b/Bang.mp3", Kind::Effect, "Pop", "1", whoop}},
+         ""},
+        {"two recipes that make the same bytes",
+         {{"a/Pop.mp3", Kind::Effect, "Pop", "1", whoop},
+          {"a/Snap.mp3", Kind::Effect, "Snap", "1", other}},
+         "Pop and Snap"},
+        {"two recipes that sound the same",
+         {{"a/Pop.mp3", Kind::Effect, "Pop", "1", whoop},
+          {"a/Snap.mp3", Kind::Effect, "Snap", "2", louder}},
+         "Pop and Snap"},
+        {"a tune under several track names, and two tunes",
+         {{"Bg1.mp3", Kind::Music, "Tune", "1", whoop},
+          {"Bg2.mp3", Kind::Music, "Tune", "1", whoop},
+          {"Other.mp3", Kind::Music, "Other", "2", other}},
+         ""},
+        {"one phrase in two files",
+         {{"one.mp3", Kind::Voice, "one", "1", {}}, {"won.mp3", Kind::Voice, "one", "1", {}}},
+         ""},
+    };
+    for (const auto& c : cases) {
+        auto faults = copyFaults(c.placed, [](std::string_view name, std::string_view stem) {
+            return name == "Pop" && stem == "Bang";
+        });
+        if (*c.fault == '\0') {
+            EXPECT_TRUE(faults.empty()) << c.what << ": " << faults.front();
+        } else {
+            ASSERT_EQ(faults.size(), 1u) << c.what;
+            EXPECT_NE(faults[0].find(c.fault), std::string::npos) << c.what << ": " << faults[0];
         }
     }
 }

@@ -11,6 +11,9 @@
 #include <string>
 
 #include "check.h"
+#include "effects.h"
+#include "music.h"
+#include "pipeline.h"
 #include "process.h"
 #include "soundgen.h"
 
@@ -180,6 +183,186 @@ TEST_F(SoundBuild, EveryEffectSoundsAndNoTwoAreAlike)
                             std::to_string(std::lround(s.roughHz / 50));
         EXPECT_TRUE(seen.emplace(print, r.text).second) << r.text << " sounds like " << seen[print];
     }
+}
+
+Layer sox(std::vector<std::string> args, double at = 0, double gainDb = 0)
+{
+    args.insert(args.begin(), "synth");
+    return {Layer::Source::Synth, std::move(args), at, gainDb};
+}
+
+// The recipes these effects had before the check listened for offsets and small speakers.
+TEST(EffectCheck, RefusesTheOldRecipesAndPassesTheirMends)
+{
+    const auto work =
+        fs::temp_directory_path() / ("rozuv-effect-check-" + std::to_string(getpid()));
+    fs::create_directories(work);
+    const std::vector<std::string> thud = {"0.09", "sine",  "110/60", "fade",
+                                           "q",    "0.003", "0.09",   "0.07"};
+    const struct
+    {
+        std::string_view name;
+        std::vector<Layer> old;
+        const char* fault;
+    } cases[] = {
+        {"Wrong",
+         {sox({"0.2", "sawtooth", "311", "gain", "-8", "lowpass", "1800", "fade", "q", "0.01",
+               "0.2", "0.04"}),
+          sox({"0.38", "sawtooth", "233/196", "gain", "-8", "lowpass", "1500", "fade", "q", "0.01",
+               "0.38", "0.2"},
+              0.22)},
+         "DC offset"},
+        {"SfxBurp",
+         {sox({"0.5", "sawtooth", "96/70", "gain", "-8", "lowpass", "650", "tremolo", "26", "65",
+               "fade", "q", "0.03", "0.5", "0.22"})},
+         "DC offset"},
+        {"DogSingleBark1",
+         {sox({"0.16", "sawtooth", "420/240", "gain", "-6", "lowpass", "1600", "fade", "q", "0.005",
+               "0.16", "0.1"}),
+          sox({"0.12", "brownnoise", "gain", "-4", "bandpass", "900", "600", "fade", "q", "0.003",
+               "0.12", "0.09"},
+              0, -6)},
+         "DC offset"},
+        {"CatMeow4",
+         {sox({"0.7", "sawtooth", "520/780", "gain", "-8", "lowpass", "2400", "tremolo", "5", "20",
+               "fade", "q", "0.08", "0.7", "0.35"}),
+          sox({"0.4", "sawtooth", "780/560", "gain", "-8", "lowpass", "2000", "fade", "q", "0.02",
+               "0.4", "0.3"},
+              0.6)},
+         "DC offset"},
+        {"Walking4",
+         {sox(thud), sox(thud, 0.28, -1), sox(thud, 0.56), sox(thud, 0.84, -1),
+          sox({"0.05", "brownnoise", "lowpass", "900", "fade", "q", "0.002", "0.05", "0.04"}, 0,
+              -10),
+          sox({"0.05", "brownnoise", "lowpass", "900", "fade", "q", "0.002", "0.05", "0.04"}, 0.56,
+              -10)},
+         "small speaker"},
+        {"cannonshot",
+         {sox({"0.45", "brownnoise", "gain", "-1", "lowpass", "700", "fade", "q", "0.001", "0.45",
+               "0.4"}),
+          sox({"0.3", "sine", "110/38", "fade", "q", "0.001", "0.3", "0.28"}, 0, -2),
+          sox({"0.08", "whitenoise", "gain", "-4", "highpass", "2000", "fade", "q", "0.001", "0.08",
+               "0.07"},
+              0, -6)},
+         "small speaker"},
+        {"SfxEat",
+         {sox({"0.09", "brownnoise", "gain", "-3", "lowpass", "2600", "tremolo", "45", "80", "fade",
+               "q", "0.005", "0.09", "0.05"}),
+          sox({"0.09", "brownnoise", "gain", "-3", "lowpass", "2200", "tremolo", "38", "80", "fade",
+               "q", "0.005", "0.09", "0.05"},
+              0.2, -2),
+          sox({"0.1", "brownnoise", "gain", "-3", "lowpass", "2400", "tremolo", "50", "80", "fade",
+               "q", "0.005", "0.1", "0.06"},
+              0.4, -1),
+          sox({"0.12", "sine", "150/110", "fade", "q", "0.02", "0.12", "0.08"}, 0.55, -10)},
+         "small speaker"},
+        {"monstersnoring1",
+         {sox({"1.3", "brownnoise", "gain", "-3", "lowpass", "420", "tremolo", "28", "60", "fade",
+               "q", "0.45", "1.3", "0.5"}),
+          sox({"0.9", "pinknoise", "gain", "-6", "bandpass", "1400", "900", "fade", "h", "0.35",
+               "0.9", "0.5"},
+              1.5, -8)},
+         "small speaker"},
+        {"ShipHorn1",
+         {sox({"1.6", "sawtooth", "73", "sawtooth", "110", "gain", "-10", "lowpass", "700", "fade",
+               "q", "0.15", "1.6", "0.4"})},
+         "small speaker"},
+        {"Drum4",
+         {{Layer::Source::Notes,
+           {"title: effect\nloop: no\ntempo: 140\nmeter: 4/4\ntrack kit: drums volume=115\n"
+            "  tom-hi:  |x.x.............|\n  tom-mid: |....x.x.........|\n"
+            "  tom-low: |........x.x.....|\n  kick:    |............x...|\n"
+            "  crash:   |............x...|\n"}}},
+         "small speaker"},
+    };
+    auto faultOfMade = [&](const Effect& effect) {
+        const auto mp3 = scratch(work, ".mp3");
+        encodeMp3(renderEffect(effect, work), mp3, 80, work);
+        return faultOf(measure(mp3), Kind::Effect, false);
+    };
+    for (const auto& c : cases) {
+        const std::string old = faultOfMade({c.name, c.old});
+        EXPECT_NE(old.find(c.fault), std::string::npos) << c.name << ": " << old;
+        ASSERT_NE(findEffect(c.name), nullptr) << c.name;
+        EXPECT_EQ(faultOfMade(*findEffect(c.name)), "") << c.name;
+    }
+    fs::remove_all(work);
+}
+
+// Both tunes once had a pass that was no whole number of the synthesiser's blocks, and their held
+// chords clicked at every wrap.
+TEST(MusicCheck, RefusesALoopThatClicksWhereItWrapsAround)
+{
+    const auto dir = fs::temp_directory_path() / ("rozuv-seam-check-" + std::to_string(getpid()));
+    fs::create_directories(dir / "old");
+    const Options options{dir / "out", dir / "cache", 2, {dir / "old"}};
+    const struct
+    {
+        const char* tune;
+        const char *tempo, *oldTempo;
+    } cases[] = {{"Planet Drift", "tempo: 75\n", "tempo: 76\n"},
+                 {"Story Steps", "tempo: 90\n", "tempo: 88\n"}};
+    for (const auto& c : cases) {
+        const auto tune = findTune(c.tune, {});
+        ASSERT_TRUE(tune) << c.tune;
+        std::string old = tune->text;
+        const auto at = old.find(c.tempo);
+        ASSERT_NE(at, std::string::npos) << c.tune;
+        old.replace(at, std::string_view(c.tempo).size(), c.oldTempo);
+        std::ofstream(dir / "old" / "old.score") << old;
+        try {
+            build({{Kind::Music, "old.mp3", c.tune}}, options);
+            ADD_FAILURE() << c.tune << " built at its old tempo";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("clicks where it wraps"), std::string::npos)
+                << e.what();
+        }
+        fs::remove(dir / "old" / "old.score");
+        EXPECT_NO_THROW(build({{Kind::Music, "new.mp3", c.tune}}, options)) << c.tune;
+    }
+    fs::remove_all(dir);
+}
+
+// The shell's click was the buttons' click under another name; an effect may be heard under
+// another name only where its table says so.
+TEST(EffectCheck, RefusesAnEffectUnderAnotherNameUnlessDeclared)
+{
+    const auto dir = fs::temp_directory_path() / ("rozuv-effect-copy-" + std::to_string(getpid()));
+    const Options options{dir / "out", dir / "cache", 2};
+    try {
+        build({{Kind::Effect, "AlertSounds/click.mp3", "SfxClick"},
+               {Kind::Effect, "Sfx/SfxClick.mp3", "SfxClick"}},
+              options);
+        ADD_FAILURE() << "built a copy under another name";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("AlertSounds/click.mp3 is the effect SfxClick"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_NO_THROW(build({{Kind::Effect, "AlertSounds/click.mp3", "click"},
+                           {Kind::Effect, "Sfx/SfxClick.mp3", "SfxClick"},
+                           {Kind::Effect, "boing/Boing1.mp3", "SfxBoing"},
+                           {Kind::Effect, "Sfx/SfxBoing.mp3", "SfxBoing"}},
+                          options));
+    fs::remove_all(dir);
+}
+
+// A print cut short in the cache, by a full disk or a killed build, is made again.
+TEST(EffectCheck, MakesAPrintCutShortAgain)
+{
+    const auto dir = fs::temp_directory_path() / ("rozuv-effect-print-" + std::to_string(getpid()));
+    const Options options{dir / "out", dir / "cache", 2};
+    const std::vector<Request> pop = {{Kind::Effect, "Sfx/SfxPop.mp3", "SfxPop"}};
+    build(pop, options);
+    for (const auto& e : fs::directory_iterator(options.cacheDir))
+        if (e.path().extension() == ".print") fs::resize_file(e.path(), 5);
+    EXPECT_NO_THROW(build(pop, options));
+    for (const auto& e : fs::directory_iterator(options.cacheDir)) {
+        if (e.path().extension() == ".print") {
+            EXPECT_GT(fs::file_size(e.path()), 32u);
+        }
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -40,6 +40,14 @@ Layer warble(std::string_view seconds, std::string_view hertz, std::string_view 
                  at, gainDb);
 }
 
+// The scuff of a shoe on the ground, for footsteps.
+Layer scuff(double at)
+{
+    return synth({"synth", "0.06", "pinknoise", "gain", "-4", "bandpass", "1400", "1200", "fade",
+                  "q", "0.002", "0.06", "0.05"},
+                 at);
+}
+
 Layer notes(std::string score, double at = 0, double gainDb = 0)
 {
     return {Layer::Source::Notes, {"title: effect\nloop: no\n" + score}, at, gainDb};
@@ -64,6 +72,21 @@ std::vector<Effect> makeEffects()
           synth({"synth", "0.012", "whitenoise", "gain", "-6", "highpass", "3000", "fade", "0",
                  "0.012", "0.01"},
                 0, -6)}},
+        // The shell's own: a light tap for a button, a bright run up for a purchase or a pass.
+        {"click",
+         {tone("0.03", "1500/700", "0.001", "0.025"),
+          synth({"synth", "0.015", "pinknoise", "gain", "-6", "bandpass", "3200", "1500", "fade",
+                 "0", "0.015", "0.012"},
+                0, -8)}},
+        {"success", {notes(R"(tempo: 360
+meter: 8/4
+track run: celesta volume=110 reverb=80
+  | f5:1 a5 c6 f6:5 |
+track pluck: pizzicato volume=90
+  | r:3 f4+a4+c5+f5:5 |
+track kit: drums volume=70
+  triangle: |...x....|
+)")}},
         {"SfxPop",
          {tone("0.06", "320/1500", "0.001", "0.045"),
           synth({"synth", "0.015", "pinknoise", "gain", "-6", "bandpass", "1800", "1200", "fade",
@@ -106,7 +129,7 @@ track kit: drums volume=70
         {"3_WrongAnswerSound", {notes(R"(tempo: 150
 meter: 3/4
 track low: marimba volume=100
-  | g3:1 e3:2 |
+  | g4:1 e4:2 |
 )")}},
         {"5_WrongAnswerSound",
          {synth({"synth", "0.42", "sine", "330/220", "gain", "-3", "tremolo", "9", "20", "fade",
@@ -204,7 +227,8 @@ track kit: drums volume=110
         {"SfxBoing",
          {synth({"synth", "0.65", "triangle", "170/520", "gain", "-3", "tremolo", "15", "60",
                  "fade", "q", "0.004", "0.65", "0.45"}),
-          synth({"synth", "0.3", "pluck", "110", "fade", "q", "0.001", "0.3", "0.25"}, 0, -8)}},
+          synth({"synth", "0.3", "pluck", "110", "fade", "q", "0.001", "0.3", "0.25"}, 0, -8)},
+         {"Boing1"}},
         // Jumps, cannons and bubbles
         {"wrongcannon",
          {notes(R"(tempo: 200
@@ -220,13 +244,17 @@ track horn: muted-trumpet volume=100
           synth({"synth", "0.03", "pinknoise", "gain", "-6", "bandpass", "1400", "900", "fade", "0",
                  "0.03", "0.025"},
                 0, -6)}},
+        // The boom a tablet cannot play is only felt; the crack on top is what it hears.
         {"cannonshot",
-         {synth({"synth", "0.45", "brownnoise", "gain", "-1", "lowpass", "700", "fade", "q",
-                 "0.001", "0.45", "0.4"}),
-          tone("0.3", "110/38", "0.001", "0.28", 0, -2),
+         {synth({"synth", "0.45", "pinknoise", "gain", "-3", "highpass", "60", "lowpass", "2500",
+                 "fade", "q", "0.001", "0.45", "0.4"}),
+          synth({"synth", "0.45", "brownnoise", "gain", "-1", "highpass", "40", "lowpass", "700",
+                 "fade", "q", "0.001", "0.45", "0.4"},
+                0, -4),
+          tone("0.3", "110/38", "0.001", "0.28", 0, -6),
           synth({"synth", "0.08", "whitenoise", "gain", "-4", "highpass", "2000", "fade", "q",
                  "0.001", "0.08", "0.07"},
-                0, -6)}},
+                0, -3)}},
         {"stareffect", {notes(R"(tempo: 240
 meter: 6/4
 track glint: glockenspiel volume=100 reverb=90
@@ -253,18 +281,21 @@ track shimmer: celesta volume=80 reverb=100
          {warble("0.3", "1200/2400", "8", "20", "0.02", "0.05"),
           warble("0.4", "2400/1800", "8", "20", "0.01", "0.25", 0.3)}},
         {"SfxEat",
-         {synth({"synth", "0.09", "brownnoise", "gain", "-3", "lowpass", "2600", "tremolo", "45",
-                 "80", "fade", "q", "0.005", "0.09", "0.05"}),
-          synth({"synth", "0.09", "brownnoise", "gain", "-3", "lowpass", "2200", "tremolo", "38",
-                 "80", "fade", "q", "0.005", "0.09", "0.05"},
+         {synth({"synth", "0.09", "pinknoise", "gain", "-3", "bandpass", "1600", "1400", "tremolo",
+                 "45", "80", "fade", "q", "0.005", "0.09", "0.05"}),
+          synth({"synth", "0.09", "pinknoise", "gain", "-3", "bandpass", "1300", "1100", "tremolo",
+                 "38", "80", "fade", "q", "0.005", "0.09", "0.05"},
                 0.2, -2),
-          synth({"synth", "0.1", "brownnoise", "gain", "-3", "lowpass", "2400", "tremolo", "50",
-                 "80", "fade", "q", "0.005", "0.1", "0.06"},
+          synth({"synth", "0.1", "pinknoise", "gain", "-3", "bandpass", "1500", "1300", "tremolo",
+                 "50", "80", "fade", "q", "0.005", "0.1", "0.06"},
                 0.4, -1),
-          tone("0.12", "150/110", "0.02", "0.08", 0.55, -10)}},
+          tone("0.12", "420/220", "0.02", "0.08", 0.55, -6)},
+         {"EatingSwallowing1"}},
+        // A rasp in the throat's "uh" rather than its fundamental, which a small speaker drops.
         {"SfxBurp",
-         {synth({"synth", "0.5", "sawtooth", "96/70", "gain", "-8", "lowpass", "650", "tremolo",
-                 "26", "65", "fade", "q", "0.03", "0.5", "0.22"})}},
+         {synth({"synth",    "0.5",  "sawtooth", "120",  "gain",    "-8", "bend", "0.05,-400,0.4",
+                 "highpass", "200",  "lowpass",  "1400", "tremolo", "26", "65",   "fade",
+                 "q",        "0.03", "0.5",      "0.22"})}},
         {"SfxClockTick", {notes(R"(tempo: 120
 meter: 2/4
 track clock: drums volume=110
@@ -336,8 +367,9 @@ track glint: glockenspiel volume=100
         {"Wrong",
          {synth({"synth", "0.2", "sawtooth", "311", "gain", "-8", "lowpass", "1800", "fade", "q",
                  "0.01", "0.2", "0.04"}),
-          synth({"synth", "0.38", "sawtooth", "233/196", "gain", "-8", "lowpass", "1500", "fade",
-                 "q", "0.01", "0.38", "0.2"},
+          // sox's sawtooth sweeps sit on an offset when they fall, so the fall is a bend.
+          synth({"synth", "0.38", "sawtooth", "233", "gain", "-8", "bend", "0.02,-300,0.3",
+                 "lowpass", "1500", "fade", "q", "0.01", "0.38", "0.2"},
                 0.22)}},
         {"SfxRadioFrequency1",
          {synth({"synth", "1.0", "pinknoise", "gain", "-6", "bandpass", "2500", "1500", "tremolo",
@@ -378,7 +410,7 @@ track kit: drums volume=115
   tom-hi:  |x.x.............|
   tom-mid: |....x.x.........|
   tom-low: |........x.x.....|
-  kick:    |............x...|
+  snare:   |..o.o.o.o.o.X...|
   crash:   |............x...|
 )")}},
         {"Voilin5", {notes(R"(tempo: 110
@@ -394,8 +426,8 @@ track bow: violin volume=110 reverb=70
                  "fade", "q", "0.01", "0.4", "0.06"},
                 0.3)}},
         {"ShipHorn1",
-         {synth({"synth", "1.6", "sawtooth", "73", "sawtooth", "110", "gain", "-10", "lowpass",
-                 "700", "fade", "q", "0.15", "1.6", "0.4"})}},
+         {synth({"synth", "1.6", "sawtooth", "147", "sawtooth", "220", "gain", "-10", "highpass",
+                 "180", "lowpass", "2200", "fade", "q", "0.15", "1.6", "0.4"})}},
         // Voices of people and animals
         {"ArgghBoy2", {speech("aargh!", 1.35, 0, 0)}},
         {"UhohLady1", {speech("uh oh!", 1.12, 0, 0)}},
@@ -407,16 +439,16 @@ track bow: violin volume=110 reverb=70
         {"LaughBoy1", {speech("ha ha ha!", 1.35, 0, 0)}},
         {"LaughBoy3", {speech("ho ho ho!", 1.3, 0, 0)}},
         {"DogSingleBark1",
-         {synth({"synth", "0.16", "sawtooth", "420/240", "gain", "-6", "lowpass", "1600", "fade",
-                 "q", "0.005", "0.16", "0.1"}),
+         {synth({"synth", "0.16", "sawtooth", "420", "gain", "-6", "bend", "0.005,-950,0.12",
+                 "lowpass", "1600", "fade", "q", "0.005", "0.16", "0.1"}),
           synth({"synth", "0.12", "brownnoise", "gain", "-4", "bandpass", "900", "600", "fade", "q",
                  "0.003", "0.12", "0.09"},
                 0, -6)}},
         {"CatMeow4",
-         {synth({"synth", "0.7", "sawtooth", "520/780", "gain", "-8", "lowpass", "2400", "tremolo",
-                 "5", "20", "fade", "q", "0.08", "0.7", "0.35"}),
-          synth({"synth", "0.4", "sawtooth", "780/560", "gain", "-8", "lowpass", "2000", "fade",
-                 "q", "0.02", "0.4", "0.3"},
+         {synth({"synth", "0.7", "sawtooth", "520", "gain", "-8", "bend", "0.05,700,0.5", "lowpass",
+                 "2400", "tremolo", "5", "20", "fade", "q", "0.08", "0.7", "0.35"}),
+          synth({"synth", "0.4", "sawtooth", "780", "gain", "-8", "bend", "0.02,-570,0.35",
+                 "lowpass", "2000", "fade", "q", "0.02", "0.4", "0.3"},
                 0.6)}},
         {"BirdChirp1",
          {tone("0.07", "3000/4800", "0.003", "0.03"),
@@ -434,8 +466,11 @@ track bow: violin volume=110 reverb=70
                  "22", "50", "fade", "q", "0.03", "0.5", "0.15"}),
           tone("0.4", "300/900", "0.03", "0.15", 0.05, -10)}},
         {"monstersnoring1",
-         {synth({"synth", "1.3", "brownnoise", "gain", "-3", "lowpass", "420", "tremolo", "28",
-                 "60", "fade", "q", "0.45", "1.3", "0.5"}),
+         {synth({"synth", "1.3", "sawtooth", "82", "gain", "-8", "highpass", "250", "lowpass",
+                 "1200", "tremolo", "28", "60", "fade", "q", "0.45", "1.3", "0.5"}),
+          synth({"synth", "1.3", "brownnoise", "gain", "-3", "highpass", "40", "lowpass", "420",
+                 "tremolo", "28", "60", "fade", "q", "0.45", "1.3", "0.5"},
+                0, -8),
           synth({"synth", "0.9", "pinknoise", "gain", "-6", "bandpass", "1400", "900", "fade", "h",
                  "0.35", "0.9", "0.5"},
                 1.5, -8)}},
@@ -448,17 +483,13 @@ track bow: violin volume=110 reverb=70
                  "0.003", "0.55", "0.5"}),
           tone("0.07", "700/1400", "0.003", "0.05", 0.18, -6),
           tone("0.06", "900/1700", "0.003", "0.05", 0.3, -8)}},
+        // Each step a soft thud and the scuff of a sole, which is what a small speaker plays.
         {"Walking4",
-         {tone("0.09", "110/60", "0.003", "0.07"),
-          tone("0.09", "100/55", "0.003", "0.07", 0.28, -1),
-          tone("0.09", "110/60", "0.003", "0.07", 0.56),
-          tone("0.09", "100/55", "0.003", "0.07", 0.84, -1),
-          synth({"synth", "0.05", "brownnoise", "lowpass", "900", "fade", "q", "0.002", "0.05",
-                 "0.04"},
-                0.0, -10),
-          synth({"synth", "0.05", "brownnoise", "lowpass", "900", "fade", "q", "0.002", "0.05",
-                 "0.04"},
-                0.56, -10)}},
+         {tone("0.09", "220/110", "0.003", "0.07", 0, -6),
+          tone("0.09", "200/100", "0.003", "0.07", 0.28, -7),
+          tone("0.09", "220/110", "0.003", "0.07", 0.56, -6),
+          tone("0.09", "200/100", "0.003", "0.07", 0.84, -7), scuff(0), scuff(0.28), scuff(0.56),
+          scuff(0.84)}},
         {"boing hit2",
          {tone("0.08", "140/50", "0.002", "0.06"),
           synth({"synth", "0.55", "triangle", "200/560", "gain", "-3", "tremolo", "16", "60",

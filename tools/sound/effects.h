@@ -28,6 +28,8 @@ struct Effect
 {
     std::string_view name;
     std::vector<Layer> layers;
+    // File names other than its own under which it is meant to be heard as well.
+    std::vector<std::string_view> copies = {};
 };
 
 const std::vector<Effect>& effects();

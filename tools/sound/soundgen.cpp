@@ -7,9 +7,11 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -152,6 +154,7 @@ class Builder
             if (!std::filesystem::exists(cached(job.key))) wanted.emplace(job.key, std::move(job));
         }
         if (!wanted.empty()) make(wanted);
+        checkCopies(placements);
 
         for (const auto& [request, key] : placements) {
             auto target = options_.outDir / request->output;
@@ -170,6 +173,66 @@ class Builder
     std::filesystem::path cached(const std::string& key) const
     {
         return options_.cacheDir / (key + ".mp3");
+    }
+    // Beside an effect or a tune: a hash of its file and its print, for the copy check.
+    std::filesystem::path printFile(const std::string& key) const
+    {
+        return options_.cacheDir / (key + ".print");
+    }
+
+    static std::string readAll(const std::filesystem::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    void writePrint(const std::string& key, const std::filesystem::path& mp3,
+                    const std::vector<float>& print) const
+    {
+        std::string bytes = hashOf(readAll(mp3));
+        bytes.append(reinterpret_cast<const char*>(print.data()), print.size() * sizeof(float));
+        const auto to = printFile(key);
+        const auto part = to.string() + fmt::format(".{}", getpid());
+        std::ofstream out(part, std::ios::binary);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) throw std::runtime_error("cannot write " + part);
+        std::filesystem::rename(part, to);
+    }
+
+    static constexpr size_t hashSize = 32;
+
+    // A print as written, or empty when the file is missing or cut short.
+    std::string readPrint(const std::string& key) const
+    {
+        std::string bytes = readAll(printFile(key));
+        if (bytes.size() < hashSize || (bytes.size() - hashSize) % sizeof(float) != 0) return {};
+        return bytes;
+    }
+
+    void checkCopies(const std::vector<std::pair<const Request*, std::string>>& placements) const
+    {
+        std::vector<Placed> placed;
+        for (const auto& [request, key] : placements) {
+            if (request->kind == Kind::Voice) continue;
+            std::string bytes = readPrint(key);
+            if (bytes.empty()) {
+                writePrint(key, cached(key), measure(cached(key)).print);
+                bytes = readPrint(key);
+            }
+            std::vector<float> print((bytes.size() - hashSize) / sizeof(float));
+            std::memcpy(print.data(), bytes.data() + hashSize, print.size() * sizeof(float));
+            placed.push_back({request->output, request->kind, request->text,
+                              bytes.substr(0, hashSize), std::move(print)});
+        }
+        auto faults = copyFaults(placed, [](std::string_view name, std::string_view stem) {
+            const Effect* e = findEffect(name);
+            return e && std::find(e->copies.begin(), e->copies.end(), stem) != e->copies.end();
+        });
+        if (faults.empty()) return;
+        std::string all;
+        for (const auto& f : faults) all += "\n  " + f;
+        throw std::runtime_error("sounds that are copies:" + all);
     }
 
     Job plan(const Request& request, const std::string& tools) const
@@ -287,8 +350,11 @@ class Builder
                       : kind == Kind::Music ? musicKbps
                                             : effectKbps,
                       work);
-            auto fault = faultOf(measure(mp3), kind, job.request.shortBeat);
+            Measure m = measure(mp3);
+            if (kind == Kind::Music) m.seamStep = seamStep(wave.samples);
+            auto fault = faultOf(m, kind, job.request.shortBeat);
             if (!fault.empty()) throw std::runtime_error("the sound " + fault);
+            if (kind != Kind::Voice) writePrint(job.key, mp3, m.print);
             std::filesystem::rename(mp3, cached(job.key));
         } catch (const std::exception& e) {
             throw std::runtime_error(describe(job.request) + ": " + e.what());

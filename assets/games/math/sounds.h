@@ -41,7 +41,7 @@ inline constexpr std::string_view completeTheEquation = "Complete the equation_T
 // The music, the effects and the instruction of the two cannon games.
 inline std::vector<content::SoundNeed> cannonGameSounds()
 {
-    return {music("Bg25.mp3", "Toy Parade"),
+    return {music("Bg25.mp3", "Toy Parade Trumpets"),
             effect("wrongcannon.mp3", "wrongcannon"),
             effect("cannonpop.mp3", "cannonpop"),
             effect("cannonshot.mp3", "cannonshot"),

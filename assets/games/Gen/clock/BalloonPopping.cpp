@@ -144,7 +144,7 @@ void makeMovie(const content::Activity&, build::MovieBuilder& mb)
 std::vector<SoundNeed> sounds(const content::Activity&)
 {
     std::vector<SoundNeed> s = timeVoices();
-    s.push_back(music("balloonpoppingtimeBG.mp3", "Sunny Meadow"));
+    s.push_back(music("balloonpoppingtimeBG.mp3", "Tick Tock Tower"));
     s.push_back(voice("Pop all the correct balloons.mp3", "Pop all the correct balloons!"));
     for (auto p : BalloonPopping::praise)
         s.push_back(voice(std::string(p) + ".mp3", std::string(p)));

@@ -117,7 +117,7 @@ void makeMovie(const content::Activity&, build::MovieBuilder& mb)
 std::vector<SoundNeed> sounds(const content::Activity&)
 {
     std::vector<SoundNeed> s = timeVoices();
-    s.push_back(music("fliptheCardsBG.mp3", "Bubble Bounce"));
+    s.push_back(music("fliptheCardsBG.mp3", "Tick Tock Tower"));
     s.push_back(voice("Tap to match the pairs.mp3", "Tap to match the pairs!"));
     for (auto p : FlipTheCards::praise) s.push_back(voice(std::string(p) + ".mp3", std::string(p)));
     for (auto path : {"/Sfx/Sfx pick.mp3", "/Sfx/SfxComputerError28.mp3", "/Sfx/SfxWindChime4.mp3",

@@ -298,7 +298,7 @@ void makeMovie(const content::Activity&, build::MovieBuilder& mb)
 std::vector<SoundNeed> sounds(const content::Activity&)
 {
     std::vector<SoundNeed> s = timeVoices();
-    s.push_back(music("monsterClockBG.mp3", "Jungle Hop"));
+    s.push_back(music("monsterClockBG.mp3", "Monster Munch"));
     s.push_back(voice("Set the correct time to wake up monster clock.mp3",
                       "Set the correct time to wake up the monster clock!"));
     s.push_back(voice("Feeding Time.mp3", "Feeding time!"));

@@ -279,7 +279,7 @@ void makeMovie(const content::Activity&, build::MovieBuilder& mb)
 std::vector<SoundNeed> sounds(const content::Activity&)
 {
     std::vector<SoundNeed> s = timeVoices();
-    s.push_back(music("mrClockBG.mp3", "Toy Parade"));
+    s.push_back(music("mrClockBG.mp3", "Tick Tock Tower"));
     s.push_back(voice("Help Mr CLock reach as high as you can.mp3",
                       "Help Mister Clock reach as high as you can!"));
     for (auto path : {"/Sfx/SfxWindChime16.mp3", "/boing/Boing1.mp3", "/y_activities/Wrong.mp3",

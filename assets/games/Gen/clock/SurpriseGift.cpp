@@ -248,7 +248,7 @@ void makeMovie(const content::Activity&, build::MovieBuilder& mb)
 std::vector<SoundNeed> sounds(const content::Activity&)
 {
     std::vector<SoundNeed> s = timeVoices();
-    s.push_back(music("surpriseGiftBG.mp3", "Busy Bees"));
+    s.push_back(music("surpriseGiftBG.mp3", "Tick Tock Tower"));
     s.push_back(voice("Set the correct time to get a surprise gift.mp3",
                       "Set the correct time to get a surprise gift!"));
     s.push_back(packEffect("ClockTikTik1.mp3", "SfxClockTick"));

@@ -110,12 +110,11 @@ namespace rz::content::drag {
 
 std::string tuneFor(std::string_view file)
 {
+    // The feeding game names its tracks itself, by round kind and whatever the topic: tunes for
+    // monsters at dinner. Activities of the other games name their topic's tune.
     static const std::pair<std::string_view, std::string_view> tunes[] = {
-        {"Gr1Bg3", "Sunny Meadow"},  {"Gr1Bg11", "Toy Parade"},    {"Gr1Bg20", "Starry Night"},
-        {"Gr1Bg24", "Busy Bees"},    {"Gr1Bg25", "Bubble Bounce"}, {"Gr1Bg26", "Jungle Hop"},
-        {"Gr1Bg27", "Rocket Ride"},  {"Gr1Bg28", "Farmyard Fun"},  {"Gr1Bg29", "Bubble Bounce"},
-        {"Gr1Bg30", "Starry Night"}, {"Gr1Bg31", "Toy Parade"},    {"Gr1Bg32", "Jungle Hop"},
-        {"Gr1Bg33", "Sunny Meadow"}, {"Gr1Bg34", "Farmyard Fun"},
+        {"Gr1Bg3", "Monster Munch"},    {"Gr1Bg11", "Toy Parade"},    {"Gr1Bg20", "Starry Night"},
+        {"Gr1Bg24", "Busy Bees Quick"}, {"Gr1Bg25", "Bubble Bounce"}, {"Gr1Bg26", "Monster Munch"},
     };
     std::string_view stem = file.substr(0, file.rfind(".mp3"));
     for (auto& [name, tune] : tunes) {

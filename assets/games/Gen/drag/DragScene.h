@@ -43,7 +43,7 @@ void checkLook(const Activity& a, std::vector<std::string>& problems);
 }  // namespace rz::content::drag
 
 namespace rz::content::drag {
-// The tune that a music file of the games stands for ("Gr1Bg3.mp3" -> "Sunny Meadow"); a name
+// The tune that a music file of the games stands for ("Gr1Bg3.mp3" -> "Monster Munch"); a name
 // that is a tune already stands for itself.
 std::string tuneFor(std::string_view musicFile);
 // A sound of the app folder, made from the named effect.

@@ -271,7 +271,7 @@ void brickJumpMovie(MovieBuilder& mb, const BrickJumpVariant&, const BrickJumpLo
 // The music, the instruction and the effects of the game; numbers and praise are shared voices.
 std::vector<content::SoundNeed> brickJumpSounds()
 {
-    return {music("Bg1.mp3", "Jungle Hop"),
+    return {music("Bg1.mp3", "Jungle Hop Pipes"),
             voice("Tap on the brick which equals to ......._Tovian.mp3",
                   "Tap on the brick which equals to"),
             sharedEffect("CommonSounds/Sfx/SfxWindChime16.mp3", "SfxWindChime16"),

@@ -270,7 +270,7 @@ void shootTheBubblesMovie(MovieBuilder& mb, const ShootTheBubblesVariant&, const
 
 std::vector<content::SoundNeed> shootTheBubblesSounds()
 {
-    return {music("Bg20.mp3", "Bubble Bounce"),
+    return {music("Bg20.mp3", "Bubble Bounce Marimba"),
             voice(completeTheEquation, "Complete the equation!"),
             sharedEffect("CommonSounds/other sounds/BubblePop1.mp3", "BubblePop1"),
             sharedEffect("CommonSounds/other sounds/BubblesBoiling2.mp3", "BubblesBoiling2"),
