@@ -68,6 +68,7 @@ struct App::Impl
     std::unique_ptr<promo::LocalServices> services;  // adverts, remote switch, analytics
     Renderer renderer;
     std::chrono::steady_clock::time_point t0 = std::chrono::steady_clock::now();
+    double longestTurn = 0;
     Fit fit;
     bool redraw = true;
     bool shown = false;  // the first picture has been presented
@@ -145,7 +146,8 @@ bool App::step(double maxSleepMs)
     auto toStage = [&](double x, double y) {
         return Point{(x - f.offset.x) / f.scale, (y - f.offset.y) / f.scale};
     };
-    e.wokeAt(now());
+    double began = now();
+    e.wokeAt(began);
     while (auto ev = window_->pollEvent()) {
         using T = platform::InputEvent::Type;
         switch (ev->type) {
@@ -204,12 +206,17 @@ bool App::step(double maxSleepMs)
             impl_->shown = true;
             spdlog::debug("first picture {:.0f} ms after the app began", now());
         }
-        e.markDrawn();
+        if (!r.unfinished) e.markDrawn();
         impl_->redraw = false;
     }
     // The first turn has drawn the first picture (unless the app began in the background).
     platform::Http::holdLoading(false);
     if (!running_) return false;
+    // The longest turn so far, to see what holds the loop.
+    if (double took = now() - began; took > impl_->longestTurn) {
+        impl_->longestTurn = took;
+        spdlog::debug("longest turn so far {:.1f} ms", took);
+    }
     double wait = std::clamp(e.sleepUntil() - now(), 0.0, maxSleepMs);
     if (wait > 0) window_->waitEvent(wait);
     return running_;

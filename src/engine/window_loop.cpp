@@ -86,7 +86,7 @@ void runInWindow(Engine& engine, platform::Window& window, const WindowLoopHooks
             } else if (!r.nothing()) {
                 window.present(r.rects);
             }
-            engine.markDrawn();
+            if (!r.unfinished) engine.markDrawn();
             redraw = false;
         }
         double wait = engine.sleepUntil() - now();

@@ -338,18 +338,20 @@ class Art
     // Rectangles, in its own units, that hold all of its ink: the whole bounds unless it knows
     // better.
     virtual void inkBoxes(const std::function<void(const Rect&)>& box) { box(bounds()); }
+    // Whether drawing under `m` may leave any ink.
+    virtual bool drawsAt(const Matrix&) { return true; }
 };
 
 class PartsArt final : public Art
 {
   public:
-    explicit PartsArt(const std::vector<movie::ShapePart>& parts) : parts_(parts) {}
+    // Shapes from movies come with the frame's budget; drawings made in code are our own.
+    PartsArt(const std::vector<movie::ShapePart>& parts, DrawBudget* budget)
+        : parts_(parts), budget_(budget)
+    {}
     Rect bounds() override { return partsBounds(parts_); }
-    bool draw(cairo_t* cr) override
-    {
-        drawParts(cr, parts_);
-        return true;
-    }
+    bool draw(cairo_t* cr) override { return drawParts(cr, parts_, budget_); }
+    bool drawsAt(const Matrix& m) override { return !budget_ || drawsAny(parts_, m); }
     void inkBoxes(const std::function<void(const Rect&)>& box) override
     {
         for (const auto& part : parts_) box(partBounds(part));
@@ -357,6 +359,7 @@ class PartsArt final : public Art
 
   private:
     const std::vector<movie::ShapePart>& parts_;
+    DrawBudget* budget_;
 };
 
 class TextArt final : public Art
@@ -478,6 +481,7 @@ struct Painter::Impl
     bool caching = true;
     std::function<void(const std::string&)> report;
     PaintStats stats;
+    DrawBudget budget;
     uint64_t frame = 0;
     cairo_t* cr = nullptr;
     Matrix stageToDevice;
@@ -698,13 +702,13 @@ void Painter::Impl::content(const Node& n, const Matrix& m, double opacity)
     // Keys and art are made only for leaves that this pass can reach: most passes repaint a small
     // part of the screen, and a text's key is a string.
     if (!n.drawing.empty() && reaches(n, Slot::Drawing)) {
-        PartsArt art(n.drawing);
+        PartsArt art(n.drawing, nullptr);
         leaf(n, Slot::Drawing, {nullptr, partsHash(n.drawing)}, {}, false, art, mm, opacity);
     }
     if (n.symbol && reaches(n, Slot::Symbol)) {
         const auto& body = n.symbol->body;
         if (auto* shape = std::get_if<movie::Shape>(&body)) {
-            PartsArt art(shape->parts);
+            PartsArt art(shape->parts, &budget);
             leaf(n, Slot::Symbol, {n.symbol}, artOwner(n), false, art, mm, opacity);
         } else if (auto* pic = std::get_if<movie::Picture>(&body)) {
             if (n.movie && pic->blob < n.movie->blobs.size()) {
@@ -902,6 +906,7 @@ Painter::Impl::Raster Painter::Impl::rasterise(const ArtKey& key,
 {
     Rect b = art.bounds();
     if (b.isEmpty() || !(b.w > 0 || b.h > 0)) return Raster::Nothing;
+    if (!art.drawsAt({key.sx, 0, 0, key.sy, 0, 0})) return Raster::Nothing;
     // A mirrored picture is rasterised mirrored, and blitted like any other.
     auto [x0, x1] = std::minmax({b.x * key.sx, b.right() * key.sx});
     auto [y0, y1] = std::minmax({b.y * key.sy, b.bottom() * key.sy});
@@ -1778,6 +1783,7 @@ Repaint Painter::paint(const Node* root, const Surface& target, double scale, Po
 {
     Impl& d = *impl_;
     d.stats = {};
+    d.budget = {};
     if (!target.pixels || target.width <= 0 || target.height <= 0 ||
         target.stride < target.width * 4 || target.stride % 4 != 0) {
         return {};
@@ -1829,6 +1835,11 @@ Repaint Painter::paint(const Node* root, const Surface& target, double scale, Po
     d.damaged.clear();
     d.covers.clear();
     d.cr = nullptr;
+    d.stats.refused = d.budget.refused;
+    d.stats.deferred = d.budget.deferred;
+    // What waited for a later frame is drawn then, with all that lies over it.
+    result.unfinished = d.budget.deferred > 0;
+    if (result.unfinished) d.haveLast = false;
     cr.reset();
     cairo_surface_flush(surface.get());
 

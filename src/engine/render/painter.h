@@ -26,6 +26,8 @@ struct PaintStats
     int transformed = 0;  // a picture from a cached bitmap under rotation or zoom
     int vectors = 0;      // drawn from vectors
     int hidden = 0;       // not drawn, under opaque art drawn later
+    int refused = 0;      // shape parts too costly to draw at all
+    int deferred = 0;     // shape parts left for a later frame, past the frame's budget
 };
 
 class Painter

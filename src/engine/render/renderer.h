@@ -33,6 +33,7 @@ struct Repaint
 {
     bool whole = false;
     std::vector<Rect> rects;  // `whole`: the target's own rectangle
+    bool unfinished = false;  // art was left for the next draw, which should follow soon
     bool nothing() const { return rects.empty(); }
 };
 
