@@ -53,6 +53,8 @@ class WindowDevice final : public platform::Device
     platform::DesktopDevice desktop_;
 };
 
+constexpr double slowTurnMs = 50;  // logged with --verbose
+
 // Where stage units land in the window: scaled to fit, with bars beyond 4:3 and 21:9.
 struct Fit
 {
@@ -212,8 +214,10 @@ bool App::step(double maxSleepMs)
     // The first turn has drawn the first picture (unless the app began in the background).
     platform::Http::holdLoading(false);
     if (!running_) return false;
-    // The longest turn so far, to see what holds the loop.
-    if (double took = now() - began; took > impl_->longestTurn) {
+    // Turns that hold the loop past a frame or two, and the longest so far.
+    double took = now() - began;
+    if (took > slowTurnMs) spdlog::debug("a turn of {:.1f} ms", took);
+    if (took > impl_->longestTurn) {
         impl_->longestTurn = took;
         spdlog::debug("longest turn so far {:.1f} ms", took);
     }
