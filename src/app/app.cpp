@@ -150,6 +150,7 @@ bool App::step(double maxSleepMs)
     };
     double began = now();
     e.wokeAt(began);
+    bool unfinished = false;
     while (auto ev = window_->pollEvent()) {
         using T = platform::InputEvent::Type;
         switch (ev->type) {
@@ -208,7 +209,8 @@ bool App::step(double maxSleepMs)
             impl_->shown = true;
             spdlog::debug("first picture {:.0f} ms after the app began", now());
         }
-        if (!r.unfinished) e.markDrawn();
+        unfinished = r.unfinished;
+        if (!unfinished) e.markDrawn();
         impl_->redraw = false;
     }
     // The first turn has drawn the first picture (unless the app began in the background).
@@ -222,6 +224,8 @@ bool App::step(double maxSleepMs)
         spdlog::debug("longest turn so far {:.1f} ms", took);
     }
     double wait = std::clamp(e.sleepUntil() - now(), 0.0, maxSleepMs);
+    // What a draw left for later is drawn a frame on, even on a still screen.
+    if (unfinished) wait = std::min(wait, 1000.0 / std::max(e.frameRate(), 1.0));
     if (wait > 0) window_->waitEvent(wait);
     return running_;
 }
