@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -120,6 +121,15 @@ std::optional<std::string> show(const std::string& bytes)
 }
 
 constexpr size_t MiB = 1 << 20;
+
+// The processor time this thread has taken: what reading and drawing cost, however busy the
+// machine is with others.
+std::chrono::nanoseconds cpuNow()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
 
 // One part of a shape: `curves` cubics through points scattered over a square of `span` units
 // from `at`, stroked `width` wide, or filled when the width is 0.
@@ -245,10 +255,9 @@ TEST(MovieLimits, NoShapeHoldsADrawForLong)
     constexpr int width = 1024, height = 768;
     std::vector<uint8_t> pixels(size_t(width) * height * 4);
     Surface target{pixels.data(), width, height, width * 4};
-    using Clock = std::chrono::steady_clock;
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto start = Clock::now();
+        auto start = cpuNow();
         std::shared_ptr<const movie::Movie> m;
         std::string refusal;
         try {
@@ -257,7 +266,7 @@ TEST(MovieLimits, NoShapeHoldsADrawForLong)
             refusal = e.what();
         }
         if (c.refusal) {
-            EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(20));
+            EXPECT_LT(cpuNow() - start, std::chrono::milliseconds(20));
             EXPECT_NE(refusal.find(c.refusal), std::string::npos) << refusal;
             continue;
         }
@@ -266,14 +275,14 @@ TEST(MovieLimits, NoShapeHoldsADrawForLong)
         Movie mv = e.adopt(m);
         e.stage().addChild(mv.root());
         Renderer r;
-        auto longest = Clock::duration::zero();
+        auto longest = std::chrono::nanoseconds::zero();
         Repaint last;
         bool deferred = false;
         for (int frame = 0; frame < 8; ++frame) {
-            auto before = Clock::now();
+            auto before = cpuNow();
             last = r.draw(e, target, 1, {0, 0}, frame == 0 ? Target::Fresh : Target::Kept);
             deferred |= last.unfinished;
-            longest = std::max(longest, Clock::now() - before);
+            longest = std::max(longest, cpuNow() - before);
         }
         EXPECT_LT(longest, std::chrono::milliseconds(50))
             << std::chrono::duration<double, std::milli>(longest).count() << " ms";

@@ -157,8 +157,8 @@ double partCost(const movie::ShapePart& part, const Matrix& m)
         if (n == 3) {
             double ax = px[0] - 2 * px[1] + px[2], ay = py[0] - 2 * py[1] + py[2];
             double bx = px[1] - 2 * px[2] + px[3], by = py[1] - 2 * py[2] + py[3];
-            double m = std::max(std::hypot(ax, ay), std::hypot(bx, by));
-            lines = std::max(1.0, std::ceil(std::sqrt(0.75 * m / tolerance)));
+            double bend = std::max(std::hypot(ax, ay), std::hypot(bx, by));
+            lines = std::max(1.0, std::ceil(std::sqrt(0.75 * bend / tolerance)));
         }
         auto [top, bottom] = std::minmax_element(py, py + n + 1);
         double h = *bottom - *top;
