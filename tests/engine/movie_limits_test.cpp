@@ -251,6 +251,9 @@ TEST(MovieLimits, NoShapeHoldsADrawForLong)
         {"500 curves scaled 40 times", scribbles({500, 10}, 1, 1, 40), nullptr},
         {"60 shapes of 300 crossing curves", scribbles({300, 700}, 1, 60), nullptr},
         {"4 shapes of 3 parts of 60 curves", scribbles({60, 300}, 3, 4), nullptr, true},
+        // Each part fits a frame's budget, all four do not: never drawn, rather than tried again
+        // every frame.
+        {"a shape of 4 parts of 60 curves", scribbles({60, 300}, 4), nullptr},
     };
     constexpr int width = 1024, height = 768;
     std::vector<uint8_t> pixels(size_t(width) * height * 4);

@@ -170,31 +170,70 @@ double partCost(const movie::ShapePart& part, const Matrix& m)
     return segments * perSegment + height * perPixel + segments * segments * perPair;
 }
 
+namespace {
+
+// Whether the part leaves any ink at all.
+bool drawable(const movie::ShapePart& part)
+{
+    bool shown = shows(part.fill) || (shows(part.stroke) && part.strokeWidth > 0);
+    return shown && !part.path.empty() && finite(part);
+}
+
+// Which parts a budget lets be drawn under `m`, and what they cost together. A shape is drawn
+// whole or not at all in a frame: one whose parts cost more together than a frame allows would
+// otherwise be begun again every frame and never finished.
+struct Plan
+{
+    std::vector<bool> drawn;
+    double cost = 0;
+    int refused = 0;
+};
+
+Plan plan(const std::vector<movie::ShapePart>& parts, const Matrix& m)
+{
+    Plan p;
+    p.drawn.resize(parts.size());
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (!drawable(parts[i])) continue;
+        double cost = partCost(parts[i], m);
+        if (cost <= DrawBudget::partMs) {
+            p.drawn[i] = true;
+            p.cost += cost;
+        } else {
+            ++p.refused;
+        }
+    }
+    if (!(p.cost <= DrawBudget::frameMs)) {
+        p.refused += int(std::count(p.drawn.begin(), p.drawn.end(), true));
+        p.drawn.assign(parts.size(), false);
+        p.cost = 0;
+    }
+    return p;
+}
+
+}  // namespace
+
 bool drawParts(cairo_t* cr, const std::vector<movie::ShapePart>& parts, DrawBudget* budget)
 {
+    std::vector<bool> drawn;
+    if (budget) {
+        cairo_matrix_t cm;
+        cairo_get_matrix(cr, &cm);
+        Plan p = plan(parts, {cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0});
+        if (p.cost > budget->left) {
+            ++budget->deferred;
+            return false;
+        }
+        budget->left -= p.cost;
+        budget->refused += p.refused;
+        drawn = std::move(p.drawn);
+    }
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    bool whole = true;
-    cairo_matrix_t cm;
-    cairo_get_matrix(cr, &cm);
-    const Matrix m{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
-    for (const auto& part : parts) {
-        if (part.path.empty() || !finite(part)) continue;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const auto& part = parts[i];
+        if (budget ? !drawn[i] : !drawable(part)) continue;
         bool fill = shows(part.fill), stroke = shows(part.stroke) && part.strokeWidth > 0;
-        if (!fill && !stroke) continue;
-        if (budget) {
-            double cost = partCost(part, m);
-            if (!(cost <= DrawBudget::partMs)) {
-                ++budget->refused;
-                continue;
-            }
-            if (cost > budget->left) {
-                ++budget->deferred;
-                whole = false;
-                break;
-            }
-            budget->left -= cost;
-        }
         buildPath(cr, part.path);
         if (fill) {
             cairo_set_fill_rule(cr,
@@ -213,16 +252,13 @@ bool drawParts(cairo_t* cr, const std::vector<movie::ShapePart>& parts, DrawBudg
         }
     }
     cairo_new_path(cr);
-    return whole;
+    return true;
 }
 
 bool drawsAny(const std::vector<movie::ShapePart>& parts, const Matrix& m)
 {
-    return std::any_of(parts.begin(), parts.end(), [&m](const movie::ShapePart& part) {
-        bool shown = shows(part.fill) || (shows(part.stroke) && part.strokeWidth > 0);
-        return shown && !part.path.empty() && finite(part) &&
-               partCost(part, m) <= DrawBudget::partMs;
-    });
+    Plan p = plan(parts, m);
+    return std::find(p.drawn.begin(), p.drawn.end(), true) != p.drawn.end();
 }
 
 Rect partBounds(const movie::ShapePart& part)

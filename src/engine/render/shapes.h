@@ -26,12 +26,13 @@ struct DrawBudget
 // milliseconds: every flattened segment may cross every other.
 double partCost(const movie::ShapePart& part, const Matrix& m);
 
-// Whether any part would be drawn under `m` with a budget: a shape all of whose parts cost too
-// much is worth no bitmap.
+// Whether any part would be drawn under `m` with a budget: a shape that costs too much is worth
+// no bitmap.
 bool drawsAny(const std::vector<movie::ShapePart>& parts, const Matrix& m);
 
-// Draws the parts in order under the context's current matrix. With a budget, parts over it are
-// left out; returns false when one was deferred, so that the drawing is not kept as whole.
+// Draws the parts in order under the context's current matrix. With a budget, a part over a part's
+// budget is left out, and all of them when together they are over a frame's; returns false when
+// the shape waits for a frame with more left, so that the drawing is not kept as whole.
 bool drawParts(cairo_t* cr, const std::vector<movie::ShapePart>& parts,
                DrawBudget* budget = nullptr);
 
