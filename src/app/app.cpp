@@ -81,6 +81,7 @@ struct App::Impl
 App::App(const Options& o) : impl_(std::make_unique<Impl>())
 {
     startFontSetUp();
+    impl_->renderer.setPictureWait(Renderer::loopPictureWaitMs);
     // Loading the network library would compete with the start for the dynamic loader's lock.
     platform::Http::holdLoading(true);
     fs::path appDir = o.appDir.empty() ? defaultAppDir() : o.appDir;

@@ -30,6 +30,7 @@ void runInWindow(Engine& engine, platform::Window& window, const WindowLoopHooks
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     };
     Renderer renderer;
+    renderer.setPictureWait(Renderer::loopPictureWaitMs);
     StageFit fit = StageFit::of(engine.width(), window.width(), window.height());
     bool redraw = true;
     bool background = false;  // nobody sees the window: all is drawn again on return

@@ -46,6 +46,9 @@ class Painter
 
     void setCacheBudget(std::size_t bytes);
     std::size_t cacheBytes() const;
+    // How long one paint may wait for pictures drawn off the loop (SVG documents), which are
+    // otherwise shown by a later paint; without a bound, each waits until it is ready or given up.
+    void setPictureWait(double ms);
     void setCaching(bool on);  // off: every leaf from vectors, pictures from their documents
     void setReporter(std::function<void(const std::string&)> report);  // pictures that fail
     const PaintStats& stats() const;

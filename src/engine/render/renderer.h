@@ -53,6 +53,12 @@ class Renderer
     void setCacheBudget(std::size_t bytes);
     std::size_t cacheBytes() const;
 
+    // How long one draw may wait for SVG pictures, which are rasterised off the caller's thread
+    // and otherwise shown by a later draw (`Repaint::unfinished`). Without a bound, as for a
+    // single picture taken, each is waited for until it is ready or given up.
+    void setPictureWait(double ms);
+    static constexpr double loopPictureWaitMs = 20;  // for a loop that keeps its frame rate
+
   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
