@@ -191,6 +191,12 @@ struct Limits
     static constexpr uint64_t expandedInstances = 50000;
     static constexpr uint64_t expandedPathCommands = 1u << 18;
     static constexpr uint64_t expandedTextBytes = 1u << 16;
+    // What one shape may ask to draw: a stroke or fill of many crossing curves, or a wide or far
+    // one, costs the rasteriser seconds.
+    static constexpr uint32_t partCommands = 4096;
+    static constexpr uint32_t shapeCommands = 16384;
+    static constexpr float strokeWidth = 256;
+    static constexpr float extent = 65536;  // units from the symbol's origin, on either axis
 };
 
 }  // namespace rz::movie

@@ -311,21 +311,33 @@ int kitSheets(const Args& a)
 
 }  // namespace
 
-// Prints each movie's largest expansion, one line each, then the largest of all.
+// Prints each movie's largest expansion and the most one of its shapes asks to draw, one line
+// each, then the largest of all.
 int sizes(const Args& a)
 {
     movie::Expansion most;
+    movie::ShapeSize shape;
     for (size_t i = 1; i < a.positional.size(); ++i) {
         std::ifstream in(a.positional[i], std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        movie::Expansion e = movie::largestExpansion(*movie::read(bytes));
-        fmt::print("{} {} {} {}\n", e.instances, e.pathCommands, e.textBytes, a.positional[i]);
+        auto m = movie::read(bytes);
+        movie::Expansion e = movie::largestExpansion(*m);
+        movie::ShapeSize z = movie::largestShape(*m);
+        fmt::print("{} {} {} {} {} {:.1f} {:.0f} {}\n", e.instances, e.pathCommands, e.textBytes,
+                   z.partCommands, z.shapeCommands, z.strokeWidth, z.extent, a.positional[i]);
         most.instances = std::max(most.instances, e.instances);
         most.pathCommands = std::max(most.pathCommands, e.pathCommands);
         most.textBytes = std::max(most.textBytes, e.textBytes);
+        shape.partCommands = std::max(shape.partCommands, z.partCommands);
+        shape.shapeCommands = std::max(shape.shapeCommands, z.shapeCommands);
+        shape.strokeWidth = std::max(shape.strokeWidth, z.strokeWidth);
+        shape.extent = std::max(shape.extent, z.extent);
     }
     fmt::print("largest: {} instances, {} path commands, {} bytes of text\n", most.instances,
                most.pathCommands, most.textBytes);
+    fmt::print(
+        "largest shape: {} commands in a part, {} in a shape, stroke {:.1f}, extent {:.0f}\n",
+        shape.partCommands, shape.shapeCommands, shape.strokeWidth, shape.extent);
     return 0;
 }
 
