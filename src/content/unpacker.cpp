@@ -126,12 +126,18 @@ std::vector<std::string> packFoldersOf(std::string_view name)
     return folders;
 }
 
-// What a good archive of `name` must hold: each pack folder, and the movie a "^" names.
+// What a good archive of `name` must hold: each pack folder with its movies whole, and the movie
+// a "^" names.
 std::string verify(const fs::path& work, std::string_view name)
 {
     for (const std::string& folder : packFoldersOf(name)) {
         if (!plainStep(folder) || kindOf(work / folder) != Kind::Folder)
             return "the archive does not hold " + folder;
+        // A pack that lands without a movie the engine can read would fail on every tap.
+        if (folder.find(soundFolder) != std::string::npos) continue;
+        std::optional<int> movies = wholeMovies(work / folder / "SWF");
+        if (!movies) return "a movie of " + folder + " is damaged";
+        if (*movies == 0) return "the archive holds no movie of " + folder;
     }
     if (name.find(',') == std::string_view::npos) {
         if (size_t caret = name.find('^'); caret != std::string_view::npos) {

@@ -48,6 +48,13 @@ void put(PackServer& s, std::string zip, Serve how = Serve::Whole,
     s.put(at + pack + ".zip", std::move(zip), how);
 }
 
+// The catalogue's file count does not make a pack without a whole movie present.
+void notEvenByCount(Rig& rig)
+{
+    EXPECT_FALSE(rig.doc->checkingFileInDevice(pack, "1"));
+    EXPECT_FALSE(rig.doc->checkingFileInDevice(pack + "^Frogs"));
+}
+
 std::vector<Case> cases()
 {
     return {
@@ -77,6 +84,28 @@ std::vector<Case> cases()
          false, 150000},
         {"an archive larger than the free space", [](PackServer& s) { put(s, withBigEntry()); },
          false, 1000},
+        {"a pack without its movie",
+         [](PackServer& s) { put(s, ZipMaker().file(pack + "/SWF/voice.mp3", "v").bytes()); },
+         false, 1ull << 40, notEvenByCount},
+        {"an empty movie",
+         [](PackServer& s) { put(s, ZipMaker().file(pack + "/SWF/Frogs.movie", "").bytes()); },
+         false, 1ull << 40, notEvenByCount},
+        {"half a movie",
+         [](PackServer& s) {
+             std::string movie = movieBytes();
+             put(s, ZipMaker()
+                        .file(pack + "/SWF/Frogs.movie", movie.substr(0, movie.size() / 2))
+                        .bytes());
+         },
+         false, 1ull << 40, notEvenByCount},
+        {"the movie as a link",
+         [](PackServer& s) {
+             put(s, ZipMaker()
+                        .link(pack + "/SWF/Frogs.movie", "../../Old_Purchase/SWF/Old.movie")
+                        .file(pack + "/SWF/voice.mp3", "v")
+                        .bytes());
+         },
+         false, 1ull << 40, notEvenByCount},
         {"an archive without the pack",
          [](PackServer& s) {
              put(s, ZipMaker().file("DownloadSounds/stray_Tovian.mp3", "stray").bytes());
