@@ -28,7 +28,7 @@ DownloadDataDocClass::DownloadDataDocClass(Engine& engine, DownloadSetup setup)
 {
     // What a run that was killed while unpacking left behind goes first: its pack never got
     // into place, so nothing else refers to it.
-    removeLeftovers(root());
+    unpacker_.clearLeftovers(root());
     engine_.later([this] {
         if (auto xml = platform::readFile(engine_.appDir() / "filemanager.xml"))
             packs_.read(*xml);
@@ -166,8 +166,12 @@ void DownloadDataDocClass::writeAirFile()
 {
     stopNetwork();
     stage_ = Stage::Unpacking;
-    UnpackJob job{active_->name, zipFileStoragePath, root(), unpackFolder(root(), active_->name),
-                  unpackWayFor(setup_.device ? setup_.device->platformName() : "ANDROID")};
+    UnpackJob job{active_->name,
+                  zipFileStoragePath,
+                  root(),
+                  unpackFolder(root(), active_->name),
+                  unpackWayFor(setup_.device ? setup_.device->platformName() : "ANDROID"),
+                  packs_.declaredSize(active_->name)};
     unpacker_.start(
         std::move(job),
         [this] {

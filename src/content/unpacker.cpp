@@ -84,7 +84,7 @@ std::string_view entryPath(const ZipEntry& e)
     return name;
 }
 
-bool wantedOnLoop(const std::string& name)
+bool wantedEntryByEntry(const std::string& name)
 {
     for (std::string_view kind :
          {movieExtension, std::string_view(".mp3"), std::string_view(".xml")}) {
@@ -93,28 +93,53 @@ bool wantedOnLoop(const std::string& name)
     return false;
 }
 
-// One entry into the working folder. Empty on success, else why the pack fails. Entries that are
-// not ours to write (links, unsafe names, other kinds) are skipped and give success.
-std::string unpackEntry(platform::ZipReader& zip, const ZipEntry& e, const fs::path& work,
-                        UnpackWay way, const FreeSpace& freeSpace, const fs::path& root)
+// Whether the entry is written to storage at all: links, unsafe names and, entry by entry, kinds
+// we do not use are skipped.
+bool written(const ZipEntry& e, UnpackWay way)
 {
-    if (e.isLink || !safeEntryName(entryPath(e))) {
-        spdlog::warn("skipping the archive entry {:?}", e.name);
+    if (e.isLink || e.isDirectory || !safeEntryName(entryPath(e))) return false;
+    return way == UnpackWay::WholeArchive || wantedEntryByEntry(e.name);
+}
+
+// What an archive asks of storage, judged from its directory before anything is written. Every
+// entry is held to its declared size when it is inflated, so their sum bounds what is written.
+std::string checkBounds(const std::vector<ZipEntry>& entries, const UnpackJob& job,
+                        std::optional<std::uint64_t> room)
+{
+    if (entries.size() > maxEntries(job.declaredSize))
+        return std::to_string(entries.size()) + " entries are more than the pack may hold";
+    std::uint64_t total = 0;
+    for (const ZipEntry& e : entries) {
+        if (!written(e, job.way)) continue;
+        total = e.size > UINT64_MAX - total ? UINT64_MAX : total + e.size;
+    }
+    if (total > maxInflated(job.declaredSize))
+        return "it inflates to " + std::to_string(total) + " bytes, more than its size allows";
+    if (room && (*room < storageReserve || total > *room - storageReserve))
+        return "no room for " + std::to_string(total) + " bytes";
+    return {};
+}
+
+// One entry into the working folder. Empty on success, else why the pack fails. Entries that are
+// not ours to write give success.
+std::string unpackEntry(platform::ZipReader& zip, const ZipEntry& e, const fs::path& work,
+                        UnpackWay way)
+{
+    bool folder = e.isDirectory && !e.isLink && safeEntryName(entryPath(e));
+    if (!folder && !written(e, way)) {
+        if (e.isLink || !safeEntryName(entryPath(e)))
+            spdlog::warn("skipping the archive entry {:?}", e.name);
         return {};
     }
     fs::path relative = fs::path(std::string(entryPath(e))).lexically_normal();
-    if (e.isDirectory) {
+    if (folder) {
         if (way == UnpackWay::WholeArchive && !makeFolders(work, relative))
             return "a folder entry clashes with a file: " + e.name;
         return {};
     }
-    if (way == UnpackWay::EntryByEntry && !wantedOnLoop(e.name)) return {};
-
-    std::optional<std::uint64_t> room = freeSpace ? freeSpace(root) : std::nullopt;
-    if (room && e.size > *room) return "no room for " + e.name;
     if (!makeFolders(work, relative.parent_path()))
         return "a file stands where a folder goes: " + e.name;
-    ExtractResult r = zip.extract(e, work / relative, room ? *room : e.size);
+    ExtractResult r = zip.extract(e, work / relative, e.size);
     if (r != ExtractResult::Ok) return e.name + ": " + std::string(platform::toString(r));
     return {};
 }
@@ -149,8 +174,54 @@ std::string verify(const fs::path& work, std::string_view name)
     return {};
 }
 
+// The move into place writes down, before its first sound moves, the sounds it adds to the shared
+// folder and where the mark that it ended will lie: a run killed before the mark was in place has
+// them taken out again at its next start.
+constexpr std::string_view journalName = ".sounds";
+constexpr std::string_view landedMark = ".landed";
+
+// Each step of the move runs the job's hook first.
+struct Mover
+{
+    const UnpackJob& job;
+    std::size_t steps = 0;
+    void step()
+    {
+        if (job.beforeMove) job.beforeMove(steps);
+        ++steps;
+    }
+};
+
+// The files under `from` (relative to `base`) that have no counterpart under `to`.
+void newFiles(const fs::path& from, const fs::path& to, const fs::path& base,
+              std::vector<fs::path>& out)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+        fs::path dst = to / it->path().filename();
+        switch (kindOf(it->path())) {
+            case Kind::Folder:
+                newFiles(it->path(), dst, base, out);
+                break;
+            case Kind::File:
+                if (kindOf(dst) == Kind::None) out.push_back(dst.lexically_relative(base));
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+bool writeDurably(const fs::path& file, const std::string& text)
+{
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = ::write(fd, text.data(), text.size()) == ssize_t(text.size()) && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
 // Files of `from` go into `to` one by one, so sounds that other packs brought stay.
-bool mergeInto(const fs::path& from, const fs::path& to)
+bool mergeInto(const fs::path& from, const fs::path& to, Mover& mover)
 {
     if (!ensureRealFolder(to)) return false;
     std::error_code ec;
@@ -159,10 +230,11 @@ bool mergeInto(const fs::path& from, const fs::path& to)
         fs::path src = it->path(), dst = to / it->path().filename();
         switch (kindOf(src)) {
             case Kind::Folder:
-                ok = mergeInto(src, dst) && ok;
+                ok = mergeInto(src, dst, mover) && ok;
                 break;
             case Kind::File:
                 if (kindOf(dst) == Kind::Folder) platform::removeTree(dst);
+                mover.step();
                 ok = ::rename(src.c_str(), dst.c_str()) == 0 && ok;
                 break;
             default:
@@ -186,28 +258,91 @@ bool replaceFolder(const fs::path& from, const fs::path& to, const fs::path& wor
     return false;
 }
 
+// Takes out the sounds of a move into place that never ended; a move that ended only has its mark
+// taken away.
+void undoUnfinishedMove(const fs::path& root)
+{
+    std::optional<std::string> journal =
+        platform::readFile(root / std::string(workFolder) / std::string(journalName));
+    if (!journal) return;
+    std::string_view text = *journal;
+    bool first = true, landed = false;
+    while (!text.empty()) {
+        size_t end = text.find('\n');
+        std::string line(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        bool file = platform::safeRelativePath(line) && kindOf(root / line) == Kind::File;
+        if (first) {
+            first = false;
+            landed = file;
+            if (landed) ::unlink((root / line).c_str());
+        } else if (!landed && file) {
+            ::unlink((root / line).c_str());
+        }
+    }
+}
+
 // Only the sound folder and the pack's own folders are ours to place: anything else in an archive
 // could make another pack look present when it is not.
-std::string moveIntoPlace(const fs::path& work, const fs::path& destination, std::string_view name)
+std::string moveIntoPlace(const fs::path& work, const UnpackJob& job)
 {
+    const fs::path& destination = job.destination;
     if (!ensureRealFolder(destination)) return "cannot make " + destination.string();
+    std::vector<std::string> packs;
+    for (const std::string& pack : packFoldersOf(job.name)) {
+        if (pack != soundFolder) packs.push_back(pack);
+    }
+    // The mark goes with the last pack folder: once it stands in place, so does the whole pack.
+    fs::path mark;
+    if (!packs.empty()) {
+        mark = destination / packs.back() / std::string(landedMark);
+        ::unlink(mark.c_str());
+        if (!writeDurably(work / packs.back() / std::string(landedMark), {}))
+            return "cannot mark " + packs.back();
+    }
     fs::path sounds = work / std::string(soundFolder);
-    if (kindOf(sounds) == Kind::Folder &&
-        !mergeInto(sounds, destination / std::string(soundFolder)))
+    fs::path placedSounds = destination / std::string(soundFolder);
+    std::vector<fs::path> added;
+    if (kindOf(sounds) == Kind::Folder) newFiles(sounds, placedSounds, job.root, added);
+    std::string journal = mark.empty() ? "" : mark.lexically_relative(job.root).string();
+    for (const fs::path& f : added) journal += "\n" + f.string();
+    if (!writeDurably(work / std::string(journalName), journal))
+        return "cannot write down the sounds";
+
+    Mover mover{job};
+    if (kindOf(sounds) == Kind::Folder && !mergeInto(sounds, placedSounds, mover))
         return "cannot put the sounds in place";
-    for (const std::string& pack : packFoldersOf(name)) {
-        if (pack == soundFolder) continue;
+    for (const std::string& pack : packs) {
+        mover.step();
         if (!replaceFolder(work / pack, destination / pack, work))
             return "cannot put " + pack + " in place";
     }
+    mover.step();
+    ::unlink((work / std::string(journalName)).c_str());
+    if (!mark.empty()) ::unlink(mark.c_str());
     return {};
 }
 
 }  // namespace
 
-void removeLeftovers(const fs::path& root)
+std::uint64_t maxEntries(std::optional<std::uint64_t> declaredSize)
 {
-    platform::removeTree(root / std::string(workFolder));
+    return declaredSize ? *declaredSize / 32 + 256 : 200000;
+}
+
+std::uint64_t maxInflated(std::optional<std::uint64_t> declaredSize)
+{
+    if (!declaredSize) return UINT64_MAX;
+    return *declaredSize > (UINT64_MAX - 1048576) / 16 ? UINT64_MAX : *declaredSize * 16 + 1048576;
+}
+
+Unpacker::Unpacker(Engine& engine, FreeSpace freeSpace)
+    : engine_(engine), freeSpace_(std::move(freeSpace))
+{}
+
+void Unpacker::clearLeftovers(const fs::path& root)
+{
+    // Archives go at once: a transfer that starts soon writes one where a stray one lies.
     for (const fs::path& folder : {root, root / std::string(storyFolder)}) {
         if (kindOf(folder) != Kind::Folder) continue;
         std::error_code ec;
@@ -217,12 +352,16 @@ void removeLeftovers(const fs::path& root)
             if (archive && kindOf(it->path()) != Kind::Folder) platform::removeTree(it->path());
         }
     }
+    if (worker_.joinable()) worker_.join();
+    workerDone_ = false;
+    worker_ = std::thread([this, root] {
+        undoUnfinishedMove(root);
+        platform::removeTree(root / std::string(workFolder));
+        workerDone_ = true;
+    });
 }
 
-Unpacker::Unpacker(Engine& engine, FreeSpace freeSpace)
-    : engine_(engine), freeSpace_(std::move(freeSpace))
-{}
-
+// A thread stopped here leaves what it did for the next start's clean-up.
 Unpacker::~Unpacker()
 {
     stopWorker_ = true;
@@ -238,94 +377,81 @@ void Unpacker::start(UnpackJob job, std::function<void()> started,
     numFiles = 0;
     unzipDone = false;
     work_ = job_->root / std::string(workFolder);
-    platform::removeTree(work_);
-    std::error_code ec;
-    fs::create_directories(job_->root, ec);
-    if (!ensureRealFolder(work_)) {
-        // Reported on a later turn, like every other end.
-        engine_.delay(owner_, 0, [this] { finish(false, "cannot make the working folder"); });
-        return;
-    }
-    if (job_->way == UnpackWay::WholeArchive)
-        setupZip();
-    else
-        setupZipPC();
-}
-
-void Unpacker::setupZipPC()
-{
-    std::string error;
-    zip_ = platform::ZipReader::open(job_->archive, &error);
-    if (!zip_) {
-        engine_.delay(owner_, 0, [this, error] { finish(false, "unreadable archive: " + error); });
-        return;
-    }
-    unzipDone = true;  // the reader takes in the whole directory when it opens
     if (started_) started_();
-    engine_.onFrame(owner_, [this] { onEnterUnzipFrame(); });
-}
-
-void Unpacker::onEnterUnzipFrame()
-{
-    const auto& entries = zip_->entries();
-    for (int handled = 0; handled < entriesPerFrame; ++handled) {
-        if (size_t(numFiles) >= entries.size()) {
-            if (!unzipDone) return;
-            std::string why = verify(work_, job_->name);
-            if (why.empty()) why = moveIntoPlace(work_, job_->destination, job_->name);
-            return finish(why.empty(), why);
-        }
-        std::string why =
-            unpackEntry(*zip_, entries[size_t(numFiles)], work_, job_->way, freeSpace_, job_->root);
-        ++numFiles;
-        if (!why.empty()) return finish(false, why);
-    }
+    if (worker_.joinable()) worker_.join();  // the clearing of leftovers, long done as a rule
+    setupZip();
 }
 
 void Unpacker::setupZip()
 {
     workerDone_ = false;
     stopWorker_ = false;
+    opened_ = false;
+    handled_ = 0;
     workerError_.clear();
-    if (started_) started_();
-    worker_ = std::thread([this, job = *job_, work = work_, freeSpace = freeSpace_] {
-        std::string error;
-        auto zip = platform::ZipReader::open(job.archive, &error);
-        if (!zip) {
-            error = "unreadable archive: " + error;
-        } else {
-            for (const ZipEntry& e : zip->entries()) {
-                if (stopWorker_) break;
-                error = unpackEntry(*zip, e, work, job.way, freeSpace, job.root);
-                if (!error.empty()) break;
-            }
-        }
-        workerError_ = std::move(error);
+    // The free space is measured here, so that the thread calls nothing of the app's.
+    std::optional<std::uint64_t> room = freeSpace_ ? freeSpace_(job_->root) : std::nullopt;
+    worker_ = std::thread([this, job = *job_, work = work_, room] {
+        workerError_ = unpackAll(job, work, room);
         workerDone_ = true;
     });
-    engine_
-        .timer(owner_, 10, 0,
-               [this] {
-                   if (workerDone_) onComplete2();
-               })
-        .start();
+    engine_.timer(owner_, 10, 0, [this] { onEnterUnzipFrame(); }).start();
+}
+
+void Unpacker::onEnterUnzipFrame()
+{
+    numFiles = handled_;
+    unzipDone = opened_;
+    if (workerDone_) onComplete2();
+}
+
+// Everything but the report runs here, off the loop: the clean-up of a failure too, which may
+// have thousands of files to remove.
+std::string Unpacker::unpackAll(const UnpackJob& job, const fs::path& work,
+                                std::optional<std::uint64_t> room)
+{
+    platform::removeTree(work);
+    std::error_code ec;
+    fs::create_directories(job.root, ec);
+    std::string why;
+    if (!ensureRealFolder(work)) why = "cannot make the working folder";
+    std::unique_ptr<platform::ZipReader> zip;
+    if (why.empty()) {
+        std::string error;
+        zip = platform::ZipReader::open(job.archive, &error);
+        if (!zip) why = "unreadable archive: " + error;
+    }
+    if (zip) {
+        opened_ = true;
+        why = checkBounds(zip->entries(), job, room);
+        const auto& entries = zip->entries();
+        for (size_t i = 0; why.empty() && i < entries.size(); ++i) {
+            if (stopWorker_) return "stopped";
+            why = unpackEntry(*zip, entries[i], work, job.way);
+            handled_ = int(i + 1);
+        }
+        zip.reset();
+    }
+    if (why.empty()) why = verify(work, job.name);
+    if (why.empty()) {
+        why = moveIntoPlace(work, job);
+        if (!why.empty()) undoUnfinishedMove(job.root);
+    }
+    platform::removeTree(work);
+    platform::removeTree(job.archive);
+    return why;
 }
 
 void Unpacker::onComplete2()
 {
     worker_.join();
     std::string why = workerError_;
-    if (why.empty()) why = verify(work_, job_->name);
-    if (why.empty()) why = moveIntoPlace(work_, job_->destination, job_->name);
     finish(why.empty(), why);
 }
 
 void Unpacker::finish(bool ok, std::string why)
 {
     owner_.cancelAll();
-    zip_.reset();
-    platform::removeTree(work_);
-    platform::removeTree(job_->archive);
     if (!ok) spdlog::warn("unpacking {} failed: {}", job_->name, why);
     job_.reset();
     started_ = nullptr;

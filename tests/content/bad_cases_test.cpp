@@ -6,11 +6,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 
+#include <algorithm>
 #include <chrono>
 
 #include "content/unpacker.h"
 #include "fixture.h"
+#include "platform/files.h"
 
 namespace rz::test {
 namespace {
@@ -84,6 +88,26 @@ std::vector<Case> cases()
          false, 150000},
         {"an archive larger than the free space", [](PackServer& s) { put(s, withBigEntry()); },
          false, 1000},
+        // The pack list declares this pack at 9000 bytes.
+        {"more entries than the declared size allows",
+         [](PackServer& s) {
+             ZipMaker zip;
+             zip.file(pack + "/SWF/Frogs.movie", movieBytes());
+             for (int i = 0; i < 600; ++i)
+                 zip.file(pack + "/xml/" + std::to_string(i) + ".xml", "");
+             put(s, zip.bytes());
+         },
+         false},
+        {"a bomb past what the declared size inflates to",
+         [](PackServer& s) {
+             put(s, ZipMaker()
+                        .file(pack + "/SWF/Frogs.movie", movieBytes())
+                        .file(pack + "/SWF/big.mp3", std::string(3 << 20, 'b'))
+                        .bytes());
+         },
+         false},
+        {"a pack that fits only by eating into the reserve",
+         [](PackServer& s) { put(s, withBigEntry()); }, false, content::storageReserve + 100000},
         {"a pack without its movie",
          [](PackServer& s) { put(s, ZipMaker().file(pack + "/SWF/voice.mp3", "v").bytes()); },
          false, 1ull << 40, notEvenByCount},
@@ -302,5 +326,186 @@ TEST(BadCases, KilledWhileUnpacking)
     rig.expectCleanStorage("at the next start");
 }
 
+// The process dies at a step of the move into place: the next start finds none of the pack's
+// sounds and the pack absent, unless its last folder was already in place, when all of it stays.
+TEST(BadCases, KilledWhileMovingIntoPlace)
+{
+    constexpr std::size_t sounds = 300;
+    ZipMaker zip;
+    zip.file(pack + "/SWF/Frogs.movie", movieBytes());
+    for (std::size_t i = 0; i < sounds; ++i)
+        zip.file("DownloadSounds/voice " + std::to_string(i) + "_Tovian.mp3", "v");
+    const std::string bytes = zip.bytes();
+    const struct
+    {
+        const char* what;
+        std::size_t step;
+        bool lands;
+    } stops[] = {
+        {"before the first sound", 0, false},
+        {"halfway through the sounds", sounds / 2, false},
+        {"before the pack folder", sounds, false},
+        {"after the pack folder", sounds + 1, true},
+    };
+    for (const auto& stop : stops) {
+        SCOPED_TRACE(stop.what);
+        PackServer unused;
+        Rig rig(unused);
+        rig.seedOldPack();
+        fs::path archive = rig.root() / (pack + ".zip");
+        writeFile(archive, bytes);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Engine engine(EngineConfig{1024, rig.app, rig.storage});
+            content::Unpacker unpacker(engine, {});
+            content::UnpackJob job{pack, archive, rig.root(), rig.root()};
+            job.beforeMove = [&](std::size_t step) {
+                if (step == stop.step) _exit(0);
+            };
+            unpacker.start(std::move(job), {}, [](bool, const std::string&) { _exit(1); });
+            for (double now = 0;; now += 10) {
+                engine.turn(now);
+                usleep(1000);
+            }
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the move never got there";
+        fs::path placed = rig.root() / "DownloadSounds";
+        ASSERT_EQ(listTree(placed).size(), 1 + std::min(stop.step, sounds)) << "nothing to clean";
+
+        rig.restart();
+        EXPECT_EQ(rig.doc->checkingFileInDevice(pack, "1"), stop.lands);
+        EXPECT_EQ(listTree(placed).size(), 1 + (stop.lands ? sounds : 0));
+        if (stop.lands) {
+            EXPECT_EQ(listTree(rig.root() / pack), std::vector<std::string>{"SWF/Frogs.movie"});
+        }
+        rig.expectCleanStorage("at the next start");
+    }
+}
+
+// A large entry is inflated and thousands of sounds are moved while the loop goes on: no turn
+// waits for either.
+TEST(BadCases, UnpackingNeverHoldsATurn)
+{
+    const std::string big = "Big_Purchase";  // the pack list declares it at 8556544 bytes
+    ZipMaker zip;
+    zip.file(big + "/SWF/Big.movie", movieBytes());
+    zip.file(big + "/SWF/big.mp3", std::string(32 << 20, '\0'));
+    for (int i = 0; i < 2000; ++i)
+        zip.file("DownloadSounds/big " + std::to_string(i) + "_Tovian.mp3", "v");
+    const std::string bytes = zip.bytes();
+    for (std::string platform : {"ANDROID", "IOS"}) {
+        SCOPED_TRACE(platform);
+        PackServer server;
+        server.put("/TamselZoradAvarod/" + big + ".zip", bytes);
+        Rig rig(server, platform);
+        rig.doc->DownloadFiles(big, false, true);
+        ASSERT_TRUE(rig.runUntil([&] { return rig.doc->unpacking(); }));
+        using Clock = std::chrono::steady_clock;
+        std::chrono::duration<double, std::milli> longest{0};
+        for (auto until = Clock::now() + std::chrono::seconds(20);
+             rig.doc->busy() && Clock::now() < until;) {
+            auto before = Clock::now();
+            rig.engine->turn(rig.now += 10);
+            longest = std::max<decltype(longest)>(longest, Clock::now() - before);
+            usleep(300);
+        }
+        EXPECT_EQ(rig.events, std::vector<std::string>{std::string(contentDownloadedForOther)});
+        EXPECT_EQ(listTree(rig.root() / "DownloadSounds").size(), 2000u);
+        EXPECT_LT(longest.count(), 50);
+        rig.expectCleanStorage("after the large pack");
+    }
+}
+
+// The process's peak and present resident size, in MiB.
+double statusMiB(std::string_view field)
+{
+    std::string status = readAll("/proc/self/status");
+    size_t at = status.find(std::string(field) + ":");
+    return at == std::string::npos ? -1 : std::atof(status.c_str() + at + field.size() + 1) / 1024;
+}
+
+// A heavy pack, made and unpacked in a process of its own (scripts/pack-stress names it in
+// ROZUV_HEAVY_PACK, the way in ROZUV_HEAVY_WAY): prints the longest turn and the peak memory.
+TEST(HeavyPacks, LongestTurnAndPeakMemory)
+{
+    const char* chosen = std::getenv("ROZUV_HEAVY_PACK");
+    if (!chosen) GTEST_SKIP() << "ROZUV_HEAVY_PACK names no heavy pack";
+    const char* way = std::getenv("ROZUV_HEAVY_WAY");
+    constexpr std::uint64_t GiB = 1ull << 30;
+    const struct
+    {
+        const char* what;
+        std::string pack;
+        std::function<void(ZipMaker&, const std::string&)> make;
+        std::optional<std::uint64_t> declared;  // none: the archive's own size, as the build does
+    } heavies[] = {
+        {"bomb", "Bomb_Purchase",
+         [](ZipMaker& z, const std::string& p) { z.zeros(p + "/SWF/bomb.mp3", 4 * GiB); }},
+        {"large", "Large_Purchase",
+         [](ZipMaker& z, const std::string& p) { z.zeros(p + "/SWF/large.mp3", GiB); }, 80u << 20},
+        {"sounds", "Sounds_Purchase",
+         [](ZipMaker& z, const std::string&) {
+             for (int i = 0; i < 100000; ++i)
+                 z.file("DownloadSounds/voice " + std::to_string(i) + "_Tovian.mp3",
+                        std::string(200, 'v'));
+         }},
+    };
+    auto heavy = std::find_if(std::begin(heavies), std::end(heavies),
+                              [&](const auto& h) { return std::string_view(h.what) == chosen; });
+    ASSERT_NE(heavy, std::end(heavies)) << chosen;
+    PackServer unused;
+    Rig rig(unused);
+    fs::path archive = rig.root() / (heavy->pack + ".zip");
+    fs::create_directories(archive.parent_path());
+    // Made in a child, so that what making it costs does not count.
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ZipMaker zip;
+        zip.file(heavy->pack + "/SWF/" + heavy->what + ".movie", movieBytes());
+        heavy->make(zip, heavy->pack);
+        zip.write(archive);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    content::UnpackJob job{heavy->pack,
+                           archive,
+                           rig.root(),
+                           rig.root(),
+                           way && std::string_view(way) == "IOS" ? content::UnpackWay::WholeArchive
+                                                                 : content::UnpackWay::EntryByEntry,
+                           heavy->declared ? *heavy->declared : fs::file_size(archive)};
+    std::uint64_t declared = *job.declaredSize, size = fs::file_size(archive);
+    double before = statusMiB("VmRSS");
+    content::Unpacker unpacker(*rig.engine,
+                               [](const fs::path& p) { return platform::freeSpace(p); });
+    std::optional<std::string> outcome;
+    using Clock = std::chrono::steady_clock;
+    auto start = Clock::now();
+    std::chrono::duration<double, std::milli> longest{0};
+    unpacker.start(std::move(job), {}, [&](bool ok, const std::string& why) {
+        outcome = ok ? "in place" : "refused: " + why;
+    });
+    while (!outcome) {
+        auto t = Clock::now();
+        rig.engine->turn(rig.now += 10);
+        longest = std::max<decltype(longest)>(longest, Clock::now() - t);
+        usleep(1000);
+    }
+    std::chrono::duration<double> took = Clock::now() - start;
+    std::printf(
+        "%s, %s way, archive %llu bytes, declared %llu: %s after %.2f s; longest turn "
+        "%.2f ms; resident %.1f MiB before, peak %.1f MiB\n",
+        heavy->what, way ? way : "ANDROID", (unsigned long long)size, (unsigned long long)declared,
+        outcome->c_str(), took.count(), longest.count(), before, statusMiB("VmHWM"));
+    EXPECT_LT(longest.count(), 50);
+    EXPECT_LT(statusMiB("VmHWM"), 120);
+}
 }  // namespace
 }  // namespace rz::test
