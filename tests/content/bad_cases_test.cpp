@@ -326,6 +326,51 @@ TEST(BadCases, KilledWhileUnpacking)
     rig.expectCleanStorage("at the next start");
 }
 
+// Runs `body` in a child process; true when the child ended with status 0.
+bool inAChild(const std::function<void()>& body)
+{
+    pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        body();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Unpacks the archive and ends the process, as a kill would, before step `step` of the move into
+// place (status 0); status 1 when the unpacking ended first.
+[[noreturn]] void unpackKilledAt(const Rig& rig, const fs::path& archive, std::size_t step)
+{
+    Engine engine(EngineConfig{1024, rig.app, rig.storage});
+    content::Unpacker unpacker(engine, {});
+    content::UnpackJob job{pack, archive, rig.root(), rig.root()};
+    job.beforeMove = [step](std::size_t at) {
+        if (at == step) _exit(0);
+    };
+    unpacker.start(std::move(job), {}, [](bool, const std::string&) { _exit(1); });
+    for (double now = 0;; now += 10) {
+        engine.turn(now);
+        usleep(1000);
+    }
+}
+
+// The longest turn, in ms, while the loop is turned as long as `going` holds.
+double longestTurn(Rig& rig, const std::function<bool()>& going)
+{
+    using Clock = std::chrono::steady_clock;
+    std::chrono::duration<double, std::milli> longest{0};
+    for (auto until = Clock::now() + std::chrono::minutes(2); going() && Clock::now() < until;) {
+        auto before = Clock::now();
+        rig.engine->turn(rig.now += 10);
+        longest = std::max<decltype(longest)>(longest, Clock::now() - before);
+        usleep(300);
+    }
+    return longest.count();
+}
+
 // The process dies at a step of the move into place: the next start finds none of the pack's
 // sounds and the pack absent, unless its last folder was already in place, when all of it stays.
 TEST(BadCases, KilledWhileMovingIntoPlace)
@@ -354,24 +399,8 @@ TEST(BadCases, KilledWhileMovingIntoPlace)
         rig.seedOldPack();
         fs::path archive = rig.root() / (pack + ".zip");
         writeFile(archive, bytes);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            Engine engine(EngineConfig{1024, rig.app, rig.storage});
-            content::Unpacker unpacker(engine, {});
-            content::UnpackJob job{pack, archive, rig.root(), rig.root()};
-            job.beforeMove = [&](std::size_t step) {
-                if (step == stop.step) _exit(0);
-            };
-            unpacker.start(std::move(job), {}, [](bool, const std::string&) { _exit(1); });
-            for (double now = 0;; now += 10) {
-                engine.turn(now);
-                usleep(1000);
-            }
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the move never got there";
+        ASSERT_TRUE(inAChild([&] { unpackKilledAt(rig, archive, stop.step); }))
+            << "the move never got there";
         fs::path placed = rig.root() / "DownloadSounds";
         ASSERT_EQ(listTree(placed).size(), 1 + std::min(stop.step, sounds)) << "nothing to clean";
 
@@ -403,18 +432,10 @@ TEST(BadCases, UnpackingNeverHoldsATurn)
         Rig rig(server, platform);
         rig.doc->DownloadFiles(big, false, true);
         ASSERT_TRUE(rig.runUntil([&] { return rig.doc->unpacking(); }));
-        using Clock = std::chrono::steady_clock;
-        std::chrono::duration<double, std::milli> longest{0};
-        for (auto until = Clock::now() + std::chrono::seconds(20);
-             rig.doc->busy() && Clock::now() < until;) {
-            auto before = Clock::now();
-            rig.engine->turn(rig.now += 10);
-            longest = std::max<decltype(longest)>(longest, Clock::now() - before);
-            usleep(300);
-        }
+        double longest = longestTurn(rig, [&] { return rig.doc->busy(); });
         EXPECT_EQ(rig.events, std::vector<std::string>{std::string(contentDownloadedForOther)});
         EXPECT_EQ(listTree(rig.root() / "DownloadSounds").size(), 2000u);
-        EXPECT_LT(longest.count(), 50);
+        EXPECT_LT(longest, 50);
         rig.expectCleanStorage("after the large pack");
     }
 }
@@ -461,18 +482,12 @@ TEST(HeavyPacks, LongestTurnAndPeakMemory)
     fs::path archive = rig.root() / (heavy->pack + ".zip");
     fs::create_directories(archive.parent_path());
     // Made in a child, so that what making it costs does not count.
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    ASSERT_TRUE(inAChild([&] {
         ZipMaker zip;
         zip.file(heavy->pack + "/SWF/" + heavy->what + ".movie", movieBytes());
         heavy->make(zip, heavy->pack);
         zip.write(archive);
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }));
 
     content::UnpackJob job{heavy->pack,
                            archive,
@@ -486,26 +501,58 @@ TEST(HeavyPacks, LongestTurnAndPeakMemory)
     content::Unpacker unpacker(*rig.engine,
                                [](const fs::path& p) { return platform::freeSpace(p); });
     std::optional<std::string> outcome;
-    using Clock = std::chrono::steady_clock;
-    auto start = Clock::now();
-    std::chrono::duration<double, std::milli> longest{0};
+    auto start = std::chrono::steady_clock::now();
     unpacker.start(std::move(job), {}, [&](bool ok, const std::string& why) {
         outcome = ok ? "in place" : "refused: " + why;
     });
-    while (!outcome) {
-        auto t = Clock::now();
-        rig.engine->turn(rig.now += 10);
-        longest = std::max<decltype(longest)>(longest, Clock::now() - t);
-        usleep(1000);
-    }
-    std::chrono::duration<double> took = Clock::now() - start;
+    double longest = longestTurn(rig, [&] { return !outcome; });
+    std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     std::printf(
         "%s, %s way, archive %llu bytes, declared %llu: %s after %.2f s; longest turn "
         "%.2f ms; resident %.1f MiB before, peak %.1f MiB\n",
         heavy->what, way ? way : "ANDROID", (unsigned long long)size, (unsigned long long)declared,
-        outcome->c_str(), took.count(), longest.count(), before, statusMiB("VmHWM"));
-    EXPECT_LT(longest.count(), 50);
+        outcome->c_str(), took.count(), longest, before, statusMiB("VmHWM"));
+    EXPECT_LT(longest, 50);
     EXPECT_LT(statusMiB("VmHWM"), 120);
+}
+
+// The next start after a move of 100,000 sounds killed halfway (ROZUV_HEAVY_PACK=killed): its
+// clean-up runs while the loop goes on. Prints how long the start and the longest turn took.
+TEST(HeavyPacks, TheStartAfterAKilledMove)
+{
+    const char* chosen = std::getenv("ROZUV_HEAVY_PACK");
+    if (!chosen || std::string_view(chosen) != "killed") GTEST_SKIP() << "not asked for";
+    constexpr std::size_t sounds = 100000;
+    PackServer unused;
+    Rig rig(unused);
+    fs::path archive = rig.root() / (pack + ".zip");
+    fs::create_directories(archive.parent_path());
+    ASSERT_TRUE(inAChild([&] {
+        ZipMaker zip;
+        zip.file(pack + "/SWF/Frogs.movie", movieBytes());
+        for (std::size_t i = 0; i < sounds; ++i)
+            zip.file("DownloadSounds/voice " + std::to_string(i) + "_Tovian.mp3", "v");
+        zip.write(archive);
+        unpackKilledAt(rig, archive, sounds / 2);
+    }));
+    fs::path placed = rig.root() / "DownloadSounds";
+    std::size_t strays = listTree(placed).size();
+
+    using Clock = std::chrono::steady_clock;
+    rig.doc.reset();
+    auto start = Clock::now();
+    rig.doc = std::make_unique<content::DownloadDataDocClass>(*rig.engine);
+    std::chrono::duration<double, std::milli> made = Clock::now() - start;
+    double longest = longestTurn(rig, [&] { return rig.doc->unzip().working(); });
+    std::chrono::duration<double> took = Clock::now() - start;
+    std::printf(
+        "killed halfway: %zu stray sounds; the start took %.2f ms, the clean-up %.2f s; "
+        "longest turn %.2f ms; %zu sounds left\n",
+        strays, made.count(), took.count(), longest, listTree(placed).size());
+    EXPECT_EQ(listTree(placed).size(), 0u);
+    EXPECT_FALSE(rig.doc->checkingFileInDevice(pack));
+    EXPECT_LT(made.count(), 50);
+    EXPECT_LT(longest, 50);
 }
 }  // namespace
 }  // namespace rz::test
