@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <vector>
@@ -327,7 +328,8 @@ std::string moveIntoPlace(const fs::path& work, const UnpackJob& job)
 
 std::uint64_t maxEntries(std::optional<std::uint64_t> declaredSize)
 {
-    return declaredSize ? *declaredSize / 32 + 256 : 200000;
+    constexpr std::uint64_t most = 1 << 17;  // what the directory of one may cost in memory
+    return declaredSize ? std::min(*declaredSize / 32 + 256, most) : most;
 }
 
 std::uint64_t maxInflated(std::optional<std::uint64_t> declaredSize)
@@ -418,7 +420,7 @@ std::string Unpacker::unpackAll(const UnpackJob& job, const fs::path& work,
     std::unique_ptr<platform::ZipReader> zip;
     if (why.empty()) {
         std::string error;
-        zip = platform::ZipReader::open(job.archive, &error);
+        zip = platform::ZipReader::open(job.archive, &error, maxEntries(job.declaredSize));
         if (!zip) why = "unreadable archive: " + error;
     }
     if (zip) {

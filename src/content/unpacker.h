@@ -36,7 +36,8 @@ using FreeSpace = std::function<std::optional<std::uint64_t>(const std::filesyst
 inline constexpr std::uint64_t storageReserve = 220ull * 1048576;
 
 // What an archive of a declared size may hold. A zip entry costs over 76 bytes of headers and our
-// packs inflate to under 4 times their archive, so an honest pack stays well inside both.
+// packs inflate to under 4 times their archive, so an honest pack stays well inside both; no
+// pack may hold more than 131,072 entries, whose directory alone costs tens of MB to read.
 std::uint64_t maxEntries(std::optional<std::uint64_t> declaredSize);
 std::uint64_t maxInflated(std::optional<std::uint64_t> declaredSize);
 

@@ -473,6 +473,10 @@ TEST(HeavyPacks, LongestTurnAndPeakMemory)
                  z.file("DownloadSounds/voice " + std::to_string(i) + "_Tovian.mp3",
                         std::string(200, 'v'));
          }},
+        {"entries", "Entries_Purchase",
+         [](ZipMaker& z, const std::string& p) {
+             for (int i = 0; i < 250000; ++i) z.file(p + "/xml/" + std::to_string(i) + ".xml", "");
+         }},
     };
     auto heavy = std::find_if(std::begin(heavies), std::end(heavies),
                               [&](const auto& h) { return std::string_view(h.what) == chosen; });
