@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
 #include <vector>
 
 #include "content/pack_names.h"
@@ -175,9 +176,11 @@ std::string verify(const fs::path& work, std::string_view name)
     return {};
 }
 
-// The move into place writes down, before its first sound moves, the sounds it adds to the shared
-// folder and where the mark that it ended will lie: a run killed before the mark was in place has
-// them taken out again at its next start.
+// The move into place writes down, before its first sound moves, where the mark that it ended will
+// lie, the pack folders it puts in place and the sounds it adds to the shared folder: a run
+// killed before that mark stood in place has its pack folders taken back and its sounds taken out
+// at its next start. Every pack folder carries a mark until the move ends, so that the next start
+// knows which of them this move had put in place.
 constexpr std::string_view journalName = ".sounds";
 constexpr std::string_view landedMark = ".landed";
 
@@ -259,27 +262,84 @@ bool replaceFolder(const fs::path& from, const fs::path& to, const fs::path& wor
     return false;
 }
 
-// Takes out the sounds of a move into place that never ended; a move that ended only has its mark
-// taken away.
-void undoUnfinishedMove(const fs::path& root)
+fs::path journalOf(const fs::path& root)
 {
-    std::optional<std::string> journal =
-        platform::readFile(root / std::string(workFolder) / std::string(journalName));
+    return root / std::string(workFolder) / std::string(journalName);
+}
+
+// The head of the journal: the last pack folder's mark, then each pack folder, ending in "/".
+struct MoveHead
+{
+    fs::path mark;
+    std::vector<fs::path> packs;
+    bool landed = false;  // the mark stands in place: every pack folder got there
+};
+
+std::optional<MoveHead> readHead(const fs::path& root)
+{
+    std::ifstream in(journalOf(root), std::ios::binary);
+    if (!in) return std::nullopt;
+    MoveHead head;
+    std::string line;
+    std::getline(in, line);
+    if (platform::safeRelativePath(line)) {
+        head.mark = root / line;
+        head.landed = kindOf(head.mark) == Kind::File;
+    }
+    while (std::getline(in, line) && line.ends_with('/')) {
+        line.pop_back();
+        if (platform::safeRelativePath(line)) head.packs.push_back(root / line);
+    }
+    return head;
+}
+
+// The pack folders of a move that ended lose their marks but the last; those of one that never
+// ended go back to the working folder, where the older pack each replaced takes its place again.
+// A few renames, so that no pack looks present for a moment when it is not.
+void settlePackFolders(const fs::path& root, const MoveHead& head)
+{
+    fs::path work = root / std::string(workFolder);
+    for (const fs::path& pack : head.packs) {
+        fs::path mark = pack / std::string(landedMark);
+        if (mark == head.mark || kindOf(mark) != Kind::File) continue;
+        if (head.landed) {
+            ::unlink(mark.c_str());
+            continue;
+        }
+        fs::path aside = work / pack.filename();
+        bool back = kindOf(aside) == Kind::Folder ? ::renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD,
+                                                                pack.c_str(), RENAME_EXCHANGE) == 0
+                                                  : ::rename(pack.c_str(), aside.c_str()) == 0;
+        if (!back) platform::removeTree(pack);
+    }
+}
+
+// Takes out the sounds of a move into place that never ended; a move that ended only has its
+// last mark taken away. May have thousands of files to remove.
+void settleSounds(const fs::path& root, const MoveHead& head)
+{
+    std::optional<std::string> journal = platform::readFile(journalOf(root));
     if (!journal) return;
+    if (head.landed) {
+        ::unlink(head.mark.c_str());
+        return;
+    }
     std::string_view text = *journal;
-    bool first = true, landed = false;
-    while (!text.empty()) {
+    for (bool first = true; !text.empty(); first = false) {
         size_t end = text.find('\n');
         std::string line(text.substr(0, end));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        bool file = platform::safeRelativePath(line) && kindOf(root / line) == Kind::File;
-        if (first) {
-            first = false;
-            landed = file;
-            if (landed) ::unlink((root / line).c_str());
-        } else if (!landed && file) {
+        if (first || line.ends_with('/')) continue;
+        if (platform::safeRelativePath(line) && kindOf(root / line) == Kind::File)
             ::unlink((root / line).c_str());
-        }
+    }
+}
+
+void undoUnfinishedMove(const fs::path& root)
+{
+    if (std::optional<MoveHead> head = readHead(root)) {
+        settlePackFolders(root, *head);
+        settleSounds(root, *head);
     }
 }
 
@@ -293,19 +353,22 @@ std::string moveIntoPlace(const fs::path& work, const UnpackJob& job)
     for (const std::string& pack : packFoldersOf(job.name)) {
         if (pack != soundFolder) packs.push_back(pack);
     }
-    // The mark goes with the last pack folder: once it stands in place, so does the whole pack.
-    fs::path mark;
-    if (!packs.empty()) {
-        mark = destination / packs.back() / std::string(landedMark);
-        ::unlink(mark.c_str());
-        if (!writeDurably(work / packs.back() / std::string(landedMark), {}))
-            return "cannot mark " + packs.back();
+    // The last pack folder's mark is the one that counts: once it stands in place, so does the
+    // whole pack. A mark left in place by an earlier move would mislead the next start.
+    std::string head;
+    for (const std::string& pack : packs) {
+        fs::path placed = destination / pack / std::string(landedMark);
+        ::unlink(placed.c_str());
+        if (!writeDurably(work / pack / std::string(landedMark), {})) return "cannot mark " + pack;
+        head += "\n" + (destination / pack).lexically_relative(job.root).string() + "/";
     }
+    fs::path mark =
+        packs.empty() ? fs::path() : destination / packs.back() / std::string(landedMark);
     fs::path sounds = work / std::string(soundFolder);
     fs::path placedSounds = destination / std::string(soundFolder);
     std::vector<fs::path> added;
     if (kindOf(sounds) == Kind::Folder) newFiles(sounds, placedSounds, job.root, added);
-    std::string journal = mark.empty() ? "" : mark.lexically_relative(job.root).string();
+    std::string journal = (mark.empty() ? "" : mark.lexically_relative(job.root).string()) + head;
     for (const fs::path& f : added) journal += "\n" + f.string();
     if (!writeDurably(work / std::string(journalName), journal))
         return "cannot write down the sounds";
@@ -319,6 +382,11 @@ std::string moveIntoPlace(const fs::path& work, const UnpackJob& job)
             return "cannot put " + pack + " in place";
     }
     mover.step();
+    // The other marks go while the journal still says the move ended, the last one after it.
+    for (const std::string& pack : packs) {
+        fs::path placed = destination / pack / std::string(landedMark);
+        if (placed != mark) ::unlink(placed.c_str());
+    }
     ::unlink((work / std::string(journalName)).c_str());
     if (!mark.empty()) ::unlink(mark.c_str());
     return {};
@@ -354,10 +422,13 @@ void Unpacker::clearLeftovers(const fs::path& root)
             if (archive && kindOf(it->path()) != Kind::Folder) platform::removeTree(it->path());
         }
     }
+    // The pack folders of a move that never ended go back before anything looks at them.
+    std::optional<MoveHead> head = readHead(root);
+    if (head) settlePackFolders(root, *head);
     if (worker_.joinable()) worker_.join();
     workerDone_ = false;
-    worker_ = std::thread([this, root] {
-        undoUnfinishedMove(root);
+    worker_ = std::thread([this, root, head] {
+        if (head) settleSounds(root, *head);
         platform::removeTree(root / std::string(workFolder));
         workerDone_ = true;
     });

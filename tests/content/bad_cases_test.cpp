@@ -340,13 +340,22 @@ bool inAChild(const std::function<void()>& body)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// `count` one-byte sounds for the shared sound folder.
+ZipMaker& withSounds(ZipMaker& zip, std::size_t count, const std::string& word = "voice")
+{
+    for (std::size_t i = 0; i < count; ++i)
+        zip.file("DownloadSounds/" + word + " " + std::to_string(i) + "_Tovian.mp3", "v");
+    return zip;
+}
+
 // Unpacks the archive and ends the process, as a kill would, before step `step` of the move into
 // place (status 0); status 1 when the unpacking ended first.
-[[noreturn]] void unpackKilledAt(const Rig& rig, const fs::path& archive, std::size_t step)
+[[noreturn]] void unpackKilledAt(const Rig& rig, const fs::path& archive, std::size_t step,
+                                 const std::string& name = pack)
 {
     Engine engine(EngineConfig{1024, rig.app, rig.storage});
     content::Unpacker unpacker(engine, {});
-    content::UnpackJob job{pack, archive, rig.root(), rig.root()};
+    content::UnpackJob job{name, archive, rig.root(), rig.root()};
     job.beforeMove = [step](std::size_t at) {
         if (at == step) _exit(0);
     };
@@ -378,9 +387,7 @@ TEST(BadCases, KilledWhileMovingIntoPlace)
     constexpr std::size_t sounds = 300;
     ZipMaker zip;
     zip.file(pack + "/SWF/Frogs.movie", movieBytes());
-    for (std::size_t i = 0; i < sounds; ++i)
-        zip.file("DownloadSounds/voice " + std::to_string(i) + "_Tovian.mp3", "v");
-    const std::string bytes = zip.bytes();
+    const std::string bytes = withSounds(zip, sounds).bytes();
     const struct
     {
         const char* what;
@@ -414,6 +421,54 @@ TEST(BadCases, KilledWhileMovingIntoPlace)
     }
 }
 
+// An archive of two packs, the first an update of one in place, dies between its pack folders or
+// just after them: the next start finds the old first pack back and the second absent, or, once
+// both stood in place, the whole of the new one.
+TEST(BadCases, KilledBetweenPackFolders)
+{
+    constexpr std::size_t sounds = 20;
+    const std::string first = "First_Purchase", second = "Second_Purchase";
+    const std::string name = first + "$1," + second + "$1";
+    ZipMaker zip;
+    zip.file(first + "/SWF/New.movie", movieBytes());
+    zip.file(second + "/SWF/Second.movie", movieBytes());
+    const std::string bytes = withSounds(zip, sounds, "pair").bytes();
+    const struct
+    {
+        const char* what;
+        bool update;  // an older first pack stands in place
+        std::size_t step;
+        bool lands;
+    } stops[] = {
+        {"between the folders, as an update", true, sounds + 1, false},
+        {"between the folders, as a new pack", false, sounds + 1, false},
+        {"after both folders", true, sounds + 2, true},
+    };
+    for (const auto& stop : stops) {
+        SCOPED_TRACE(stop.what);
+        PackServer unused;
+        Rig rig(unused);
+        rig.seedOldPack();
+        if (stop.update) writeFile(rig.root() / first / "SWF" / "Old.movie", movieBytes());
+        fs::path archive = rig.root() / "pair.zip";
+        writeFile(archive, bytes);
+        ASSERT_TRUE(inAChild([&] { unpackKilledAt(rig, archive, stop.step, name); }))
+            << "the move never got there";
+
+        rig.restart();
+        EXPECT_EQ(rig.doc->checkingFileInDevice(name), stop.lands);
+        EXPECT_EQ(rig.doc->checkingFileInDevice(second), stop.lands);
+        EXPECT_EQ(rig.doc->checkingFileInDevice(first), stop.lands || stop.update);
+        std::vector<std::string> firstFiles = stop.lands ? std::vector<std::string>{"SWF/New.movie"}
+                                              : stop.update
+                                                  ? std::vector<std::string>{"SWF/Old.movie"}
+                                                  : std::vector<std::string>{};
+        EXPECT_EQ(listTree(rig.root() / first), firstFiles);
+        EXPECT_EQ(listTree(rig.root() / "DownloadSounds").size(), 1 + (stop.lands ? sounds : 0));
+        rig.expectCleanStorage("at the next start");
+    }
+}
+
 // A large entry is inflated and thousands of sounds are moved while the loop goes on: no turn
 // waits for either.
 TEST(BadCases, UnpackingNeverHoldsATurn)
@@ -422,9 +477,7 @@ TEST(BadCases, UnpackingNeverHoldsATurn)
     ZipMaker zip;
     zip.file(big + "/SWF/Big.movie", movieBytes());
     zip.file(big + "/SWF/big.mp3", std::string(32 << 20, '\0'));
-    for (int i = 0; i < 2000; ++i)
-        zip.file("DownloadSounds/big " + std::to_string(i) + "_Tovian.mp3", "v");
-    const std::string bytes = zip.bytes();
+    const std::string bytes = withSounds(zip, 2000, "big").bytes();
     for (std::string platform : {"ANDROID", "IOS"}) {
         SCOPED_TRACE(platform);
         PackServer server;
@@ -534,9 +587,7 @@ TEST(HeavyPacks, TheStartAfterAKilledMove)
     ASSERT_TRUE(inAChild([&] {
         ZipMaker zip;
         zip.file(pack + "/SWF/Frogs.movie", movieBytes());
-        for (std::size_t i = 0; i < sounds; ++i)
-            zip.file("DownloadSounds/voice " + std::to_string(i) + "_Tovian.mp3", "v");
-        zip.write(archive);
+        withSounds(zip, sounds).write(archive);
         unpackKilledAt(rig, archive, sounds / 2);
     }));
     fs::path placed = rig.root() / "DownloadSounds";
