@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -184,15 +185,19 @@ std::string verify(const fs::path& work, std::string_view name)
 constexpr std::string_view journalName = ".sounds";
 constexpr std::string_view landedMark = ".landed";
 
-// Each step of the move runs the job's hook first.
+// Each step of the move runs the job's hook first; none runs once the thread is told to stop,
+// which leaves the rest to the next start.
 struct Mover
 {
     const UnpackJob& job;
+    const std::atomic<bool>& stop;
     std::size_t steps = 0;
-    void step()
+    bool step()
     {
+        if (stop) return false;
         if (job.beforeMove) job.beforeMove(steps);
         ++steps;
+        return true;
     }
 };
 
@@ -237,8 +242,8 @@ bool mergeInto(const fs::path& from, const fs::path& to, Mover& mover)
                 ok = mergeInto(src, dst, mover) && ok;
                 break;
             case Kind::File:
+                if (!mover.step()) return false;
                 if (kindOf(dst) == Kind::Folder) platform::removeTree(dst);
-                mover.step();
                 ok = ::rename(src.c_str(), dst.c_str()) == 0 && ok;
                 break;
             default:
@@ -316,7 +321,7 @@ void settlePackFolders(const fs::path& root, const MoveHead& head)
 
 // Takes out the sounds of a move into place that never ended; a move that ended only has its
 // last mark taken away. May have thousands of files to remove.
-void settleSounds(const fs::path& root, const MoveHead& head)
+void settleSounds(const fs::path& root, const MoveHead& head, const std::atomic<bool>& stop)
 {
     std::optional<std::string> journal = platform::readFile(journalOf(root));
     if (!journal) return;
@@ -325,7 +330,7 @@ void settleSounds(const fs::path& root, const MoveHead& head)
         return;
     }
     std::string_view text = *journal;
-    for (bool first = true; !text.empty(); first = false) {
+    for (bool first = true; !text.empty() && !stop; first = false) {
         size_t end = text.find('\n');
         std::string line(text.substr(0, end));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
@@ -335,17 +340,17 @@ void settleSounds(const fs::path& root, const MoveHead& head)
     }
 }
 
-void undoUnfinishedMove(const fs::path& root)
+void undoUnfinishedMove(const fs::path& root, const std::atomic<bool>& stop)
 {
     if (std::optional<MoveHead> head = readHead(root)) {
         settlePackFolders(root, *head);
-        settleSounds(root, *head);
+        settleSounds(root, *head, stop);
     }
 }
 
 // Only the sound folder and the pack's own folders are ours to place: anything else in an archive
 // could make another pack look present when it is not.
-std::string moveIntoPlace(const fs::path& work, const UnpackJob& job)
+std::string moveIntoPlace(const fs::path& work, const UnpackJob& job, const std::atomic<bool>& stop)
 {
     const fs::path& destination = job.destination;
     if (!ensureRealFolder(destination)) return "cannot make " + destination.string();
@@ -373,15 +378,15 @@ std::string moveIntoPlace(const fs::path& work, const UnpackJob& job)
     if (!writeDurably(work / std::string(journalName), journal))
         return "cannot write down the sounds";
 
-    Mover mover{job};
+    Mover mover{job, stop};
     if (kindOf(sounds) == Kind::Folder && !mergeInto(sounds, placedSounds, mover))
         return "cannot put the sounds in place";
     for (const std::string& pack : packs) {
-        mover.step();
+        if (!mover.step()) return "stopped";
         if (!replaceFolder(work / pack, destination / pack, work))
             return "cannot put " + pack + " in place";
     }
-    mover.step();
+    if (!mover.step()) return "stopped";
     // The other marks go while the journal still says the move ended, the last one after it.
     for (const std::string& pack : packs) {
         fs::path placed = destination / pack / std::string(landedMark);
@@ -428,8 +433,8 @@ void Unpacker::clearLeftovers(const fs::path& root)
     if (worker_.joinable()) worker_.join();
     workerDone_ = false;
     worker_ = std::thread([this, root, head] {
-        if (head) settleSounds(root, *head);
-        platform::removeTree(root / std::string(workFolder));
+        if (head) settleSounds(root, *head, stopWorker_);
+        if (!stopWorker_) platform::removeTree(root / std::string(workFolder));
         workerDone_ = true;
     });
 }
@@ -450,13 +455,17 @@ void Unpacker::start(UnpackJob job, std::function<void()> started,
     numFiles = 0;
     unzipDone = false;
     work_ = job_->root / std::string(workFolder);
+    unpacking_ = false;
     if (started_) started_();
-    if (worker_.joinable()) worker_.join();  // the clearing of leftovers, long done as a rule
-    setupZip();
+    engine_.timer(owner_, 10, 0, [this] { onEnterUnzipFrame(); }).start();
+    // The clearing of leftovers, long done as a rule, is waited for by the loop's look.
+    if (!working()) setupZip();
 }
 
 void Unpacker::setupZip()
 {
+    if (worker_.joinable()) worker_.join();
+    unpacking_ = true;
     workerDone_ = false;
     stopWorker_ = false;
     opened_ = false;
@@ -468,11 +477,14 @@ void Unpacker::setupZip()
         workerError_ = unpackAll(job, work, room);
         workerDone_ = true;
     });
-    engine_.timer(owner_, 10, 0, [this] { onEnterUnzipFrame(); }).start();
 }
 
 void Unpacker::onEnterUnzipFrame()
 {
+    if (!unpacking_) {
+        if (!working()) setupZip();
+        return;
+    }
     numFiles = handled_;
     unzipDone = opened_;
     if (workerDone_) onComplete2();
@@ -507,8 +519,9 @@ std::string Unpacker::unpackAll(const UnpackJob& job, const fs::path& work,
     }
     if (why.empty()) why = verify(work, job.name);
     if (why.empty()) {
-        why = moveIntoPlace(work, job);
-        if (!why.empty()) undoUnfinishedMove(job.root);
+        why = moveIntoPlace(work, job, stopWorker_);
+        if (stopWorker_) return "stopped";
+        if (!why.empty()) undoUnfinishedMove(job.root, stopWorker_);
     }
     platform::removeTree(work);
     platform::removeTree(job.archive);

@@ -67,7 +67,7 @@ class Unpacker
 
     // Clears what a killed run left under `root`: stray archives at once; the working folder and
     // the sounds of a pack whose move into place never ended on the thread, which may have
-    // thousands of files to remove. The next unpacking waits for it.
+    // thousands of files to remove. The next unpacking waits for it, turn by turn.
     void clearLeftovers(const std::filesystem::path& root);
     // `started` runs at once; `done` once, on a later turn, with whether the pack is now in place.
     // On failure nothing of it is left in storage.
@@ -81,7 +81,7 @@ class Unpacker
     bool unzipDone = false;  // the reader has read the archive's directory
 
   private:
-    void setupZip();           // starts the thread, either way
+    void setupZip();           // starts the job's thread, either way
     void onEnterUnzipFrame();  // the loop's look at the thread
     void onComplete2();        // the thread has ended
     std::string unpackAll(const UnpackJob& job, const std::filesystem::path& work,
@@ -98,6 +98,7 @@ class Unpacker
 
     // The unpacking thread reports through these; its error is read only once it is done.
     std::thread worker_;
+    bool unpacking_ = false;  // the thread at work is the job's, not the clearing
     std::atomic<bool> workerDone_{false};
     std::atomic<bool> stopWorker_{false};
     std::atomic<bool> opened_{false};

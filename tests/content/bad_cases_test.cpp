@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 
 #include "content/unpacker.h"
@@ -467,6 +468,62 @@ TEST(BadCases, KilledBetweenPackFolders)
         EXPECT_EQ(listTree(rig.root() / "DownloadSounds").size(), 1 + (stop.lands ? sounds : 0));
         rig.expectCleanStorage("at the next start");
     }
+}
+
+// The next start clears a killed move of thousands of sounds off the loop, and a pack asked for
+// meanwhile waits for it without holding a turn; quitting in the middle of a move waits for no
+// more than the step at hand, and the start after it takes the pack out again.
+TEST(BadCases, TheUnpackingThreadNeverHoldsTheLoop)
+{
+    using Clock = std::chrono::steady_clock;
+    using Ms = std::chrono::duration<double, std::milli>;
+    constexpr std::size_t sounds = 10000;
+    PackServer unused;
+    Rig rig(unused);
+    fs::path archive = rig.root() / (pack + ".zip");
+    fs::path placed = rig.root() / "DownloadSounds";
+    ZipMaker zip;
+    zip.file(pack + "/SWF/Frogs.movie", movieBytes());
+    const std::string bytes = withSounds(zip, sounds).bytes();
+    writeFile(archive, bytes);
+    ASSERT_TRUE(inAChild([&] { unpackKilledAt(rig, archive, sounds - 1); }));
+
+    rig.doc.reset();
+    std::optional<bool> landed;
+    {
+        content::Unpacker unpacker(*rig.engine, {});
+        unpacker.clearLeftovers(rig.root());
+        writeFile(archive, goodZip());
+        auto before = Clock::now();
+        unpacker.start({pack, archive, rig.root(), rig.root()}, {},
+                       [&](bool ok, const std::string&) { landed = ok; });
+        EXPECT_LT(Ms(Clock::now() - before).count(), 20) << "the start waited for the clearing";
+        EXPECT_LT(longestTurn(rig, [&] { return !landed; }), 50);
+    }
+    EXPECT_EQ(landed, true);
+    EXPECT_EQ(listTree(placed).size(), 1u) << "the good pack's one sound";
+    platform::removeTree(placed);
+    platform::removeTree(rig.root() / pack);
+
+    writeFile(archive, bytes);
+    std::atomic<bool> moving{false};
+    content::UnpackJob job{pack, archive, rig.root(), rig.root()};
+    job.beforeMove = [&](std::size_t) {
+        moving = true;
+        usleep(200);
+    };
+    auto unpacker = std::make_unique<content::Unpacker>(*rig.engine, content::FreeSpace{});
+    unpacker->start(std::move(job), {}, [](bool, const std::string&) {});
+    ASSERT_TRUE(rig.runUntil([&] { return bool(moving); }));
+    auto before = Clock::now();
+    unpacker.reset();
+    EXPECT_LT(Ms(Clock::now() - before).count(), 100) << "the quit waited for the move";
+    ASSERT_LT(listTree(placed).size(), sounds);
+
+    rig.restart();
+    EXPECT_FALSE(rig.doc->checkingFileInDevice(pack));
+    EXPECT_EQ(listTree(placed).size(), 0u);
+    rig.expectCleanStorage("at the next start");
 }
 
 // A large entry is inflated and thousands of sounds are moved while the loop goes on: no turn
