@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 #include "platform/device.h"
 #include "platform/files.h"
 
@@ -137,9 +139,15 @@ void DownloadDataDocClass::checkStatus(bool available)
     platform::removeTree(zipFileStoragePath);
     platform::removeTree(zipFileStoragePath.string() + ".part");
     fs::path storage = root();
+    // An archive far over the size the list declares is cut off as it arrives, not stored.
+    std::optional<std::uint64_t> declared = packs_.declaredSize(active_->name);
     transfer_.start(
         active_->name, active_->kind == "StoryGames", zipFileStoragePath,
-        [this, storage] { return setup_.freeSpace ? setup_.freeSpace(storage) : std::nullopt; },
+        [this, storage, declared]() -> std::optional<std::uint64_t> {
+            auto room = setup_.freeSpace ? setup_.freeSpace(storage) : std::nullopt;
+            if (!declared) return room;
+            return std::min(room.value_or(UINT64_MAX), maxArchive(*declared));
+        },
         {.onProgress = [this](std::uint64_t got, std::uint64_t total) { onProgress(got, total); },
          // A transfer that starts again can be cancelled again, even after it reached 100 %.
          .onRestart =

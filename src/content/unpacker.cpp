@@ -405,6 +405,12 @@ std::uint64_t maxEntries(std::optional<std::uint64_t> declaredSize)
     return declaredSize ? std::min(*declaredSize / 32 + 256, most) : most;
 }
 
+std::uint64_t maxArchive(std::uint64_t declaredSize)
+{
+    constexpr std::uint64_t slack = 64 << 10;
+    return declaredSize > (UINT64_MAX - slack) / 2 ? UINT64_MAX : declaredSize * 2 + slack;
+}
+
 std::uint64_t maxInflated(std::optional<std::uint64_t> declaredSize)
 {
     if (!declaredSize) return UINT64_MAX;

@@ -39,6 +39,8 @@ inline constexpr std::uint64_t storageReserve = 220ull * 1048576;
 // packs inflate to under 4 times their archive, so an honest pack stays well inside both; no
 // pack may hold more than 131,072 entries, whose directory alone costs tens of MB to read.
 std::uint64_t maxEntries(std::optional<std::uint64_t> declaredSize);
+// The archive itself may outgrow its declared size a little, should the list lag behind a pack.
+std::uint64_t maxArchive(std::uint64_t declaredSize);
 std::uint64_t maxInflated(std::optional<std::uint64_t> declaredSize);
 
 // The working folder under the storage root.

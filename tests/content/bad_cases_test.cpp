@@ -90,6 +90,16 @@ std::vector<Case> cases()
         {"an archive larger than the free space", [](PackServer& s) { put(s, withBigEntry()); },
          false, 1000},
         // The pack list declares this pack at 9000 bytes.
+        {"an archive far over its declared size",
+         [](PackServer& s) {
+             std::string noise(200000, '\0');
+             for (size_t i = 0; i < noise.size(); ++i) noise[i] = char(i * 2654435761u >> 13);
+             put(s, ZipMaker()
+                        .file(pack + "/SWF/Frogs.movie", movieBytes())
+                        .file(pack + "/SWF/noise.mp3", noise, false)
+                        .bytes());
+         },
+         false},
         {"more entries than the declared size allows",
          [](PackServer& s) {
              ZipMaker zip;
