@@ -46,6 +46,7 @@ tap::Data dataOf(const Activity& a)
         for (auto& c : a.game->children) options.push_back(c.attr("OPTIONS"));
     }
     tap::Data d = tap::dataOf(options);
+    if (a.game) d.also = games::Meanings::parse(a.game->attr("ALSO"));
     d.chartFrames = int(d.lists.size());
     return d;
 }

@@ -25,6 +25,7 @@ Settings settingsOf(const XmlElement& g)
     s.transitionSnd = g.attr("transitionSnd");
     s.LOOP = g.intAttr("LOOP");
     if (auto* o = g.child("OPTION")) s.ARR = o->attr("ARR");
+    s.also = Meanings::parse(g.attr("ALSO"));
     return s;
 }
 
@@ -98,7 +99,10 @@ Deal dealPairs(const Settings& s, const std::vector<Item>& items, int pairs,
     std::vector<std::string> texts;
     for (int i = 0; i < pairs; ++i) {
         auto fits = [&](const Item& it) {
-            return (!s.kind().newTexts || !ChkIsWordPresent(it.text, texts)) &&
+            bool apart = std::none_of(d.pairs.begin(), d.pairs.end(), [&](const Item& p) {
+                return s.also.overlap(it.key, p.text) || s.also.overlap(it.text, p.key);
+            });
+            return apart && (!s.kind().newTexts || !ChkIsWordPresent(it.text, texts)) &&
                    (!s.kind().newPictures || !ChkIsWordPresent(it.key, used));
         };
         auto draw = [&] { return items[size_t(randomRange(r, 0, int(items.size()) - 1))]; };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "games/base/game_base.h"
+#include "games/base/meanings.h"
 
 namespace rz::games::gr2match {
 
@@ -36,6 +37,7 @@ struct Settings
     std::string bgSnd, TYPE, SUBTYPE, QUESTION, transitionSnd;
     int LOOP = 0;
     std::string ARR;  // of the first child named OPTION
+    Meanings also;    // what the items' words also are
     const Kind& kind() const;
     PairVoice pairVoice() const;
 };
@@ -59,7 +61,8 @@ struct Shown
 Shown showQuestion(std::string& questionMain, int& flagForQuestion, Random& r);
 
 // The round's pairs for `pairs` pairs: "NoRepeat" draws again while a text repeats in the round or
-// a picture in the game; "Repeat" while a picture repeats in the game; anything else never.
+// a picture in the game; "Repeat" while a picture repeats in the game; every kind while a pair's
+// picture or text also is another's of the round (a square's picture would match "rectangle").
 // `used` holds the pictures of the game so far and grows by the round's.
 struct Deal
 {

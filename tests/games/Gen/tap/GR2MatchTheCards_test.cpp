@@ -68,6 +68,26 @@ TEST(GR2MatchDeals, EveryShippedActivityDealsPairsThatMatchOnlyEachOther)
     EXPECT_EQ(subtypes, (std::set<std::string>{"", "GEO", "LEO"}));
 }
 
+// A board never holds two pairs of which one's picture also is the other's name: a square's
+// picture would match "rectangle" too.
+TEST(GR2MatchDeals, NoPictureAlsoMatchesAnotherPairsName)
+{
+    Settings s;
+    s.TYPE = "Mix";
+    s.ARR = "circle#circle,square#square,rectangle#rectangle,oval#oval,star#star,cone#cone";
+    s.also = Meanings::parse("square:rectangle,circle:oval");
+    for (uint64_t seed = 1; seed < 200; ++seed) {
+        Random r(seed);
+        std::vector<std::string> used;
+        Deal d = dealPairs(s, itemsOf(s, 0), 4, used, r);
+        std::set<std::string> keys;
+        for (auto& p : d.pairs) keys.insert(p.key);
+        EXPECT_FALSE(keys.count("square") && keys.count("rectangle")) << seed;
+        EXPECT_FALSE(keys.count("circle") && keys.count("oval")) << seed;
+        EXPECT_EQ(d.trouble, "");
+    }
+}
+
 TEST(GR2MatchQuestion, OneMarkChoosesOnceForTheGameAndTwoMarksColour)
 {
     for (uint64_t seed = 1; seed < 40; ++seed) {
