@@ -201,7 +201,11 @@ void drawFromSets(const Settings& s, Random& r, int slots, std::vector<std::stri
                 r, set.entries,
                 [&](const std::string& v) {
                     auto [question, answer] = pairOf(v);
-                    return !ChkIsWordPresent(answer, q.optionArray) &&
+                    // An answer that also is the asked one's ("small" beside "short" for the
+                    // opposite of "tall") would be right too.
+                    bool alsoRight =
+                        !q.optionArray.empty() && s.also.overlap(answer, q.optionArray[0]);
+                    return !alsoRight && !ChkIsWordPresent(answer, q.optionArray) &&
                            !ChkIsWordPresent(question, q.QuestionArray);
                 },
                 q.trouble, "an entry");

@@ -109,6 +109,25 @@ TEST(GR2TOCAQuestions, NoWrongOptionAlsoAnswersTheQuestion)
         EXPECT_EQ(std::count(q.optionArray.begin(), q.optionArray.end(), "garden"), 0) << seed;
     }
     EXPECT_GT(asked, 20);
+
+    // Nor is an answer of another pair drawn that also is the asked pair's.
+    Settings pairs;
+    pairs.TYPE = "Pairs";
+    pairs.GAMERUN = 3;
+    pairs.texts = {"Opposites,big#small,tall#short,hot#cold,up#down,fast#slow"};
+    pairs.also = Meanings::parse("small:short");
+    int tall = 0;
+    for (uint64_t seed = 1; seed < 300; ++seed) {
+        Random r(seed);
+        std::vector<std::string> used;
+        Question q = drawQuestion(pairs, r, 3, used);
+        if (q.item != "tall" && q.item != "big") continue;
+        ++tall;
+        EXPECT_FALSE(std::count(q.optionArray.begin(), q.optionArray.end(), "small") &&
+                     std::count(q.optionArray.begin(), q.optionArray.end(), "short"))
+            << seed;
+    }
+    EXPECT_GT(tall, 20);
 }
 
 TEST(GR2TOCAVoices, TheSpokenAnswerAndItsParts)
