@@ -169,22 +169,24 @@ const XmlElement& sharedData(std::string_view relativePath)
 namespace {
 
 // The words a Game element's lists hold, lower-cased: its OPTIONS and ARR texts cut at every mark
-// that joins their parts.
+// that joins their parts, and the kind that Question2 names for a list that has no header.
 std::set<std::string> wordsOf(const XmlElement& game)
 {
     std::set<std::string> words;
-    for (auto& child : game.children) {
-        for (const char* key : {"OPTIONS", "ARR"}) {
-            std::string word;
-            for (char ch : child.attr(key) + ',') {
-                if (std::string_view(",#$_").find(ch) == std::string_view::npos) {
-                    word += char(std::tolower(uint8_t(ch)));
-                } else if (!word.empty()) {
-                    words.insert(word);
-                    word.clear();
-                }
+    auto add = [&](const std::string& text) {
+        std::string word;
+        for (char ch : text + ',') {
+            if (std::string_view(",#$_").find(ch) == std::string_view::npos) {
+                word += char(std::tolower(uint8_t(ch)));
+            } else if (!word.empty()) {
+                words.insert(word);
+                word.clear();
             }
         }
+    };
+    add(game.attr("Question2"));
+    for (auto& child : game.children) {
+        for (const char* key : {"OPTIONS", "ARR"}) add(child.attr(key));
     }
     return words;
 }

@@ -87,7 +87,8 @@ std::vector<std::string> pairPhrases(const Settings& s, std::string_view cardTex
                                      std::string_view imageLabel, Random& r);
 inline constexpr std::string_view thermometerPhrase = "tap on the thermometer showing __°c2";
 
-// What the data lacks for `cards` cards; `numberFrames` is the picture side's frame count in the
+// What the data lacks for `cards` cards, also to keep apart on every board the pairs that one
+// picture or name could both match; `numberFrames` is the picture side's frame count in the
 // number variant.
 std::vector<std::string> checkData(const Settings& s, int cards, int numberFrames);
 

@@ -86,6 +86,16 @@ TEST(GR2MatchDeals, NoPictureAlsoMatchesAnotherPairsName)
         EXPECT_FALSE(keys.count("circle") && keys.count("oval")) << seed;
         EXPECT_EQ(d.trouble, "");
     }
+    // The data check refuses a set too small to keep them apart: three pairs of four shapes of
+    // which the square also is the other two.
+    Settings few;
+    few.TYPE = "NoRepeat";
+    few.ARR = "square#square,rectangle#rectangle,rhombus#rhombus,circle#circle";
+    few.also = Meanings::parse("square:rectangle|rhombus");
+    EXPECT_EQ(checkData(few, 6, 0),
+              (std::vector<std::string>{"set 1 holds 4 pictures, too few to deal 3 pairs a board "
+                                        "apart from the 2 that one picture may also match"}));
+    EXPECT_EQ(checkData(few, 4, 0), std::vector<std::string>{});
 }
 
 TEST(GR2MatchQuestion, OneMarkChoosesOnceForTheGameAndTwoMarksColour)
