@@ -29,22 +29,6 @@ Meanings Meanings::parse(std::string_view text)
     return m;
 }
 
-std::string Meanings::text() const
-{
-    std::string out;
-    for (auto& [word, also] : also_) {
-        if (!out.empty()) out += ',';
-        out += word + ':';
-        bool first = true;
-        for (auto& a : also) {
-            if (!first) out += '|';
-            out += a;
-            first = false;
-        }
-    }
-    return out;
-}
-
 void Meanings::add(std::string_view word, std::string_view also)
 {
     if (!word.empty() && !also.empty()) also_[keyOf(word)].insert(keyOf(also));
@@ -54,11 +38,6 @@ bool Meanings::alsoIs(std::string_view word, std::string_view other) const
 {
     auto it = also_.find(keyOf(word));
     return it != also_.end() && it->second.count(keyOf(other)) > 0;
-}
-
-bool Meanings::knows(std::string_view word) const
-{
-    return also_.find(keyOf(word)) != also_.end();
 }
 
 }  // namespace rz::games

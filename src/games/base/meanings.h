@@ -17,7 +17,6 @@ class Meanings
 {
   public:
     static Meanings parse(std::string_view text);
-    std::string text() const;
 
     void add(std::string_view word, std::string_view also);
     // True when `word` also is `other`. Case is ignored, and so is a plural "s", since a list's
@@ -28,7 +27,6 @@ class Meanings
     {
         return alsoIs(a, b) || alsoIs(b, a);
     }
-    bool knows(std::string_view word) const;
     bool empty() const { return also_.empty(); }
 
   private:
