@@ -12,6 +12,7 @@
 #include "engine/render/renderer.h"
 
 #include "test_movies.h"
+#include "thread_time.h"
 
 using namespace rz;
 
@@ -122,14 +123,7 @@ std::optional<std::string> show(const std::string& bytes)
 
 constexpr size_t MiB = 1 << 20;
 
-// The processor time this thread has taken: what reading and drawing cost, however busy the
-// machine is with others.
-std::chrono::nanoseconds cpuNow()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
-}
+using test::cpuNow;
 
 // One part of a shape: `curves` cubics through points scattered over a square of `span` units
 // from `at`, stroked `width` wide, or filled when the width is 0.
