@@ -135,19 +135,40 @@ Millis Engine::sleepUntil() const
     auto& i = *impl_;
     // Work deferred outside a turn (by a callback of the loop's own) waits for no frame.
     if (!i.endOfTurn.empty()) return i.now;
-    return i.wake(!i.still());
+    std::vector<std::shared_ptr<Node>> waiting;
+    std::vector<const Node*> shown;
+    Impl::Motion m = i.motion(&waiting, &shown);
+    if (m != Impl::Motion::Idle || !i.resting || i.fps <= 0)
+        return i.wake(m != Impl::Motion::Still);
+    double frames = i.framesToStep(shown);
+    Millis step = i.nextFrameAt + (frames - 1) * 1000.0 / i.fps;
+    return std::max(i.now, std::min(i.wake(false), step));
+}
+
+void Engine::Impl::stir()
+{
+    resting = false;
+    activeAt = now;
 }
 
 void Engine::wokeAt(Millis now)
 {
     auto& i = *impl_;
-    std::vector<std::shared_ptr<Node>> unseen;
-    if (i.fps <= 0 || now <= i.nextFrameAt || !i.still(&unseen)) return;
+    std::vector<std::shared_ptr<Node>> waiting;
+    Impl::Motion m = i.motion(&waiting);
+    if (m == Impl::Motion::Busy || i.restAfter <= 0) {
+        i.resting = false;
+        i.activeAt = now;
+    } else if (m == Impl::Motion::Idle && now - i.activeAt >= i.restAfter) {
+        i.resting = true;
+    }
+    bool sleeps = m == Impl::Motion::Still || (m == Impl::Motion::Idle && i.resting);
+    if (i.fps <= 0 || now <= i.nextFrameAt || !sleeps) return;
     // A still frame only counts: the frames slept through keep their number and their times.
+    // At rest the parts that move are stepped through them as a frame would.
     double period = 1000.0 / i.fps;
     auto missed = uint64_t(std::ceil((now - i.nextFrameAt) / period));
-    i.catchUpUnseen(std::move(unseen), missed);
-    i.frames += missed;
+    i.catchUpUnseen(std::move(waiting), missed);
     i.nextFrameAt += double(missed) * period;
     i.now = std::max(i.now, i.nextFrameAt - period);
     std::erase_if(i.tweens, [](auto& t) { return t->dead; });
@@ -201,36 +222,98 @@ bool canWait(const Node& n, bool& playing)
 
 bool Engine::Impl::still(std::vector<std::shared_ptr<Node>>* unseen) const
 {
+    std::vector<std::shared_ptr<Node>> waiting;
+    if (motion(&waiting) != Motion::Still) return false;
+    if (unseen) *unseen = std::move(waiting);
+    return true;
+}
+
+Engine::Impl::Motion Engine::Impl::motion(std::vector<std::shared_ptr<Node>>* waiting,
+                                          std::vector<const Node*>* shown) const
+{
     // A paused tween of a living owner and target is the one kind a frame leaves as it is.
     for (auto& t : tweens) {
-        if (!t->dead && !(t->paused && t->owner.alive() && !t->target.expired())) return false;
+        if (!t->dead && !(t->paused && t->owner.alive() && !t->target.expired()))
+            return Motion::Busy;
     }
     for (auto& h : frameHandlers) {
-        if (!h->removed) return false;
+        if (!h->removed) return Motion::Busy;
     }
     // The playheads a frame would move. A hint hand that loops while hidden changes nothing on
     // the screen: it is stepped through the frames slept when the loop wakes, before any code
-    // can look at it or show it.
+    // can look at it or show it. A part that shows and runs no code may wait only at rest.
+    Motion m = Motion::Still;
     std::vector<const std::shared_ptr<Node>*> todo{&stage};
     while (!todo.empty()) {
         const std::shared_ptr<Node>& n = *todo.back();
         todo.pop_back();
         bool playing = false;
-        if (unseenNode(*n) && canWait(*n, playing)) {
-            if (playing && unseen) unseen->push_back(n);
+        if (canWait(*n, playing)) {
+            if (!playing) continue;
+            if (waiting) waiting->push_back(n);
+            if (unseenNode(*n)) continue;
+            m = Motion::Idle;
+            if (shown) shown->push_back(n.get());
             continue;
         }
-        if (moves(*n)) return false;
+        if (moves(*n)) return Motion::Busy;
         for (auto& c : n->children) {
             if (c) todo.push_back(&c);
         }
     }
-    return true;
+    return m;
+}
+
+namespace {
+
+// Frames from `n`'s frame, shown as the screen's frame `screenFrame`, until one at which a track
+// of its own moves a step at rest, appears or goes; infinity when none does while it plays.
+double framesToStep(const Node& n, uint64_t screenFrame)
+{
+    const movie::Clip* c = n.clipSymbol();
+    if (!c || !moves(n)) return std::numeric_limits<double>::infinity();
+    int total = n.totalFrames();
+    auto shows = [](const movie::Track& t, int f) { return f >= int(t.first) && f <= int(t.last); };
+    for (int d = 1, prev = n.frame; d <= total; ++d) {
+        int f = prev % total + 1;
+        for (const auto& t : c->tracks) {
+            if (shows(t, f) != shows(t, prev)) return d;
+            auto at = [&t, screenFrame](int frame, int ahead) {
+                return display::placement(
+                    t, display::restFrame(t, frame, Engine::Impl::restStep, screenFrame + ahead));
+            };
+            if (shows(t, f) && !display::samePlace(at(f, d), at(prev, d - 1))) return d;
+        }
+        if (std::find(c->stops.begin(), c->stops.end(), uint32_t(f)) != c->stops.end()) break;
+        prev = f;
+    }
+    return std::numeric_limits<double>::infinity();
+}
+
+}  // namespace
+
+double Engine::Impl::framesToStep(const std::vector<const Node*>& shown) const
+{
+    double frames = std::numeric_limits<double>::infinity();
+    std::vector<const Node*> todo = shown;
+    while (!todo.empty()) {
+        const Node* n = todo.back();
+        todo.pop_back();
+        if (unseenNode(*n)) continue;
+        frames = std::min(frames, rz::framesToStep(*n, this->frames));
+        for (auto& c : n->children) {
+            if (c) todo.push_back(c.get());
+        }
+    }
+    return frames;
 }
 
 void Engine::Impl::catchUpUnseen(std::vector<std::shared_ptr<Node>> roots, uint64_t missed)
 {
+    // Counted as they are stepped: at rest, where a track stands depends on the frame's number.
+    const uint64_t last = frames + missed;
     for (uint64_t k = 0; k < missed && !roots.empty(); ++k) {
+        ++frames;
         std::vector<std::shared_ptr<Node>> all;
         for (auto& r : roots) advance(r, all);
         advancePlayheads(all);
@@ -240,6 +323,7 @@ void Engine::Impl::catchUpUnseen(std::vector<std::shared_ptr<Node>> roots, uint6
             return !canWait(*r, playing) || !playing;
         });
     }
+    frames = last;
 }
 
 void Engine::guard(const char* what, const std::function<void()>& f)
@@ -535,6 +619,8 @@ void Engine::Impl::runTimers()
             best->armed = ++armSeq;
         }
         auto keep = best;  // the handler may drop the last handle
+        // Code that runs may start what is more than idle motion: it plays smoothly.
+        stir();
         if (keep->onTick) self.guard("a timer", keep->onTick);
         if (last && keep->onDone && keep->owner.alive()) self.guard("a timer", keep->onDone);
     }
@@ -910,6 +996,7 @@ void Engine::Impl::updateSounds()
         c->playing = false;
         auto callbacks = std::move(c->onComplete);
         c->onComplete.clear();
+        if (!callbacks.empty()) stir();
         for (auto& [owner, f] : callbacks) {
             if (owner.alive()) self.guard("a sound end", f);
         }
@@ -1047,6 +1134,7 @@ void Engine::Impl::deliverLoads()
             return;  // in the order asked
         PendingLoad l = std::move(loads.front());
         loads.pop_front();
+        stir();
         self.guard("a movie load", [&] {
             MovieResult r = resultOf(loader.take(*l.job));
             if (!r.error.empty()) self.report(Problem::Kind::BadFile, r.error);
