@@ -245,6 +245,8 @@ void gotoFrame(Node& n, int frame, bool byGoto)
     frame = std::clamp(frame, 1, total);
     if (byGoto) n.suppressedTracks.clear();
     if (frame == n.frame && byGoto) return;
+    // Code moved a playhead: what it starts plays at every frame, from this one.
+    if (auto* e = implOf(n); e && byGoto) e->stir();
     n.frame = frame;
     buildChildren(n, 0);
     if (auto* c = n.clipSymbol(); c && hasStop(*c, frame)) n.playing = false;

@@ -137,8 +137,10 @@ Millis Engine::sleepUntil() const
     if (!i.endOfTurn.empty()) return i.now;
     std::vector<std::shared_ptr<Node>> waiting;
     std::vector<const Node*> shown;
-    Impl::Motion m = i.motion(&waiting, &shown);
-    if (m != Impl::Motion::Idle || !i.resting || i.fps <= 0)
+    int moving = 0;
+    Impl::Motion m = i.motion(&waiting, &shown, &moving);
+    // A clip that code started or showed since the last waking plays smoothly.
+    if (m != Impl::Motion::Idle || !i.resting || i.fps <= 0 || moving > i.movingAtRest)
         return i.wake(m != Impl::Motion::Still);
     double frames = i.framesToStep(shown);
     Millis step = i.nextFrameAt + (frames - 1) * 1000.0 / i.fps;
@@ -155,13 +157,17 @@ void Engine::wokeAt(Millis now)
 {
     auto& i = *impl_;
     std::vector<std::shared_ptr<Node>> waiting;
-    Impl::Motion m = i.motion(&waiting);
-    if (m == Impl::Motion::Busy || i.restAfter <= 0) {
+    int moving = 0;
+    Impl::Motion m = i.motion(&waiting, nullptr, &moving);
+    // More playheads moving where they show than at the last waking: code started an
+    // animation, which plays smoothly.
+    if (m == Impl::Motion::Busy || i.restAfter <= 0 || moving > i.movingAtRest) {
         i.resting = false;
         i.activeAt = now;
     } else if (m == Impl::Motion::Idle && now - i.activeAt >= i.restAfter) {
         i.resting = true;
     }
+    i.movingAtRest = moving;
     bool sleeps = m == Impl::Motion::Still || (m == Impl::Motion::Idle && i.resting);
     if (i.fps <= 0 || now <= i.nextFrameAt || !sleeps) return;
     // A still frame only counts: the frames slept through keep their number and their times.
@@ -209,11 +215,11 @@ bool unseenNode(const Node& n)
 }
 
 // Whether the playheads of a part that does not show may wait and be stepped later: no code
-// runs on its frames and no mask in it is drawn elsewhere. Says in `playing` whether any moves.
-bool canWait(const Node& n, bool& playing)
+// runs on its frames and no mask in it is drawn elsewhere. Adds to `playing` those that move.
+bool canWait(const Node& n, int& playing)
 {
     if (!n.scripts.empty() || n.isMask) return false;
-    playing = playing || moves(n);
+    playing += moves(n);
     return std::all_of(n.children.begin(), n.children.end(),
                        [&](const auto& c) { return !c || canWait(*c, playing); });
 }
@@ -229,7 +235,7 @@ bool Engine::Impl::still(std::vector<std::shared_ptr<Node>>* unseen) const
 }
 
 Engine::Impl::Motion Engine::Impl::motion(std::vector<std::shared_ptr<Node>>* waiting,
-                                          std::vector<const Node*>* shown) const
+                                          std::vector<const Node*>* shown, int* moving) const
 {
     // A paused tween of a living owner and target is the one kind a frame leaves as it is.
     for (auto& t : tweens) {
@@ -247,13 +253,14 @@ Engine::Impl::Motion Engine::Impl::motion(std::vector<std::shared_ptr<Node>>* wa
     while (!todo.empty()) {
         const std::shared_ptr<Node>& n = *todo.back();
         todo.pop_back();
-        bool playing = false;
+        int playing = 0;
         if (canWait(*n, playing)) {
             if (!playing) continue;
             if (waiting) waiting->push_back(n);
             if (unseenNode(*n)) continue;
             m = Motion::Idle;
             if (shown) shown->push_back(n.get());
+            if (moving) *moving += playing;
             continue;
         }
         if (moves(*n)) return Motion::Busy;
@@ -319,7 +326,7 @@ void Engine::Impl::catchUpUnseen(std::vector<std::shared_ptr<Node>> roots, uint6
         advancePlayheads(all);
         // A clip that reaches a frame marked to stop stops; the rest step on.
         std::erase_if(roots, [](const auto& r) {
-            bool playing = false;
+            int playing = 0;
             return !canWait(*r, playing) || !playing;
         });
     }
@@ -619,8 +626,6 @@ void Engine::Impl::runTimers()
             best->armed = ++armSeq;
         }
         auto keep = best;  // the handler may drop the last handle
-        // Code that runs may start what is more than idle motion: it plays smoothly.
-        stir();
         if (keep->onTick) self.guard("a timer", keep->onTick);
         if (last && keep->onDone && keep->owner.alive()) self.guard("a timer", keep->onDone);
     }
@@ -996,7 +1001,6 @@ void Engine::Impl::updateSounds()
         c->playing = false;
         auto callbacks = std::move(c->onComplete);
         c->onComplete.clear();
-        if (!callbacks.empty()) stir();
         for (auto& [owner, f] : callbacks) {
             if (owner.alive()) self.guard("a sound end", f);
         }
@@ -1134,7 +1138,6 @@ void Engine::Impl::deliverLoads()
             return;  // in the order asked
         PendingLoad l = std::move(loads.front());
         loads.pop_front();
-        stir();
         self.guard("a movie load", [&] {
             MovieResult r = resultOf(loader.take(*l.job));
             if (!r.error.empty()) self.report(Problem::Kind::BadFile, r.error);

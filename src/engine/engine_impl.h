@@ -77,12 +77,13 @@ struct Engine::Impl
     uint64_t frames = 0;
     bool dirty = true;
     // Rest, for a loop on the real clock that asks for it (restAfter > 0): once for that long no
-    // input came, no code ran and nothing moved but timelines that run no code, their tracks move
+    // input came and nothing moved but timelines that run no code, their tracks move
     // only on frames whose number is a whole number of restStep (quick moves key by key), and the
     // loop sleeps between steps.
     static constexpr int restStep = 6;
     Millis restAfter = 0;
-    Millis activeAt = 0;  // the last input or code run, or waking with more than that moving
+    Millis activeAt = 0;   // the last input, or waking with more moving than idle loops
+    int movingAtRest = 0;  // playheads of idle loops moving where they show, at the last waking
     bool resting = false;
     Random rng;
     uint64_t instanceCounter = 0;
@@ -156,7 +157,7 @@ struct Engine::Impl
     // catchUpUnseen to step through the frames slept.
     bool still(std::vector<std::shared_ptr<Node>>* unseen = nullptr) const;
     // Still, Idle (what moves is parts whose playheads can wait: their roots go to `waiting`,
-    // those that show also to `shown`) or Busy.
+    // those that show also to `shown`, and the playheads moving in these to `moving`) or Busy.
     enum class Motion
     {
         Still,
@@ -164,10 +165,10 @@ struct Engine::Impl
         Busy
     };
     Motion motion(std::vector<std::shared_ptr<Node>>* waiting,
-                  std::vector<const Node*>* shown = nullptr) const;
+                  std::vector<const Node*>* shown = nullptr, int* moving = nullptr) const;
     // At rest: frames until a track of these parts next moves a step, appears or goes.
     double framesToStep(const std::vector<const Node*>& shown) const;
-    void stir();  // input or code: every frame turns again
+    void stir();  // input: every frame turns again
     void catchUpUnseen(std::vector<std::shared_ptr<Node>> roots, uint64_t missed);  // counts them
     void runFrame();
     void advancePlayheads(const std::vector<std::shared_ptr<Node>>& all);

@@ -41,11 +41,11 @@ struct WindowLoopHooks
 // move in steps.
 inline constexpr Millis restAfterMs = 3000;
 
-// For a loop on the real clock: once `ms` have passed with no input and no code run (timers, sound
-// ends, loads) while nothing moved but timelines that run no code (breathing, blinking, drifting
-// clouds), their tracks move only on every sixth frame, all at once, quick moves such as a blink
-// key by key, and sleepUntil lets the loop sleep in between. 0, the engine's default, never
-// rests.
+// For a loop on the real clock: once `ms` have passed with no input while nothing moved but
+// timelines that run no code (breathing, blinking, drifting clouds), their tracks move only on
+// every sixth frame, all at once, quick moves such as a blink key by key, and sleepUntil lets the
+// loop sleep in between. A clip that code starts or shows brings every frame back, as input does.
+// 0, the engine's default, never rests.
 void setRestAfter(Engine& engine, Millis ms);
 bool resting(Engine& engine);  // whether it moves in steps now
 

@@ -393,11 +393,11 @@ struct RestScene
     Engine e{EngineConfig{}};
     Owner owner;
     Movie movie;
-    Clip creature, cloud;
+    Clip creature, cloud, wave;
     struct Seen
     {
         Millis at;
-        double breath, eye, cloudX;
+        double breath, eye, cloudX, waveX;
     };
     std::vector<Seen> seen;
 
@@ -414,14 +414,19 @@ struct RestScene
             .key(42, build::At(0, 0).scale(1, 0.1))
             .key(44, build::At(0, 0))
             .key(72, build::At(0, 0));
+        auto w = mb.clip("wave", 12);
+        w.place(sq, "hand", build::At(0, 0)).key(12, build::At(110, 0));
+        w.stopAt(1).stopAt(12);
         auto sky = mb.clip("cloud", 240);
         sky.place(sq, "puff", build::At(0, 0)).key(240, build::At(239, 0));
         mb.setRoot(mb.clip());
         movie = test::load(e, mb);
         creature = movie.create("creature");
         cloud = movie.create("cloud");
+        wave = movie.create("wave");
         e.stage().addChild(creature);
         e.stage().addChild(cloud);
+        e.stage().addChild(wave);
         setRestAfter(e, restAfter);
     }
     // Until `end`, sleeping as the engine allows (or turning every frame), with a touch at
@@ -442,7 +447,7 @@ struct RestScene
             e.turn(t);
             ++turns;
             seen.push_back({t, creature.child("body").scaleY(), creature.child("eye").scaleY(),
-                            cloud.child("puff").x()});
+                            cloud.child("puff").x(), wave.child("hand").x()});
         }
         return turns;
     }
@@ -486,4 +491,23 @@ TEST(RestLoop, IdleLoopsMoveInStepsUntilInputCame)
     EXPECT_GE(resting.seen.size() - from, 23u);
     EXPECT_EQ(resting.seen.back().cloudX, every.seen.back().cloudX);
     EXPECT_EQ(resting.seen.back().breath, every.seen.back().breath);
+}
+
+// What code starts at rest (a wave from a timer) plays at every frame, and the rest follows.
+TEST(RestLoop, ClipsThatCodeStartsPlaySmoothly)
+{
+    RestScene s(restAfterMs);
+    s.run(true, restAfterMs + 2000);
+    ASSERT_TRUE(rz::resting(s.e));
+    s.e.delay(s.owner, 500, [&] { s.wave.gotoAndPlay(2); });
+    size_t from = s.seen.size();
+    s.run(true, restAfterMs + 3000);
+    std::vector<double> waved;
+    for (size_t k = from; k < s.seen.size(); ++k) {
+        double x = s.seen[k].waveX;
+        if (x > 0 && (waved.empty() || x != waved.back())) waved.push_back(x);
+    }
+    EXPECT_EQ(waved.size(), 11u);  // frames 2 to 12, each shown
+    EXPECT_EQ(waved.back(), 110);
+    EXPECT_FALSE(rz::resting(s.e));
 }
