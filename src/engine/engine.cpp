@@ -243,7 +243,7 @@ Engine::Impl::Motion Engine::Impl::motion(std::vector<std::shared_ptr<Node>>* wa
             return Motion::Busy;
     }
     for (auto& h : frameHandlers) {
-        if (!h->removed) return Motion::Busy;
+        if (!h->removed && (!h->needed || !h->owner.alive() || h->needed())) return Motion::Busy;
     }
     // The playheads a frame would move. A hint hand that loops while hidden changes nothing on
     // the screen: it is stepped through the frames slept when the loop wakes, before any code
@@ -499,13 +499,14 @@ void Engine::Impl::advancePlayheads(const std::vector<std::shared_ptr<Node>>& al
     }
 }
 
-int Engine::onFrame(const Owner& owner, std::function<void()> f)
+int Engine::onFrame(const Owner& owner, std::function<void()> f, std::function<bool()> needed)
 {
     auto& i = *impl_;
     auto h = std::make_shared<Impl::FrameHandler>();
     h->id = i.nextHandlerId++;
     h->owner = owner;
     h->fn = std::move(f);
+    h->needed = std::move(needed);
     i.frameHandlers.push_back(h);
     return h->id;
 }

@@ -93,6 +93,7 @@ struct Engine::Impl
         int id;
         OwnerRef owner;
         std::function<void()> fn;
+        std::function<bool()> needed;  // none: always
         bool removed = false;
     };
     std::vector<std::shared_ptr<FrameHandler>> frameHandlers;
