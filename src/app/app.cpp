@@ -8,6 +8,7 @@
 
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
+#include "engine/window_loop.h"
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/files.h"
@@ -119,6 +120,7 @@ App::App(const Options& o) : impl_(std::make_unique<Impl>())
     // On the real clock a turn never waits for a movie: frames go on while it is read.
     cfg.awaitLoads = false;
     engine_ = std::make_unique<Engine>(cfg);
+    setRestAfter(*engine_, restAfterMs);
     impl_->services =
         std::make_unique<promo::LocalServices>(*engine_, *impl_->device, settings, storage);
     doc_ = std::make_unique<shell::MainDoc>(

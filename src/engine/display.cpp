@@ -43,33 +43,21 @@ void applyInput(Node& n, uint8_t flags)
     if (flags & movie::RefuseChildren) n.mouseChildren = false;
 }
 
-// Places a timeline child as its track says at `frame`.
+size_t keyAt(const movie::Track& t, int frame)
+{
+    size_t i = 0;
+    while (i + 1 < t.keys.size() && int(t.keys[i + 1].frame) <= frame) ++i;
+    return i;
+}
+
+// Places a timeline child as its track says at `frame`; at rest, in steps.
 void applyKeys(Node& child, const movie::Track& t, int frame)
 {
-    const auto& keys = t.keys;
-    size_t i = 0;
-    while (i + 1 < keys.size() && int(keys[i + 1].frame) <= frame) ++i;
-    const movie::Keyframe& a = keys[i];
-    double x = a.x, y = a.y, sx = a.scaleX, sy = a.scaleY, rot = a.rotation, alpha = a.alpha;
-    std::optional<Color> tint = a.tint;
-    if (i + 1 < keys.size() && a.ease != movie::Ease::Hold) {
-        const movie::Keyframe& b = keys[i + 1];
-        double u = double(frame - int(a.frame)) / double(int(b.frame) - int(a.frame));
-        double e = movie::ease(a.ease, u);
-        auto mix = [e](double p, double q) { return p + (q - p) * e; };
-        x = mix(a.x, b.x);
-        y = mix(a.y, b.y);
-        sx = mix(a.scaleX, b.scaleX);
-        sy = mix(a.scaleY, b.scaleY);
-        rot = mix(a.rotation, b.rotation);
-        alpha = mix(a.alpha, b.alpha);
-        if (a.tint || b.tint) {
-            Color ca = a.tint.value_or(Color{b.tint->r, b.tint->g, b.tint->b, 0});
-            Color cb = b.tint.value_or(Color{ca.r, ca.g, ca.b, 0});
-            auto m8 = [&](uint8_t p, uint8_t q) { return uint8_t(std::lround(mix(p, q))); };
-            tint = Color{m8(ca.r, cb.r), m8(ca.g, cb.g), m8(ca.b, cb.b), m8(ca.a, cb.a)};
-        }
-    }
+    if (auto* e = implOf(child); e && e->resting)
+        frame = display::restFrame(t, frame, Engine::Impl::restStep, e->frames);
+    const movie::Keyframe k = display::placement(t, frame);
+    double x = k.x, y = k.y, sx = k.scaleX, sy = k.scaleY, rot = k.rotation, alpha = k.alpha;
+    const std::optional<Color>& tint = k.tint;
     if (!child.codeTransform) {
         if (child.x != x || child.y != y || child.scaleX != sx || child.scaleY != sy ||
             child.rotation != rot || child.alpha != alpha) {
@@ -202,12 +190,63 @@ std::shared_ptr<Node> instantiate(Engine& e, const std::shared_ptr<const movie::
     return n;
 }
 
+movie::Keyframe placement(const movie::Track& t, int frame)
+{
+    const auto& keys = t.keys;
+    size_t i = keyAt(t, frame);
+    movie::Keyframe k = keys[i];
+    const movie::Keyframe& a = keys[i];
+    if (i + 1 < keys.size() && a.ease != movie::Ease::Hold) {
+        const movie::Keyframe& b = keys[i + 1];
+        double u = double(frame - int(a.frame)) / double(int(b.frame) - int(a.frame));
+        double e = movie::ease(a.ease, u);
+        auto mix = [e](double p, double q) { return p + (q - p) * e; };
+        k.x = mix(a.x, b.x);
+        k.y = mix(a.y, b.y);
+        k.scaleX = mix(a.scaleX, b.scaleX);
+        k.scaleY = mix(a.scaleY, b.scaleY);
+        k.rotation = mix(a.rotation, b.rotation);
+        k.alpha = mix(a.alpha, b.alpha);
+        if (a.tint || b.tint) {
+            Color ca = a.tint.value_or(Color{b.tint->r, b.tint->g, b.tint->b, 0});
+            Color cb = b.tint.value_or(Color{ca.r, ca.g, ca.b, 0});
+            auto m8 = [&](uint8_t p, uint8_t q) { return uint8_t(std::lround(mix(p, q))); };
+            k.tint = Color{m8(ca.r, cb.r), m8(ca.g, cb.g), m8(ca.b, cb.b), m8(ca.a, cb.a)};
+        }
+    }
+    return k;
+}
+
+bool samePlace(const movie::Keyframe& a, const movie::Keyframe& b)
+{
+    return a.x == b.x && a.y == b.y && a.scaleX == b.scaleX && a.scaleY == b.scaleY &&
+           a.rotation == b.rotation && a.alpha == b.alpha && a.tint == b.tint;
+}
+
+int restFrame(const movie::Track& t, int frame, int restStep, uint64_t screenFrame)
+{
+    const auto& keys = t.keys;
+    size_t i = keyAt(t, frame);
+    // A quick move (a blink) or a jump goes key by key, so that it still shows.
+    auto quick = [&](size_t k) {
+        return k + 1 < keys.size() && (keys[k].ease == movie::Ease::Hold ||
+                                       int(keys[k + 1].frame - keys[k].frame) * 2 <= restStep);
+    };
+    if (quick(i)) return int(keys[i].frame);
+    // The rest moves on steps shared by the whole screen, so that every part steps at once.
+    int step = std::max(int(t.first), frame - int(screenFrame % uint64_t(restStep)));
+    if (step < int(keys[i].frame) && i > 0 && quick(i - 1)) return int(keys[i].frame);
+    return step;
+}
+
 void gotoFrame(Node& n, int frame, bool byGoto)
 {
     int total = n.totalFrames();
     frame = std::clamp(frame, 1, total);
     if (byGoto) n.suppressedTracks.clear();
     if (frame == n.frame && byGoto) return;
+    // Code moved a playhead: what it starts plays at every frame, from this one.
+    if (auto* e = implOf(n); e && byGoto) e->stir();
     n.frame = frame;
     buildChildren(n, 0);
     if (auto* c = n.clipSymbol(); c && hasStop(*c, frame)) n.playing = false;

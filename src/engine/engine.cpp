@@ -135,19 +135,46 @@ Millis Engine::sleepUntil() const
     auto& i = *impl_;
     // Work deferred outside a turn (by a callback of the loop's own) waits for no frame.
     if (!i.endOfTurn.empty()) return i.now;
-    return i.wake(!i.still());
+    std::vector<std::shared_ptr<Node>> waiting;
+    std::vector<const Node*> shown;
+    int moving = 0;
+    Impl::Motion m = i.motion(&waiting, &shown, &moving);
+    // A clip that code started or showed since the last waking plays smoothly.
+    if (m != Impl::Motion::Idle || !i.resting || i.fps <= 0 || moving > i.movingAtRest)
+        return i.wake(m != Impl::Motion::Still);
+    double frames = i.framesToStep(shown);
+    Millis step = i.nextFrameAt + (frames - 1) * 1000.0 / i.fps;
+    return std::max(i.now, std::min(i.wake(false), step));
+}
+
+void Engine::Impl::stir()
+{
+    resting = false;
+    activeAt = now;
 }
 
 void Engine::wokeAt(Millis now)
 {
     auto& i = *impl_;
-    std::vector<std::shared_ptr<Node>> unseen;
-    if (i.fps <= 0 || now <= i.nextFrameAt || !i.still(&unseen)) return;
+    std::vector<std::shared_ptr<Node>> waiting;
+    int moving = 0;
+    Impl::Motion m = i.motion(&waiting, nullptr, &moving);
+    // More playheads moving where they show than at the last waking: code started an
+    // animation, which plays smoothly.
+    if (m == Impl::Motion::Busy || i.restAfter <= 0 || moving > i.movingAtRest) {
+        i.resting = false;
+        i.activeAt = now;
+    } else if (m == Impl::Motion::Idle && now - i.activeAt >= i.restAfter) {
+        i.resting = true;
+    }
+    i.movingAtRest = moving;
+    bool sleeps = m == Impl::Motion::Still || (m == Impl::Motion::Idle && i.resting);
+    if (i.fps <= 0 || now <= i.nextFrameAt || !sleeps) return;
     // A still frame only counts: the frames slept through keep their number and their times.
+    // At rest the parts that move are stepped through them as a frame would.
     double period = 1000.0 / i.fps;
     auto missed = uint64_t(std::ceil((now - i.nextFrameAt) / period));
-    i.catchUpUnseen(std::move(unseen), missed);
-    i.frames += missed;
+    i.catchUpUnseen(std::move(waiting), missed);
     i.nextFrameAt += double(missed) * period;
     i.now = std::max(i.now, i.nextFrameAt - period);
     std::erase_if(i.tweens, [](auto& t) { return t->dead; });
@@ -188,11 +215,11 @@ bool unseenNode(const Node& n)
 }
 
 // Whether the playheads of a part that does not show may wait and be stepped later: no code
-// runs on its frames and no mask in it is drawn elsewhere. Says in `playing` whether any moves.
-bool canWait(const Node& n, bool& playing)
+// runs on its frames and no mask in it is drawn elsewhere. Adds to `playing` those that move.
+bool canWait(const Node& n, int& playing)
 {
     if (!n.scripts.empty() || n.isMask) return false;
-    playing = playing || moves(n);
+    playing += moves(n);
     return std::all_of(n.children.begin(), n.children.end(),
                        [&](const auto& c) { return !c || canWait(*c, playing); });
 }
@@ -201,45 +228,109 @@ bool canWait(const Node& n, bool& playing)
 
 bool Engine::Impl::still(std::vector<std::shared_ptr<Node>>* unseen) const
 {
+    std::vector<std::shared_ptr<Node>> waiting;
+    if (motion(&waiting) != Motion::Still) return false;
+    if (unseen) *unseen = std::move(waiting);
+    return true;
+}
+
+Engine::Impl::Motion Engine::Impl::motion(std::vector<std::shared_ptr<Node>>* waiting,
+                                          std::vector<const Node*>* shown, int* moving) const
+{
     // A paused tween of a living owner and target is the one kind a frame leaves as it is.
     for (auto& t : tweens) {
-        if (!t->dead && !(t->paused && t->owner.alive() && !t->target.expired())) return false;
+        if (!t->dead && !(t->paused && t->owner.alive() && !t->target.expired()))
+            return Motion::Busy;
     }
     for (auto& h : frameHandlers) {
-        if (!h->removed) return false;
+        if (!h->removed && (!h->needed || !h->owner.alive() || h->needed())) return Motion::Busy;
     }
     // The playheads a frame would move. A hint hand that loops while hidden changes nothing on
     // the screen: it is stepped through the frames slept when the loop wakes, before any code
-    // can look at it or show it.
+    // can look at it or show it. A part that shows and runs no code may wait only at rest.
+    Motion m = Motion::Still;
     std::vector<const std::shared_ptr<Node>*> todo{&stage};
     while (!todo.empty()) {
         const std::shared_ptr<Node>& n = *todo.back();
         todo.pop_back();
-        bool playing = false;
-        if (unseenNode(*n) && canWait(*n, playing)) {
-            if (playing && unseen) unseen->push_back(n);
+        int playing = 0;
+        if (canWait(*n, playing)) {
+            if (!playing) continue;
+            if (waiting) waiting->push_back(n);
+            if (unseenNode(*n)) continue;
+            m = Motion::Idle;
+            if (shown) shown->push_back(n.get());
+            if (moving) *moving += playing;
             continue;
         }
-        if (moves(*n)) return false;
+        if (moves(*n)) return Motion::Busy;
         for (auto& c : n->children) {
             if (c) todo.push_back(&c);
         }
     }
-    return true;
+    return m;
+}
+
+namespace {
+
+// Frames from `n`'s frame, shown as the screen's frame `screenFrame`, until one at which a track
+// of its own moves a step at rest, appears or goes; infinity when none does while it plays.
+double framesToStep(const Node& n, uint64_t screenFrame)
+{
+    const movie::Clip* c = n.clipSymbol();
+    if (!c || !moves(n)) return std::numeric_limits<double>::infinity();
+    int total = n.totalFrames();
+    auto shows = [](const movie::Track& t, int f) { return f >= int(t.first) && f <= int(t.last); };
+    for (int d = 1, prev = n.frame; d <= total; ++d) {
+        int f = prev % total + 1;
+        for (const auto& t : c->tracks) {
+            if (shows(t, f) != shows(t, prev)) return d;
+            auto at = [&t, screenFrame](int frame, int ahead) {
+                return display::placement(
+                    t, display::restFrame(t, frame, Engine::Impl::restStep, screenFrame + ahead));
+            };
+            if (shows(t, f) && !display::samePlace(at(f, d), at(prev, d - 1))) return d;
+        }
+        if (std::find(c->stops.begin(), c->stops.end(), uint32_t(f)) != c->stops.end()) break;
+        prev = f;
+    }
+    return std::numeric_limits<double>::infinity();
+}
+
+}  // namespace
+
+double Engine::Impl::framesToStep(const std::vector<const Node*>& shown) const
+{
+    double frames = std::numeric_limits<double>::infinity();
+    std::vector<const Node*> todo = shown;
+    while (!todo.empty()) {
+        const Node* n = todo.back();
+        todo.pop_back();
+        if (unseenNode(*n)) continue;
+        frames = std::min(frames, rz::framesToStep(*n, this->frames));
+        for (auto& c : n->children) {
+            if (c) todo.push_back(c.get());
+        }
+    }
+    return frames;
 }
 
 void Engine::Impl::catchUpUnseen(std::vector<std::shared_ptr<Node>> roots, uint64_t missed)
 {
+    // Counted as they are stepped: at rest, where a track stands depends on the frame's number.
+    const uint64_t last = frames + missed;
     for (uint64_t k = 0; k < missed && !roots.empty(); ++k) {
+        ++frames;
         std::vector<std::shared_ptr<Node>> all;
         for (auto& r : roots) advance(r, all);
         advancePlayheads(all);
         // A clip that reaches a frame marked to stop stops; the rest step on.
         std::erase_if(roots, [](const auto& r) {
-            bool playing = false;
+            int playing = 0;
             return !canWait(*r, playing) || !playing;
         });
     }
+    frames = last;
 }
 
 void Engine::guard(const char* what, const std::function<void()>& f)
@@ -408,13 +499,14 @@ void Engine::Impl::advancePlayheads(const std::vector<std::shared_ptr<Node>>& al
     }
 }
 
-int Engine::onFrame(const Owner& owner, std::function<void()> f)
+int Engine::onFrame(const Owner& owner, std::function<void()> f, std::function<bool()> needed)
 {
     auto& i = *impl_;
     auto h = std::make_shared<Impl::FrameHandler>();
     h->id = i.nextHandlerId++;
     h->owner = owner;
     h->fn = std::move(f);
+    h->needed = std::move(needed);
     i.frameHandlers.push_back(h);
     return h->id;
 }

@@ -63,8 +63,11 @@ class Engine
     bool needsDraw() const;  // something visible changed since the last draw
     void markDrawn();
 
-    // Per-frame handlers, in the order added, after tweens and before frame scripts.
-    int onFrame(const Owner& owner, std::function<void()> f);
+    // Per-frame handlers, in the order added, after tweens and before frame scripts. A handler
+    // runs on every frame turned; with `needed`, a frame it says no to (asked before the frame,
+    // and only while the owner lives) must be one the handler would leave as it is, so that a
+    // still or resting screen may sleep through it.
+    int onFrame(const Owner& owner, std::function<void()> f, std::function<bool()> needed = {});
     void removeFrameHandler(int id);
 
     // Runs `f` at the end of this turn, after everything else (deferred teardown). With an owner,

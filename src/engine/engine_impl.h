@@ -76,6 +76,15 @@ struct Engine::Impl
     Millis nextFrameAt = 0;
     uint64_t frames = 0;
     bool dirty = true;
+    // Rest, for a loop on the real clock that asks for it (restAfter > 0): once for that long no
+    // input came and nothing moved but timelines that run no code, their tracks move
+    // only on frames whose number is a whole number of restStep (quick moves key by key), and the
+    // loop sleeps between steps.
+    static constexpr int restStep = 6;
+    Millis restAfter = 0;
+    Millis activeAt = 0;   // the last input, or waking with more moving than idle loops
+    int movingAtRest = 0;  // playheads of idle loops moving where they show, at the last waking
+    bool resting = false;
     Random rng;
     uint64_t instanceCounter = 0;
 
@@ -84,6 +93,7 @@ struct Engine::Impl
         int id;
         OwnerRef owner;
         std::function<void()> fn;
+        std::function<bool()> needed;  // none: always
         bool removed = false;
     };
     std::vector<std::shared_ptr<FrameHandler>> frameHandlers;
@@ -147,7 +157,20 @@ struct Engine::Impl
     // them shows leave a frame still; the roots of those parts go to `unseen`, for
     // catchUpUnseen to step through the frames slept.
     bool still(std::vector<std::shared_ptr<Node>>* unseen = nullptr) const;
-    void catchUpUnseen(std::vector<std::shared_ptr<Node>> roots, uint64_t frames);
+    // Still, Idle (what moves is parts whose playheads can wait: their roots go to `waiting`,
+    // those that show also to `shown`, and the playheads moving in these to `moving`) or Busy.
+    enum class Motion
+    {
+        Still,
+        Idle,
+        Busy
+    };
+    Motion motion(std::vector<std::shared_ptr<Node>>* waiting,
+                  std::vector<const Node*>* shown = nullptr, int* moving = nullptr) const;
+    // At rest: frames until a track of these parts next moves a step, appears or goes.
+    double framesToStep(const std::vector<const Node*>& shown) const;
+    void stir();  // input: every frame turns again
+    void catchUpUnseen(std::vector<std::shared_ptr<Node>> roots, uint64_t missed);  // counts them
     void runFrame();
     void advancePlayheads(const std::vector<std::shared_ptr<Node>>& all);
     void advance(const std::shared_ptr<Node>& n, std::vector<std::shared_ptr<Node>>& out);

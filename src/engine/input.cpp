@@ -150,6 +150,7 @@ void Engine::Impl::updateDrag(Point p)
 void Engine::pointerDown(Point p)
 {
     auto& i = *impl_;
+    i.stir();
     i.pointer = p;
     i.held = true;
     auto target = hitTest(p).node();
@@ -161,6 +162,7 @@ void Engine::pointerDown(Point p)
 void Engine::pointerMove(Point p)
 {
     auto& i = *impl_;
+    i.stir();
     i.pointer = p;
     i.updateDrag(p);
     auto target = hitTest(p).node();
@@ -185,6 +187,7 @@ void Engine::pointerMove(Point p)
 void Engine::pointerUp(Point p)
 {
     auto& i = *impl_;
+    i.stir();
     i.pointer = p;
     i.updateDrag(p);
     i.held = false;
@@ -211,6 +214,7 @@ void Engine::pointerUp(Point p)
 void Engine::pointerCancel()
 {
     auto& i = *impl_;
+    i.stir();
     i.held = false;
     std::vector<std::shared_ptr<Node>> pressed;
     for (auto& w : i.pressPath) {
@@ -233,6 +237,7 @@ void Engine::onBackKey(const Owner& owner, std::function<void()> f)
 
 void Engine::backKey()
 {
+    impl_->stir();
     auto handlers = impl_->backHandlers;
     for (auto& [owner, f] : handlers) {
         if (owner.alive()) guard("the back key", f);

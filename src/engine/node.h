@@ -135,6 +135,13 @@ std::shared_ptr<Node> instantiate(Engine& e, const std::shared_ptr<const movie::
                                   const movie::Symbol& s, const std::shared_ptr<MovieLife>& life,
                                   int depth = 0);
 void gotoFrame(Node& n, int frame, bool byGoto);
+// Where a track places its child at `frame`, between its keys as their ease says.
+movie::Keyframe placement(const movie::Track& t, int frame);
+bool samePlace(const movie::Keyframe& a, const movie::Keyframe& b);
+// The frame whose place a track shows at rest, when the screen shows its frame number
+// `screenFrame`: the last frame whose number is a whole number of `restStep`, but for quick moves
+// and jumps, which go key by key.
+int restFrame(const movie::Track& t, int frame, int restStep, uint64_t screenFrame);
 Rect contentBounds(const Node& n);  // own units, children included
 Matrix globalMatrix(const Node& n);
 bool hitShape(const Node& n, Point local);  // the node's own drawn shapes only

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/engine_impl.h"
 #include "engine/render/renderer.h"
 #include "platform/window.h"
 
@@ -22,6 +23,17 @@ StageFit StageFit::of(double stageWidth, int w, int h)
     return f;
 }
 
+void setRestAfter(Engine& engine, Millis ms)
+{
+    engine.impl().restAfter = ms;
+    engine.impl().stir();
+}
+
+bool resting(Engine& engine)
+{
+    return engine.impl().resting;
+}
+
 void runInWindow(Engine& engine, platform::Window& window, const WindowLoopHooks& hooks)
 {
     using Clock = std::chrono::steady_clock;
@@ -32,6 +44,7 @@ void runInWindow(Engine& engine, platform::Window& window, const WindowLoopHooks
     Renderer renderer;
     renderer.setPictureWait(Renderer::loopPictureWaitMs);
     StageFit fit = StageFit::of(engine.width(), window.width(), window.height());
+    setRestAfter(engine, restAfterMs);
     bool redraw = true;
     bool background = false;  // nobody sees the window: all is drawn again on return
     using T = platform::InputEvent::Type;

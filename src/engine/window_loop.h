@@ -37,6 +37,18 @@ struct WindowLoopHooks
     std::function<void()> afterTurn;    // e.g. polling the network
 };
 
+// How long a screen waits after the last input, with nothing but idle loops moving, before those
+// move in steps.
+inline constexpr Millis restAfterMs = 3000;
+
+// For a loop on the real clock: once `ms` have passed with no input while nothing moved but
+// timelines that run no code (breathing, blinking, drifting clouds), their tracks move only on
+// every sixth frame, all at once, quick moves such as a blink key by key, and sleepUntil lets the
+// loop sleep in between. A clip that code starts or shows brings every frame back, as input does.
+// 0, the engine's default, never rests.
+void setRestAfter(Engine& engine, Millis ms);
+bool resting(Engine& engine);  // whether it moves in steps now
+
 // Runs until the window is closed or keepRunning says no.
 void runInWindow(Engine& engine, platform::Window& window, const WindowLoopHooks& hooks = {});
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -8,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/window_loop.h"
 #include "test_movies.h"
 
 using namespace rz;
@@ -379,4 +381,133 @@ TEST_F(Loop, EventsAndDeferredWork)
     e.turn(t + 2);
     EXPECT_EQ(seen.back(), "kept");
     EXPECT_EQ(std::count(seen.begin(), seen.end(), "gone"), 0);
+}
+
+namespace {
+
+// A creature that breathes (a key every six frames) and blinks (closed on frame 42 of 72), and a
+// cloud that drifts a unit a frame between two keys 240 frames apart, on a loop that wakes when
+// the engine asks and turns as the window's loop does. What each turn showed is logged.
+struct RestScene
+{
+    Engine e{EngineConfig{}};
+    Owner owner;
+    Movie movie;
+    Clip creature, cloud, wave;
+    struct Seen
+    {
+        Millis at;
+        double breath, eye, cloudX, waveX;
+    };
+    std::vector<Seen> seen;
+
+    explicit RestScene(Millis restAfter)
+    {
+        build::MovieBuilder mb;
+        auto sq = test::box(mb, 10, 10);
+        auto c = mb.clip("creature", 72);
+        auto body = c.place(sq, "body", build::At(0, 0));
+        for (int f = 7; f <= 72; f += 6)
+            body.key(f, build::At(0, 0).scale(1, 1 + 0.025 * std::sin(f * 0.17)));
+        c.place(sq, "eye", build::At(0, 0))
+            .key(40, build::At(0, 0))
+            .key(42, build::At(0, 0).scale(1, 0.1))
+            .key(44, build::At(0, 0))
+            .key(72, build::At(0, 0));
+        auto w = mb.clip("wave", 12);
+        w.place(sq, "hand", build::At(0, 0)).key(12, build::At(110, 0));
+        w.stopAt(1).stopAt(12);
+        auto sky = mb.clip("cloud", 240);
+        sky.place(sq, "puff", build::At(0, 0)).key(240, build::At(239, 0));
+        mb.setRoot(mb.clip());
+        movie = test::load(e, mb);
+        creature = movie.create("creature");
+        cloud = movie.create("cloud");
+        wave = movie.create("wave");
+        e.stage().addChild(creature);
+        e.stage().addChild(cloud);
+        e.stage().addChild(wave);
+        setRestAfter(e, restAfter);
+    }
+    // Until `end`, sleeping as the engine allows (or turning every frame), with a touch at
+    // `touchAt`.
+    int run(bool sleeping, Millis end, Millis touchAt = -1)
+    {
+        int turns = 0;
+        for (Millis t = e.now(); t < end;) {
+            t = std::min(sleeping ? e.sleepUntil() : e.nextWake(), end);
+            if (touchAt >= 0 && t >= touchAt) {
+                t = touchAt;
+                touchAt = -1;
+                e.wokeAt(t);
+                e.pointerMove({500, 500});
+            } else if (sleeping) {
+                e.wokeAt(t);
+            }
+            e.turn(t);
+            ++turns;
+            seen.push_back({t, creature.child("body").scaleY(), creature.child("eye").scaleY(),
+                            cloud.child("puff").x(), wave.child("hand").x()});
+        }
+        return turns;
+    }
+};
+
+}  // namespace
+
+// Breathing, blinking and drifting move in steps once nothing else has moved for a while, and
+// the loop sleeps between steps; frames keep their number, a blink still shows, and a touch brings
+// every frame back.
+TEST(RestLoop, IdleLoopsMoveInStepsUntilInputCame)
+{
+    RestScene every(restAfterMs), resting(restAfterMs);
+    const Millis rest = 10000, end = restAfterMs + rest;
+    int everyTurns = every.run(false, end);
+    int lively = resting.run(true, restAfterMs - 1);
+    EXPECT_FALSE(rz::resting(resting.e));
+    EXPECT_GE(lively, 71);  // every frame until it rests
+    size_t from = resting.seen.size();
+    int steps = resting.run(true, end);
+    EXPECT_TRUE(rz::resting(resting.e));
+    EXPECT_EQ(resting.e.frameCount(), every.e.frameCount());
+    EXPECT_GT(everyTurns, 310);
+    // A step every six frames, the breath's last key, and the blink's two keys every 72 frames.
+    EXPECT_LE(steps, 4 * rest / 1000 * 15 / 12 + 2);
+    EXPECT_GE(steps, 4 * rest / 1000);
+    int blinks = 0;
+    for (size_t k = from + 1; k < resting.seen.size(); ++k) {
+        const auto& s = resting.seen[k];
+        blinks += s.eye < 0.2 && resting.seen[k - 1].eye > 0.2;
+        double step = std::round(s.cloudX / 6) * 6;
+        EXPECT_TRUE(std::abs(s.cloudX - step) < 1e-9 || s.cloudX == 239)
+            << "the cloud between steps at " << s.at;
+    }
+    EXPECT_EQ(blinks, 3);
+    // A touch: every frame again, from the places every frame gives.
+    from = resting.seen.size();
+    resting.run(true, end + 1000, end + 100);
+    every.run(false, end + 1000);
+    EXPECT_FALSE(rz::resting(resting.e));
+    EXPECT_GE(resting.seen.size() - from, 23u);
+    EXPECT_EQ(resting.seen.back().cloudX, every.seen.back().cloudX);
+    EXPECT_EQ(resting.seen.back().breath, every.seen.back().breath);
+}
+
+// What code starts at rest (a wave from a timer) plays at every frame, and the rest follows.
+TEST(RestLoop, ClipsThatCodeStartsPlaySmoothly)
+{
+    RestScene s(restAfterMs);
+    s.run(true, restAfterMs + 2000);
+    ASSERT_TRUE(rz::resting(s.e));
+    s.e.delay(s.owner, 500, [&] { s.wave.gotoAndPlay(2); });
+    size_t from = s.seen.size();
+    s.run(true, restAfterMs + 3000);
+    std::vector<double> waved;
+    for (size_t k = from; k < s.seen.size(); ++k) {
+        double x = s.seen[k].waveX;
+        if (x > 0 && (waved.empty() || x != waved.back())) waved.push_back(x);
+    }
+    EXPECT_EQ(waved.size(), 11u);  // frames 2 to 12, each shown
+    EXPECT_EQ(waved.back(), 110);
+    EXPECT_FALSE(rz::resting(s.e));
 }

@@ -13,6 +13,8 @@
 
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
+#include "platform/audio.h"
+#include "platform/files.h"
 #include "platform/http.h"
 #include "promo/services.h"
 
@@ -53,7 +55,7 @@ SilentPort::~SilentPort()
 namespace {
 
 EngineConfig configFor(const fs::path& appDir, const fs::path& storage, double width, uint64_t seed,
-                       AudioOutput* audio)
+                       AudioOutput* audio, bool trueLengths)
 {
     EngineConfig c;
     c.audio = audio;
@@ -62,7 +64,8 @@ EngineConfig configFor(const fs::path& appDir, const fs::path& storage, double w
     c.storageDir = storage;
     c.seed = seed;
     // Without an audio device a sound still takes time; a fixed length keeps runs short.
-    c.soundLength = [](const fs::path& f) {
+    c.soundLength = [trueLengths](const fs::path& f) {
+        if (trueLengths) return platform::mp3DurationMs(platform::readFile(f).value_or(""));
         return f.string().find("/Music/") != std::string::npos ? 5000.0 : 400.0;
     };
     return c;
@@ -73,8 +76,8 @@ EngineConfig configFor(const fs::path& appDir, const fs::path& storage, double w
 Driver::Driver(const fs::path& appDir, double width, int year,
                const std::function<void(const fs::path&)>& prepare,
                content::DownloadSetup downloads, const Settings* settings, uint64_t seed,
-               AudioOutput* audio)
-    : engine(configFor(appDir, storage.path, width, seed, audio))
+               AudioOutput* audio, bool trueSoundLengths)
+    : engine(configFor(appDir, storage.path, width, seed, audio, trueSoundLengths))
 {
     if (prepare) prepare(storage.path);
     if (settings) {

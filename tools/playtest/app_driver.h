@@ -44,10 +44,11 @@ class Driver
     // connected to the addresses it gives, as the desktop app connects them; without, no outside
     // service is there.
     // `seed` is the engine's random source; `audio`, where sounds are heard (none: silent).
+    // Sounds take a short fixed time unless `trueSoundLengths` gives them their files' lengths.
     Driver(const std::filesystem::path& appDir, double width, int year = 2024,
            const std::function<void(const std::filesystem::path&)>& prepare = {},
            content::DownloadSetup downloads = {}, const Settings* services = nullptr,
-           uint64_t seed = 7, AudioOutput* audio = nullptr);
+           uint64_t seed = 7, AudioOutput* audio = nullptr, bool trueSoundLengths = false);
     ~Driver();
 
     TempDir storage;

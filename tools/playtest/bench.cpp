@@ -11,7 +11,10 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "engine/render/renderer.h"
 #include "engine/window_loop.h"
@@ -305,8 +308,11 @@ bool makeMeasuringFolder(const fs::path& appDir, const fs::path& into, int items
 class ScreenTimer
 {
   public:
-    ScreenTimer(const fs::path& appDir, const BenchOptions& b, Renderer& renderer, Frame& frame)
-        : app(appDir, stageWidthFor(b.width, b.height)),
+    // `trueSoundLengths`: sounds last as long as in the app, for measuring a screen at rest.
+    ScreenTimer(const fs::path& appDir, const BenchOptions& b, Renderer& renderer, Frame& frame,
+                bool trueSoundLengths = false)
+        : app(appDir, stageWidthFor(b.width, b.height), 2024, {}, {}, nullptr, 7, nullptr,
+              trueSoundLengths),
           renderer_(renderer),
           frame_(frame),
           fit_(StageFit::of(app.engine.width(), b.width, b.height))
@@ -454,6 +460,132 @@ int benchScreens(const fs::path& appDir, const BenchOptions& b, int largeTopic)
         std::fprintf(stderr, "the tab opened %s with %zu items instead of %s\n",
                      topicName(t).c_str(), t.app.doc->catalogue.items.size(), made.c_str());
         return 1;
+    }
+    return failed == 0 ? 0 : 1;
+}
+
+namespace {
+
+// Processor time of the whole process so far, every thread's, in ms.
+double processMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto ms = [](const timeval& t) { return double(t.tv_sec) * 1000 + double(t.tv_usec) / 1000; };
+    return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
+struct IdleFigures
+{
+    double cpuPercent = 0, mpxPerS = 0, picturesPerS = 0, wakesPerS = 0;
+    bool resting = false;
+};
+
+// Runs the engine on the real clock as the window loop does: it wakes when the engine asks,
+// turns, and draws what changed; input never comes.
+IdleFigures runAtRest(Engine& e, Renderer& renderer, Frame& frame, const BenchOptions& b,
+                      double settleMs, double measureMs)
+{
+    const StageFit fit = StageFit::of(e.width(), b.width, b.height);
+    setRestAfter(e, b.rest ? restAfterMs : 0);
+    Target kept = Target::Fresh;
+    const Millis base = e.now();
+    const auto start = Clock::now();
+    auto clock = [&] { return base + msSince(start); };
+    const Millis from = base + settleMs, to = from + measureMs;
+    double cpuFrom = 0, pixels = 0;
+    int pictures = 0, wakes = 0;
+    bool measuring = false;
+    for (Millis now = clock(); now < to; now = clock()) {
+        if (!measuring && now >= from) {
+            measuring = true;
+            cpuFrom = processMs();
+        }
+        e.wokeAt(now);
+        e.turn(now);
+        if (kept == Target::Fresh || e.needsDraw()) {
+            Repaint r = renderer.draw(e, frame.surface(), fit.scale, fit.offset, kept);
+            kept = Target::Kept;
+            e.markDrawn();
+            if (measuring && !r.nothing()) {
+                ++pictures;
+                for (const Rect& rect : r.rects) pixels += rect.w * rect.h;
+            }
+        }
+        wakes += measuring;
+        Millis next = std::min({e.sleepUntil(), clock() + 250, measuring ? to : from});
+        double wait = next - clock();
+        if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(wait));
+    }
+    IdleFigures f;
+    double seconds = measureMs / 1000;
+    f.cpuPercent = (processMs() - cpuFrom) / measureMs * 100;
+    f.mpxPerS = pixels / 1e6 / seconds;
+    f.picturesPerS = pictures / seconds;
+    f.wakesPerS = wakes / seconds;
+    f.resting = resting(e);
+    return f;
+}
+
+}  // namespace
+
+int benchIdle(const std::vector<std::string>& ids, const std::vector<ActivityInfo>& activities,
+              const SessionOptions& opt, const BenchOptions& b, double settleMs, double measureMs)
+{
+    Renderer renderer;
+    Frame frame(b.width, b.height);
+    int failed = 0;
+    auto report = [&](const std::string& id, const IdleFigures& f) {
+        nlohmann::json j{{"id", id},
+                         {"cpu_percent", round3(f.cpuPercent)},
+                         {"mpx_per_s", round3(f.mpxPerS)},
+                         {"pictures_per_s", round3(f.picturesPerS)},
+                         {"wakes_per_s", round3(f.wakesPerS)},
+                         {"resting", f.resting},
+                         {"copy_ms", round3(frame.copyMs())}};
+        std::puts(j.dump().c_str());
+        std::fflush(stdout);
+    };
+    auto fail = [&](const std::string& id, const std::string& why) {
+        std::fprintf(stderr, "%s: %s\n", id.c_str(), why.c_str());
+        ++failed;
+    };
+    for (const std::string& id : ids) {
+        if (id == "home" || id == "subjects" || id == "topic") {
+            ScreenTimer t(opt.appDir, b, renderer, frame, true);
+            bool up = t.app.runUntil([&] { return t.app.activity() == "HomeScreen"; });
+            if (up && id != "home") {
+                t.app.doc->home.gotoSelection();
+                up = t.app.runUntil([&] { return t.subjectsUp(); });
+            }
+            if (up && id == "topic") {
+                Clip tile = t.app.find(shell::subjects[0].tile);
+                up = bool(tile);
+                if (up) t.app.doc->category.opencat(tile);
+                up = up && t.app.runUntil([&] { return t.topicUp(); });
+            }
+            if (!up) {
+                fail(id, "the screen never came up");
+                continue;
+            }
+            report(id, runAtRest(t.app.engine, renderer, frame, b, settleMs, measureMs));
+            continue;
+        }
+        auto a = std::find_if(activities.begin(), activities.end(),
+                              [&](const ActivityInfo& x) { return x.id == id; });
+        if (a == activities.end()) {
+            fail(id, "no such activity or screen");
+            continue;
+        }
+        SessionOptions o = opt;
+        o.width = stageWidthFor(b.width, b.height);
+        Session s(*a, o);
+        std::string error;
+        if (!s.start(&error)) {
+            fail(id, error);
+            continue;
+        }
+        report(id, runAtRest(s.engine(), renderer, frame, b, settleMs, measureMs));
     }
     return failed == 0 ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 //     rozuv-playtest leave ID --frame N [--held] [--seed N]
 //     rozuv-playtest bench [ID...] [--frames N] [--size WxH] [--check]
 //     rozuv-playtest bench --screens [--size WxH]
+//     rozuv-playtest bench --idle ID... [--size WxH] [--no-rest]
 //     rozuv-playtest soak [--seed N] [--frames N]
 
 #include <spdlog/spdlog.h>
@@ -321,6 +322,13 @@ int main(int argc, char** argv)
     benchCmd->add_flag("--screens", screens,
                        "time the subjects screen and every topic screen instead, and a topic of "
                        "40 items made from the catalogue's own");
+    bool idle = false;
+    benchCmd->add_flag("--idle", idle,
+                       "the processor share and repainted area of each screen at rest, over 10 s "
+                       "after 5 s; an id is an activity, home, subjects or topic");
+    bool awake = false;
+    benchCmd->add_flag("--no-rest", awake,
+                       "with --idle, every frame turns as it would before any input");
     auto* soakCmd = cli.add_subcommand(
         "soak", "the whole app with the local server under a child's random input");
     uint64_t soakFrames = 100000;
@@ -341,6 +349,12 @@ int main(int argc, char** argv)
             widthFor(benchSize);
             std::sscanf(benchSize.c_str(), "%dx%d", &benchOpt.width, &benchOpt.height);
             return benchScreens(appDir, benchOpt);
+        }
+        if (*benchCmd && idle) {
+            benchOpt.rest = !awake;
+            widthFor(benchSize);
+            std::sscanf(benchSize.c_str(), "%dx%d", &benchOpt.width, &benchOpt.height);
+            return benchIdle(benchIds, all, SessionOptions{appDir, siteDir, 1024, seed}, benchOpt);
         }
         if (*benchCmd) {
             std::vector<const ActivityInfo*> chosen;

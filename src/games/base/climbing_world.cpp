@@ -68,18 +68,35 @@ void ClimbingWorld::follow(double climberY, std::initializer_list<std::string_vi
     }
 }
 
+bool ClimbingWorld::rewinds(const Clip& bird) const
+{
+    return bird.currentFrame() == bird.totalFrames();
+}
+
+bool ClimbingWorld::gone(const Clip& c) const
+{
+    return c.y() - c.height() > height_;
+}
+
 void ClimbingWorld::onFrame() const
 {
     for (const Clip& bird : birds_) {
-        if (bird.currentFrame() == bird.totalFrames()) bird.gotoAndStop(1);
+        if (rewinds(bird)) bird.gotoAndStop(1);
     }
-    if (ground_.visible() && ground_.y() - ground_.height() > height_) {
+    if (ground_.visible() && gone(ground_)) {
         ground_.hide();
         ground_.setX(-1.5 * ground_.width());
     }
     for (const Clip& tile : {bg1_, bg2_}) {
-        if (tile.y() - tile.height() > height_) tile.setY(height_ - tileReturn * tile.height());
+        if (gone(tile)) tile.setY(height_ - tileReturn * tile.height());
     }
+}
+
+bool ClimbingWorld::busy() const
+{
+    return std::any_of(birds_.begin(), birds_.end(),
+                       [this](const Clip& b) { return b.isPlaying() || rewinds(b); }) ||
+           (ground_.visible() && gone(ground_)) || gone(bg1_) || gone(bg2_);
 }
 
 void ClimbingWorld::clear()

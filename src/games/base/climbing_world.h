@@ -9,7 +9,7 @@
 // each landing:
 //     world_.findIn(_mainMc, _width, _height);
 //     world_.lay();
-//     engine().onFrame(owner, [this] { world_.onFrame(); });
+//     engine().onFrame(owner, [this] { world_.onFrame(); }, [this] { return world_.busy(); });
 //     world_.follow(player.y(), {"level", "player"});
 
 #include <initializer_list>
@@ -40,6 +40,9 @@ class ClimbingWorld
     // Once a frame: a bird at its last frame goes back to its first, the ground once it is below
     // the screen is hidden out of the way, and a tile below the screen moves up above the other.
     void onFrame() const;
+    // Whether onFrame could change anything at the next frame: a bird flies or stands at its last
+    // frame, or the ground or a tile is below the screen. Between tweens nothing else moves them.
+    bool busy() const;
     // Lets go of the scene's clips, as the game's teardown does.
     void clear();
 
@@ -49,6 +52,9 @@ class ClimbingWorld
     const Clip& ground() const { return ground_; }
 
   private:
+    bool rewinds(const Clip& bird) const;
+    bool gone(const Clip& c) const;  // below the bottom edge
+
     Engine& engine_;
     const Owner& owner_;
     double width_ = 0, height_ = 0;

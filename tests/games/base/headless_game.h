@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/window_loop.h"
 #include "games/base/game.h"
 #include "movie/builder.h"
 
@@ -28,6 +30,23 @@ inline build::SymbolId box(build::MovieBuilder& mb, double w, double h)
 inline build::SymbolId text(build::MovieBuilder& mb, double w)
 {
     return mb.text({.text = "", .box = {-w / 2, -20, w, 40}, .size = 32, .color = ink});
+}
+
+// Runs `e` as a window's loop does, on a virtual clock, once a screen may rest after `restAfterMs`:
+// it wakes only when the engine asks. Gives the frames turned rather than slept through.
+inline int runResting(Engine& e, double seconds, Millis restAfterMs)
+{
+    setRestAfter(e, restAfterMs);
+    const Millis until = e.now() + seconds * 1000;
+    int turned = 0;
+    while (e.now() < until) {
+        Millis t = std::min(e.sleepUntil(), until);
+        e.wokeAt(t);
+        uint64_t before = e.frameCount();
+        e.turn(t);
+        turned += e.frameCount() > before;
+    }
+    return turned;
 }
 
 struct HeadlessGame : ::testing::Test

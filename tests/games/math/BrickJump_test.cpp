@@ -10,6 +10,7 @@
 #include "games/base/arithmetic.h"
 #include "games/math/jump/DazeRedizeVevu.h"
 #include "games/math/jump/DererivIzi.h"
+#include "tests/games/base/headless_game.h"
 #include "tests/games/math/family_checks.h"
 #include "tests/games/math/game_run.h"
 
@@ -221,6 +222,24 @@ TEST(BrickJump, ThePlatformsSpreadByTheScreenShape)
         ASSERT_TRUE(g.runUntil([&] { return next.visible(); }));
         // Both platforms slide down together after the landing, so their distance holds.
         EXPECT_NEAR(first11.y() - next.y(), first11.height() + between * ph, 0.01);
+    }
+}
+
+// A game waiting for a tap lets the loop sleep: the world's watch over its birds, ground and tiles
+// keeps no frame turning, before the first jump and after a landing has brought the world down.
+TEST(BrickJump, AWaitingGameRests)
+{
+    for (const std::string& cls : brickJumpClasses()) {
+        SCOPED_TRACE(cls);
+        GameRun g(cls);
+        g.run(2000);
+        for (int jump = 0; jump < 2; ++jump) {
+            test::runResting(g.engine(), 4, 1000);
+            EXPECT_TRUE(resting(g.engine())) << jump;
+            EXPECT_LT(test::runResting(g.engine(), 4, 1000), 48) << "frames turned in 4 s, of 96";
+            ASSERT_TRUE(tapRightBrick(g));
+        }
+        EXPECT_FALSE(resting(g.engine()));
     }
 }
 

@@ -126,7 +126,8 @@ void BlockDrop::startGame()
     kind_ = findActivity(block::puzzles(skin_.skin), typeOfGame);
     if (!kind_) kind_ = &none;
     for (auto s : {sounds::pick, sounds::wrong, sounds::right}) engine().preload(appFile(s));
-    engine().onFrame(owner, [this] { noAddFrameNeeded(); });
+    engine().onFrame(
+        owner, [this] { noAddFrameNeeded(); }, [this] { return drives(); });
     if (skin_.skin == Skin::Train) bgloop(music());
     collect();
     if (skin_.skin == Skin::Dino) {
@@ -462,6 +463,16 @@ void BlockDrop::noAddFrameNeeded()
     } else if (polling_) {
         trainDriver();
     }
+}
+
+// The character waiting for a drop ("idle") leads nowhere, however it plays, so a child who
+// does nothing lets the game rest.
+bool BlockDrop::drives() const
+{
+    bool acting = character.currentLabel().value_or("") != "idle";
+    if (skin_.skin == Skin::Dino)
+        return (introClip && introClip.visible()) || (whenIdleCome && acting);
+    return polling_ && acting;
 }
 
 void BlockDrop::intro()

@@ -50,6 +50,7 @@ class BlockDrop : public GameBase
 
     // --- The character, polled every frame ---
     void noAddFrameNeeded();
+    bool drives() const;  // whether noAddFrameNeeded could change anything now
     void intro();
     void dinoDriver();
     void trainDriver();

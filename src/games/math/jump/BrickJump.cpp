@@ -104,7 +104,8 @@ void BrickJump::layOut()
     numChangeStar_.raise();
     numChangeStar_.gotoAndStop(1);
     numChangeStar_.hide();
-    engine().onFrame(owner, [this] { worldFrame(); });
+    engine().onFrame(
+        owner, [this] { worldFrame(); }, [this] { return worldBusy(); });
 
     for (auto& level : levels_) {
         level.hide();
@@ -330,10 +331,20 @@ GameBase::Celebration BrickJump::roundEndCelebration()
     return {.pause = 1000};
 }
 
+bool BrickJump::starEnds() const
+{
+    return numChangeStar_.currentFrame() == numChangeStar_.totalFrames();
+}
+
+bool BrickJump::worldBusy() const
+{
+    return world_.busy() || numChangeStar_.isPlaying() || starEnds();
+}
+
 void BrickJump::worldFrame()
 {
     world_.onFrame();
-    if (numChangeStar_.currentFrame() == numChangeStar_.totalFrames()) {
+    if (starEnds()) {
         numChangeStar_.gotoAndStop(1);
         numChangeStar_.hide();
     }

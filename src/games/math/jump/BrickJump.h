@@ -83,6 +83,8 @@ class BrickJump : public ArithmeticGame
     void raiseNextPlatform();
     void afterLanding();
     void worldFrame();
+    bool worldBusy() const;  // whether worldFrame could change anything now
+    bool starEnds() const;
 
     Clip& currentPlatform() { return levels_[size_t(objectNo_ - 1)]; }
     std::array<Clip, 3> bricksOf(const Clip& platform) const;

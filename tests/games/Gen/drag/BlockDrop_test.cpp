@@ -606,6 +606,33 @@ TEST_F(Block, ARoundsBurstHidesTheHomeButtonUntilItIsOver)
     }
 }
 
+// Once the hand is stopped, a character waiting for a drop lets the loop sleep, and one upset by a
+// wrong drop still calms down while the loop sleeps what it can.
+TEST_F(Block, AWaitingCharacterLetsTheGameRest)
+{
+    for (bool t : {false, true}) {
+        SCOPED_TRACE(t);
+        train = t;
+        start(train ? "Gen_SpellingTrain" : "Gen_ClumsyDino", boardMovie(train, 5),
+              element("T", "ASCDEC", 2));
+        run(train ? 1.5 : 0.6);
+        const std::string blank = text(slot(3));
+        int wrong = 0;
+        for (int k = 1; k <= 5 && !wrong; ++k) {
+            if (piece(k).visible() && text(piece(k)) != blank) wrong = k;
+        }
+        ASSERT_NE(wrong, 0);
+        drag(piece(wrong), slot(3));
+        EXPECT_EQ(state(), "no_no");
+        test::runResting(*e, 4, 1000);
+        EXPECT_EQ(state(), "idle");
+        EXPECT_TRUE(resting(*e));
+        EXPECT_LT(test::runResting(*e, 4, 1000), 48) << "frames turned in 4 s, of 96";
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(Block, OneRoundEndsInTheFinalCelebrationAndOneEndEvent)
 {
     start("Gen_ClumsyDino", boardMovie(false, 5), element("T", "ASCDEC", 1));
