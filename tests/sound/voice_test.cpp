@@ -220,7 +220,7 @@ TEST(Voices, ARecogniserCatchesTheirWordsAsWellAsTheRawVoices)
     parallelFor(jobs, [&](size_t part) {
         std::vector<Phrase> mine;
         for (size_t i = part; i < phrases.size(); i += jobs)
-            mine.push_back({phrases[i].text, VoiceStyle::Tovian, false, true});
+            mine.push_back({phrases[i].text, VoiceStyle::Tovian, false, 1.0});
         auto takes = speak(mine, dir);
         for (size_t k = 0; k < takes.size(); ++k) {
             writeWav(dir / "made" / "raw" / fmt::format("{:03}.wav", part + k * jobs), takes[k]);

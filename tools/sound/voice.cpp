@@ -12,7 +12,8 @@
 namespace rz::soundgen {
 namespace {
 
-// Both speak at one unhurried pace, a touch under the voice's own, which children follow better.
+// Both speak at one unhurried pace: the synthesiser at its own rate, then stretched slower keeping
+// the pitch, which children follow better, and the recogniser too, than a voice synthesised slow.
 // Pryl is the same voice played lower, formants and all, and synthesised that much quicker so
 // that its pace stays Tovian's: a deeper, warmer speaker, plainly someone else. Raised instead,
 // for a younger sound, its words blur (the recogniser test heard most of them wrong).
@@ -20,23 +21,25 @@ struct StyleSetting
 {
     double rate;      // synthesiser speaking rate, 1 = its own
     double speed;     // then played this much faster (under 1: slower), the pitch moving with it
+    double tempo;     // then stretched to this much faster (under 1: slower), keeping the pitch
     double trebleDb;  // shelf above 3 kHz
 };
 
-constexpr double pace = 0.97;       // of the synthesiser's own
+constexpr double synthRate = 1.0;   // of the synthesiser's own
+constexpr double stretch = 0.85;    // of that: slower still, and the recogniser test still passes
 constexpr double prylSpeed = 0.88;  // two semitones down
 
 StyleSetting setting(const Phrase& phrase)
 {
-    if (phrase.raw) return {1.0, 1.0, 0.0};
+    if (phrase.ownRate > 0) return {phrase.ownRate, 1.0, 1.0, 0.0};
     switch (phrase.style) {
         case VoiceStyle::Pryl:
-            return {pace / prylSpeed, prylSpeed, 0.0};
+            return {synthRate / prylSpeed, prylSpeed, stretch, 0.0};
         case VoiceStyle::Tovian:
         case VoiceStyle::Plain:
             break;
     }
-    return {pace, 1.0, 0.0};
+    return {synthRate, 1.0, stretch, 0.0};
 }
 
 constexpr double shortBeatLimit = 0.9;
@@ -88,7 +91,7 @@ std::string speakable(std::string_view text)
 std::string styleRecipe(VoiceStyle style)
 {
     auto s = setting({{}, style});
-    return fmt::format("rate {} speed {} treble {}", s.rate, s.speed, s.trebleDb);
+    return fmt::format("rate {} speed {} tempo {} treble {}", s.rate, s.speed, s.tempo, s.trebleDb);
 }
 
 std::vector<Wave> speak(const std::vector<Phrase>& phrases, const std::filesystem::path& workDir)
@@ -141,10 +144,11 @@ Wave finishVoice(const Wave& take, const Phrase& phrase, const std::filesystem::
     if (s.trebleDb != 0.0)
         effects.insert(effects.end(), {"treble", fmt::format("{}", s.trebleDb), "3k"});
     effects.insert(effects.end(), {"rate", "-v", std::to_string(levels::rate)});
-    const double spoken = trimmed.seconds() / s.speed;
-    if (phrase.shortBeat && spoken > shortBeatAim)
-        effects.insert(effects.end(),
-                       {"tempo", "-s", fmt::format("{:.4f}", spoken / shortBeatAim)});
+    // What must fit a short beat is stretched less, or sped up, to fit it.
+    const double played = trimmed.seconds() / s.speed;
+    double tempo = s.tempo;
+    if (phrase.shortBeat && played / tempo > shortBeatAim) tempo = played / shortBeatAim;
+    if (tempo != 1.0) effects.insert(effects.end(), {"tempo", "-s", fmt::format("{:.4f}", tempo)});
 
     Wave voice = soxEffects(trimmed, effects, workDir);
     trimTake(voice);
