@@ -12,8 +12,9 @@
 
 namespace rz::platform {
 
-// Length of MPEG-1, -2 or -2.5 Layer III data in milliseconds, from its frame headers (or its
-// Xing/Info header), after any ID3v2 tags. Below 0 when the bytes are not MP3. Safe on any input.
+// Length of MPEG-1, -2 or -2.5 Layer III data in milliseconds as the mixer's decoder plays it:
+// every frame counted, less the encoder's gapless trim. Below 0 when the bytes are not MP3 that
+// plays. Safe on any input.
 double mp3DurationMs(std::string_view bytes);
 
 struct AudioOptions

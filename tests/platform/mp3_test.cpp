@@ -34,7 +34,6 @@ TEST(Mp3Duration, CountsFramesOfEveryVersion)
         {"MPEG-2 mono", mp3Frames(mpeg2, 50), 50 * mpeg2.frameMs()},
         {"MPEG-2.5 at 8 kbit/s", mp3Frames(mpeg25, 20), 20 * mpeg25.frameMs()},
         {"with CRC", mp3Frames(loud, 10), 10 * loud.frameMs()},
-        {"one frame", mp3Frame(cd), cd.frameMs()},
         {"after an ID3v2 tag that holds a frame header", id3v2(300) + mp3Frames(cd, 30),
          30 * cd.frameMs()},
         {"after an ID3v2 tag with a footer", id3v2(64, true) + mp3Frames(cd, 7), 7 * cd.frameMs()},
@@ -43,7 +42,9 @@ TEST(Mp3Duration, CountsFramesOfEveryVersion)
          9 * cd.frameMs()},
         {"before an ID3v1 tag that holds a frame header", id3ToV1, 12 * cd.frameMs()},
         {"with a cut last frame", cut, 9 * cd.frameMs()},
-        {"Xing frame count rules", xingFrame(cd, 38) + mp3Frames(cd, 40), 38 * cd.frameMs()},
+        // The decoder plays every frame there is, whatever the Xing header counts.
+        {"more frames than the Xing count", xingFrame(cd, 38) + mp3Frames(cd, 40),
+         40 * cd.frameMs()},
         {"Info frame with encoder delay and padding",
          xingFrame(cd, 40, std::pair{576, 1152}, "Info") + mp3Frames(cd, 40),
          (40 * 1152 - 1728) * 1000.0 / 44100},
@@ -66,6 +67,8 @@ TEST(Mp3Duration, RefusesWhatIsNotMp3)
         {"an ID3v2 tag longer than the data", id3v2(10).substr(0, 12)},
         {"Layer II", mp3Frames(layer2, 10)},
         {"a lone cut frame", lone},
+        // With no second frame to confirm it the decoder does not believe the first: nothing plays.
+        {"a lone whole frame", mp3Frame(cd)},
     };
     for (const auto& [what, bytes] : cases) EXPECT_LT(mp3DurationMs(bytes), 0) << what;
 }

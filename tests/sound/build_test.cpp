@@ -124,11 +124,12 @@ TEST_F(SoundBuild, VoicesShareOneLoudnessAndMusicSitsWellUnder)
     EXPECT_GE(quietestVoice - loudestMusic, 9.0);
 }
 
-TEST_F(SoundBuild, TheTwoSpeakersAreEasyToTellApart)
+// Pryl is lower, voice and formants, at Tovian's pace.
+TEST_F(SoundBuild, TheTwoSpeakersAreEasyToTellApartAndSpeakAtOnePace)
 {
     const auto tovian = out(requests[0]), pryl = out(requests[1]);
-    EXPECT_GT(soxStats(pryl).roughHz, soxStats(tovian).roughHz * 1.1);
-    EXPECT_LT(measure(pryl).seconds, measure(tovian).seconds * 0.92);
+    EXPECT_LT(soxStats(pryl).roughHz, soxStats(tovian).roughHz * 0.92);
+    EXPECT_NEAR(measure(pryl).seconds, measure(tovian).seconds, measure(tovian).seconds * 0.1);
 }
 
 TEST_F(SoundBuild, LyricTimingsMatchTheRenderedSong)

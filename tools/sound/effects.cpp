@@ -53,6 +53,10 @@ Layer notes(std::string score, double at = 0, double gainDb = 0)
     return {Layer::Source::Notes, {"title: effect\nloop: no\n" + score}, at, gainDb};
 }
 
+// The synthesiser's rate for spoken effects, which are then played faster: their own, apart from
+// the speakers' pace.
+constexpr double speechRate = 0.94;
+
 Layer speech(std::string words, double speed, double at, double gainDb)
 {
     return {Layer::Source::Speech, {std::move(words), fmt::format("{}", speed)}, at, gainDb};
@@ -528,7 +532,7 @@ std::string effectRecipe(const Effect& effect)
         recipe += fmt::format("\n{} at {} gain {}:", static_cast<int>(layer.source), layer.at,
                               layer.gainDb);
         for (const auto& a : layer.args) recipe += " " + a;
-        if (layer.source == Layer::Source::Speech) recipe += " " + styleRecipe(VoiceStyle::Tovian);
+        if (layer.source == Layer::Source::Speech) recipe += fmt::format(" rate {}", speechRate);
     }
     return recipe;
 }
@@ -540,7 +544,7 @@ Wave renderEffect(const Effect& effect, const std::filesystem::path& workDir)
     std::vector<Phrase> phrases;
     for (const auto& layer : effect.layers)
         if (layer.source == Layer::Source::Speech)
-            phrases.push_back({layer.args[0], VoiceStyle::Tovian, false});
+            phrases.push_back({layer.args[0], VoiceStyle::Tovian, false, speechRate});
     std::vector<Wave> takes = phrases.empty() ? std::vector<Wave>{} : speak(phrases, workDir);
 
     size_t spoken = 0;

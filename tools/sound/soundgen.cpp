@@ -33,7 +33,7 @@ namespace rz::soundgen {
 namespace {
 
 // Raise when our own processing changes what comes out, so that every cached sound is remade.
-constexpr std::string_view pipelineVersion = "soundgen 1";
+constexpr std::string_view pipelineVersion = "soundgen 5";
 
 constexpr int voiceKbps = 64, effectKbps = 80, musicKbps = 96;
 

@@ -12,29 +12,40 @@
 namespace rz::soundgen {
 namespace {
 
-// Tovian speaks a touch slower than the voice's own pace, which young listeners follow better.
-// Pryl is the same voice played faster and higher, formants and all, and brighter: younger
-// and livelier, and plainly someone else.
+// Both speak at one unhurried pace: the synthesiser at its own rate, then stretched slower keeping
+// the pitch, which children follow better, and the recogniser too, than a voice synthesised slow.
+// Pryl is the same voice played lower, formants and all, and synthesised that much quicker so
+// that its pace stays Tovian's: a deeper, warmer speaker, plainly someone else. Raised instead,
+// for a younger sound, its words blur (the recogniser test heard most of them wrong).
 struct StyleSetting
 {
     double rate;      // synthesiser speaking rate, 1 = its own
-    double speed;     // then played this much faster, raising the pitch with it
+    double speed;     // then played this much faster (under 1: slower), the pitch moving with it
+    double tempo;     // then stretched to this much faster (under 1: slower), keeping the pitch
     double trebleDb;  // shelf above 3 kHz
 };
 
-StyleSetting setting(VoiceStyle style)
+constexpr double synthRate = 1.0;   // of the synthesiser's own
+constexpr double stretch = 0.85;    // of that: slower still, and the recogniser test still passes
+constexpr double prylSpeed = 0.88;  // two semitones down
+
+StyleSetting setting(const Phrase& phrase)
 {
-    switch (style) {
+    if (phrase.ownRate > 0) return {phrase.ownRate, 1.0, 1.0, 0.0};
+    switch (phrase.style) {
         case VoiceStyle::Pryl:
-            return {0.98, 1.2, 4.0};
+            return {synthRate / prylSpeed, prylSpeed, stretch, 0.0};
         case VoiceStyle::Tovian:
         case VoiceStyle::Plain:
             break;
     }
-    return {0.94, 1.0, 0.0};
+    return {synthRate, 1.0, stretch, 0.0};
 }
 
 constexpr double shortBeatLimit = 0.9;
+constexpr double onsetDbfs = -44;  // 6 dB over what the check hears as silence
+// The synthesiser clips a take now and then; coded, its flat tops overshoot more than others.
+constexpr double voiceCeiling = levels::ceiling - 1.5;
 constexpr double shortBeatAim = 0.84;  // under the limit with room for coding
 
 std::string schemeString(std::string_view s)
@@ -79,8 +90,8 @@ std::string speakable(std::string_view text)
 
 std::string styleRecipe(VoiceStyle style)
 {
-    auto s = setting(style);
-    return fmt::format("rate {} speed {} treble {}", s.rate, s.speed, s.trebleDb);
+    auto s = setting({{}, style});
+    return fmt::format("rate {} speed {} tempo {} treble {}", s.rate, s.speed, s.tempo, s.trebleDb);
 }
 
 std::vector<Wave> speak(const std::vector<Phrase>& phrases, const std::filesystem::path& workDir)
@@ -91,7 +102,7 @@ std::vector<Wave> speak(const std::vector<Phrase>& phrases, const std::filesyste
     std::vector<std::filesystem::path> files;
     double rate = -1;
     for (size_t i = 0; i < phrases.size(); ++i) {
-        auto s = setting(phrases[i].style);
+        auto s = setting(phrases[i]);
         if (s.rate != rate) {
             script += fmt::format(
                 "(set! hts_engine_params (append cmu_us_slt_arctic_hts::hts_engine_params "
@@ -122,7 +133,7 @@ std::vector<Wave> speak(const std::vector<Phrase>& phrases, const std::filesyste
 
 Wave finishVoice(const Wave& take, const Phrase& phrase, const std::filesystem::path& workDir)
 {
-    const auto s = setting(phrase.style);
+    const auto s = setting(phrase);
     Wave trimmed = take;
     trimTake(trimmed);
     if (trimmed.samples.empty() || peakDb(trimmed) < -50)
@@ -133,10 +144,11 @@ Wave finishVoice(const Wave& take, const Phrase& phrase, const std::filesystem::
     if (s.trebleDb != 0.0)
         effects.insert(effects.end(), {"treble", fmt::format("{}", s.trebleDb), "3k"});
     effects.insert(effects.end(), {"rate", "-v", std::to_string(levels::rate)});
-    const double spoken = trimmed.seconds() / s.speed;
-    if (phrase.shortBeat && spoken > shortBeatAim)
-        effects.insert(effects.end(),
-                       {"tempo", "-s", fmt::format("{:.4f}", spoken / shortBeatAim)});
+    // What must fit a short beat is stretched less, or sped up, to fit it.
+    const double played = trimmed.seconds() / s.speed;
+    double tempo = s.tempo;
+    if (phrase.shortBeat && played / tempo > shortBeatAim) tempo = played / shortBeatAim;
+    if (tempo != 1.0) effects.insert(effects.end(), {"tempo", "-s", fmt::format("{:.4f}", tempo)});
 
     Wave voice = soxEffects(trimmed, effects, workDir);
     trimTake(voice);
@@ -150,7 +162,12 @@ Wave finishVoice(const Wave& take, const Phrase& phrase, const std::filesystem::
     if (phrase.shortBeat && voice.seconds() >= shortBeatLimit)
         throw std::runtime_error(
             fmt::format("\"{}\" stays {:.2f} s long", phrase.text, voice.seconds()));
-    levelTo(voice, levels::voiceRms, levels::ceiling);
+    levelTo(voice, levels::voiceRms, voiceCeiling);
+    // A soft onset (the murmur before a "b") can sit just over the trim and fall under the
+    // check's silence once coded: its start is cut at a level that coding leaves above that.
+    // The end keeps its quiet release, the "t" of "Egypt".
+    trimSilence(voice, onsetDbfs - peakDb(voice), 0.003, voice.seconds());
+    levelTo(voice, levels::voiceRms, voiceCeiling);
     return voice;
 }
 

@@ -14,6 +14,9 @@ struct Phrase
     std::string text;
     VoiceStyle style = VoiceStyle::Tovian;
     bool shortBeat = false;
+    // Above 0: the synthesiser's own voice at this rate, none of the style's settings. At 1 it is
+    // the yardstick that the recogniser holds our voices against; effects give their own.
+    double ownRate = 0;
 };
 
 // What the voice says for `text`: letters our synthesiser reads wrongly are spelt out in words.
