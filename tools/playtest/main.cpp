@@ -23,6 +23,7 @@
 #include "platform/memory.h"
 #include "platform/window.h"
 #include "playtest/bench.h"
+#include "playtest/legibility.h"
 #include "playtest/player.h"
 #include "playtest/session.h"
 #include "playtest/soak.h"
@@ -118,10 +119,33 @@ void checkQuiet(Session& s, const Engine::Live& before, std::vector<std::string>
     if (s.endEvents() != ends) errors.push_back("an end event after teardown");
 }
 
+// Whether the child has a friend on screen, a clip with "buddy" in its name, and whether it cheers
+// and droops as the answers come.
+struct Friends
+{
+    bool seen = false, cheered = false, drooped = false;
+
+    void look(const Screen& s)
+    {
+        for (auto& b : s.findAllNamedLike("buddy")) {
+            if (!s.seen(b)) continue;
+            seen = true;
+            auto label = b.currentLabel();
+            cheered |= label == "cheer";
+            drooped |= label == "droop";
+        }
+    }
+    nlohmann::json json() const
+    {
+        return {{"seen", seen}, {"cheered", cheered}, {"drooped", drooped}};
+    }
+};
+
 int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFrames,
-          const fs::path& shots, const std::vector<uint64_t>& shotFrames)
+          const fs::path& shots, const std::vector<uint64_t>& shotFrames, bool refuseSmallText)
 {
     Result r;
+    nlohmann::json friendSeen, smallTexts = nlohmann::json::array();
     Session s(a, opt);
     std::string why;
     const PlayerClass* pc = PlayerRegistry::instance().find(a.className);
@@ -138,6 +162,8 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
         bool wrongShot = false, rightShot = false;
         std::optional<uint64_t> wrongAt, rightAt;
         Picture lastScene;
+        Legibility legibility;
+        Friends friends;
         if (!shots.empty()) fs::create_directories(shots);
         const uint64_t limit = 24 * 60 * 20;  // twenty minutes of play
         const Millis timeLimit = 20 * 60 * 1000.0;
@@ -147,6 +173,8 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
             if (!s.turn() && e.frameRate() > 0) continue;
             screen.step();
             if (screen.playersTurn()) e.guard("the player", [&] { player->frame(screen); });
+            legibility.look(e);
+            friends.look(screen);
             if (!shots.empty()) {
                 // Pictures a moment after the start and after each first answer, when the scene
                 // has settled and the reaction to the answer plays.
@@ -188,9 +216,16 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
         if (s.endEvents() > 1) r.errors.push_back(fmt::format("{} end events", s.endEvents()));
         collectProblems(e, opt.silentSounds, r.errors);
         r.finished = s.endEvents() == 1;
+        friendSeen = friends.json();
+        smallTexts = legibility.faults();
+        if (refuseSmallText) {
+            for (auto& f : legibility.faults()) r.errors.push_back(f);
+        }
     }
     nlohmann::json j{{"id", a.id},       {"finished", r.finished}, {"frames", r.frames},
                      {"right", r.right}, {"wrong", r.wrong},       {"errors", r.errors}};
+    if (!friendSeen.is_null()) j["friend"] = friendSeen;
+    if (!smallTexts.empty()) j["small texts"] = smallTexts;
     std::puts(j.dump().c_str());
     return r.finished && r.errors.empty() ? 0 : 1;
 }
@@ -293,6 +328,9 @@ int main(int argc, char** argv)
     solveCmd->add_option("--shots", shots,
                          "save pictures of the start, a wrong and a right answer, the end");
     solveCmd->add_flag("--silent", silent, "every sound fails to decode");
+    bool refuseSmallText = false;
+    solveCmd->add_flag("--refuse-small-text", refuseSmallText,
+                       "fail when a text rests below 0.04 of the screen's height");
     std::vector<uint64_t> shotFrames;
     solveCmd->add_option("--shot-frames", shotFrames, "with --shots, also these frames")
         ->delimiter(',');
@@ -365,7 +403,7 @@ int main(int argc, char** argv)
             return 2;
         }
         SessionOptions opt{appDir, siteDir, widthFor(size), seed, silent};
-        if (*solveCmd) return solve(*a, opt, mistakes, monkey, shots, shotFrames);
+        if (*solveCmd) return solve(*a, opt, mistakes, monkey, shots, shotFrames, refuseSmallText);
         if (*leaveCmd) return leave(*a, opt, frame, held);
         if (*openCmd) return open(*a, opt, size);
     } catch (const std::exception& e) {
