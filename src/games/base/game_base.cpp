@@ -346,8 +346,10 @@ void GameBase::popIn(const Clip& c, double seconds, std::function<void()> done)
 
 void GameBase::buddiesAct(std::string_view label)
 {
-    if (!mainAct) return;
-    auto buddies = mainAct.childrenNamedLike("buddy");
+    // A game that lays out its own scene keeps its characters in its root.
+    Clip scene = mainAct ? mainAct : _mainMc;
+    if (!scene) return;
+    auto buddies = scene.childrenNamedLike("buddy");
     buddiesIdle_.stop();
     for (auto& buddy : buddies) {
         if (buddy.hasLabel(label)) buddy.gotoAndPlay(label);

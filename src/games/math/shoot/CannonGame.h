@@ -58,6 +58,7 @@ class CannonGame : public ArithmeticGame
     void coverWithFinale();
 
     Clip bg_, fg_, base_, container_, cloud_, tapHand_, victory_, victoryEnd_;
+    Clip buddy_;  // the monster in the front corner that cheers and droops
 
   private:
     int fireHandler_ = -1;
