@@ -120,7 +120,7 @@ struct Scene
         c.place(picture(mb, {-90, top - 20, 220, bottom - top + 36}, marks + glass));
         for (int l = 2; l <= 10; l += 2) {
             double y = bottom - l * perLitre;
-            c.place(quiz::text(mb, std::to_string(l), 50, {-44, y - 30, 84, 60}), "mark");
+            c.place(quiz::text(mb, std::to_string(l), 70, {-54, y - 40, 108, 80}), "mark");
         }
         return c;
     }
@@ -281,8 +281,9 @@ struct Scene
     {
         ClipBuilder bg = mb.clip();
         bg.place(kit::backdrop(mb, a.arg("backdrop", "meadow")), "backdrop");
-        bg.place(kit::monster(mb, "egg", "pink"), "buddyLeft", At(-660, 300).scale(0.7));
-        bg.place(kit::monster(mb, "square", "blue"), "buddyRight", At(660, 300).scale(0.7));
+        // In the front corners, clear of the cards and inside a 4:3 screen.
+        bg.place(kit::monster(mb, "egg", "pink"), "buddyLeft", At(-455, 370).scale(0.48));
+        bg.place(kit::monster(mb, "square", "blue"), "buddyRight", At(455, 370).scale(0.48));
 
         bg.place(quiz::questionLine(mb), "question", At(0, -318));
 

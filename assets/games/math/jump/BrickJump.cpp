@@ -96,12 +96,13 @@ SymbolId platform(MovieBuilder& mb, SymbolId b)
 SymbolId badge(MovieBuilder& mb)
 {
     ClipBuilder num = mb.clip();
-    num.place(picture(mb, {-46, -46, 92, 100},
-                      circle({0, 6}, 44, fill(pal::orangeLip)) +
-                          circle({0, 0}, 44, fill(pal::sun)) +
-                          circle({0, 0}, 36, fill(pal::rgb(0xFFFFFF, 0)),
+    // As large as the belly allows, so that the number reads at 0.04 H on the small character.
+    num.place(picture(mb, {-62, -62, 124, 132},
+                      circle({0, 7}, 60, fill(pal::orangeLip)) +
+                          circle({0, 0}, 60, fill(pal::sun)) +
+                          circle({0, 0}, 50, fill(pal::rgb(0xFFFFFF, 0)),
                                  " stroke=\"#ffffff\" stroke-opacity=\"0.6\" stroke-width=\"4\"")));
-    num.place(kit::label(mb, "", 52, pal::ink, movie::Align::Centre, {-40, -31, 80, 62}, pal::sun),
+    num.place(kit::label(mb, "", 84, pal::ink, movie::Align::Centre, {-58, -48, 116, 96}, pal::sun),
               "txt");
     ClipBuilder clo = mb.clip();
     clo.place(num, "numChar");
@@ -183,14 +184,14 @@ SymbolId ground(MovieBuilder& mb)
 }
 
 // The heading board, its text field "txt" ending where the target panel stands. The game sizes
-// the board by its height, shadow included, to 0.13 H: type of 50 reads at 0.042 H, and the face
-// is long enough to hold the heading at that size.
+// the board by its height, shadow included, to 0.13 H: type of 63 reads at 0.041 H, and the face
+// is long enough to hold the longest heading at that size without shrinking it.
 SymbolId pallet(MovieBuilder& mb)
 {
-    const Rect face{-400, -55, 800, 110};
+    const Rect face{-590, -55, 1180, 110};
     ClipBuilder c = mb.clip();
     c.place(picture(mb, lippedBounds(face), lipped(face, 30, pal::paper, pal::paperLip)));
-    c.place(kit::label(mb, "", 50, pal::ink, movie::Align::Centre, {-385, -32, 740, 64}), "txt");
+    c.place(kit::label(mb, "", 63, pal::ink, movie::Align::Centre, {-575, -38, 1120, 76}), "txt");
     return c;
 }
 
