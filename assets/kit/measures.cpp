@@ -117,11 +117,11 @@ SymbolId ruler(MovieBuilder& mb, double cm, double u)
     const Color wood = pal::rgb(0xFFD76A);
     std::string art = lipped(body, 12, wood, pal::rgb(0xE3AE3C), 6);
     // Large enough to read at 0.04 H where a card shows the ruler at its smallest.
-    const double numberSize = 40;
+    const double numberSize = 41;
     // The numbers are text of their own, centred on their marks, so that a length can be read.
     std::vector<std::pair<std::string, Rect>> numbers;
     auto number = [&](int n, double x, double middle) {
-        numbers.push_back({std::to_string(n), {x - 25, middle - 23, 50, 46}});
+        numbers.push_back({std::to_string(n), {x - 26, middle - 27, 52, 54}});
     };
     for (int mm = 0; mm <= int(std::round(cm * 10)); ++mm) {
         double x = mm * u / 10, len = mm % 10 == 0 ? 34 : mm % 5 == 0 ? 24 : 14;

@@ -116,7 +116,7 @@ struct Scene
 
     // A card: the face in "_inner" ("txt", or a frame per picture after an empty frame 1) and the
     // hidden key "questxt". It has two frames; the game shows the second.
-    SymbolId card(Size s, const std::vector<std::string>& pictures, double text = 48)
+    SymbolId card(Size s, const std::vector<std::string>& pictures, double text = 49)
     {
         ClipBuilder inner = mb.clip({}, pictures.empty() ? 1 : 1 + int(pictures.size()));
         if (pictures.empty()) {
@@ -443,7 +443,7 @@ struct Scene
         for (int j = 0; j < d.K - 2; ++j)
             bg.place(answer({260, 110}, {}, j < int(captions.size()) ? captions[size_t(j)] : ""),
                      fmt::format("ans{}", j + 1), At(230, -170 + 190 * j));
-        row(card({220, 110}, {}, 42), "optn", cardsOf(a), 250, 250);
+        row(card({220, 110}, {}, 43), "optn", cardsOf(a), 250, 250);
     }
 
     void build()

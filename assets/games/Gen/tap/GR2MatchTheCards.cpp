@@ -120,7 +120,7 @@ struct Scene
         c.place(picture(mb, {-90, top - 20, 220, bottom - top + 36}, marks + glass));
         for (int l = 2; l <= 10; l += 2) {
             double y = bottom - l * perLitre;
-            c.place(quiz::text(mb, std::to_string(l), 70, {-54, y - 40, 108, 80}), "mark");
+            c.place(quiz::text(mb, std::to_string(l), 72, {-56, y - 41, 112, 82}), "mark");
         }
         return c;
     }

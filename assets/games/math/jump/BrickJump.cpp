@@ -102,8 +102,9 @@ SymbolId badge(MovieBuilder& mb)
                           circle({0, 0}, 60, fill(pal::sun)) +
                           circle({0, 0}, 50, fill(pal::rgb(0xFFFFFF, 0)),
                                  " stroke=\"#ffffff\" stroke-opacity=\"0.6\" stroke-width=\"4\"")));
-    num.place(kit::label(mb, "", 84, pal::ink, movie::Align::Centre, {-58, -48, 116, 96}, pal::sun),
-              "txt");
+    num.place(
+        kit::label(mb, "", 84, pal::ink, movie::Align::Centre, {-58, -52, 116, 104}, pal::sun),
+        "txt");
     ClipBuilder clo = mb.clip();
     clo.place(num, "numChar");
     return clo;
@@ -184,14 +185,14 @@ SymbolId ground(MovieBuilder& mb)
 }
 
 // The heading board, its text field "txt" ending where the target panel stands. The game sizes
-// the board by its height, shadow included, to 0.13 H: type of 63 reads at 0.041 H, and the face
+// the board by its height, shadow included, to 0.13 H: type of 64 reads at 0.041 H, and the face
 // is long enough to hold the longest heading at that size without shrinking it.
 SymbolId pallet(MovieBuilder& mb)
 {
     const Rect face{-590, -55, 1180, 110};
     ClipBuilder c = mb.clip();
     c.place(picture(mb, lippedBounds(face), lipped(face, 30, pal::paper, pal::paperLip)));
-    c.place(kit::label(mb, "", 63, pal::ink, movie::Align::Centre, {-575, -38, 1120, 76}), "txt");
+    c.place(kit::label(mb, "", 64, pal::ink, movie::Align::Centre, {-575, -39, 1150, 78}), "txt");
     return c;
 }
 
