@@ -151,13 +151,18 @@ Channel CannonGame::shake(const Clip& c, std::function<void()> done)
 GameBase::Celebration CannonGame::smallCelebration(const std::vector<Clip>& boxes,
                                                    const Clip& victory, double height)
 {
-    for (auto& b : boxes) engine().tweenTo(owner, b, 0.5, {.y = _height + b.height() / 2});
+    sendRowAway(boxes);
     buddiesAct("cheer");
     victory.gotoAndStop(1);
     return {.shown = victory,
             .sounds = {praiseVoice(arithmeticPraise), soundFolderFile(starSound)},
             .height = height,
             .onTop = false};
+}
+
+void CannonGame::sendRowAway(const std::vector<Clip>& boxes)
+{
+    for (auto& b : boxes) engine().tweenTo(owner, b, 0.5, {.y = _height + b.height() / 2});
 }
 
 void CannonGame::coverWithFinale()
