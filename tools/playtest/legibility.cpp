@@ -69,11 +69,13 @@ void Legibility::watch(Engine& e, const Clip& text, double shown)
     it->still = std::abs(it->shown - shown) < 0.01 ? it->still + 1 : 0;
     it->shown = shown;
     if (it->still < restingFrames || shown >= floor * e.height() - 0.05) return;
-    std::string what = text.text();
-    if (std::find(reported_.begin(), reported_.end(), what) != reported_.end()) return;
-    reported_.push_back(what);
-    faults_.push_back(fmt::format("text \"{}\" ({}) rests at {:.3f} H, below {} H", what,
-                                  placeOf(text), shown / e.height(), floor));
+    // Once per text and place: the same words elsewhere are another fault to mend.
+    std::string what = text.text(), place = placeOf(text);
+    std::string key = what + '\n' + place;
+    if (std::find(reported_.begin(), reported_.end(), key) != reported_.end()) return;
+    reported_.push_back(key);
+    faults_.push_back(fmt::format("text \"{}\" ({}) rests at {:.3f} H, below {} H", what, place,
+                                  shown / e.height(), floor));
 }
 
 }  // namespace rz::play
