@@ -328,9 +328,9 @@ int main(int argc, char** argv)
     solveCmd->add_option("--shots", shots,
                          "save pictures of the start, a wrong and a right answer, the end");
     solveCmd->add_flag("--silent", silent, "every sound fails to decode");
-    bool refuseSmallText = false;
-    solveCmd->add_flag("--refuse-small-text", refuseSmallText,
-                       "fail when a text rests below 0.04 of the screen's height");
+    bool allowSmallText = false;
+    solveCmd->add_flag("--allow-small-text", allowSmallText,
+                       "only report texts resting below 0.04 of the screen's height, not fail");
     std::vector<uint64_t> shotFrames;
     solveCmd->add_option("--shot-frames", shotFrames, "with --shots, also these frames")
         ->delimiter(',');
@@ -403,7 +403,7 @@ int main(int argc, char** argv)
             return 2;
         }
         SessionOptions opt{appDir, siteDir, widthFor(size), seed, silent};
-        if (*solveCmd) return solve(*a, opt, mistakes, monkey, shots, shotFrames, refuseSmallText);
+        if (*solveCmd) return solve(*a, opt, mistakes, monkey, shots, shotFrames, !allowSmallText);
         if (*leaveCmd) return leave(*a, opt, frame, held);
         if (*openCmd) return open(*a, opt, size);
     } catch (const std::exception& e) {

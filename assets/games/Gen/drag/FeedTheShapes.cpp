@@ -55,7 +55,7 @@ std::vector<std::string> itemsOf(const feed::Lists& lists)
     return out;
 }
 
-constexpr Size textItem{210, 110}, pictureItem{190, 196};
+constexpr Size textItem{210, 110}, pictureItem{214, 196};
 constexpr double itemY = -175, monsterX = 300, monsterY = 340;
 // The monsters stand a little larger than the kit draws them, so that the sign sits on the belly.
 constexpr double bodyScale = 1.12, signY = -72;
@@ -100,7 +100,7 @@ struct Feed
             c.place(pictureOf(pictures[i], {-72, -88, 144, 112}), "picture", {}, f, f);
             c.label(f, pictures[i]);
         }
-        Rect box = pics ? Rect{-90, 34, 180, 50} : Rect{-98, -30, 196, 60};
+        Rect box = pics ? Rect{-103, 34, 206, 50} : Rect{-98, -30, 196, 60};
         c.place(drag::textField(mb, pics ? 35 : 42, box), "txt");
         for (int f = 1; f <= c.frameCount(); ++f) c.stopAt(f);
         return c;

@@ -144,9 +144,10 @@ struct Scene
         ClipBuilder c = mb.clip();
         c.place(picture(mb, {-60, top - 30, 230, bulbY - top + 80}, art));
         c.place(picture(mb, column, rect(column, 0, fill(pal::coral))), "level");
-        for (int d = 0; d <= 40; d += 10) {
+        // Numbers every 20 only: every 10 they could not be large enough to read on a card.
+        for (int d = 0; d <= 40; d += 20) {
             double y = zeroY - d * perDegree;
-            c.place(quiz::text(mb, std::to_string(d), 54, {76, y - 32, 96, 64}), "mark");
+            c.place(quiz::text(mb, std::to_string(d), 92, {82, y - 60, 130, 120}), "mark");
         }
         return c;
     }
@@ -222,7 +223,7 @@ struct Scene
             }
             inner.stopAt(frames);
         } else {
-            SymbolId t = quiz::text(mb, "", 40, {room.x, -48, room.w, 96});
+            SymbolId t = quiz::text(mb, "", 40, {room.x, -54, room.w, 108});
             std::get<movie::Text>(mb.movie().symbols[t].body).multiline = true;
             inner.place(t, "txt");
         }

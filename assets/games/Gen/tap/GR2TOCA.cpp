@@ -154,7 +154,7 @@ struct Scene
                                      [](const std::string& o) { return o.size() <= 2; });
             double size = marks ? 96 : 48;
             inner.place(
-                quiz::text(mb, "", size, {-sz.w / 2 + 10, -size * 0.55, sz.w - 20, size * 1.1}),
+                quiz::text(mb, "", size, {-sz.w / 2 + 6, -size * 0.55, sz.w - 12, size * 1.1}),
                 "txt");
             c.place(inner, "_inner");
             return c;

@@ -63,10 +63,12 @@ SymbolId brickFace(MovieBuilder& mb, Rect face, Color faceColour, Color lip)
 // A brick: origin at the middle of its top, where the player lands. A sparkle twinkles on it.
 SymbolId brick(MovieBuilder& mb, const BrickJumpLook& look)
 {
-    const Rect face{-145, 0, 290, 68};
+    // The rows are scaled to the screen's width, so at 4:3 a brick is drawn at 0.44 of its size:
+    // the sums are large enough to read at 0.04 H there.
+    const Rect face{-145, 0, 290, 86};
     ClipBuilder text = mb.clip();
     text.place(
-        kit::label(mb, "", 52, pal::ink, movie::Align::Centre, {-135, 4, 270, 60}, look.brickFace),
+        kit::label(mb, "", 74, pal::ink, movie::Align::Centre, {-140, 2, 280, 82}, look.brickFace),
         "txt1");
     SymbolId sparkle = picture(mb, {-14, -14, 28, 28},
                                path(polygon(starPoints(4, {0, 0}, 13, 3.5)), fill(pal::white)));
