@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -119,21 +120,35 @@ void checkQuiet(Session& s, const Engine::Live& before, std::vector<std::string>
     if (s.endEvents() != ends) errors.push_back("an end event after teardown");
 }
 
-// Whether the child has a friend on screen, a clip with "buddy" in its name, and whether it cheers
-// and droops as the answers come.
+// Whether the child has a friend on screen, and whether it cheers and droops as the answers come.
+// A friend is a character of the kit, which idles between its acts, or a clip the games name as
+// one; the games name the two reactions in a few ways.
 struct Friends
 {
     bool seen = false, cheered = false, drooped = false;
 
     void look(const Screen& s)
     {
-        for (auto& b : s.findAllNamedLike("buddy")) {
-            if (!s.seen(b)) continue;
-            seen = true;
-            auto label = b.currentLabel();
-            cheered |= label == "cheer";
-            drooped |= label == "droop";
-        }
+        static constexpr std::string_view names[] = {"buddy", "mainChar", "monster", "dino"};
+        static constexpr std::string_view cheers[] = {"cheer", "victory", "happy"};
+        static constexpr std::string_view droops[] = {"droop", "no_no", "sad"};
+        auto among = [](const std::optional<std::string>& label, const auto& set) {
+            return label && std::find(std::begin(set), std::end(set), *label) != std::end(set);
+        };
+        std::function<void(const Clip&)> walk = [&](const Clip& c) {
+            if (!c.visible()) return;
+            bool named = std::any_of(std::begin(names), std::end(names), [&](std::string_view n) {
+                return c.name().find(n) != std::string::npos;
+            });
+            if ((named || c.hasLabel("idle")) && s.seen(c)) {
+                seen = true;
+                auto label = c.currentLabel();
+                cheered |= among(label, cheers);
+                drooped |= among(label, droops);
+            }
+            for (auto& k : c.children()) walk(k);
+        };
+        walk(s.stage());
     }
     nlohmann::json json() const
     {
