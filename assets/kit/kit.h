@@ -200,6 +200,10 @@ SymbolId fraction(MovieBuilder& mb, int shaded, int parts, std::string_view styl
 // circle, square, rectangle, triangle, pentagon, hexagon, octagon, oval, rhombus, star, heart,
 // semicircle, trapezium, kite.
 const std::vector<std::string>& planeShapeNames();
+// Whether a word of the activities' lists is drawn as a plane shape or a solid. "kite" is not:
+// the lists name it among toys and things, so it shows the kite that flies; what asks for the
+// four-sided shape draws it with planeShape.
+bool drawnAsShape(std::string_view word);
 SymbolId planeShape(MovieBuilder& mb, std::string_view name, Color colour = palette::blue,
                     double size = 200);
 // cube, cuboid, sphere, cylinder, cone, pyramid, prism — flat faces in three tones.

@@ -116,11 +116,12 @@ SymbolId ruler(MovieBuilder& mb, double cm, double u)
     Rect body{-pad, 0, cm * u + pad + tail, height};
     const Color wood = pal::rgb(0xFFD76A);
     std::string art = lipped(body, 12, wood, pal::rgb(0xE3AE3C), 6);
-    const double numberSize = 32;
+    // Large enough to read at 0.04 H where a card shows the ruler at its smallest.
+    const double numberSize = 41;
     // The numbers are text of their own, centred on their marks, so that a length can be read.
     std::vector<std::pair<std::string, Rect>> numbers;
     auto number = [&](int n, double x, double middle) {
-        numbers.push_back({std::to_string(n), {x - 22, middle - 21, 44, 42}});
+        numbers.push_back({std::to_string(n), {x - 26, middle - 27, 52, 54}});
     };
     for (int mm = 0; mm <= int(std::round(cm * 10)); ++mm) {
         double x = mm * u / 10, len = mm % 10 == 0 ? 34 : mm % 5 == 0 ? 24 : 14;
@@ -150,7 +151,7 @@ SymbolId thermometer(MovieBuilder& mb, double degrees, double low, double high, 
             fmt::format("no thermometer showing {} between {} and {}", degrees, low, high));
     const double bulb = 42, tube = 26, top = -height + 40, bottomY = -bulb - 30;
     auto yOf = [&](double v) { return bottomY + (top + 20 - bottomY) * (v - low) / (high - low); };
-    Rect board{-110, -height, 230, height + bulb + 34};
+    Rect board{-110, -height, 272, height + bulb + 34};
     std::string art = lipped(board, 30, pal::paper, pal::paperLip);
     art += rect({-tube / 2 - 8, top - 8, tube + 16, -top + 8}, tube / 2 + 8,
                 fill(pal::rgb(0xDCE6F2))) +
@@ -163,7 +164,7 @@ SymbolId thermometer(MovieBuilder& mb, double degrees, double low, double high, 
         art += line({tube / 2 + 12, y}, {tube / 2 + 12 + len, y}, pal::ink, iv % 10 == 0 ? 3.5 : 2);
         if (iv % 10 == 0) numbers.push_back({iv, y});
     }
-    art += text({-62, top + 30}, "°C", 32, pal::ink);
+    art += text({-62, top + 30}, "°C", 40, pal::ink);
     // The red column and the numbers are pieces of their own: the level reads against them.
     Rect column{-tube / 2 + 4, yOf(degrees), tube - 8, -yOf(degrees)};
     build::ClipBuilder c = mb.clip();
@@ -171,9 +172,10 @@ SymbolId thermometer(MovieBuilder& mb, double degrees, double low, double high, 
     c.place(picture(mb, column, rect(column, 0, fill(pal::wrong))), "level");
     c.place(picture(mb, {-24, -28, 24, 30},
                     ellipse({-12, -14}, 10, 14, fill(pal::rgb(0xFFFFFF, 120)))));
+    // The scale's numbers read at 0.04 H where a card shows the thermometer at its smallest.
     for (auto& [n, y] : numbers)
-        c.place(label(mb, std::to_string(n), 32, pal::ink, movie::Align::Left,
-                      {tube / 2 + 46, y - 21, 64, 42}),
+        c.place(label(mb, std::to_string(n), 56, pal::ink, movie::Align::Left,
+                      {tube / 2 + 40, y - 32, 104, 64}),
                 "mark");
     return c;
 }

@@ -54,8 +54,23 @@ struct Icon
     double left = 0, top = 0, width = 32, height = 32;
 };
 
+// Pictures of our own, on the picture set's 32 by 32 grid, for words its icons do not show.
+const std::map<std::string, std::string, std::less<>>& ownPictures()
+{
+    static const std::map<std::string, std::string, std::less<>> pictures = {
+        // Steam puffing from a kettle's spout.
+        {"kettle-with-steam",
+         R"(<path d="M7 15Q12 8 17 15" fill="none" stroke="#2E6DA4" stroke-width="2" stroke-linecap="round"/><path d="M19 20L26.5 14.5L27.8 16L21.5 24Z" fill="#3C8DD0"/><path d="M4 29Q2 18 9 15H15Q22 18 20 29Z" fill="#4FA3E0"/><rect x="3" y="27.5" width="18" height="2.5" rx="1.2" fill="#2E6DA4"/><ellipse cx="12" cy="15" rx="5" ry="1.6" fill="#2E6DA4"/><circle cx="12" cy="12.8" r="1.4" fill="#2E6DA4"/><ellipse cx="8" cy="21" rx="1.6" ry="3" fill="#FFFFFF" fill-opacity="0.45"/><g fill="#FFFFFF" stroke="#AAB8C6" stroke-width="0.7"><circle cx="28.2" cy="11.6" r="2.2"/><circle cx="26" cy="8.4" r="2.6"/><circle cx="28.6" cy="5" r="2.3"/><circle cx="25.4" cy="2.8" r="1.7"/></g>)"},
+        // A gas cylinder marked He with the balloons it filled.
+        {"helium-cylinder",
+         R"(<path d="M10 13Q13 17 19 11M10 13Q15 15 24 14" fill="none" stroke="#6B7A89" stroke-width="0.7"/><ellipse cx="19.5" cy="6" rx="4.2" ry="5" fill="#F4525A"/><path d="M19 10.8L18.2 12H20.6L19.8 10.8Z" fill="#C9353D"/><ellipse cx="26" cy="9" rx="3.8" ry="4.6" fill="#FFC83D"/><path d="M25.6 13.4L24.8 14.6H27L26.4 13.4Z" fill="#E0A21A"/><ellipse cx="18.2" cy="4.2" rx="1.1" ry="1.6" fill="#FFFFFF" fill-opacity="0.6"/><rect x="8.6" y="11" width="3" height="3" rx="0.6" fill="#6B7A89"/><path d="M5 31V18Q5 14 10 14Q15 14 15 18V31Z" fill="#8FA3B8"/><rect x="4.5" y="29.5" width="11" height="2" rx="0.8" fill="#5E7185"/><g fill="none" stroke="#FFFFFF" stroke-width="1.4" stroke-linecap="round"><path d="M7 20V26M10 20V26M7 23H10"/><path d="M11.6 24H14Q14 22.2 12.8 22.2Q11.6 22.2 11.6 24Q11.6 26 13.9 25.6"/></g>)"},
+    };
+    return pictures;
+}
+
 std::optional<Icon> findIcon(std::string_view name)
 {
+    if (auto own = ownPictures().find(name); own != ownPictures().end()) return Icon{own->second};
     const json& set = iconSet();
     const json& icons = set["icons"];
     const json* aliases = set.contains("aliases") ? &set["aliases"] : nullptr;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -156,6 +157,15 @@ const std::vector<std::string>& planeShapeNames()
 {
     static const std::vector<std::string> v = namesOf(planeShapes);
     return v;
+}
+
+bool drawnAsShape(std::string_view word)
+{
+    if (word == "kite") return false;
+    auto& planes = planeShapeNames();
+    auto& solids = solidNames();
+    return std::find(planes.begin(), planes.end(), word) != planes.end() ||
+           std::find(solids.begin(), solids.end(), word) != solids.end();
 }
 
 SymbolId planeShape(MovieBuilder& mb, std::string_view name, Color colour, double size)

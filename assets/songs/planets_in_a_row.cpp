@@ -32,11 +32,13 @@ SymbolId planetArt(MovieBuilder& mb, const Body& b, double scale = 1)
                   kit::planet(mb, b.name, b.diameter * scale / (2 * kit::planetRadius(b.name))));
 }
 
-// A planet of a verse: it spins when tapped and swells on the tick its line is sung.
+// A planet of a verse: it hops when tapped and swells on the tick its line is sung. It never
+// turns in the picture's plane, which would stand a ringed planet on end and swing its rings
+// across its name.
 ClipBuilder sungPlanet(MovieBuilder& mb, const Body& b, int tick, double scale)
 {
-    return sungThing(mb, planetArt(mb, b, scale), Move::Spin, Move::Puff, b.diameter * scale,
-                     {tick}, "PS_11_SfxStarSparkle");
+    return sungThing(mb, planetArt(mb, b, scale), Move::Hop, Move::Puff, b.diameter * scale, {tick},
+                     "PS_11_SfxStarSparkle");
 }
 
 // How much larger than in the row of all eight each verse draws its two; chosen so that the

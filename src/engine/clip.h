@@ -205,6 +205,8 @@ class Clip
     void setTextBackground(std::optional<Color> fill, std::optional<Color> border) const;
     double textWidth() const;  // measured, trailing blanks included
     double textHeight() const;
+    // The scale a fixed field's text is drawn at to fit its box: 1 when it fits as it is.
+    double textScale() const;
 
     // --- Looks ---
     void setTint(std::optional<Color> c) const;  // c.a is the amount

@@ -1075,6 +1075,13 @@ double Clip::textHeight() const
     return t.textH;
 }
 
+double Clip::textScale() const
+{
+    auto& t = textOf(*this, n());
+    display::measureText(t);
+    return t.autoSize ? 1 : t.fitScale;
+}
+
 // --- Looks ---
 
 void Clip::setTint(std::optional<Color> c) const

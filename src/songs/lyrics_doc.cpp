@@ -20,8 +20,8 @@ constexpr Color paperLip = Color::rgb(0xE6DCC3);
 constexpr Color blueBar = Color::rgb(0x2563C9);
 constexpr Color blueLip = Color::rgb(0x1B4A99);
 
-constexpr double lineHeight = 0.08;  // of H, the whole bar
-constexpr double textSize = 48;      // the layers are scaled, so this only sets the detail
+constexpr double lineHeight = 0.088;  // of H, the whole bar: its words read at 0.04 H
+constexpr double textSize = 48;       // the layers are scaled, so this only sets the detail
 constexpr double padX = 28, padY = 6, lip = 5;
 // Clear space under the lip: the layer's bottom is on the screen's edge, the bar stands above it.
 constexpr double clearance = 10;

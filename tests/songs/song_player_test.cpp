@@ -46,7 +46,7 @@ TEST_F(Lyrics, ShowsEachLineAtItsTickAndSweepsOverItInTime)
 
     Clip mask = lyrics.maskClip();
     Clip layer = lyrics.highlightLayer();
-    EXPECT_NEAR(layer.height(), 0.08 * H, 0.5);
+    EXPECT_NEAR(layer.height(), 0.088 * H, 0.5);
     EXPECT_NEAR(layer.y() + layer.height(), H, 0.5);
     EXPECT_NEAR(layer.x() + layer.width() / 2, e.width() / 2, 0.5);
     EXPECT_NEAR(mask.width(), lyrics.baseLayer().width(), 0.5);

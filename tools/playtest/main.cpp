@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -24,6 +25,7 @@
 #include "platform/memory.h"
 #include "platform/window.h"
 #include "playtest/bench.h"
+#include "playtest/legibility.h"
 #include "playtest/player.h"
 #include "playtest/session.h"
 #include "playtest/soak.h"
@@ -119,10 +121,47 @@ void checkQuiet(Session& s, const Engine::Live& before, std::vector<std::string>
     if (s.endEvents() != ends) errors.push_back("an end event after teardown");
 }
 
+// Whether the child has a friend on screen, and whether it cheers and droops as the answers come.
+// A friend is a character of the kit, which idles between its acts, or a clip the games name as
+// one; the games name the two reactions in a few ways.
+struct Friends
+{
+    bool seen = false, cheered = false, drooped = false;
+
+    void look(const Screen& s)
+    {
+        static constexpr std::string_view names[] = {"buddy", "mainChar", "monster", "dino"};
+        static constexpr std::string_view cheers[] = {"cheer", "victory", "happy"};
+        static constexpr std::string_view droops[] = {"droop", "no_no", "sad"};
+        auto among = [](const std::optional<std::string>& label, const auto& set) {
+            return label && std::find(std::begin(set), std::end(set), *label) != std::end(set);
+        };
+        std::function<void(const Clip&)> walk = [&](const Clip& c) {
+            if (!c.visible()) return;
+            bool named = std::any_of(std::begin(names), std::end(names), [&](std::string_view n) {
+                return c.name().find(n) != std::string::npos;
+            });
+            if ((named || c.hasLabel("idle")) && s.seen(c)) {
+                seen = true;
+                auto label = c.currentLabel();
+                cheered |= among(label, cheers);
+                drooped |= among(label, droops);
+            }
+            for (auto& k : c.children()) walk(k);
+        };
+        walk(s.stage());
+    }
+    nlohmann::json json() const
+    {
+        return {{"seen", seen}, {"cheered", cheered}, {"drooped", drooped}};
+    }
+};
+
 int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFrames,
-          const fs::path& shots, const std::vector<uint64_t>& shotFrames)
+          const fs::path& shots, const std::vector<uint64_t>& shotFrames, bool refuseSmallText)
 {
     Result r;
+    nlohmann::json friendSeen, smallTexts = nlohmann::json::array();
     Session s(a, opt);
     std::string why;
     const PlayerClass* pc = PlayerRegistry::instance().find(a.className);
@@ -139,6 +178,8 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
         bool wrongShot = false, rightShot = false;
         std::optional<uint64_t> wrongAt, rightAt;
         Picture lastScene;
+        Legibility legibility;
+        Friends friends;
         if (!shots.empty()) fs::create_directories(shots);
         const uint64_t limit = 24 * 60 * 20;  // twenty minutes of play
         const Millis timeLimit = 20 * 60 * 1000.0;
@@ -148,6 +189,8 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
             if (!s.turn() && e.frameRate() > 0) continue;
             screen.step();
             if (screen.playersTurn()) e.guard("the player", [&] { player->frame(screen); });
+            legibility.look(e);
+            friends.look(screen);
             if (!shots.empty()) {
                 // Pictures a moment after the start and after each first answer, when the scene
                 // has settled and the reaction to the answer plays.
@@ -189,9 +232,16 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
         if (s.endEvents() > 1) r.errors.push_back(fmt::format("{} end events", s.endEvents()));
         collectProblems(e, opt.silentSounds, r.errors);
         r.finished = s.endEvents() == 1;
+        friendSeen = friends.json();
+        smallTexts = legibility.faults();
+        if (refuseSmallText) {
+            for (auto& f : legibility.faults()) r.errors.push_back(f);
+        }
     }
     nlohmann::json j{{"id", a.id},       {"finished", r.finished}, {"frames", r.frames},
                      {"right", r.right}, {"wrong", r.wrong},       {"errors", r.errors}};
+    if (!friendSeen.is_null()) j["friend"] = friendSeen;
+    if (!smallTexts.empty()) j["small texts"] = smallTexts;
     std::puts(j.dump().c_str());
     return r.finished && r.errors.empty() ? 0 : 1;
 }
@@ -294,6 +344,9 @@ int main(int argc, char** argv)
     solveCmd->add_option("--shots", shots,
                          "save pictures of the start, a wrong and a right answer, the end");
     solveCmd->add_flag("--silent", silent, "every sound fails to decode");
+    bool allowSmallText = false;
+    solveCmd->add_flag("--allow-small-text", allowSmallText,
+                       "only report texts resting below 0.04 of the screen's height, not fail");
     std::vector<uint64_t> shotFrames;
     solveCmd->add_option("--shot-frames", shotFrames, "with --shots, also these frames")
         ->delimiter(',');
@@ -379,7 +432,7 @@ int main(int argc, char** argv)
             return 2;
         }
         SessionOptions opt{appDir, siteDir, widthFor(size), seed, silent};
-        if (*solveCmd) return solve(*a, opt, mistakes, monkey, shots, shotFrames);
+        if (*solveCmd) return solve(*a, opt, mistakes, monkey, shots, shotFrames, !allowSmallText);
         if (*leaveCmd) return leave(*a, opt, frame, held);
         if (*openCmd) return open(*a, opt, size);
     } catch (const std::exception& e) {

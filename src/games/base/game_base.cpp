@@ -168,6 +168,13 @@ void GameBase::setUp(Clip root, Clip home, const XmlElement* game,
         mainAct = root.child(playAreaName());
         mainAct.moveTo({_width / 2, _height / 2});
         scalingheight(mainAct, playAreaScale());
+        // Pieces that reach past the backdrop (a character's feet, a row's shadow) must not shrink
+        // it away from the screen's edges: the backdrop is what fills the screen.
+        if (Clip backdrop = mainAct.find("backdrop")) {
+            double shown = backdrop.height() * mainAct.scaleY();
+            if (shown > 0 && shown < _height)
+                mainAct.setScale(mainAct.scaleY() * playAreaScale() * _height / shown);
+        }
     }
     applyHomeButtonRule();
     myXML = game ? *game : XmlElement{};
@@ -346,8 +353,10 @@ void GameBase::popIn(const Clip& c, double seconds, std::function<void()> done)
 
 void GameBase::buddiesAct(std::string_view label)
 {
-    if (!mainAct) return;
-    auto buddies = mainAct.childrenNamedLike("buddy");
+    // A game that lays out its own scene keeps its characters in its root.
+    Clip scene = mainAct ? mainAct : _mainMc;
+    if (!scene) return;
+    auto buddies = scene.childrenNamedLike("buddy");
     buddiesIdle_.stop();
     for (auto& buddy : buddies) {
         if (buddy.hasLabel(label)) buddy.gotoAndPlay(label);

@@ -110,7 +110,8 @@ class GameBase : public Game
     void shakeTween(const Clip& c, int n, double offset = 16);
     // Grows the clip from nothing to the scale it has now; `done` runs once it is there.
     void popIn(const Clip& c, double seconds, std::function<void()> done = {});
-    // The scene's characters (clips of the play area with "buddy" in their names) act out a
+    // The scene's characters (clips of the play area, or of the root of a scene laid out by its
+    // game, with "buddy" in their names) act out a
     // moment they have a label for, "cheer" at a right answer or "droop" at a wrong one, then go
     // back to idling.
     void buddiesAct(std::string_view label);

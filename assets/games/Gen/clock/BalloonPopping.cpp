@@ -72,7 +72,7 @@ SymbolId balloon(MovieBuilder& mb, Color colour)
     ClipBuilder bub1 = mb.clip();
     bub1.place(
         picture(mb, {-126, -50, 252, 100}, rect({-122, -46, 244, 92}, 40, fill(pal::paper))));
-    bub1.place(field(mb, "", 54, pal::ink, {-120, -42, 240, 84}), "n").refuseInput();
+    bub1.place(field(mb, "", 56, pal::ink, {-124, -43, 248, 86}), "n").refuseInput();
     ClipBuilder bub = mb.clip();
     bub.place(bub1, "bub1", At(0, -10));
     bub.refuseInput();

@@ -223,7 +223,7 @@ SymbolId brick(MovieBuilder& mb)
     SymbolId glint = picture(mb, {-12, -12, 24, 24},
                              path(polygon(starPoints(4, {0, 0}, 12, 3.5)), fill(pal::white)));
     ClipBuilder txt = mb.clip();
-    txt.place(field(mb, "", 32, pal::ink, {-88, 2, 176, 38}), "txt1");
+    txt.place(field(mb, "", 44, pal::ink, {-92, -3, 184, 50}), "txt1");
     ClipBuilder c = mb.clip({}, 27);
     c.place(art);
     c.place(glint, {}, At(72, 10).scale(0.1), 1, 19)

@@ -206,7 +206,7 @@ SymbolId giftCounter(MovieBuilder& mb)
     ClipBuilder c = mb.clip();
     c.place(picture(mb, lippedBounds(face), lipped(face, 30, pal::paper, pal::paperLip)));
     c.place(bag, "giftanim", At(-40, 0));
-    c.place(field(mb, "0", 60, pal::ink, {0, -38, 80, 76}), "giftcount");
+    c.place(field(mb, "0", 80, pal::ink, {0, -48, 90, 96}), "giftcount");
     return c;
 }
 
@@ -214,10 +214,10 @@ SymbolId question(MovieBuilder& mb)
 {
     // The game sizes the plate, air and shadow included, to a tenth of the screen's height: the
     // words fill the plate, so that they stay large at that size.
-    Rect face{-410, -45, 820, 90};
+    Rect face{-700, -45, 1400, 90};
     ClipBuilder q = mb.clip();
     q.place(picture(mb, lippedBounds(face), lipped(face, 40, pal::paper, pal::paperLip)));
-    q.place(field(mb, "Set the clock to the time on the box", 60, pal::ink, {-395, -34, 790, 68}));
+    q.place(field(mb, "Set the clock to the time on the box", 86, pal::ink, {-685, -44, 1370, 88}));
     return q;
 }
 

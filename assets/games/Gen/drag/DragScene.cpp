@@ -40,7 +40,7 @@ build::SymbolId barArt(build::MovieBuilder& mb, double width)
 
 build::SymbolId barText(build::MovieBuilder& mb, double width)
 {
-    return textField(mb, 44, {-width / 2 + 24, 18, width - 48, 60});
+    return textField(mb, 50, {-width / 2 + 24, 14, width - 48, 68});
 }
 
 std::string pictureName(std::string_view word)

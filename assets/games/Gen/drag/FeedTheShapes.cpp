@@ -42,10 +42,7 @@ feed::Lists listsOf(const Activity& a)
 
 bool isShape(std::string_view name)
 {
-    auto& p = kit::planeShapeNames();
-    auto& s = kit::solidNames();
-    return std::find(p.begin(), p.end(), name) != p.end() ||
-           std::find(s.begin(), s.end(), name) != s.end();
+    return kit::drawnAsShape(name);
 }
 
 // Every item a round can show, in list order.
@@ -58,7 +55,7 @@ std::vector<std::string> itemsOf(const feed::Lists& lists)
     return out;
 }
 
-constexpr Size textItem{210, 110}, pictureItem{190, 196};
+constexpr Size textItem{210, 110}, pictureItem{214, 196};
 constexpr double itemY = -175, monsterX = 300, monsterY = 340;
 // The monsters stand a little larger than the kit draws them, so that the sign sits on the belly.
 constexpr double bodyScale = 1.12, signY = -72;
@@ -103,8 +100,8 @@ struct Feed
             c.place(pictureOf(pictures[i], {-72, -88, 144, 112}), "picture", {}, f, f);
             c.label(f, pictures[i]);
         }
-        Rect box = pics ? Rect{-88, 36, 176, 46} : Rect{-96, -28, 192, 56};
-        c.place(drag::textField(mb, pics ? 33 : 40, box), "txt");
+        Rect box = pics ? Rect{-103, 34, 206, 50} : Rect{-98, -30, 196, 60};
+        c.place(drag::textField(mb, pics ? 35 : 42, box), "txt");
         for (int f = 1; f <= c.frameCount(); ++f) c.stopAt(f);
         return c;
     }
@@ -127,7 +124,7 @@ struct Feed
     {
         ClipBuilder c = mb.clip();
         c.place(drag::panel(mb, {232, 60}, pal::paper, pal::paperLip, 18));
-        c.place(drag::textField(mb, 32, {-108, -21, 216, 42}), "Qtext");
+        c.place(drag::textField(mb, 36, {-110, -24, 220, 48}), "Qtext");
         return c;
     }
 
@@ -202,7 +199,7 @@ struct Feed
 
         ClipBuilder header = mb.clip();
         header.place(drag::barArt(mb));
-        header.place(drag::field(mb, 44, {-596, 18, 1192, 60}), "question");
+        header.place(drag::field(mb, 52, {-596, 13, 1192, 70}), "question");
 
         ClipBuilder root = mb.clip();
         root.place(area, "mainAct");

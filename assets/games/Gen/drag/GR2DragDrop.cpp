@@ -116,7 +116,7 @@ struct Scene
 
     // A card: the face in "_inner" ("txt", or a frame per picture after an empty frame 1) and the
     // hidden key "questxt". It has two frames; the game shows the second.
-    SymbolId card(Size s, const std::vector<std::string>& pictures, double text = 40)
+    SymbolId card(Size s, const std::vector<std::string>& pictures, double text = 49)
     {
         ClipBuilder inner = mb.clip({}, pictures.empty() ? 1 : 1 + int(pictures.size()));
         if (pictures.empty()) {
@@ -154,7 +154,7 @@ struct Scene
             c.label(f, pictures[i]);
         }
         ClipBuilder inner = mb.clip();
-        inner.place(drag::textField(mb, 34, {-s.w / 2 + 8, s.h / 2 - 54, s.w - 16, 46}), "txt");
+        inner.place(drag::textField(mb, 43, {-s.w / 2 + 6, s.h / 2 - 57, s.w - 12, 52}), "txt");
         inner.place(drag::textField(mb, 32, {-60, -20, 120, 40}), "questxt", At().fade(0));
         c.place(inner, "_inner");
         for (int f = 1; f <= c.frameCount(); ++f) c.stopAt(f);
@@ -177,9 +177,9 @@ struct Scene
         }
         q.place(drag::field(mb, text, {-s.w / 2 + 8, -text * 0.68, s.w - 16, text * 1.36}),
                 "_inner");
-        Rect key = positionText ? Rect{-s.w / 2 + 8, s.h / 2 - 52, s.w - 16, 44}
+        Rect key = positionText ? Rect{-s.w / 2 + 8, s.h / 2 - 56, s.w - 16, 48}
                                 : Rect{-s.w / 2 + 8, -20, s.w - 16, 40};
-        q.place(drag::textField(mb, positionText ? 36 : 32, key, movie::Align::Centre,
+        q.place(drag::textField(mb, positionText ? 40 : 32, key, movie::Align::Centre,
                                 positionText ? pal::ink : pal::ink, pal::skyPanel),
                 "txt", At().fade(positionText ? 1 : 0));
         for (int f = 1; f <= q.frameCount(); ++f) q.stopAt(f);
@@ -199,10 +199,10 @@ struct Scene
                     "picture", {}, f, f);
         }
         if (pictures.empty())
-            c.place(drag::field(mb, 38, {-s.w / 2 + 8, -28, s.w - 16, 56}), "_inner", {}, 2, 2);
+            c.place(drag::field(mb, 44, {-s.w / 2 + 6, -32, s.w - 12, 64}), "_inner", {}, 2, 2);
         if (!caption.empty())
-            c.place(kit::label(mb, caption, 32, pal::ink, movie::Align::Centre,
-                               {-s.w / 2, -s.h / 2 - 46, s.w, 42}, pal::paper),
+            c.place(kit::label(mb, caption, 38, pal::ink, movie::Align::Centre,
+                               {-s.w / 2, -s.h / 2 - 52, s.w, 48}, pal::paper),
                     "caption");
         c.place(drag::textField(mb, 32, {-60, -20, 120, 40}), "txt", At().fade(0));
         for (int f = 1; f <= c.frameCount(); ++f) c.stopAt(f);
@@ -260,7 +260,7 @@ struct Scene
     {
         int n = slotsOf(a);
         row(query({104, 116}, {}, 60), "query", n, -110, 116);
-        row(card({140, 130}, {}, 60), "optn", cardsOf(a), 210, 190);
+        row(card({140, 130}, {}, 64), "optn", cardsOf(a), 210, 190);
     }
 
     // The question picture: two frames per question, the question and then its answer, labelled
@@ -323,7 +323,7 @@ struct Scene
             q.place(mb.shape(build::roundRect({-60, -55, 120, 110}, 0, pal::white)), "txt",
                     At().fade(0));
         bg.place(q, "clipQues", At(0, -80));
-        row(card({150, 130}, {}, 60), "optn", cardsOf(a), 230, 200);
+        row(card({150, 130}, {}, 64), "optn", cardsOf(a), 230, 200);
         bg.place(kit::hintHand(mb), "hand1", At(0, 230));
     }
 
@@ -438,12 +438,12 @@ struct Scene
             img.label(fr, f[i]).stopAt(fr);
         }
         bg.place(img, "clipImage", At(-270, -60));
-        bg.place(query({250, 90}, {}, 44), "query1", At(-270, -250));
+        bg.place(query({250, 90}, {}, 48), "query1", At(-270, -250));
         auto captions = games::splitAt(a.arg("captions", "Legs,Body"), ',');
         for (int j = 0; j < d.K - 2; ++j)
             bg.place(answer({260, 110}, {}, j < int(captions.size()) ? captions[size_t(j)] : ""),
                      fmt::format("ans{}", j + 1), At(230, -170 + 190 * j));
-        row(card({220, 110}, {}, 38), "optn", cardsOf(a), 250, 250);
+        row(card({220, 110}, {}, 43), "optn", cardsOf(a), 250, 250);
     }
 
     void build()

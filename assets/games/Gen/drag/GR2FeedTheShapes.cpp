@@ -91,8 +91,8 @@ struct Scene
             o.place(art, "picture", {}, f, f);
             o.label(f, values[i]);
         }
-        Rect box = pictures ? Rect{-88, 36, 176, 46} : Rect{-100, -28, 200, 56};
-        o.place(drag::field(mb, pictures ? 33 : 40, box), "_inner");
+        Rect box = pictures ? Rect{-90, 34, 180, 50} : Rect{-102, -30, 204, 60};
+        o.place(drag::field(mb, pictures ? 35 : 43, box), "_inner");
         for (int f = 1; f <= o.frameCount(); ++f) o.stopAt(f);
         return o;
     }

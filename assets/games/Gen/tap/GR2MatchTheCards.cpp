@@ -120,7 +120,7 @@ struct Scene
         c.place(picture(mb, {-90, top - 20, 220, bottom - top + 36}, marks + glass));
         for (int l = 2; l <= 10; l += 2) {
             double y = bottom - l * perLitre;
-            c.place(quiz::text(mb, std::to_string(l), 50, {-44, y - 30, 84, 60}), "mark");
+            c.place(quiz::text(mb, std::to_string(l), 72, {-56, y - 41, 112, 82}), "mark");
         }
         return c;
     }
@@ -144,9 +144,10 @@ struct Scene
         ClipBuilder c = mb.clip();
         c.place(picture(mb, {-60, top - 30, 230, bulbY - top + 80}, art));
         c.place(picture(mb, column, rect(column, 0, fill(pal::coral))), "level");
-        for (int d = 0; d <= 40; d += 10) {
+        // Numbers every 20 only: every 10 they could not be large enough to read on a card.
+        for (int d = 0; d <= 40; d += 20) {
             double y = zeroY - d * perDegree;
-            c.place(quiz::text(mb, std::to_string(d), 54, {76, y - 32, 96, 64}), "mark");
+            c.place(quiz::text(mb, std::to_string(d), 92, {82, y - 60, 130, 120}), "mark");
         }
         return c;
     }
@@ -222,7 +223,7 @@ struct Scene
             }
             inner.stopAt(frames);
         } else {
-            SymbolId t = quiz::text(mb, "", 40, {room.x, -48, room.w, 96});
+            SymbolId t = quiz::text(mb, "", 40, {room.x, -54, room.w, 108});
             std::get<movie::Text>(mb.movie().symbols[t].body).multiline = true;
             inner.place(t, "txt");
         }
@@ -281,8 +282,9 @@ struct Scene
     {
         ClipBuilder bg = mb.clip();
         bg.place(kit::backdrop(mb, a.arg("backdrop", "meadow")), "backdrop");
-        bg.place(kit::monster(mb, "egg", "pink"), "buddyLeft", At(-660, 300).scale(0.7));
-        bg.place(kit::monster(mb, "square", "blue"), "buddyRight", At(660, 300).scale(0.7));
+        // In the front corners, clear of the cards and inside a 4:3 screen.
+        bg.place(kit::monster(mb, "egg", "pink"), "buddyLeft", At(-455, 370).scale(0.48));
+        bg.place(kit::monster(mb, "square", "blue"), "buddyRight", At(455, 370).scale(0.48));
 
         bg.place(quiz::questionLine(mb), "question", At(0, -318));
 

@@ -154,7 +154,7 @@ struct Scene
                                      [](const std::string& o) { return o.size() <= 2; });
             double size = marks ? 96 : 48;
             inner.place(
-                quiz::text(mb, "", size, {-sz.w / 2 + 10, -size * 0.55, sz.w - 20, size * 1.1}),
+                quiz::text(mb, "", size, {-sz.w / 2 + 6, -size * 0.55, sz.w - 12, size * 1.1}),
                 "txt");
             c.place(inner, "_inner");
             return c;
@@ -200,7 +200,9 @@ struct Scene
                           rect({-30, -54, 60, 12}, 6, fill(pal::woodLip));
         std::string open = path("M-110 -80L-150 -120L-60 -120L-40 -80Z", fill(pal::woodLight)) +
                            path("M110 -80L150 -120L60 -120L40 -80Z", fill(pal::woodLight));
-        SymbolId boxArt = picture(mb, {-155, -125, 310, 200}, open + box);
+        // The box is shut unless the ball is in it, so that on its lid and above it differ at a
+        // glance.
+        SymbolId boxArt = picture(mb, {-110, -80, 220, 150}, box);
         SymbolId ball = kit::picture(mb, "soccer-ball", {-45, -45, 90, 90});
         std::string where = label.substr(std::string("the ball is ").size());
         where = where.substr(0, where.find(" the box"));
@@ -208,7 +210,8 @@ struct Scene
         auto put = [&](Point at, double scale = 1) {
             c.place(ball, "ball", At(at.x, at.y).scale(scale));
         };
-        if (where == "behind") put({60, -110}, 0.8);
+        // Half hidden by the shut box, so that it is not taken for on it.
+        if (where == "behind") put({60, -84}, 0.8);
         if (where == "in") {
             c.place(picture(mb, {-155, -125, 310, 200}, open), "lid");
             put({0, -88});

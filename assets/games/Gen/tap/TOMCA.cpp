@@ -95,7 +95,7 @@ struct Scene
             o.place(quiz::wordPicture(mb, all[i], room), "picture", {}, f, f);
             o.label(f, all[i]).stopAt(f);
         }
-        o.place(quiz::text(mb, "", 32, {-s.w / 2 + 8, s.h / 2 - 54, s.w - 16, 44}), "txt");
+        o.place(quiz::text(mb, "", 36, {-s.w / 2 + 6, s.h / 2 - 58, s.w - 12, 50}), "txt");
         o.place(quiz::rightMark(mb, s, true), "tap");
         o.place(quiz::wrongMark(mb, s, true), "wrong");
         return o;
@@ -107,9 +107,10 @@ struct Scene
         SymbolId object = pictures() ? pictureObject(s) : markedObject(s);
         ClipBuilder bg = mb.clip();
         bg.place(kit::backdrop(mb, a.arg("backdrop", "meadow")), "backdrop");
-        // The monsters stand at the sides, in full on wide screens and peeking in at 4:3.
-        bg.place(kit::monster(mb, "egg", "purple"), "buddyLeft", At(-640, 300).scale(0.75));
-        bg.place(kit::monster(mb, "tall", "teal"), "buddyRight", At(640, 300).scale(0.75));
+        // The monsters stand in the front corners under the rows, inside a 4:3 screen, so that
+        // every screen shows them cheer and droop.
+        bg.place(kit::monster(mb, "egg", "purple"), "buddyLeft", At(-410, 372).scale(0.5));
+        bg.place(kit::monster(mb, "tall", "teal"), "buddyRight", At(410, 372).scale(0.5));
         int top = (n + 1) / 2, bottom = n - top;
         double gap = 26, rowGap = pictures() ? 34 : 60;
         double y0 = pictures() ? -150 : -95, y1 = y0 + s.h + rowGap;
@@ -122,7 +123,8 @@ struct Scene
         quiz::requireWithinBackdrop(mb, bg);
         ClipBuilder root = mb.clip();
         root.place(bg, "bg");
-        root.place(quiz::header(mb), "topheader");
+        // Wide enough that the longest question keeps its size at 4:3.
+        root.place(quiz::header(mb, 1600), "topheader");
         root.place(kit::finalCelebration(mb, {1843, 768}), "finalconfity");
         root.place(kit::roundCelebration(mb, 600), "miniconfity");
         mb.setRoot(root);

@@ -208,7 +208,7 @@ SymbolId monsterByScale(MovieBuilder& mb, int feet, size_t which)
     ClipBuilder c = mb.clip();
     c.place(picture(mb, {-100, top - 16, 30, -top + 32}, art));
     for (int f = 0; f <= scaleFeet; f += 2)
-        c.place(text(mb, std::to_string(f), 32, {-150, -f * perFoot - 20, 48, 40}),
+        c.place(text(mb, std::to_string(f), 40, {-158, -f * perFoot - 24, 58, 48}),
                 "ft" + std::to_string(f));
     auto& shapes = kit::monsterShapes();
     auto& colours = kit::monsterColours();
@@ -446,7 +446,7 @@ struct Scene
             Rect panel{-420, -250, 840, 500};
             bg.place(picture(mb, lippedBounds(panel), lipped(panel, 26, pal::paper, pal::paperLip)),
                      {}, {}, frame, frame);
-            bg.place(text(mb, "Our favourite " + names[f], 36, {-400, -242, 800, 46}), "title", {},
+            bg.place(text(mb, "Our favourite " + names[f], 39, {-400, -244, 800, 50}), "title", {},
                      frame, frame);
             const double rowH = 106, icon = 70;
             for (size_t i = 0; i < counts.size(); ++i) {
@@ -497,11 +497,11 @@ struct Scene
                 line({l.plot.x, l.plot.bottom()}, {l.plot.right(), l.plot.bottom()}, pal::ink, 4);
             Point at{0, 30};
             bg.place(picture(mb, lippedBounds(panel), art), "panel", At(at.x, at.y), frame, frame);
-            bg.place(text(mb, chart[0], 34, {-380, -size.h / 2 + 6, 760, 44}), "title",
+            bg.place(text(mb, chart[0], 38, {-380, -size.h / 2 + 4, 760, 48}), "title",
                      At(at.x, at.y), frame, frame);
             for (double v = 0; v <= l.axisMax + 1e-9; v += step) {
                 double y = l.plot.bottom() - v / l.axisMax * l.plot.h;
-                bg.place(text(mb, fmt::format("{}", int(v)), 32, {l.plot.x - 70, y - 20, 60, 40}),
+                bg.place(text(mb, fmt::format("{}", int(v)), 38, {l.plot.x - 78, y - 24, 68, 48}),
                          "axis", At(at.x, at.y), frame, frame);
             }
             static const Color colours[] = {pal::coral, pal::blue,   pal::sun,
@@ -517,7 +517,7 @@ struct Scene
                 std::string value = fmt::format("{}", int(bars[i].value));
                 bg.place(o, "right" + value, At(at.x + b.x + b.w / 2, at.y + b.y), frame, frame);
                 bg.place(
-                    text(mb, bars[i].label, 32, {b.x - 30, l.plot.bottom() + 12, b.w + 60, 40}),
+                    text(mb, bars[i].label, 38, {b.x - 34, l.plot.bottom() + 10, b.w + 68, 48}),
                     "name", At(at.x, at.y), frame, frame);
             }
             bg.stopAt(frame);
@@ -600,7 +600,7 @@ struct Scene
         ClipBuilder bar = mb.clip();
         bar.place(picture(mb, {-w / 2, 0, w, h + 12}, art));
         ClipBuilder q = mb.clip();
-        q.place(text(mb, "", 44, {-w / 2 + 24, 14, w - 48, 62}), "txt");
+        q.place(text(mb, "", 48, {-w / 2 + 24, 12, w - 48, 66}), "txt");
         bar.place(q, "question");
         return bar;
     }

@@ -117,7 +117,7 @@ std::string pictureName(std::string_view word)
         {"ant", "ant"},
         {"sunny", "sun"},
         {"rainy", "cloud-with-rain"},
-        {"snowy", "cloud-with-snow"},
+        {"snowy", "snowman"},  // snow falling on a snowman; the cloud's two flakes read as blobs
         {"cloudy", "cloud"},
         {"windy", "wind-face"},
         {"stormy", "cloud-with-lightning-and-rain"},
@@ -148,12 +148,12 @@ namespace {
 bool isShape(std::string_view w)
 {
     auto& p = kit::planeShapeNames();
-    return std::find(p.begin(), p.end(), w) != p.end();
+    return kit::drawnAsShape(w) && std::find(p.begin(), p.end(), w) != p.end();
 }
 bool isSolid(std::string_view w)
 {
     auto& s = kit::solidNames();
-    return std::find(s.begin(), s.end(), w) != s.end();
+    return kit::drawnAsShape(w) && std::find(s.begin(), s.end(), w) != s.end();
 }
 }  // namespace
 
@@ -185,7 +185,7 @@ SymbolId header(MovieBuilder& mb, double width)
     ClipBuilder h = mb.clip();
     h.place(kit::headerBar(mb, "", width), "bar");
     ClipBuilder q = mb.clip();
-    q.place(text(mb, "", 58, {-width / 2 + 24, 14, width - 48, 68}), "txt");
+    q.place(text(mb, "", 72, {-width / 2 + 24, 8, width - 48, 84}), "txt");
     h.place(q, "question");
     return h;
 }

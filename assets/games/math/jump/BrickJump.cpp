@@ -63,10 +63,12 @@ SymbolId brickFace(MovieBuilder& mb, Rect face, Color faceColour, Color lip)
 // A brick: origin at the middle of its top, where the player lands. A sparkle twinkles on it.
 SymbolId brick(MovieBuilder& mb, const BrickJumpLook& look)
 {
-    const Rect face{-145, 0, 290, 68};
+    // The rows are scaled to the screen's width, so at 4:3 a brick is drawn at 0.44 of its size:
+    // the sums are large enough to read at 0.04 H there.
+    const Rect face{-145, 0, 290, 86};
     ClipBuilder text = mb.clip();
     text.place(
-        kit::label(mb, "", 52, pal::ink, movie::Align::Centre, {-135, 4, 270, 60}, look.brickFace),
+        kit::label(mb, "", 74, pal::ink, movie::Align::Centre, {-140, 2, 280, 82}, look.brickFace),
         "txt1");
     SymbolId sparkle = picture(mb, {-14, -14, 28, 28},
                                path(polygon(starPoints(4, {0, 0}, 13, 3.5)), fill(pal::white)));
@@ -96,13 +98,15 @@ SymbolId platform(MovieBuilder& mb, SymbolId b)
 SymbolId badge(MovieBuilder& mb)
 {
     ClipBuilder num = mb.clip();
-    num.place(picture(mb, {-46, -46, 92, 100},
-                      circle({0, 6}, 44, fill(pal::orangeLip)) +
-                          circle({0, 0}, 44, fill(pal::sun)) +
-                          circle({0, 0}, 36, fill(pal::rgb(0xFFFFFF, 0)),
+    // As large as the belly allows, so that the number reads at 0.04 H on the small character.
+    num.place(picture(mb, {-62, -62, 124, 132},
+                      circle({0, 7}, 60, fill(pal::orangeLip)) +
+                          circle({0, 0}, 60, fill(pal::sun)) +
+                          circle({0, 0}, 50, fill(pal::rgb(0xFFFFFF, 0)),
                                  " stroke=\"#ffffff\" stroke-opacity=\"0.6\" stroke-width=\"4\"")));
-    num.place(kit::label(mb, "", 52, pal::ink, movie::Align::Centre, {-40, -31, 80, 62}, pal::sun),
-              "txt");
+    num.place(
+        kit::label(mb, "", 84, pal::ink, movie::Align::Centre, {-58, -52, 116, 104}, pal::sun),
+        "txt");
     ClipBuilder clo = mb.clip();
     clo.place(num, "numChar");
     return clo;
@@ -183,14 +187,14 @@ SymbolId ground(MovieBuilder& mb)
 }
 
 // The heading board, its text field "txt" ending where the target panel stands. The game sizes
-// the board by its height, shadow included, to 0.13 H: type of 50 reads at 0.042 H, and the face
-// is long enough to hold the heading at that size.
+// the board by its height, shadow included, to 0.13 H: type of 64 reads at 0.041 H, and the face
+// is long enough to hold the longest heading at that size without shrinking it.
 SymbolId pallet(MovieBuilder& mb)
 {
-    const Rect face{-400, -55, 800, 110};
+    const Rect face{-590, -55, 1180, 110};
     ClipBuilder c = mb.clip();
     c.place(picture(mb, lippedBounds(face), lipped(face, 30, pal::paper, pal::paperLip)));
-    c.place(kit::label(mb, "", 50, pal::ink, movie::Align::Centre, {-385, -32, 740, 64}), "txt");
+    c.place(kit::label(mb, "", 64, pal::ink, movie::Align::Centre, {-575, -39, 1150, 78}), "txt");
     return c;
 }
 

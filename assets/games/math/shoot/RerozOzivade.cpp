@@ -171,6 +171,7 @@ void rerozOzivadeMovie(MovieBuilder& mb, const RerozOzivadeVariant&, const Look&
         ++n;
     }
     root.place(bushLayer(mb), "fg", At(512, 530)).refuseInput();
+    root.place(kit::monster(mb, "egg", "purple"), "buddy", At(77, 760));
     root.place(container(mb), "container", At(512, 701));
     root.place(board(mb), "pallet", At(540, 77));
     root.place(kit::hintHand(mb), "tapHand", At(-400, 0)).refuseInput();

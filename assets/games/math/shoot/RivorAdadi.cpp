@@ -148,6 +148,7 @@ void rivorAdadiMovie(MovieBuilder& mb, const RivorAdadiVariant& row, const Look&
         root.place(box, fmt::format("box{}", i), At(163 + 194 * (i - 1), 476));
     root.place(groundLayer(mb), "base", At(512, 384)).refuseInput();
     root.place(bushLayer(mb), "fg", At(512, 530)).refuseInput();
+    root.place(kit::monster(mb, "pear", "green"), "buddy", At(77, 760));
     root.place(cannons(mb), "container", At(512, 653));
     root.place(kit::hintHand(mb), "tapHand", At(-400, 0)).refuseInput();
     root.place(smallCelebration(mb), "victoryAnimation", At(-400, 0)).refuseInput();

@@ -575,6 +575,8 @@ GameBase::Celebration BlockDrop::gameEndCelebration()
     playEffect(sounds::cheer);
     playEffect(burst);
     dontCome = true;
+    // No question is coming: the banner goes with the last one rather than stand empty.
+    question.hide();
     return {.shown = finalconfity, .home = Celebration::Home::Hidden};
 }
 

@@ -96,13 +96,15 @@ Deal dealPairs(const Settings& s, const std::vector<Item>& items, int pairs,
         d.trouble = "no items to deal";
         return d;
     }
-    std::vector<std::string> texts;
+    std::vector<std::string> texts, keys;
     for (int i = 0; i < pairs; ++i) {
+        // Two pairs alike on one board would leave each card two right partners.
         auto fits = [&](const Item& it) {
             bool apart = std::none_of(d.pairs.begin(), d.pairs.end(), [&](const Item& p) {
                 return s.also.overlap(it.key, p.text) || s.also.overlap(it.text, p.key);
             });
-            return apart && (!s.kind().newTexts || !ChkIsWordPresent(it.text, texts)) &&
+            return apart && !ChkIsWordPresent(it.key, keys) &&
+                   (!s.kind().newTexts || !ChkIsWordPresent(it.text, texts)) &&
                    (!s.kind().newPictures || !ChkIsWordPresent(it.key, used));
         };
         auto draw = [&] { return items[size_t(randomRange(r, 0, int(items.size()) - 1))]; };
@@ -116,6 +118,7 @@ Deal dealPairs(const Settings& s, const std::vector<Item>& items, int pairs,
             }
         }
         texts.push_back(it.text);
+        keys.push_back(it.key);
         used.push_back(it.key);
         d.pairs.push_back(it);
     }

@@ -155,7 +155,14 @@ void BrickJump::startProblem()
 
 void BrickJump::armBricks()
 {
-    auto bricks = bricksOf(currentPlatform());
+    Clip platform = currentPlatform();
+    // A new row comes in with its sums written: raised while the last landing is cheered, it
+    // stays out of sight until now.
+    if (!platform.visible()) {
+        platform.show();
+        engine().tweenFromTo(owner, platform, 0.3, {.alpha = 0}, {.alpha = 1});
+    }
+    auto bricks = bricksOf(platform);
     for (int i = 0; i < 3; ++i) {
         const Clip& b = bricks[size_t(i)];
         b.play();
@@ -307,7 +314,7 @@ void BrickJump::raiseNextPlatform()
     Clip landed = toFirst ? levels_[1] : levels_[0];
     objectNo_ = toFirst ? 1 : 2;
     Clip next = currentPlatform();
-    next.show();
+    next.hide();
     double gap = _width / _height <= 1.5 ? 1.1 : 0.9;
     next.setY(landed.y() - landed.height() - gap * player_.height());
     for (auto& b : bricksOf(next)) b.show();

@@ -45,6 +45,7 @@ void CannonGame::findParts()
     tapHand_ = _mainMc.child("tapHand");
     victory_ = _mainMc.child("victoryAnimation");
     victoryEnd_ = _mainMc.child("victoryAnimationEnd");
+    buddy_ = _mainMc.child("buddy");
     scalingheight(bg_, 1.01);
     scalingheight(fg_, 1.01);
     scalingheight(base_, 1.025);
@@ -61,6 +62,9 @@ void CannonGame::layBackdrop(const Clip& container, double lift)
     placing(fg_, W / 2, H / 1.45);
     placing(base_, W / 2, H / 2);
     placing(container, W / 2, H - lift * container.height());
+    // In the front corner, clear of the cannons and the row on every screen shape.
+    scalingheight(buddy_, 0.17);
+    placing(buddy_, 0.075 * W, 0.99 * H);
 }
 
 std::vector<Clip> CannonGame::rowBelowScreen(double below)
@@ -140,18 +144,25 @@ Channel CannonGame::shake(const Clip& c, std::function<void()> done)
                      {.onComplete = [this, c, x, done = std::move(done)] {
                          engine().tweenTo(owner, c, 0.1, {.x = x}, {.onComplete = done});
                      }});
+    buddiesAct("droop");
     return playSound(soundFolderFile(wrongSound));
 }
 
 GameBase::Celebration CannonGame::smallCelebration(const std::vector<Clip>& boxes,
                                                    const Clip& victory, double height)
 {
-    for (auto& b : boxes) engine().tweenTo(owner, b, 0.5, {.y = _height + b.height() / 2});
+    sendRowAway(boxes);
+    buddiesAct("cheer");
     victory.gotoAndStop(1);
     return {.shown = victory,
             .sounds = {praiseVoice(arithmeticPraise), soundFolderFile(starSound)},
             .height = height,
             .onTop = false};
+}
+
+void CannonGame::sendRowAway(const std::vector<Clip>& boxes)
+{
+    for (auto& b : boxes) engine().tweenTo(owner, b, 0.5, {.y = _height + b.height() / 2});
 }
 
 void CannonGame::coverWithFinale()

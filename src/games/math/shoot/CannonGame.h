@@ -56,8 +56,11 @@ class CannonGame : public ArithmeticGame
                                  double height);
     // The final celebration on its frame 1, over the whole screen.
     void coverWithFinale();
+    // The boxes drop out of sight in half a second, so that no prize lands on the last row.
+    void sendRowAway(const std::vector<Clip>& boxes);
 
     Clip bg_, fg_, base_, container_, cloud_, tapHand_, victory_, victoryEnd_;
+    Clip buddy_;  // the monster in the front corner that cheers and droops
 
   private:
     int fireHandler_ = -1;

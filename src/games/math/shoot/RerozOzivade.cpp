@@ -233,6 +233,8 @@ void RerozOzivade::prepareForNext()
 
 GameBase::Celebration RerozOzivade::gameEndCelebration()
 {
+    sendRowAway(boxes_);
+    buddiesAct("cheer");
     coverWithFinale();
     return finale(victoryEnd_, victoryEnd_,
                   {praiseVoice(arithmeticPraise), appFile(sounds::cheer)});

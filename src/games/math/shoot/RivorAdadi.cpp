@@ -63,7 +63,7 @@ void RivorAdadi::startGame()
 void RivorAdadi::scalingObjects()
 {
     findParts();
-    scalingheight(container_, 0.15);
+    scalingheight(container_, 0.2);
     if (v_.finale == RivorFinale::OwnTimeline) {
         coverWithFinale();
         victoryEnd_.hide();
@@ -89,7 +89,7 @@ void RivorAdadi::playGame()
 void RivorAdadi::placingObjects()
 {
     const double W = _width;
-    scalingheight(container_, 0.15);
+    scalingheight(container_, 0.2);
     layBackdrop(container_, 1);
     // The boxes bounce up into a row whose centres stand 1.2 box widths apart.
     for (auto& b : boxes_) b.child("innerbox").gotoAndStop(1);
@@ -110,6 +110,8 @@ void RivorAdadi::placingObjects()
         std::string n = std::to_string(problem_.options.values[i]);
         cannons_[i].child("txt").setText(n);
         cannons_[i].at("vowelText.text1").setText(n);
+        // The shot waits hidden in the barrel: only the number on the cannon is read there.
+        cannons_[i].child("vowelText").hide();
     }
     cloud_.gotoAndStop(1);
     scalingheight(cloud_, 0.28);
@@ -200,6 +202,7 @@ void RivorAdadi::onRight(const Clip& can, Point aim)
     Clip shot = can.child("vowelText");
     Point rest = shot.position();
     fireWhenAThirdPlayed(action, 1, [this, can, shot, end, rest] {
+        shot.show();
         engine().tweenTo(owner, shot, 0.8, {.x = end.x, .y = end.y},
                          {.onComplete = [this, can, shot, rest] {
                              Clip answerBox = boxes_[4];
@@ -208,6 +211,7 @@ void RivorAdadi::onRight(const Clip& can, Point aim)
                              can.gotoAndStop(1);
                              can.setRotation(0);
                              shot.moveTo(rest);
+                             shot.hide();
                              readOut();
                          }});
         shakeForeground(1);

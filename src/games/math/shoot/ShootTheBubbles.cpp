@@ -329,6 +329,8 @@ void ShootTheBubbles::buildRound()
 
 GameBase::Celebration ShootTheBubbles::gameEndCelebration()
 {
+    // The last round's bubbles fade, so that the trophy does not land among them.
+    for (auto& b : bubbles_) engine().tweenTo(owner, b, 0.4, {.alpha = 0});
     confity_.gotoAndStop(1);
     return finale(confity_, confity_.child("cheer"), {appFile(sounds::cheer)});
 }

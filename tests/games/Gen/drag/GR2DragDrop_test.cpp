@@ -9,8 +9,9 @@ namespace {
 
 using build::At;
 
-// A question picture whose answered frame carries `label`, two cards, a star, a character.
-std::string pictureMovie(const std::string& label)
+// A question picture whose answered frame carries `label`, two cards, a star, a character
+// standing at `characterY`.
+std::string pictureMovie(const std::string& label, double characterY = 300)
 {
     build::MovieBuilder mb;
     auto inner = mb.clip();
@@ -41,7 +42,7 @@ std::string pictureMovie(const std::string& label)
     bg.place(ques, "clipQues", At(0, -100));
     bg.place(card, "optn1", At(-150, 250));
     bg.place(card, "optn2", At(150, 250));
-    bg.place(character, "mainChar1", At(-400, 300));
+    bg.place(character, "mainChar1", At(-400, characterY));
     bg.place(star, "starAnim");
     auto root = mb.clip();
     root.place(bg, "bg");
@@ -77,6 +78,16 @@ TEST_F(Cards, APictureLabelThatWouldLeaveTheSoundFolderIsNotVoiced)
     EXPECT_EQ(ends, 1);  // the voice that could not be played counts as ended
     for (auto& f : heard()) EXPECT_EQ(f.find("/../"), std::string::npos) << f;
     EXPECT_TRUE(quiet());
+}
+
+// The question hangs above the backdrop and a character stands below it; the backdrop still
+// fills the screen from edge to edge.
+TEST_F(Cards, TheBackdropFillsTheScreenWhatReachesPastIt)
+{
+    start("Gen_GR2DragDrop", pictureMovie("seven is more than three", 900), whichSign());
+    run(0.2);
+    Rect b = at("bg.backdrop").bounds(Clip());
+    EXPECT_GE(b.h, e->height() - 0.5);
 }
 
 TEST_F(Cards, AWrongCardShakesHeadsAndComesBackWithoutCounting)

@@ -48,6 +48,8 @@ TEST(GR2MatchDeals, EveryShippedActivityDealsPairsThatMatchOnlyEachOther)
                 Deal d = dealPairs(s, itemsOf(s, set), cards / 2, used, r);
                 ASSERT_EQ(d.trouble, "");
                 ASSERT_EQ(int(d.pairs.size()), cards / 2);
+                std::set<std::string> keys;
+                for (auto& p : d.pairs) ASSERT_TRUE(keys.insert(p.key).second) << p.key;
                 if (s.TYPE == "NoRepeat") {
                     // Two text cards alike would each match the other's picture.
                     std::set<std::string> texts;

@@ -1,0 +1,39 @@
+#pragma once
+
+// Whether every text a child is shown can be read: as drawn on the screen (its size in the movie,
+// shrunk to fit its box, times every scale above it), once it has come to rest, it stands at
+// least 0.04 of the screen's height. Texts on their way in or out pass through smaller sizes and
+// are not held against the scene.
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace rz::play {
+
+class Legibility
+{
+  public:
+    static constexpr double floor = 0.04;  // of the screen's height
+
+    // Looks at the screen after a frame.
+    void look(Engine& e);
+    // A line for each text that rested below the floor, once per text.
+    const std::vector<std::string>& faults() const { return faults_; }
+
+  private:
+    struct Watched
+    {
+        Clip text;
+        double shown = 0;
+        int still = 0;
+        bool seenNow = false;
+    };
+    void watch(Engine& e, const Clip& text, double shown);
+
+    std::vector<Watched> watched_;
+    std::vector<std::string> faults_, reported_;
+};
+
+}  // namespace rz::play
