@@ -1,6 +1,10 @@
 #include "content/pack_names.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/movie_loader.h"
@@ -99,10 +103,60 @@ bool listPresent(const fs::path& root, std::string_view name, bool withMovies)
 
 }  // namespace
 
+namespace {
+
+// What a file was when it was judged whole: a move or a rewrite in its place changes the change
+// time, which nothing can set back.
+struct Seen
+{
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    timespec modified, changed;
+    bool operator==(const Seen& o) const
+    {
+        auto same = [](const timespec& a, const timespec& b) {
+            return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+        };
+        return device == o.device && inode == o.inode && size == o.size &&
+               same(modified, o.modified) && same(changed, o.changed);
+    }
+};
+
+// Movies judged whole, so that the topic screen's check of every item does not read every movie
+// of every pack each time. The unpacker checks from its own thread.
+struct WholeMovies
+{
+    std::mutex lock;
+    std::unordered_map<std::string, Seen> seen;
+};
+
+WholeMovies& judged()
+{
+    static WholeMovies w;
+    return w;
+}
+
+}  // namespace
+
 bool wholeMovie(const fs::path& file)
 {
-    std::error_code ec;
-    return fs::is_regular_file(fs::symlink_status(file, ec)) && readMovieFile(file).error.empty();
+    struct stat st
+    {
+    };
+    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    const Seen now{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    WholeMovies& known = judged();
+    {
+        std::lock_guard hold(known.lock);
+        auto it = known.seen.find(file.string());
+        if (it != known.seen.end() && it->second == now) return true;
+    }
+    if (!readMovieFile(file).error.empty()) return false;
+    std::lock_guard hold(known.lock);
+    if (known.seen.size() >= 4096) known.seen.clear();  // more movies than any storage holds
+    known.seen.insert_or_assign(file.string(), now);
+    return true;
 }
 
 std::optional<int> wholeMovies(const fs::path& swf)

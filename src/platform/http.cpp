@@ -44,6 +44,7 @@ struct Curl
     void (*easy_cleanup)(CURL*);
     CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
     CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...);
+    CURLcode (*easy_pause)(CURL*, int);
     const char* (*easy_strerror)(CURLcode);
     CURLM* (*multi_init)();
     CURLMcode (*multi_cleanup)(CURLM*);
@@ -71,6 +72,7 @@ Curl openCurl()
     find(c.easy_cleanup, "curl_easy_cleanup");
     find(c.easy_setopt, "curl_easy_setopt");
     find(c.easy_getinfo, "curl_easy_getinfo");
+    find(c.easy_pause, "curl_easy_pause");
     find(c.easy_strerror, "curl_easy_strerror");
     find(c.multi_init, "curl_multi_init");
     find(c.multi_cleanup, "curl_multi_cleanup");
@@ -106,6 +108,10 @@ const Curl& curl()
     return curlLoad().get();
 }
 
+// What one poll takes from the network across an Http's transfers: curl hands over all it has
+// ready in one go, which for a fast server is a whole archive in one turn of the loop.
+constexpr std::size_t bytesPerPoll = 512u << 10;
+
 }  // namespace
 
 struct Transfer
@@ -126,12 +132,18 @@ struct Transfer
     bool tooLarge = false;
     bool writeFailed = false;
     char errors[CURL_ERROR_SIZE] = {};
+    std::size_t* budget = nullptr;  // the poll's bytes left, shared by the Http's transfers
+    bool paused = false;
 
     bool finished = false;
     HttpResult result;
+    // The file's sync to disk, which takes a loop's turn or more: the result is handed over
+    // once it is done.
+    std::future<bool> synced;
 
     ~Transfer()
     {
+        if (synced.valid()) synced.wait();
         if (easy) curl().easy_cleanup(easy);
         dropPart();
     }
@@ -153,6 +165,12 @@ struct Transfer
     std::size_t take(const char* data, std::size_t n)
     {
         lastBytes = Clock::now();
+        // curl keeps what it offered and offers it again once the next poll resumes it.
+        if (budget && *budget == 0) {
+            paused = true;
+            return CURL_WRITEFUNC_PAUSE;
+        }
+        if (budget) *budget -= std::min(*budget, n);
         long code = status();
         if (redirect(code)) return n;  // the body of a redirect is never the payload
         if (received + n > req.maxBytes) {
@@ -239,24 +257,34 @@ struct Transfer
             result.body = std::move(body);
             return;
         }
-        if (result.ok() && keepFile()) return;
-        dropPart();
+        if (!result.ok()) return dropPart();
+        if (!out && !(out = std::fopen(part.c_str(), "wb"))) return keepFile(false);
+        synced = std::async(std::launch::async, [file = std::exchange(out, nullptr)] {
+            bool ok = std::fflush(file) == 0 && ::fsync(fileno(file)) == 0;
+            return std::fclose(file) == 0 && ok;
+        });
     }
 
-    bool keepFile()
+    // Whether the result is ready to hand over: the file synced and in place, or dropped.
+    bool settled()
     {
-        if (!out && !(out = std::fopen(part.c_str(), "wb"))) return false;
-        bool ok = std::fflush(out) == 0 && ::fsync(fileno(out)) == 0;
-        ok = std::fclose(std::exchange(out, nullptr)) == 0 && ok;
+        if (!synced.valid()) return true;
+        if (synced.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        keepFile(synced.get());
+        return true;
+    }
+
+    void keepFile(bool whole)
+    {
         std::error_code ec;
-        if (ok) fs::rename(part, *req.toFile, ec);
-        if (ok && !ec) {
+        if (whole) fs::rename(part, *req.toFile, ec);
+        if (whole && !ec) {
             part.clear();
-            return true;
+            return;
         }
         result.outcome = Outcome::Failed;
         result.error = "cannot write " + req.toFile->string();
-        return false;
+        dropPart();
     }
 };
 
@@ -267,6 +295,7 @@ struct Http::Impl
     std::map<int, std::unique_ptr<Transfer>> transfers;
     int nextId = 1;
     std::function<void()> onAdded;
+    std::size_t budget = 0;
 
     // False while the library loads. Once it has, the transfers that waited for it start, or
     // fail when there is no library.
@@ -284,6 +313,7 @@ struct Http::Impl
 
     void start(Transfer& t)
     {
+        t.budget = &budget;
         if (multi) t.easy = curl().easy_init();
         if (!t.easy) {
             t.finish(Outcome::Failed, "cannot start a transfer");
@@ -417,6 +447,13 @@ void Http::cancelAll()
 void Http::poll()
 {
     if (impl_->started()) {
+        impl_->budget = bytesPerPoll;
+        for (auto& [id, t] : impl_->transfers) {
+            if (t->paused && !t->finished) {
+                t->paused = false;
+                curl().easy_pause(t->easy, CURLPAUSE_CONT);
+            }
+        }
         int running = 0;
         curl().multi_perform(impl_->multi, &running);
         int left = 0;
@@ -438,7 +475,7 @@ void Http::poll()
                       "no data for " + std::to_string(t->req.stallSeconds) + " s");
         }
         if (t->progressed) moved.push_back(id);
-        if (t->finished) done.push_back(id);
+        if (t->finished && t->settled()) done.push_back(id);
     }
 
     // Callbacks may cancel or start transfers, so each one looks its transfer up afresh.

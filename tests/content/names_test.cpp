@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "content/download_panel.h"
 #include "content/obsolete_packs.h"
 #include "content/pack_names.h"
@@ -93,6 +96,31 @@ TEST(Presence, AnswersForEveryNameForm)
     for (const Case& c : cases) {
         EXPECT_EQ(checkingFileInDevice(root, c.name, c.count), c.present)
             << c.name << " with count '" << c.count << "'";
+    }
+}
+
+// A movie judged whole is not read again, yet one changed in its place since is judged afresh,
+// even at the same size and with its old modification time put back.
+TEST(Presence, AMovieChangedInPlaceIsJudgedAgain)
+{
+    struct Case
+    {
+        const char* what;
+        bool moveOver;  // a new file renamed over it, or the same file rewritten
+    } cases[] = {{"rewritten", false}, {"moved over", true}};
+    for (const Case& c : cases) {
+        TempDir dir;
+        swf(dir.path, "A_Purchase", 1);
+        const fs::path movie = dir.path / "A_Purchase" / "SWF" / "m0.movie";
+        ASSERT_TRUE(checkingFileInDevice(dir.path, "A_Purchase", "1")) << c.what;
+        auto modified = fs::last_write_time(movie);
+        // The change time the file system keeps moves on at a few milliseconds' grain.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const std::string hollow(fs::file_size(movie), '\0');
+        writeFile(c.moveOver ? dir.path / "other" : movie, hollow);
+        if (c.moveOver) fs::rename(dir.path / "other", movie);
+        fs::last_write_time(movie, modified);
+        EXPECT_FALSE(checkingFileInDevice(dir.path, "A_Purchase", "1")) << c.what;
     }
 }
 

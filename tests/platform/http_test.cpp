@@ -199,6 +199,39 @@ TEST_F(HttpTest, StreamsToAFileWithProgress)
     EXPECT_EQ(progress.back().total, std::optional<std::uint64_t>(1u << 20));
 }
 
+// A fast server hands over a large body at once: no poll may take it all, nor wait for the file
+// to reach the disk.
+TEST_F(HttpTest, NoPollHoldsTheLoopForALargeDownload)
+{
+    const std::string huge = [] {
+        std::string s(48u << 20, '\0');
+        for (size_t i = 0; i < s.size(); ++i) s[i] = char(i * 131 + (i >> 13));
+        return s;
+    }();
+    server.Get("/huge", [&](const httplib::Request&, httplib::Response& r) {
+        r.set_content(huge, "application/octet-stream");
+    });
+    const fs::path file = dir / "huge.zip";
+    std::optional<HttpResult> result;
+    http->get({.url = url("/huge"), .toFile = file, .maxBytes = huge.size()},
+              {.onDone = [&](HttpResult r) { result = std::move(r); }});
+    auto longest = steady_clock::duration::zero();
+    int polls = 0;
+    auto end = steady_clock::now() + seconds(20);
+    while (!result && steady_clock::now() < end) {
+        auto t0 = steady_clock::now();
+        http->poll();
+        longest = std::max(longest, steady_clock::now() - t0);
+        ++polls;
+        std::this_thread::sleep_for(milliseconds(1));
+    }
+    ASSERT_TRUE(result.has_value());
+    ASSERT_TRUE(result->ok()) << result->error;
+    EXPECT_TRUE(slurp(file) == huge);
+    EXPECT_FALSE(fs::exists(file.string() + ".part"));
+    EXPECT_LT(longest, milliseconds(20)) << polls << " polls";
+}
+
 TEST_F(HttpTest, FailedDownloadsLeaveNoFile)
 {
     struct Case
