@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <ranges>
 #include <set>
 #include <string>
 
@@ -204,7 +205,7 @@ TEST(EffectCheck, RefusesTheOldRecipesAndPassesTheirMends)
     {
         std::string_view name;
         std::vector<Layer> old;
-        const char* fault;
+        const char* fault;  // or several, split at '|'
     } cases[] = {
         {"Wrong",
          {sox({"0.2", "sawtooth", "311", "gain", "-8", "lowpass", "1800", "fade", "q", "0.01",
@@ -245,7 +246,8 @@ TEST(EffectCheck, RefusesTheOldRecipesAndPassesTheirMends)
           sox({"0.08", "whitenoise", "gain", "-4", "highpass", "2000", "fade", "q", "0.001", "0.08",
                "0.07"},
               0, -6)},
-         "small speaker"},
+         // Its brown noise wanders, so the old take is refused for one fault or the other.
+         "small speaker|DC offset"},
         {"SfxEat",
          {sox({"0.09", "brownnoise", "gain", "-3", "lowpass", "2600", "tremolo", "45", "80", "fade",
                "q", "0.005", "0.09", "0.05"}),
@@ -283,7 +285,12 @@ TEST(EffectCheck, RefusesTheOldRecipesAndPassesTheirMends)
     };
     for (const auto& c : cases) {
         const std::string old = faultOfMade({c.name, c.old});
-        EXPECT_NE(old.find(c.fault), std::string::npos) << c.name << ": " << old;
+        bool named = false;
+        for (auto fault : std::views::split(std::string_view(c.fault), '|')) {
+            named = named ||
+                    old.find(std::string_view(fault.begin(), fault.end())) != std::string::npos;
+        }
+        EXPECT_TRUE(named) << c.name << ": " << old;
         ASSERT_NE(findEffect(c.name), nullptr) << c.name;
         EXPECT_EQ(faultOfMade(*findEffect(c.name)), "") << c.name;
     }
