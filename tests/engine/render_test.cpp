@@ -682,6 +682,35 @@ TEST(Render, EqualPicturesOfTwoMoviesAreDecodedOnce)
     EXPECT_TRUE(fresh);
 }
 
+// Past its budget the store lets go of the pictures asked for least lately, never of the one just
+// asked for, and decodes them again when they are asked for again.
+TEST(Render, DecodedPicturesPastTheBudgetAreLetGo)
+{
+    render::PictureStore store;
+    store.setBudget(2 * 100 * 100 * 4);  // two pictures of 100 x 100
+    std::vector<std::shared_ptr<std::string>> pngs;
+    for (uint32_t i = 0; i < 3; ++i)
+        pngs.push_back(std::make_shared<std::string>(pngOf(100, 100, 0xFF000000 + i)));
+    bool fresh = false;
+    auto ask = [&](int i) {
+        EXPECT_TRUE(store.get(pngs[i], *pngs[i], movie::Blob::Kind::Png, fresh)->ok());
+        return fresh;
+    };
+    EXPECT_TRUE(ask(0));
+    EXPECT_TRUE(ask(1));
+    EXPECT_FALSE(ask(0));
+    EXPECT_TRUE(ask(2));  // lets 1 go
+    EXPECT_EQ(store.bytes(), 2u * 100 * 100 * 4);
+    EXPECT_FALSE(ask(0));
+    EXPECT_FALSE(ask(2));
+    EXPECT_TRUE(ask(1)) << "decoded again";
+    EXPECT_EQ(store.bytes(), 2u * 100 * 100 * 4);
+
+    store.setBudget(0);
+    EXPECT_TRUE(ask(0));
+    EXPECT_EQ(store.bytes(), 100u * 100 * 4) << "the picture asked for stays";
+}
+
 // A topic's thumbnails are movies of their own with equal cards: one bitmap serves them all, and
 // it outlives the movie that drew it first while another still shows it.
 TEST(Render, EqualPicturesOfTwoMoviesShareOneBitmap)

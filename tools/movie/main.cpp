@@ -4,7 +4,8 @@
 //     rozuv-movie render MOVIE --symbol NAME --frame N --out PNG [--scale S]
 //     rozuv-movie sheet MOVIE --out PNG
 //     rozuv-movie kit --out DIR
-//     rozuv-movie size MOVIE...   (what each grows to when built, to set the reader's limits by)
+//     rozuv-movie size MOVIE...   (what each grows to when built and its pictures' pixels, to set
+//                                  the reader's limits by)
 
 #include <algorithm>
 #include <cmath>
@@ -311,21 +312,30 @@ int kitSheets(const Args& a)
 
 }  // namespace
 
-// Prints each movie's largest expansion, one line each, then the largest of all.
+// Prints each movie's largest expansion and its pictures' pixels (all of them, the largest one),
+// one line each, then the largest of all.
 int sizes(const Args& a)
 {
     movie::Expansion most;
+    movie::BitmapPixels mostPixels;
     for (size_t i = 1; i < a.positional.size(); ++i) {
         std::ifstream in(a.positional[i], std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        movie::Expansion e = movie::largestExpansion(*movie::read(bytes));
-        fmt::print("{} {} {} {}\n", e.instances, e.pathCommands, e.textBytes, a.positional[i]);
+        auto m = movie::read(bytes);
+        movie::Expansion e = movie::largestExpansion(*m);
+        movie::BitmapPixels p = movie::bitmapPixels(*m);
+        fmt::print("{} {} {} {} {} {}\n", e.instances, e.pathCommands, e.textBytes, p.total,
+                   p.largest, a.positional[i]);
         most.instances = std::max(most.instances, e.instances);
         most.pathCommands = std::max(most.pathCommands, e.pathCommands);
         most.textBytes = std::max(most.textBytes, e.textBytes);
+        mostPixels.total = std::max(mostPixels.total, p.total);
+        mostPixels.largest = std::max(mostPixels.largest, p.largest);
     }
-    fmt::print("largest: {} instances, {} path commands, {} bytes of text\n", most.instances,
-               most.pathCommands, most.textBytes);
+    fmt::print(
+        "largest: {} instances, {} path commands, {} bytes of text, {} pixels of pictures, {} "
+        "pixels in one picture\n",
+        most.instances, most.pathCommands, most.textBytes, mostPixels.total, mostPixels.largest);
     return 0;
 }
 
