@@ -81,7 +81,8 @@ std::string key(double L, double t)
 std::string paperclip(double L, double t)
 {
     double h = t * 0.32, w = std::max(1.0, L);
-    std::string d = fmt::format("M{0} {1}H{2}A{3} {3} 0 0 1 {2} {4}H{5}A{6} {6} 0 0 1 {5} {7}H{8}",
+    // Both bends turn outwards, so that the clip reaches from 0 to its length.
+    std::string d = fmt::format("M{0} {1}H{2}A{3} {3} 0 0 0 {2} {4}H{5}A{6} {6} 0 0 0 {5} {7}H{8}",
                                 num(w * 0.25), num(h), num(w - h), num(h), num(-h), num(h * 0.7),
                                 num(h * 0.7), num(h * 0.4), num(w * 0.8));
     return path(d, stroke(pal::rgb(0x6F7C91), std::max(3.0, t * 0.1)));

@@ -53,6 +53,8 @@ class WindowDevice final : public platform::Device
     platform::DesktopDevice desktop_;
 };
 
+constexpr double slowTurnMs = 50;  // logged with --verbose
+
 // Where stage units land in the window: scaled to fit, with bars beyond 4:3 and 21:9.
 struct Fit
 {
@@ -68,6 +70,7 @@ struct App::Impl
     std::unique_ptr<promo::LocalServices> services;  // adverts, remote switch, analytics
     Renderer renderer;
     std::chrono::steady_clock::time_point t0 = std::chrono::steady_clock::now();
+    double longestTurn = 0;
     Fit fit;
     bool redraw = true;
     bool shown = false;  // the first picture has been presented
@@ -78,6 +81,7 @@ struct App::Impl
 App::App(const Options& o) : impl_(std::make_unique<Impl>())
 {
     startFontSetUp();
+    impl_->renderer.setPictureWait(Renderer::loopPictureWaitMs);
     // Loading the network library would compete with the start for the dynamic loader's lock.
     platform::Http::holdLoading(true);
     fs::path appDir = o.appDir.empty() ? defaultAppDir() : o.appDir;
@@ -145,7 +149,9 @@ bool App::step(double maxSleepMs)
     auto toStage = [&](double x, double y) {
         return Point{(x - f.offset.x) / f.scale, (y - f.offset.y) / f.scale};
     };
-    e.wokeAt(now());
+    double began = now();
+    e.wokeAt(began);
+    bool unfinished = false;
     while (auto ev = window_->pollEvent()) {
         using T = platform::InputEvent::Type;
         switch (ev->type) {
@@ -204,13 +210,23 @@ bool App::step(double maxSleepMs)
             impl_->shown = true;
             spdlog::debug("first picture {:.0f} ms after the app began", now());
         }
-        e.markDrawn();
+        unfinished = r.unfinished;
+        if (!unfinished) e.markDrawn();
         impl_->redraw = false;
     }
     // The first turn has drawn the first picture (unless the app began in the background).
     platform::Http::holdLoading(false);
     if (!running_) return false;
+    // Turns that hold the loop past a frame or two, and the longest so far.
+    double took = now() - began;
+    if (took > slowTurnMs) spdlog::debug("a turn of {:.1f} ms", took);
+    if (took > impl_->longestTurn) {
+        impl_->longestTurn = took;
+        spdlog::debug("longest turn so far {:.1f} ms", took);
+    }
     double wait = std::clamp(e.sleepUntil() - now(), 0.0, maxSleepMs);
+    // What a draw left for later is drawn a frame on, even on a still screen.
+    if (unfinished) wait = std::min(wait, 1000.0 / std::max(e.frameRate(), 1.0));
     if (wait > 0) window_->waitEvent(wait);
     return running_;
 }

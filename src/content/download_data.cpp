@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 #include "platform/device.h"
 #include "platform/files.h"
 
@@ -28,7 +30,7 @@ DownloadDataDocClass::DownloadDataDocClass(Engine& engine, DownloadSetup setup)
 {
     // What a run that was killed while unpacking left behind goes first: its pack never got
     // into place, so nothing else refers to it.
-    removeLeftovers(root());
+    unpacker_.clearLeftovers(root());
     engine_.later([this] {
         if (auto xml = platform::readFile(engine_.appDir() / "filemanager.xml"))
             packs_.read(*xml);
@@ -137,9 +139,15 @@ void DownloadDataDocClass::checkStatus(bool available)
     platform::removeTree(zipFileStoragePath);
     platform::removeTree(zipFileStoragePath.string() + ".part");
     fs::path storage = root();
+    // An archive far over the size the list declares is cut off as it arrives, not stored.
+    std::optional<std::uint64_t> declared = packs_.declaredSize(active_->name);
     transfer_.start(
         active_->name, active_->kind == "StoryGames", zipFileStoragePath,
-        [this, storage] { return setup_.freeSpace ? setup_.freeSpace(storage) : std::nullopt; },
+        [this, storage, declared]() -> std::optional<std::uint64_t> {
+            auto room = setup_.freeSpace ? setup_.freeSpace(storage) : std::nullopt;
+            if (!declared) return room;
+            return std::min(room.value_or(UINT64_MAX), maxArchive(*declared));
+        },
         {.onProgress = [this](std::uint64_t got, std::uint64_t total) { onProgress(got, total); },
          // A transfer that starts again can be cancelled again, even after it reached 100 %.
          .onRestart =
@@ -166,8 +174,12 @@ void DownloadDataDocClass::writeAirFile()
 {
     stopNetwork();
     stage_ = Stage::Unpacking;
-    UnpackJob job{active_->name, zipFileStoragePath, root(), unpackFolder(root(), active_->name),
-                  unpackWayFor(setup_.device ? setup_.device->platformName() : "ANDROID")};
+    UnpackJob job{active_->name,
+                  zipFileStoragePath,
+                  root(),
+                  unpackFolder(root(), active_->name),
+                  unpackWayFor(setup_.device ? setup_.device->platformName() : "ANDROID"),
+                  packs_.declaredSize(active_->name)};
     unpacker_.start(
         std::move(job),
         [this] {

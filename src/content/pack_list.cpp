@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cstdlib>
+
 #include "engine/xml.h"
 
 namespace rz::content {
@@ -36,6 +38,23 @@ std::string PackList::displayName(std::string_view name) const
     int i = findInArray2(name);
     if (i >= 0 && !fileNameDispArr2[size_t(i)].empty()) return fileNameDispArr2[size_t(i)];
     return std::string(name);
+}
+
+std::optional<std::uint64_t> PackList::declaredSize(std::string_view name) const
+{
+    int i = findInArray2(name);
+    if (i < 0) return std::nullopt;
+    return parseSize(fileSize2[size_t(i)]);
+}
+
+std::optional<std::uint64_t> parseSize(const std::string& text)
+{
+    const char* start = text.c_str();
+    char* end = nullptr;
+    double bytes = std::strtod(start, &end);
+    while (end && (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r')) ++end;
+    if (end == start || *end != '\0' || !(bytes >= 0) || bytes > 1e18) return std::nullopt;
+    return std::uint64_t(bytes);
 }
 
 }  // namespace rz::content

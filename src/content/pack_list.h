@@ -3,6 +3,8 @@
 // The pack list "filemanager.xml" as the download engine keeps it: per pack its name, the name
 // the panel shows, and its size, in document order.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,12 @@ struct PackList
     // What the panel shows after "Downloading ": the display name, or the name itself when the
     // list does not know it.
     std::string displayName(std::string_view name) const;
+    // The size the list declares for the pack, in bytes of its archive.
+    std::optional<std::uint64_t> declaredSize(std::string_view name) const;
 };
+
+// A size as the list writes it: a plain number of bytes, maybe with white space after; anything
+// else gives none.
+std::optional<std::uint64_t> parseSize(const std::string& text);
 
 }  // namespace rz::content

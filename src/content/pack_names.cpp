@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/movie_loader.h"
 #include "platform/files.h"
 
 namespace rz::content {
@@ -68,14 +69,14 @@ bool holdsMovie(const fs::path& packDir, std::string_view movie)
 {
     std::string file = std::string(movie) + std::string(movieExtension);
     if (!plainStep(movie) || !plainStep(file)) return false;
-    std::error_code ec;
-    return isFolder(packDir) && fs::is_regular_file(fs::symlink_status(packDir / "SWF" / file, ec));
+    return isFolder(packDir) && wholeMovie(packDir / "SWF" / file);
 }
 
+// A pack folder whose movies are all whole.
 bool folderPresent(const fs::path& root, std::string_view pack)
 {
     auto dir = packFolder(root, pack);
-    return dir && isFolder(*dir);
+    return dir && isFolder(*dir) && wholeMovies(*dir / "SWF");
 }
 
 bool listPresent(const fs::path& root, std::string_view name, bool withMovies)
@@ -90,13 +91,33 @@ bool listPresent(const fs::path& root, std::string_view name, bool withMovies)
             }
             continue;
         }
-        auto dir = packFolder(root, e.pack);
-        if (!dir || !isFolder(*dir) || !countMatches(e.count, *dir / "SWF")) return false;
+        if (!folderPresent(root, e.pack)) return false;
+        if (!countMatches(e.count, *packFolder(root, e.pack) / "SWF")) return false;
     }
     return true;
 }
 
 }  // namespace
+
+bool wholeMovie(const fs::path& file)
+{
+    std::error_code ec;
+    return fs::is_regular_file(fs::symlink_status(file, ec)) && readMovieFile(file).error.empty();
+}
+
+std::optional<int> wholeMovies(const fs::path& swf)
+{
+    int n = 0;
+    if (!isFolder(swf)) return n;
+    std::error_code ec;
+    for (fs::directory_iterator it(swf, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->path().filename().string().ends_with(movieExtension)) continue;
+        if (!wholeMovie(it->path())) return std::nullopt;
+        ++n;
+    }
+    if (ec) return std::nullopt;
+    return n;
+}
 
 std::vector<PackElement> packElements(std::string_view name)
 {
@@ -164,6 +185,8 @@ bool checkingFileInDevice(const fs::path& root, std::string_view name,
     }
     auto place = packPlace(root, name);
     if (!place || !realEntry(*place)) return false;
+    if (place->extension() == movieExtension && !wholeMovie(*place)) return false;
+    if (isFolder(*place) && !wholeMovies(*place / "SWF")) return false;
     if (expectedCount.empty()) return true;
     auto dir = packFolder(root, name);
     return dir && countMatches(expectedCount, *dir / "SWF");

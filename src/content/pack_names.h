@@ -55,8 +55,15 @@ std::optional<std::filesystem::path> packFolder(const std::filesystem::path& roo
 // the name alone, so that the presence test looks where the unpacking wrote.
 std::filesystem::path unpackFolder(const std::filesystem::path& root, std::string_view name);
 
-// The presence test. `expectedCount` is the number of entries the "SWF/" folder must hold
-// (files and folders alike); empty for none. Only reads the folder.
+// A movie file the engine's reader accepts whole; a link is never a movie.
+bool wholeMovie(const std::filesystem::path& file);
+// How many movies a pack's "SWF/" folder holds (none when it is missing), or nothing when one of
+// them is damaged or a link.
+std::optional<int> wholeMovies(const std::filesystem::path& swf);
+
+// The presence test: a pack is present only when its movies are whole. `expectedCount` is the
+// number of entries the "SWF/" folder must hold (files and folders alike); empty for none. Only
+// reads storage.
 bool checkingFileInDevice(const std::filesystem::path& root, std::string_view name,
                           std::string_view expectedCount = {});
 

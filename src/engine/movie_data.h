@@ -194,6 +194,12 @@ struct Limits
     // Pixels of all of a movie's PNG and JPEG pictures together, as their headers give them: a
     // few kilobytes of one colour can decode to tens of megabytes.
     static constexpr uint64_t bitmapPixels = 1u << 20;
+    // What one shape may ask to draw: a stroke or fill of many crossing curves, or a wide or far
+    // one, costs the rasteriser seconds.
+    static constexpr uint32_t partCommands = 4096;
+    static constexpr uint32_t shapeCommands = 16384;
+    static constexpr float strokeWidth = 256;
+    static constexpr float extent = 65536;  // units from the symbol's origin, on either axis
 };
 
 }  // namespace rz::movie

@@ -3,6 +3,7 @@
 #include "engine/picture_header.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -361,6 +362,55 @@ void checkPixels(const Movie& m)
     }
 }
 
+ShapeSize sizeOf(const Shape& shape)
+{
+    ShapeSize z;
+    auto reach = [&z](double v) { z.extent = std::max(z.extent, std::fabs(v)); };
+    for (auto& part : shape.parts) {
+        z.partCommands = std::max<uint64_t>(z.partCommands, part.path.size());
+        z.shapeCommands += part.path.size();
+        z.strokeWidth = std::max(z.strokeWidth, double(std::fabs(part.strokeWidth)));
+        for (auto& c : part.path) {
+            int k = c.op == PathCommand::Op::Cubic ? 6 : c.op == PathCommand::Op::Close ? 0 : 2;
+            for (int i = 0; i < k; ++i) reach(c.p[i]);
+        }
+    }
+    const Rect& b = shape.bounds;
+    for (double v : {b.x, b.y, b.x + b.w, b.y + b.h}) reach(v);
+    return z;
+}
+
+void most(ShapeSize& to, const ShapeSize& z)
+{
+    to.partCommands = std::max(to.partCommands, z.partCommands);
+    to.shapeCommands = std::max(to.shapeCommands, z.shapeCommands);
+    to.strokeWidth = std::max(to.strokeWidth, z.strokeWidth);
+    to.extent = std::max(to.extent, z.extent);
+}
+
+// NaN fails every comparison, so each figure is refused unless it is known to be inside.
+void checkShape(const Shape& shape)
+{
+    ShapeSize z = sizeOf(shape);
+    auto refuse = [](const char* what, double n, double limit) {
+        throw FormatError(fmt::format("a shape of {} {}, over the limit of {}", n, what, limit));
+    };
+    if (z.partCommands > Limits::partCommands)
+        refuse("path commands in a part", double(z.partCommands), Limits::partCommands);
+    if (z.shapeCommands > Limits::shapeCommands)
+        refuse("path commands", double(z.shapeCommands), Limits::shapeCommands);
+    if (!(z.strokeWidth <= Limits::strokeWidth))
+        refuse("units of stroke width", z.strokeWidth, Limits::strokeWidth);
+    if (!(z.extent <= Limits::extent)) refuse("units of extent", z.extent, Limits::extent);
+}
+
+void checkShapes(const Movie& m)
+{
+    for (auto& s : m.symbols) {
+        if (auto* sh = std::get_if<Shape>(&s.body)) checkShape(*sh);
+    }
+}
+
 void checkClip(const Movie& m, const Clip& c, uint32_t index)
 {
     if (c.frames < 1 || c.frames > Limits::frames)
@@ -472,6 +522,7 @@ std::string write(const Movie& m)
         if (auto* c = std::get_if<Clip>(&m.symbols[i].body)) checkClip(m, *c, i);
     }
     checkExpansion(m);
+    checkShapes(m);
     checkPixels(m);
 
     Writer w;
@@ -710,6 +761,7 @@ std::shared_ptr<const Movie> read(std::string_view bytes)
         if (auto* c = std::get_if<Clip>(&m->symbols[i].body)) checkClip(*m, *c, i);
     }
     checkExpansion(*m);
+    checkShapes(*m);
     checkPixels(*m);
     return m;
 }
@@ -731,6 +783,15 @@ BitmapPixels bitmapPixels(const Movie& movie)
         p.largest = std::max(p.largest, n);
     }
     return p;
+}
+
+ShapeSize largestShape(const Movie& movie)
+{
+    ShapeSize z;
+    for (auto& s : movie.symbols) {
+        if (auto* sh = std::get_if<Shape>(&s.body)) most(z, sizeOf(*sh));
+    }
+    return z;
 }
 
 }  // namespace rz::movie

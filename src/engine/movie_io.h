@@ -41,6 +41,18 @@ struct BitmapPixels
 };
 BitmapPixels bitmapPixels(const Movie& movie);
 
+// The most any one shape asks to draw, each figure on its own.
+struct ShapeSize
+{
+    uint64_t partCommands = 0;   // path commands of one part
+    uint64_t shapeCommands = 0;  // of all its parts
+    double strokeWidth = 0;
+    double extent =
+        0;  // the largest distance of a point or of the bounds from the origin, per axis
+};
+
+ShapeSize largestShape(const Movie& movie);
+
 // Computes a shape's bounds from its paths and stroke.
 Rect shapeBounds(const Shape& shape);
 

@@ -30,6 +30,7 @@ void runInWindow(Engine& engine, platform::Window& window, const WindowLoopHooks
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     };
     Renderer renderer;
+    renderer.setPictureWait(Renderer::loopPictureWaitMs);
     StageFit fit = StageFit::of(engine.width(), window.width(), window.height());
     bool redraw = true;
     bool background = false;  // nobody sees the window: all is drawn again on return
@@ -78,6 +79,7 @@ void runInWindow(Engine& engine, platform::Window& window, const WindowLoopHooks
         if (hooks.keepRunning && !hooks.keepRunning()) return;
         engine.turn(now());
         if (hooks.afterTurn) hooks.afterTurn();
+        bool unfinished = false;
         if (!background && (redraw || engine.needsDraw())) {
             Repaint r = renderer.draw(engine, window.frame(), fit.scale, fit.offset,
                                       redraw ? Target::Fresh : Target::Kept);
@@ -86,10 +88,13 @@ void runInWindow(Engine& engine, platform::Window& window, const WindowLoopHooks
             } else if (!r.nothing()) {
                 window.present(r.rects);
             }
-            engine.markDrawn();
+            unfinished = r.unfinished;
+            if (!unfinished) engine.markDrawn();
             redraw = false;
         }
         double wait = engine.sleepUntil() - now();
+        // What a draw left for later is drawn a frame on, even on a still screen.
+        if (unfinished) wait = std::min(wait, 1000.0 / std::max(engine.frameRate(), 1.0));
         if (wait > 0) window.waitEvent(std::min(wait, 250.0));
     }
 }

@@ -5,7 +5,9 @@
 #include <zip.h>
 
 #include <sys/stat.h>
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <system_error>
 
 namespace rz::platform {
@@ -56,10 +58,49 @@ ZipEntry readEntry(zip_t* archive, zip_uint64_t i, const zip_stat_t& st)
     return e;
 }
 
+std::uint64_t little(const std::string& b, size_t at, int bytes)
+{
+    std::uint64_t v = 0;
+    for (int i = bytes; i-- > 0;) v = v << 8 | std::uint8_t(b[at + size_t(i)]);
+    return v;
+}
+
+// The most entries any end record in the archive's tail declares (a comment may hold a forged one,
+// and the reader might pick either), following the large-archive record where a count overflows.
+std::uint64_t declaredEntries(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return 0;
+    std::uint64_t size = std::uint64_t(in.tellg());
+    std::string tail(size_t(std::min<std::uint64_t>(size, 22 + 65535 + 20)), '\0');
+    in.seekg(std::streamoff(size - tail.size()));
+    in.read(tail.data(), std::streamsize(tail.size()));
+    std::uint64_t most = 0;
+    for (size_t at = 0; at + 22 <= tail.size(); ++at) {
+        if (tail.compare(at, 4, "PK\x05\x06") != 0) continue;
+        std::uint64_t count = little(tail, at + 10, 2);
+        if (count == 0xFFFF && at >= 20 && tail.compare(at - 20, 4, "PK\x06\x07") == 0) {
+            std::string record(40, '\0');
+            in.clear();
+            in.seekg(std::streamoff(little(tail, at - 20 + 8, 8)));
+            if (in.read(record.data(), 40) && record.compare(0, 4, "PK\x06\x06") == 0)
+                count = little(record, 32, 8);
+        }
+        most = std::max(most, count);
+    }
+    return most;
+}
+
 }  // namespace
 
-std::unique_ptr<ZipReader> ZipReader::open(const fs::path& file, std::string* error)
+std::unique_ptr<ZipReader> ZipReader::open(const fs::path& file, std::string* error,
+                                           std::uint64_t maxEntries)
 {
+    if (std::uint64_t declared = declaredEntries(file); declared > maxEntries) {
+        if (error)
+            *error = std::to_string(declared) + " entries, more than " + std::to_string(maxEntries);
+        return nullptr;
+    }
     int code = 0;
     zip_t* archive = zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
     if (!archive) {

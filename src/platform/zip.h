@@ -38,9 +38,12 @@ std::string_view toString(ExtractResult r);
 class ZipReader
 {
   public:
-    // nullptr when the file is missing or not a readable zip; `error` then says why.
+    // nullptr when the file is missing or not a readable zip, or when its end declares more than
+    // `maxEntries` entries (judged before the directory is taken in, which costs memory for
+    // each); `error` then says why.
     static std::unique_ptr<ZipReader> open(const std::filesystem::path& file,
-                                           std::string* error = nullptr);
+                                           std::string* error = nullptr,
+                                           std::uint64_t maxEntries = UINT64_MAX);
     ~ZipReader();
     ZipReader(const ZipReader&) = delete;
     ZipReader& operator=(const ZipReader&) = delete;

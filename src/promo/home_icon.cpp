@@ -189,6 +189,7 @@ void HomePromoIcon::startVideo(MovieResult r)
     fitHeight(root, 0.3 * H);
     root.moveTo({0.001 * H, 0.001 * H});
     if (Clip area = root.find("smallvideo")) area.onTap(iconOwner_, [this] { callSetParent(); });
+    trace("promotion icon shown");
 }
 
 void HomePromoIcon::callSetParent()

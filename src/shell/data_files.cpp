@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <cstdlib>
 
+#include "content/pack_list.h"
 #include "engine/engine.h"
 #include "platform/files.h"
 
@@ -100,13 +101,7 @@ const songs::SongRecord* DataFiles::song(std::string_view songId) const
 std::optional<uint64_t> DataFiles::packSize(std::string_view pack) const
 {
     for (auto& p : packs) {
-        if (p.fileName != pack) continue;
-        const char* text = p.fileSize.c_str();
-        char* end = nullptr;
-        double bytes = std::strtod(text, &end);
-        while (end && (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r')) ++end;
-        if (end == text || *end != '\0' || !(bytes >= 0) || bytes > 1e18) return std::nullopt;
-        return uint64_t(bytes);
+        if (p.fileName == pack) return content::parseSize(p.fileSize);
     }
     return std::nullopt;
 }

@@ -93,8 +93,7 @@ void ItemLauncher::startDownload(const std::string& entry, bool showPanel)
     auto size = doc_.data.packSize(entry);
     const auto& measure = doc_.host.downloads.freeSpace;
     auto free = measure ? measure(doc_.engine.storageDir()) : std::nullopt;
-    constexpr uint64_t reserve = 220ull * 1048576;
-    if (size && free && *free < *size + reserve) {
+    if (size && free && *free < *size + content::storageReserve) {
         spdlog::warn("not enough storage space for {}", entry);
         doc_.spaceAlert->lessSpaceAlert();
         return;

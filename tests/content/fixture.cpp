@@ -233,6 +233,8 @@ void Rig::build(content::FreeSpace freeSpace)
     setup.stallSeconds = 1;
     setup.probeSeconds = 2;
     doc = std::make_unique<content::DownloadDataDocClass>(*engine, std::move(setup));
+    // What an earlier run left is cleared off the loop; the tests look once it is done.
+    while (doc->unzip().working()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     engine->turn(now += 10);  // the pack list loads at the end of a turn
 }
 

@@ -20,7 +20,7 @@ void swf(const fs::path& root, const std::string& pack, int entries)
 {
     fs::create_directories(root / pack / "SWF");
     for (int i = 0; i < entries; ++i)
-        writeFile(root / pack / "SWF" / ("m" + std::to_string(i) + ".movie"), "x");
+        writeFile(root / pack / "SWF" / ("m" + std::to_string(i) + ".movie"), movieBytes());
 }
 
 TEST(Presence, AnswersForEveryNameForm)
@@ -33,8 +33,16 @@ TEST(Presence, AnswersForEveryNameForm)
     fs::create_directories(root / "Empty_Purchase");
     fs::create_directories(root / "StoryGames_Purchase" / "Tale_StGm_Purchase");
     fs::create_directories(root / "Stories_Purchase" / "Odd_purchase");
-    writeFile(root / "bg" / "SWF" / "SkyBg.movie", "x");
-    writeFile(root / "victoryanimations" / "SWF" / "bigconfetti.movie", "x");
+    writeFile(root / "bg" / "SWF" / "SkyBg.movie", movieBytes());
+    writeFile(root / "victoryanimations" / "SWF" / "bigconfetti.movie", movieBytes());
+    // Movies the engine cannot read, as a pack of an older run may have left them.
+    std::string movie = movieBytes();
+    writeFile(root / "Hollow_Purchase" / "SWF" / "m0.movie", "");
+    writeFile(root / "Cut_Purchase" / "SWF" / "m0.movie", movie.substr(0, movie.size() / 2));
+    swf(root, "Linked_Movie_Purchase", 0);
+    fs::create_symlink(root / "A_Purchase" / "SWF" / "m0.movie",
+                       root / "Linked_Movie_Purchase" / "SWF" / "m0.movie");
+    writeFile(root / "bg" / "SWF" / "CutBg.movie", movie.substr(0, movie.size() / 2));
     // Folders beside the root that an escaping name would find.
     swf(dir.path, "Outside_Purchase", 1);
     fs::create_directory_symlink(dir.path / "Outside_Purchase", root / "Linked_Purchase");
@@ -71,6 +79,15 @@ TEST(Presence, AnswersForEveryNameForm)
         {"..\\Outside_Purchase", "", false},
         {"A_Purchase^../../../Outside_Purchase/SWF/m0", "", false},
         {"Linked_Purchase", "", false},
+        {"Hollow_Purchase", "", false},
+        {"Hollow_Purchase", "1", false},
+        {"Cut_Purchase", "1", false},
+        {"Cut_Purchase^m0", "", false},
+        {"Linked_Movie_Purchase", "1", false},
+        {"Linked_Movie_Purchase^m0", "", false},
+        {"A_Purchase$2,Cut_Purchase$1", "", false},
+        {"A_Purchase^m1$2,Cut_Purchase$1", "", false},
+        {"CutBg", "", false},
         {"", "", false},
     };
     for (const Case& c : cases) {

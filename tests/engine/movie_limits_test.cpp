@@ -1,12 +1,16 @@
-// Movies from the server that are small on disk but would cost the app all its memory.
+// Movies from the server that are small on disk but would cost the app all its memory, or hold
+// the loop for seconds while they are drawn.
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cstring>
+#include <ctime>
+#include <vector>
 
 #include "engine/render/renderer.h"
+
 #include "test_movies.h"
 
 using namespace rz;
@@ -249,6 +253,58 @@ std::optional<std::string> drawAll(const std::vector<std::string>& files)
 
 constexpr size_t MiB = 1 << 20;
 
+// The processor time this thread has taken: what reading and drawing cost, however busy the
+// machine is with others.
+std::chrono::nanoseconds cpuNow()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
+// One part of a shape: `curves` cubics through points scattered over a square of `span` units
+// from `at`, stroked `width` wide, or filled when the width is 0.
+struct Scribble
+{
+    uint32_t curves = 0;
+    float span = 100, width = 1, at = 0;
+};
+
+// A root clip placing `shapes` distinct shapes, each of `parts` scribbles, scaled by `scale`.
+std::string scribbles(Scribble part, uint32_t parts = 1, uint32_t shapes = 1, double scale = 1)
+{
+    Bytes b;
+    b.head(0).u32(1 + shapes);
+    b.u32(0).u8(0).u32(1).u8(0).u32(shapes);
+    for (uint32_t i = 0; i < shapes; ++i) {
+        b.u32(1 + i).u32(0).u32(1).u32(1).u32(0).u8(0);
+        b.u32(1).u32(1).f64(0).f64(0).f64(scale).f64(scale).f64(0).f64(1).u8(0).u8(0);
+    }
+    b.u32(0).u32(0);
+    uint32_t seed = 7;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return part.at + part.span * float(seed >> 8) / float(1 << 24);
+    };
+    for (uint32_t i = 0; i < shapes; ++i) {
+        b.u32(0).u8(1).f64(part.at).f64(part.at).f64(part.span).f64(part.span).u32(parts);
+        for (uint32_t p = 0; p < parts; ++p) {
+            bool fill = part.width == 0;
+            b.u8(0).f32(part.width);
+            if (fill)
+                b.u8(1).u32(0xFF0000FF).u8(0).u8(0);
+            else
+                b.u8(0).u8(1).u32(0xFF0000FF).u8(0);
+            b.u32(part.curves + 1).u8(0).f32(next()).f32(next());
+            for (uint32_t c = 0; c < part.curves; ++c) {
+                b.u8(2);
+                for (int k = 0; k < 6; ++k) b.f32(next());
+            }
+        }
+    }
+    return b.s_;
+}
+
 }  // namespace
 
 // Twenty clips each holding the next eight times are 13 KB on disk and 8^20 instances when built:
@@ -350,5 +406,73 @@ TEST(MovieLimits, PicturesOfTooManyPixelsAreRefusedAndThoseDrawnAreBounded)
             EXPECT_LT(took, std::chrono::milliseconds(100));
         }
         EXPECT_LT(peakBytes() - before, 96 * MiB);
+    }
+}
+
+// A shape of many crossing curves, wide strokes or far points held one frame for seconds inside
+// the rasteriser. Past the bounds on what one shape may ask, a movie is refused as unreadable at
+// once; inside them, a frame draws what its budget allows and leaves the rest to later frames,
+// so that no draw holds the loop, and a movie that fits is drawn whole.
+TEST(MovieLimits, NoShapeHoldsADrawForLong)
+{
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        const char* refusal;  // null: drawn
+        bool spread = false;  // drawn over several frames, past one frame's budget
+    };
+    const Case cases[] = {
+        {"20,000 curves in a part", scribbles({20000}), "path commands in a part"},
+        {"5 parts of 4,000 curves", scribbles({4000}, 5), "path commands"},
+        {"a stroke 10,000 wide", scribbles({10, 100, 10000}), "stroke width"},
+        {"points a billion units away", scribbles({10, 100, 1, 1e9f}), "extent"},
+        {"4,000 curves across the screen", scribbles({4000, 700}), nullptr},
+        {"4,000 curves in five units", scribbles({4000, 5}), nullptr},
+        {"4,000 crossing curves filled", scribbles({4000, 700, 0}), nullptr},
+        {"4,000 curves stroked 256 wide", scribbles({4000, 100, 256}), nullptr},
+        {"500 curves scaled 40 times", scribbles({500, 10}, 1, 1, 40), nullptr},
+        {"60 shapes of 300 crossing curves", scribbles({300, 700}, 1, 60), nullptr},
+        {"4 shapes of 3 parts of 60 curves", scribbles({60, 300}, 3, 4), nullptr, true},
+        // Each part fits a frame's budget, all four do not: never drawn, rather than tried again
+        // every frame.
+        {"a shape of 4 parts of 60 curves", scribbles({60, 300}, 4), nullptr},
+    };
+    constexpr int width = 1024, height = 768;
+    std::vector<uint8_t> pixels(size_t(width) * height * 4);
+    Surface target{pixels.data(), width, height, width * 4};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto start = cpuNow();
+        std::shared_ptr<const movie::Movie> m;
+        std::string refusal;
+        try {
+            m = movie::read(c.bytes);
+        } catch (const movie::FormatError& e) {
+            refusal = e.what();
+        }
+        if (c.refusal) {
+            EXPECT_LT(cpuNow() - start, std::chrono::milliseconds(20));
+            EXPECT_NE(refusal.find(c.refusal), std::string::npos) << refusal;
+            continue;
+        }
+        ASSERT_TRUE(m) << refusal;
+        Engine e{EngineConfig{}};
+        Movie mv = e.adopt(m);
+        e.stage().addChild(mv.root());
+        Renderer r;
+        auto longest = std::chrono::nanoseconds::zero();
+        Repaint last;
+        bool deferred = false;
+        for (int frame = 0; frame < 8; ++frame) {
+            auto before = cpuNow();
+            last = r.draw(e, target, 1, {0, 0}, frame == 0 ? Target::Fresh : Target::Kept);
+            deferred |= last.unfinished;
+            longest = std::max(longest, cpuNow() - before);
+        }
+        EXPECT_LT(longest, std::chrono::milliseconds(50))
+            << std::chrono::duration<double, std::milli>(longest).count() << " ms";
+        EXPECT_FALSE(last.unfinished);
+        EXPECT_EQ(deferred, c.spread);
     }
 }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -554,6 +555,77 @@ TEST(Render, DrawsPicturesAtTheirRect)
         Canvas c(200, 120);
         paint(p, *root, c);
         expectProbes(c, probes, 10, caching ? "cached" : "vectors");
+    }
+}
+
+// An SVG document of a few kilobytes can hold the rasteriser for seconds or minutes: blurs over a
+// large area, or a path of many crossing curves. Painted as the loop paints, with a short wait for
+// pictures, no paint takes long, whether the picture is cached or drawn from vectors; a picture
+// past the deadline is given up and shown as nothing, and one that draws quickly still shows.
+TEST(Render, NoSvgPictureHoldsAPaint)
+{
+    const std::string head = R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300">)";
+    std::string blurred = head + R"(<filter id="f" x="-1" y="-1" width="3" height="3">)" +
+                          R"(<feGaussianBlur stdDeviation="60"/></filter>)";
+    for (int i = 0; i < 21; ++i) {
+        blurred += R"svg(<rect width="400" height="300" fill="#f00" filter="url(#f)"/>)svg";
+    }
+    blurred += "</svg>";
+    std::string crossing = head + R"(<path fill="none" stroke="#f00" d="M0 0)";
+    uint32_t seed = 7;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return std::to_string(seed >> 8 & 511);
+    };
+    for (int i = 0; i < 3000; ++i) {
+        crossing += " C" + next() + " " + next() + " " + next() + " " + next() + " " + next() +
+                    " " + next();
+    }
+    crossing += R"("/></svg>)";
+    struct Case
+    {
+        const char* name;
+        std::string svg;
+        bool givenUp;  // past the deadline, certainly
+        bool shown;    // drawn in the end
+    };
+    const Case cases[] = {
+        {"21 blurred rectangles", blurred, false, false},
+        {"3,000 crossing curves", crossing, true, false},
+        {"a square", svgSquare("#f00"), false, true},
+    };
+    for (const auto& c : cases) {
+        for (bool caching : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (caching ? ", cached" : ", vectors"));
+            auto m = pictureMovie({{movie::Blob::Kind::Svg, c.svg}}, {0, 0, 200, 150});
+            auto root = std::make_shared<Node>();
+            symbolNode(root, m, 0);
+            render::Painter p;
+            p.setCaching(caching);
+            p.setPictureWait(Renderer::loopPictureWaitMs);
+            std::string problems;
+            p.setReporter([&problems](const std::string& s) { problems += s + "\n"; });
+            Canvas canvas(200, 150);
+            using Clock = std::chrono::steady_clock;
+            const auto start = Clock::now();
+            double longest = 0;
+            bool unfinished = true;
+            while (unfinished && Clock::now() - start < std::chrono::seconds(5)) {
+                auto before = Clock::now();
+                unfinished = p.paint(root.get(), canvas.surface(), 1, {0, 0}, 200, 150).unfinished;
+                longest = std::max(
+                    longest,
+                    std::chrono::duration<double, std::milli>(Clock::now() - before).count());
+            }
+            EXPECT_LT(longest, 50);
+            EXPECT_FALSE(unfinished) << "still waiting for the picture";
+            if (c.givenUp) {
+                EXPECT_NE(problems.find("takes too long"), std::string::npos) << problems;
+            }
+            if (c.givenUp || c.shown) {
+                EXPECT_EQ(canvas.ink().any(), c.shown) << problems;
+            }
+        }
     }
 }
 

@@ -122,6 +122,24 @@ TEST(ZipReader, NotAZipSaysWhy)
     EXPECT_EQ(ZipReader::open(dir / "missing.zip"), nullptr);
 }
 
+// The count an archive's end declares is judged before its directory is read: in the plain end
+// record, or in the large archive's record behind it once the count passes 65535.
+TEST(ZipReader, RefusesMoreEntriesThanAllowedBeforeReadingThem)
+{
+    for (int count : {10, 70000}) {
+        TempDir dir;
+        ZipMaker many;
+        for (int i = 0; i < count; ++i) many.file(std::to_string(i), "", false);
+        many.write(dir / "many.zip");
+        std::string error;
+        EXPECT_EQ(ZipReader::open(dir / "many.zip", &error, std::uint64_t(count - 1)), nullptr);
+        EXPECT_NE(error.find(std::to_string(count) + " entries"), std::string::npos) << error;
+        auto zip = ZipReader::open(dir / "many.zip", &error, std::uint64_t(count));
+        ASSERT_NE(zip, nullptr) << count;
+        EXPECT_EQ(zip->entries().size(), size_t(count));
+    }
+}
+
 TEST(SafeRelativePath, ChecksWholeSteps)
 {
     const std::pair<const char*, bool> cases[] = {

@@ -139,16 +139,6 @@ std::string tabMovie(const std::string& label)
     return mb.bytes();
 }
 
-std::string gameMovie()
-{
-    MovieBuilder mb;
-    auto root = mb.clip();
-    root.place(box(mb, 1024, 768), "backdrop", At(512, 384));
-    root.place(boxClip(mb, {}, 200, 200), "answer", At(512, 500));
-    mb.setRoot(root);
-    return mb.bytes();
-}
-
 std::string xmlEscape(const std::string& s)
 {
     std::string out;
@@ -166,6 +156,16 @@ std::string xmlEscape(const std::string& s)
 }
 
 }  // namespace
+
+std::string gameMovie()
+{
+    MovieBuilder mb;
+    auto root = mb.clip();
+    root.place(box(mb, 1024, 768), "backdrop", At(512, 384));
+    root.place(boxClip(mb, {}, 200, 200), "answer", At(512, 500));
+    mb.setRoot(root);
+    return mb.bytes();
+}
 
 std::vector<FixtureSubject> standardCatalogue()
 {

@@ -53,5 +53,7 @@ std::vector<FixtureSubject> pictureCatalogue();
 
 // The test game: it ends when its "answer" is tapped.
 inline constexpr const char* testGameClass = "Gen_TestTap";
+// The test game's movie: a backdrop and its "answer".
+std::string gameMovie();
 
 }  // namespace rz::test

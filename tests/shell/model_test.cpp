@@ -6,6 +6,7 @@
 
 #include "content/download_data.h"
 #include "driver.h"
+#include "fixture.h"
 #include "platform/device.h"
 #include "shell/catalogue.h"
 #include "shell/data_files.h"
@@ -97,7 +98,9 @@ TEST(Packs, ThePresenceTestReadsEveryFormOfAPackEntry)
     auto make = [&](const std::string& pack, int files) {
         fs::create_directories(root.path / pack / "SWF");
         for (int i = 0; i < files; ++i)
-            std::ofstream(root.path / pack / "SWF" / (std::to_string(i) + ".movie"));
+            std::ofstream(root.path / pack / "SWF" / (std::to_string(i) + ".movie"),
+                          std::ios::binary)
+                << test::gameMovie();
     };
     make("A_Purchase", 2);
     make("B_Purchase", 1);

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -29,6 +31,12 @@ ZipMaker& ZipMaker::link(std::string name, std::string target)
     return *this;
 }
 
+ZipMaker& ZipMaker::zeros(std::string name, std::uint64_t size)
+{
+    entries_.push_back({std::move(name), {}, Entry::Kind::Zeros, true, size});
+    return *this;
+}
+
 ZipMaker& ZipMaker::tree(const fs::path& dir)
 {
     for (auto& e : fs::recursive_directory_iterator(dir)) {
@@ -40,28 +48,71 @@ ZipMaker& ZipMaker::tree(const fs::path& dir)
     return *this;
 }
 
-void ZipMaker::write(const fs::path& file) const
+namespace {
+
+struct Zeros
 {
-    std::string b = bytes();
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(b.data(), std::streamsize(b.size()));
-    if (!out) throw std::runtime_error("cannot write " + file.string());
+    std::uint64_t size, at = 0;
+    zip_error_t error{};
+};
+
+zip_int64_t readZeros(void* state, void* data, zip_uint64_t len, zip_source_cmd_t cmd)
+{
+    auto* z = static_cast<Zeros*>(state);
+    switch (cmd) {
+        case ZIP_SOURCE_OPEN:
+            z->at = 0;
+            return 0;
+        case ZIP_SOURCE_READ: {
+            zip_uint64_t n = std::min<zip_uint64_t>(len, z->size - z->at);
+            std::memset(data, 0, n);
+            z->at += n;
+            return zip_int64_t(n);
+        }
+        case ZIP_SOURCE_CLOSE:
+            return 0;
+        case ZIP_SOURCE_STAT: {
+            auto* st = static_cast<zip_stat_t*>(data);
+            zip_stat_init(st);
+            st->size = z->size;
+            st->valid |= ZIP_STAT_SIZE;
+            return sizeof(*st);
+        }
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&z->error, data, len);
+        case ZIP_SOURCE_FREE:
+            delete z;
+            return 0;
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ,
+                                                  ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                                  ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+        default:
+            return -1;
+    }
 }
 
-std::string ZipMaker::bytes() const
+}  // namespace
+
+void ZipMaker::write(const fs::path& file) const
 {
-    zip_error_t err;
-    zip_error_init(&err);
-    zip_source_t* src = zip_source_buffer_create(nullptr, 0, 0, &err);
-    zip_t* z = zip_open_from_source(src, ZIP_TRUNCATE, &err);
-    if (!z) throw std::runtime_error("cannot make a zip");
-    zip_source_keep(src);
+    int code = 0;
+    zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    if (!z) throw std::runtime_error("cannot make " + file.string());
+    fill(z);
+    if (zip_close(z) != 0) throw std::runtime_error("cannot write " + file.string());
+}
+
+void ZipMaker::fill(zip_t* z) const
+{
     for (const Entry& e : entries_) {
         zip_int64_t i = -1;
         if (e.kind == Entry::Kind::Folder) {
             i = zip_dir_add(z, e.name.c_str(), ZIP_FL_ENC_UTF_8);
         } else {
-            zip_source_t* data = zip_source_buffer(z, e.bytes.data(), e.bytes.size(), 0);
+            zip_source_t* data = e.kind == Entry::Kind::Zeros
+                                     ? zip_source_function(z, readZeros, new Zeros{e.zeros})
+                                     : zip_source_buffer(z, e.bytes.data(), e.bytes.size(), 0);
             i = zip_file_add(z, e.name.c_str(), data, ZIP_FL_ENC_UTF_8);
             if (i >= 0)
                 zip_set_file_compression(z, zip_uint64_t(i),
@@ -72,6 +123,17 @@ std::string ZipMaker::bytes() const
             zip_file_set_external_attributes(z, zip_uint64_t(i), 0, ZIP_OPSYS_UNIX,
                                              zip_uint32_t(S_IFLNK | 0777) << 16);
     }
+}
+
+std::string ZipMaker::bytes() const
+{
+    zip_error_t err;
+    zip_error_init(&err);
+    zip_source_t* src = zip_source_buffer_create(nullptr, 0, 0, &err);
+    zip_t* z = zip_open_from_source(src, ZIP_TRUNCATE, &err);
+    if (!z) throw std::runtime_error("cannot make a zip");
+    zip_source_keep(src);
+    fill(z);
     if (zip_close(z) != 0) throw std::runtime_error("cannot write a zip");
     zip_source_open(src);
     zip_source_seek(src, 0, SEEK_END);

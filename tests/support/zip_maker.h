@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+struct zip;  // libzip's archive
+
 namespace rz::test {
 
 class ZipMaker
@@ -17,9 +19,12 @@ class ZipMaker
     ZipMaker& file(std::string name, std::string bytes, bool deflate = true);
     ZipMaker& folder(std::string name);
     ZipMaker& link(std::string name, std::string target);
+    // `size` zero bytes, deflated as they are written: a bomb of any size that is never held.
+    ZipMaker& zeros(std::string name, std::uint64_t size);
     // Every regular file under `dir`, named by its path relative to `dir`.
     ZipMaker& tree(const std::filesystem::path& dir);
     std::string bytes() const;
+    // Straight into the file, so that a large archive is never held either.
     void write(const std::filesystem::path& file) const;
 
   private:
@@ -30,10 +35,13 @@ class ZipMaker
         {
             File,
             Folder,
-            Link
+            Link,
+            Zeros
         } kind;
         bool deflate;
+        std::uint64_t zeros = 0;
     };
+    void fill(::zip* z) const;
     std::vector<Entry> entries_;
 };
 

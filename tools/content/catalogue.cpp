@@ -166,6 +166,75 @@ const XmlElement& sharedData(std::string_view relativePath)
     return *it->second;
 }
 
+namespace {
+
+// The words a Game element's lists hold, lower-cased: its OPTIONS and ARR texts cut at every mark
+// that joins their parts, and the kind that Question2 names for a list that has no header.
+std::set<std::string> wordsOf(const XmlElement& game)
+{
+    std::set<std::string> words;
+    auto add = [&](const std::string& text) {
+        std::string word;
+        for (char ch : text + ',') {
+            if (std::string_view(",#$_").find(ch) == std::string_view::npos) {
+                word += char(std::tolower(uint8_t(ch)));
+            } else if (!word.empty()) {
+                words.insert(word);
+                word.clear();
+            }
+        }
+    };
+    add(game.attr("Question2"));
+    for (auto& child : game.children) {
+        for (const char* key : {"OPTIONS", "ARR"}) add(child.attr(key));
+    }
+    return words;
+}
+
+// A comma-separated list, lower-cased.
+std::vector<std::string> splitList(std::string_view text)
+{
+    std::vector<std::string> out(1);
+    for (char ch : text) {
+        if (ch == ',')
+            out.emplace_back();
+        else
+            out.back() += char(std::tolower(uint8_t(ch)));
+    }
+    return out;
+}
+
+// Gives each Game element the entries of the table of what words also are that its own words
+// need, as ALSO="square:rectangle,sheep:bleat", so that its draws can keep an option that also
+// answers the question away from the right one, and its checks can refuse data that offers one.
+void addMeanings(const fs::path& table, std::vector<Activity>& activities)
+{
+    if (!fs::exists(table)) return;
+    XmlElement doc = readXmlFile(table);
+    for (auto& a : activities) {
+        if (!a.game) continue;
+        std::set<std::string> words = wordsOf(*a.game);
+        std::string also;
+        for (auto* w : doc.childrenNamed("word")) {
+            std::string name = w->attr("name");
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](char ch) { return char(std::tolower(uint8_t(ch))); });
+            if (!words.count(name)) continue;
+            // Only what the activity also holds can stand beside the word; a list's header may
+            // name it in the plural.
+            std::string others;
+            for (const std::string& o : splitList(w->attr("also"))) {
+                if (!words.count(o) && !words.count(o + 's')) continue;
+                others += (others.empty() ? "" : "|") + o;
+            }
+            if (!others.empty()) also += (also.empty() ? "" : ",") + name + ':' + others;
+        }
+        if (!also.empty()) a.game->attributes.emplace_back("ALSO", also);
+    }
+}
+
+}  // namespace
+
 Catalogue readCatalogue(const fs::path& dataDir)
 {
     {
@@ -201,6 +270,7 @@ Catalogue readCatalogue(const fs::path& dataDir)
         for (auto* a : doc.childrenNamed("activity"))
             c.activities.push_back(readActivity(*a, defaults, f, dataDir / "activities"));
     }
+    addMeanings(dataDir / "words" / "meanings.xml", c.activities);
     for (auto& a : c.activities) {
         for (auto& t : c.topics) {
             if (t.subject == a.subject && t.name == a.topic) t.items.push_back(&a);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <tuple>
 #include <unordered_map>
@@ -338,18 +339,26 @@ class Art
     // Rectangles, in its own units, that hold all of its ink: the whole bounds unless it knows
     // better.
     virtual void inkBoxes(const std::function<void(const Rect&)>& box) { box(bounds()); }
+    // Whether drawing under `m` may leave any ink.
+    virtual bool drawsAt(const Matrix&) { return true; }
+    // Art rasterised off the loop: whether `out`, a new w x h bitmap of it under `m`, is ready.
+    // Nothing when it is drawn here.
+    virtual std::optional<bool> rasterOffLoop(const Matrix&, int, int, SurfacePtr&)
+    {
+        return std::nullopt;
+    }
 };
 
 class PartsArt final : public Art
 {
   public:
-    explicit PartsArt(const std::vector<movie::ShapePart>& parts) : parts_(parts) {}
+    // Shapes from movies come with the frame's budget; drawings made in code are our own.
+    PartsArt(const std::vector<movie::ShapePart>& parts, DrawBudget* budget)
+        : parts_(parts), budget_(budget)
+    {}
     Rect bounds() override { return partsBounds(parts_); }
-    bool draw(cairo_t* cr) override
-    {
-        drawParts(cr, parts_);
-        return true;
-    }
+    bool draw(cairo_t* cr) override { return drawParts(cr, parts_, budget_); }
+    bool drawsAt(const Matrix& m) override { return !budget_ || drawsAny(parts_, m); }
     void inkBoxes(const std::function<void(const Rect&)>& box) override
     {
         for (const auto& part : parts_) box(partBounds(part));
@@ -357,6 +366,7 @@ class PartsArt final : public Art
 
   private:
     const std::vector<movie::ShapePart>& parts_;
+    DrawBudget* budget_;
 };
 
 class TextArt final : public Art
@@ -385,14 +395,16 @@ class PictureArt final : public Art
   public:
     using Report = std::function<void(const std::string&)>;
     PictureArt(PictureStore& store, std::shared_ptr<const void> owner, const std::string& bytes,
-               movie::Blob::Kind kind, const Rect& rect, const Node& node, const Report& report)
+               movie::Blob::Kind kind, const Rect& rect, const Node& node, const Report& report,
+               PictureWait& wait)
         : store_(store),
           owner_(std::move(owner)),
           bytes_(bytes),
           kind_(kind),
           rect_(rect),
           node_(node),
-          report_(report)
+          report_(report),
+          wait_(wait)
     {}
     Rect bounds() override
     {
@@ -406,12 +418,29 @@ class PictureArt final : public Art
     {
         Decoded& d = decoded();
         if (!d.ok()) return false;
+        if (d.rasters) {
+            if (waiting_) return false;  // for its bitmap, this paint
+            cairo_matrix_t cm;
+            cairo_get_matrix(cr, &cm);
+            Matrix m{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
+            if (!allowed(d.rasters->onLoop({owner_, bytes_}, pictureArea(d, rect_), m, wait_)))
+                return false;
+        }
         if (!drawPicture(cr, d, rect_)) {
             d.error = "cannot be drawn";  // nor tried again
             fail(d.error);
             return false;
         }
         return true;
+    }
+    std::optional<bool> rasterOffLoop(const Matrix& m, int w, int h, SurfacePtr& out) override
+    {
+        Decoded& d = decoded();
+        if (!d.ok() || !d.rasters) return std::nullopt;
+        auto state =
+            d.rasters->raster({owner_, bytes_}, pictureArea(d, rect_), m, w, h, wait_, out);
+        waiting_ = waiting_ || state == SvgRasters::State::Waiting;
+        return allowed(state);
     }
 
     // Equal pictures drawn into equal rectangles have equal pixels, whichever movie or node holds
@@ -430,6 +459,15 @@ class PictureArt final : public Art
     }
 
   private:
+    // Whether what the rasters say lets it be drawn; a picture too slow to draw is given up.
+    bool allowed(SvgRasters::State s)
+    {
+        if (s == SvgRasters::State::TooSlow) {
+            decoded().error = "takes too long to draw";
+            fail(decoded().error);
+        }
+        return s == SvgRasters::State::Ready;
+    }
     Decoded& decoded()
     {
         if (!d_) {
@@ -452,6 +490,8 @@ class PictureArt final : public Art
     Rect rect_;
     const Node& node_;
     const Report& report_;
+    PictureWait& wait_;
+    bool waiting_ = false;
     std::shared_ptr<Decoded> d_;
     bool reported_ = false;
 };
@@ -478,6 +518,9 @@ struct Painter::Impl
     bool caching = true;
     std::function<void(const std::string&)> report;
     PaintStats stats;
+    DrawBudget budget;
+    double pictureWaitMs = std::numeric_limits<double>::infinity();
+    PictureWait wait;
     uint64_t frame = 0;
     cairo_t* cr = nullptr;
     Matrix stageToDevice;
@@ -698,19 +741,19 @@ void Painter::Impl::content(const Node& n, const Matrix& m, double opacity)
     // Keys and art are made only for leaves that this pass can reach: most passes repaint a small
     // part of the screen, and a text's key is a string.
     if (!n.drawing.empty() && reaches(n, Slot::Drawing)) {
-        PartsArt art(n.drawing);
+        PartsArt art(n.drawing, nullptr);
         leaf(n, Slot::Drawing, {nullptr, partsHash(n.drawing)}, {}, false, art, mm, opacity);
     }
     if (n.symbol && reaches(n, Slot::Symbol)) {
         const auto& body = n.symbol->body;
         if (auto* shape = std::get_if<movie::Shape>(&body)) {
-            PartsArt art(shape->parts);
+            PartsArt art(shape->parts, &budget);
             leaf(n, Slot::Symbol, {n.symbol}, artOwner(n), false, art, mm, opacity);
         } else if (auto* pic = std::get_if<movie::Picture>(&body)) {
             if (n.movie && pic->blob < n.movie->blobs.size()) {
                 const movie::Blob& blob = n.movie->blobs[pic->blob];
                 PictureArt art(pictures, std::shared_ptr<const void>(n.movie, &blob.bytes),
-                               blob.bytes, blob.kind, pic->rect, n, report);
+                               blob.bytes, blob.kind, pic->rect, n, report, wait);
                 leaf(n, Slot::Symbol, art.key(), art.keeper(), true, art, mm, opacity);
             }
         }
@@ -719,7 +762,7 @@ void Painter::Impl::content(const Node& n, const Matrix& m, double opacity)
         const std::string& bytes = *n.pictureBytes;
         PictureArt art(pictures, n.pictureBytes, bytes,
                        sniffBitmap(bytes).value_or(movie::Blob::Kind::Png), n.pictureRect, n,
-                       report);
+                       report, wait);
         leaf(n, Slot::Bitmap, art.key(), art.keeper(), true, art, mm, opacity);
     }
     if (n.text && reaches(n, Slot::Text)) {
@@ -902,6 +945,7 @@ Painter::Impl::Raster Painter::Impl::rasterise(const ArtKey& key,
 {
     Rect b = art.bounds();
     if (b.isEmpty() || !(b.w > 0 || b.h > 0)) return Raster::Nothing;
+    if (!art.drawsAt({key.sx, 0, 0, key.sy, 0, 0})) return Raster::Nothing;
     // A mirrored picture is rasterised mirrored, and blitted like any other.
     auto [x0, x1] = std::minmax({b.x * key.sx, b.right() * key.sx});
     auto [y0, y1] = std::minmax({b.y * key.sy, b.bottom() * key.sy});
@@ -923,14 +967,20 @@ Painter::Impl::Raster Painter::Impl::rasterise(const ArtKey& key,
         }
     }
     if (bytes > cache.budget() / 2 || !cache.makeRoom(bytes, frame)) return Raster::Uncacheable;
-    SurfacePtr s = newBitmapSurface(int(w), int(h));
-    if (!s) return Raster::Uncacheable;
-    ContextPtr c(cairo_create(s.get()));
-    setMatrix(c.get(), {key.sx, 0, 0, key.sy, -l, -t});
-    bool ok = art.draw(c.get());
-    if (!ok || cairo_status(c.get()) != CAIRO_STATUS_SUCCESS) return Raster::Nothing;
-    c.reset();
-    cairo_surface_flush(s.get());
+    const Matrix at{key.sx, 0, 0, key.sy, -l, -t};
+    SurfacePtr s;
+    if (auto ready = art.rasterOffLoop(at, int(w), int(h), s)) {
+        if (!*ready) return Raster::Nothing;
+    } else {
+        s = newBitmapSurface(int(w), int(h));
+        if (!s) return Raster::Uncacheable;
+        ContextPtr c(cairo_create(s.get()));
+        setMatrix(c.get(), at);
+        bool ok = art.draw(c.get());
+        if (!ok || cairo_status(c.get()) != CAIRO_STATUS_SUCCESS) return Raster::Nothing;
+        c.reset();
+        cairo_surface_flush(s.get());
+    }
     Bitmap bitmap{std::move(s), int(l), int(t), int(w), int(h)};
     trimToInk(bitmap);
     findOpaque(bitmap, b, key.sx, key.sy);
@@ -1171,14 +1221,20 @@ bool Painter::Impl::rasteriseTiles(const Bitmap& whole, const ArtKey& key,
         // Huge pages only where the ink is known to reach over nearly all of what is drawn: a
         // huge page under little squares far apart would hold 2 MiB, if only for a moment.
         InkReach reach(art, key.sx, key.sy, l, t, r - l, b - t);
-        SurfacePtr drawn = newBitmapSurface(
-            r - l, b - t, [&](int top, int bottom) { return reach.dense(top, bottom); });
-        if (!drawn) return false;
-        ContextPtr c(cairo_create(drawn.get()));
-        setMatrix(c.get(), {key.sx, 0, 0, key.sy, double(-l), double(-t)});
-        if (!art.draw(c.get()) || cairo_status(c.get()) != CAIRO_STATUS_SUCCESS) return false;
-        c.reset();
-        cairo_surface_flush(drawn.get());
+        const Matrix at{key.sx, 0, 0, key.sy, double(-l), double(-t)};
+        SurfacePtr drawn;
+        if (auto ready = art.rasterOffLoop(at, r - l, b - t, drawn)) {
+            if (!*ready) return false;
+        } else {
+            drawn = newBitmapSurface(r - l, b - t,
+                                     [&](int top, int bottom) { return reach.dense(top, bottom); });
+            if (!drawn) return false;
+            ContextPtr c(cairo_create(drawn.get()));
+            setMatrix(c.get(), at);
+            if (!art.draw(c.get()) || cairo_status(c.get()) != CAIRO_STATUS_SUCCESS) return false;
+            c.reset();
+            cairo_surface_flush(drawn.get());
+        }
         const unsigned char* from = cairo_image_surface_get_data(drawn.get());
         int fromStride = cairo_image_surface_get_stride(drawn.get());
         auto lineAt = [&](int x, int y) {
@@ -1494,7 +1550,7 @@ void Painter::Impl::stockContent(const Node& n, const Matrix& m, double opacity,
             if (n.movie && pic->blob < n.movie->blobs.size()) {
                 const movie::Blob& blob = n.movie->blobs[pic->blob];
                 PictureArt pa(pictures, std::shared_ptr<const void>(n.movie, &blob.bytes),
-                              blob.bytes, blob.kind, pic->rect, n, report);
+                              blob.bytes, blob.kind, pic->rect, n, report, wait);
                 stockLeaf(n, Slot::Symbol, {}, art, &pa, pa.area(), mm, opacity, ctx);
             }
         }
@@ -1505,7 +1561,7 @@ void Painter::Impl::stockContent(const Node& n, const Matrix& m, double opacity,
         mixIn(art, n.pictureRect);
         PictureArt pa(pictures, n.pictureBytes, *n.pictureBytes,
                       sniffBitmap(*n.pictureBytes).value_or(movie::Blob::Kind::Png), n.pictureRect,
-                      n, report);
+                      n, report, wait);
         stockLeaf(n, Slot::Bitmap, {}, art, &pa, pa.area(), mm, opacity, ctx);
     }
     if (n.text) {
@@ -1778,6 +1834,8 @@ Repaint Painter::paint(const Node* root, const Surface& target, double scale, Po
 {
     Impl& d = *impl_;
     d.stats = {};
+    d.budget = {};
+    d.wait = {d.pictureWaitMs, 0};
     if (!target.pixels || target.width <= 0 || target.height <= 0 ||
         target.stride < target.width * 4 || target.stride % 4 != 0) {
         return {};
@@ -1829,6 +1887,11 @@ Repaint Painter::paint(const Node* root, const Surface& target, double scale, Po
     d.damaged.clear();
     d.covers.clear();
     d.cr = nullptr;
+    d.stats.refused = d.budget.refused;
+    d.stats.deferred = d.budget.deferred;
+    // What waited for a later frame is drawn then, with all that lies over it.
+    result.unfinished = d.budget.deferred > 0 || d.wait.pending > 0;
+    if (result.unfinished) d.haveLast = false;
     cr.reset();
     cairo_surface_flush(surface.get());
 
@@ -1899,6 +1962,10 @@ void Painter::setCacheBudget(std::size_t bytes)
 std::size_t Painter::cacheBytes() const
 {
     return impl_->cache.bytes();
+}
+void Painter::setPictureWait(double ms)
+{
+    impl_->pictureWaitMs = ms;
 }
 void Painter::setCaching(bool on)
 {

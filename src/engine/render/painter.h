@@ -26,6 +26,8 @@ struct PaintStats
     int transformed = 0;  // a picture from a cached bitmap under rotation or zoom
     int vectors = 0;      // drawn from vectors
     int hidden = 0;       // not drawn, under opaque art drawn later
+    int refused = 0;      // shape parts too costly to draw at all
+    int deferred = 0;     // shape parts left for a later frame, past the frame's budget
 };
 
 class Painter
@@ -44,6 +46,9 @@ class Painter
 
     void setCacheBudget(std::size_t bytes);
     std::size_t cacheBytes() const;
+    // How long one paint may wait for pictures drawn off the loop (SVG documents), which are
+    // otherwise shown by a later paint; without a bound, each waits until it is ready or given up.
+    void setPictureWait(double ms);
     void setCaching(bool on);  // off: every leaf from vectors, pictures from their documents
     void setReporter(std::function<void(const std::string&)> report);  // pictures that fail
     const PaintStats& stats() const;

@@ -36,6 +36,7 @@ Decoded decodeSvg(const std::string& bytes)
         return d;
     }
     d.svg.reset(h);
+    d.rasters = std::make_unique<SvgRasters>();
     double w = 0, h2 = 0;
     if (rsvg_handle_get_intrinsic_size_in_pixels(h, &w, &h2) && std::isfinite(w) &&
         std::isfinite(h2)) {

@@ -17,12 +17,14 @@
 #include "engine/movie_data.h"
 #include "engine/picture_header.h"
 #include "engine/render/cairo_util.h"
+#include "engine/render/svg_rasters.h"
 
 namespace rz::render {
 
 struct Decoded
 {
     GPtr<RsvgHandle> svg;
+    std::unique_ptr<SvgRasters> rasters;  // with `svg`: what is drawn of it off the loop
     SurfacePtr image;
     double width = 0, height = 0;  // natural size; 0 when an SVG has none
     std::string error;             // why it cannot be drawn; empty when it can

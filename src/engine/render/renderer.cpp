@@ -14,6 +14,11 @@ struct Renderer::Impl
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
 Renderer::~Renderer() = default;
 
+void Renderer::setPictureWait(double ms)
+{
+    impl_->painter.setPictureWait(ms);
+}
+
 Repaint Renderer::draw(Engine& engine, const Surface& target, double scale, Point offset,
                        Target kept)
 {

@@ -33,6 +33,7 @@ struct Repaint
 {
     bool whole = false;
     std::vector<Rect> rects;  // `whole`: the target's own rectangle
+    bool unfinished = false;  // art was left for the next draw, which should follow soon
     bool nothing() const { return rects.empty(); }
 };
 
@@ -51,6 +52,12 @@ class Renderer
 
     void setCacheBudget(std::size_t bytes);
     std::size_t cacheBytes() const;
+
+    // How long one draw may wait for SVG pictures, which are rasterised off the caller's thread
+    // and otherwise shown by a later draw (`Repaint::unfinished`). Without a bound, as for a
+    // single picture taken, each is waited for until it is ready or given up.
+    void setPictureWait(double ms);
+    static constexpr double loopPictureWaitMs = 20;  // for a loop that keeps its frame rate
 
   private:
     struct Impl;

@@ -118,14 +118,122 @@ void mixPaint(uint64_t& h, const std::optional<movie::Paint>& p)
 
 }  // namespace
 
-void drawParts(cairo_t* cr, const std::vector<movie::ShapePart>& parts)
+double partCost(const movie::ShapePart& part, const Matrix& m)
 {
+    // Measured on the image surface: about 0.3 us a segment, 40 ns for each pixel of height an
+    // edge spans, and 0.16 ns for each pair of segments, which is what crossings cost when
+    // every one crosses every other.
+    constexpr double perSegment = 3e-4, perPixel = 4e-5, perPair = 1.6e-7;
+    constexpr double tolerance = 0.1;  // the context's default, in device pixels
+    bool stroke = shows(part.stroke) && part.strokeWidth > 0;
+    double width = 0;
+    if (stroke) {
+        double w = part.strokeWidth;
+        width = w * std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+    }
+    double segments = 0, height = 0;
+    double x = 0, y = 0, startX = 0, startY = 0;
+    for (const auto& c : part.path) {
+        double px[4] = {x}, py[4] = {y};
+        int n = operands(c.op) / 2;
+        for (int i = 0; i < n; ++i) {
+            Point p = m.apply(Point{c.p[2 * i], c.p[2 * i + 1]});
+            px[i + 1] = p.x;
+            py[i + 1] = p.y;
+        }
+        if (c.op == movie::PathCommand::Op::Move) {
+            x = startX = px[1];
+            y = startY = py[1];
+            continue;
+        }
+        if (c.op == movie::PathCommand::Op::Close) {
+            px[1] = startX;
+            py[1] = startY;
+            n = 1;
+        }
+        // A cubic flattens into about as many lines as the square root of its second
+        // differences over the tolerance.
+        double lines = 1;
+        if (n == 3) {
+            double ax = px[0] - 2 * px[1] + px[2], ay = py[0] - 2 * py[1] + py[2];
+            double bx = px[1] - 2 * px[2] + px[3], by = py[1] - 2 * py[2] + py[3];
+            double bend = std::max(std::hypot(ax, ay), std::hypot(bx, by));
+            lines = std::max(1.0, std::ceil(std::sqrt(0.75 * bend / tolerance)));
+        }
+        auto [top, bottom] = std::minmax_element(py, py + n + 1);
+        double h = *bottom - *top;
+        segments += stroke ? 2 * lines : lines;
+        height += stroke ? 2 * (h + width) + 2 * lines * width : h;
+        x = px[n];
+        y = py[n];
+    }
+    return segments * perSegment + height * perPixel + segments * segments * perPair;
+}
+
+namespace {
+
+// Whether the part leaves any ink at all.
+bool drawable(const movie::ShapePart& part)
+{
+    bool shown = shows(part.fill) || (shows(part.stroke) && part.strokeWidth > 0);
+    return shown && !part.path.empty() && finite(part);
+}
+
+// Which parts a budget lets be drawn under `m`, and what they cost together. A shape is drawn
+// whole or not at all in a frame: one whose parts cost more together than a frame allows would
+// otherwise be begun again every frame and never finished.
+struct Plan
+{
+    std::vector<bool> drawn;
+    double cost = 0;
+    int refused = 0;
+};
+
+Plan plan(const std::vector<movie::ShapePart>& parts, const Matrix& m)
+{
+    Plan p;
+    p.drawn.resize(parts.size());
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (!drawable(parts[i])) continue;
+        double cost = partCost(parts[i], m);
+        if (cost <= DrawBudget::partMs) {
+            p.drawn[i] = true;
+            p.cost += cost;
+        } else {
+            ++p.refused;
+        }
+    }
+    if (!(p.cost <= DrawBudget::frameMs)) {
+        p.refused += int(std::count(p.drawn.begin(), p.drawn.end(), true));
+        p.drawn.assign(parts.size(), false);
+        p.cost = 0;
+    }
+    return p;
+}
+
+}  // namespace
+
+bool drawParts(cairo_t* cr, const std::vector<movie::ShapePart>& parts, DrawBudget* budget)
+{
+    std::vector<bool> drawn;
+    if (budget) {
+        cairo_matrix_t cm;
+        cairo_get_matrix(cr, &cm);
+        Plan p = plan(parts, {cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0});
+        if (p.cost > budget->left) {
+            ++budget->deferred;
+            return false;
+        }
+        budget->left -= p.cost;
+        budget->refused += p.refused;
+        drawn = std::move(p.drawn);
+    }
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (const auto& part : parts) {
-        if (part.path.empty() || !finite(part)) continue;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const auto& part = parts[i];
+        if (budget ? !drawn[i] : !drawable(part)) continue;
         bool fill = shows(part.fill), stroke = shows(part.stroke) && part.strokeWidth > 0;
-        if (!fill && !stroke) continue;
         buildPath(cr, part.path);
         if (fill) {
             cairo_set_fill_rule(cr,
@@ -144,6 +252,13 @@ void drawParts(cairo_t* cr, const std::vector<movie::ShapePart>& parts)
         }
     }
     cairo_new_path(cr);
+    return true;
+}
+
+bool drawsAny(const std::vector<movie::ShapePart>& parts, const Matrix& m)
+{
+    Plan p = plan(parts, m);
+    return std::find(p.drawn.begin(), p.drawn.end(), true) != p.drawn.end();
 }
 
 Rect partBounds(const movie::ShapePart& part)

@@ -255,7 +255,8 @@ std::vector<std::string> check(const Activity& a)
     const feed::Activity* row = games::findActivity(feed::activities(), a.game->attr("TYPE"));
     if (!row) return {"its TYPE names no activity of the feeding game"};
     feed::Lists lists = listsOf(a);
-    std::vector<std::string> out = feed::checkData(*row, lists);
+    std::vector<std::string> out =
+        feed::checkData(*row, lists, games::Meanings::parse(a.game->attr("ALSO")));
     if (a.game->intAttr("LOOP") < 0) out.push_back("LOOP cannot be negative");
     drag::checkLook(a, out);
     if (row->pictures) {

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "content/content_class.h"
+#include "content/drawn.h"
 #include "games/Gen/phonics.h"
 #include "games/Gen/tap/quiz_art.h"
 #include "games/Gen/tap/rounds.h"
@@ -46,6 +47,7 @@ tap::Data dataOf(const Activity& a)
         for (auto& c : a.game->children) options.push_back(c.attr("OPTIONS"));
     }
     tap::Data d = tap::dataOf(options);
+    if (a.game) d.also = games::Meanings::parse(a.game->attr("ALSO"));
     d.chartFrames = int(d.lists.size());
     return d;
 }
@@ -109,6 +111,7 @@ std::pair<int, int> fractionOf(std::string_view words)
 // The scales the measuring pictures are drawn against. A value beyond its scale could not be
 // read off it, so the data checks hold the lists to them.
 constexpr int scaleFeet = 10;
+constexpr double perFoot = 26, perCm = 34;
 constexpr double rulerCm = 21, rulerCmForInches = 23;
 constexpr int thermometerLow = -10, thermometerHigh = 50;
 
@@ -198,7 +201,7 @@ SymbolId writtenFraction(MovieBuilder& mb, int top, int bottom)
 SymbolId monsterByScale(MovieBuilder& mb, int feet, size_t which)
 {
     using namespace kit::svg;
-    const double perFoot = 26, top = -scaleFeet * perFoot;
+    const double top = -scaleFeet * perFoot;
     std::string art = rect({-96, top - 12, 22, -top + 24}, 8, fill(pal::woodLight));
     for (int f = 0; f <= scaleFeet; ++f)
         art += line({-96, -f * perFoot}, {f % 5 == 0 ? -66.0 : -74.0, -f * perFoot}, pal::ink, 3);
@@ -211,9 +214,11 @@ SymbolId monsterByScale(MovieBuilder& mb, int feet, size_t which)
     auto& colours = kit::monsterColours();
     SymbolId m =
         kit::monster(mb, shapes[which % shapes.size()], colours[(which + 2) % colours.size()]);
-    Rect b = kit::boundsOf(mb.movie(), m);
-    double s = feet * perFoot / b.h;
-    c.place(m, "monster", At(70 - (b.x + b.w / 2) * s, -(b.y + b.h) * s).scale(s));
+    // Its origin stands on the scale's 0, and it is scaled by what it draws standing, up to the
+    // top of its head: its bounds leave room for toppers it may not have.
+    Rect b = drawnBounds(mb.movie(), m);
+    double s = feet * perFoot / -b.y;
+    c.place(m, "monster", At(70 - (b.x + b.w / 2) * s, 0).scale(s));
     // The slider of the measure rests on the monster's head and points at its height.
     using namespace kit::svg;
     double y = -feet * perFoot;
@@ -226,7 +231,7 @@ SymbolId monsterByScale(MovieBuilder& mb, int feet, size_t which)
 // An object lying along a ruler from its 0, exactly as long as the data says.
 SymbolId objectOnRuler(MovieBuilder& mb, const std::string& name, int length, bool inches)
 {
-    const double perCm = 34, cms = inches ? rulerCmForInches : rulerCm;
+    const double cms = inches ? rulerCmForInches : rulerCm;
     const double left = -(cms * perCm + 100) / 2 + 24;
     double cm = inches ? length * 2.54 : length;
     ClipBuilder c = mb.clip();
@@ -816,9 +821,28 @@ void fractions(const tap::Data& d, std::vector<std::string>& out)
     }
 }
 
+// What is measured is drawn to its measure, as far as a child could read it off the scale: to a
+// quarter of its unit, or 3 % of a long measure.
+void needDrawnTo(const std::string& v, double drawn, std::string_view unit,
+                 std::vector<std::string>& out)
+{
+    double meant = tap::measureOf(v);
+    if (std::abs(drawn - meant) > std::max(0.25, 0.03 * meant))
+        out.push_back(fmt::format("{} is drawn {:.1f} {} against its measure of {:.0f}", v, drawn,
+                                  unit, meant));
+}
+
 void heights(const tap::Data& d, std::vector<std::string>& out)
 {
     needOnScale(d, scaleFeet, "height measure", out);
+    if (!out.empty()) return;
+    auto& values = list(d, 0);
+    for (size_t i = 0; i < values.size(); ++i) {
+        MovieBuilder mb;
+        SymbolId scale = monsterByScale(mb, tap::measureOf(values[i]), i);
+        // The scale's 0 is where the monster stands.
+        needDrawnTo(values[i], -drawnBounds(mb.movie(), scale, "monster").y / perFoot, "feet", out);
+    }
 }
 
 void objects(const tap::Data& d, std::vector<std::string>& out)
@@ -827,16 +851,37 @@ void objects(const tap::Data& d, std::vector<std::string>& out)
         needKnown(kit::measuredObjectNames(), v.substr(0, v.size() - 2), out);
 }
 
+// Each object lies from the ruler's 0 to its length.
+void alongTheRuler(const tap::Data& d, bool inches, std::vector<std::string>& out)
+{
+    for (auto& v : list(d, 0)) {
+        MovieBuilder mb;
+        SymbolId on = objectOnRuler(mb, v.substr(0, v.size() - 2), tap::measureOf(v), inches);
+        Rect object = drawnBounds(mb.movie(), on, "object");
+        // The ruler's origin is its 0.
+        double zero = 0;
+        for (auto& t : std::get<movie::Clip>(mb.movie().symbols.at(on).body).tracks) {
+            if (t.name == "ruler") zero = t.keys.at(0).x;
+        }
+        double units = (inches ? 2.54 : 1) * perCm;
+        if (std::abs(object.x - zero) > 0.25 * units)
+            out.push_back(fmt::format("{} does not begin at the ruler's 0", v));
+        needDrawnTo(v, (object.x + object.w - zero) / units, inches ? "inches" : "cm", out);
+    }
+}
+
 void inches(const tap::Data& d, std::vector<std::string>& out)
 {
     objects(d, out);
     needOnScale(d, rulerCmForInches / 2.54, "ruler", out);
+    if (out.empty()) alongTheRuler(d, true, out);
 }
 
 void centimetres(const tap::Data& d, std::vector<std::string>& out)
 {
     objects(d, out);
     needOnScale(d, rulerCm, "ruler", out);
+    if (out.empty()) alongTheRuler(d, false, out);
 }
 
 void temperatures(const tap::Data& d, std::vector<std::string>& out)

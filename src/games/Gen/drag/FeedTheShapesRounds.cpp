@@ -332,7 +332,7 @@ std::vector<AnswerVoice> possibleVoices(const Activity& a, const Lists& lists)
     return out;
 }
 
-std::vector<std::string> checkData(const Activity& a, const Lists& lists)
+std::vector<std::string> checkData(const Activity& a, const Lists& lists, const Meanings& also)
 {
     std::vector<std::string> out;
     if (int(lists.size()) < a.lists) {
@@ -352,6 +352,16 @@ std::vector<std::string> checkData(const Activity& a, const Lists& lists)
                 auto [it, fresh] = home.emplace(l[k], i);
                 if (!fresh && it->second != i)
                     out.push_back(fmt::format("{} stands in lists {} and {}", l[k], it->second, i));
+            }
+        }
+        // An item that also is another list's category would be right on both monsters.
+        for (size_t i = 0; i < lists.size(); ++i) {
+            for (size_t k = 1; k < lists[i].size(); ++k) {
+                for (size_t j = 0; j < lists.size(); ++j) {
+                    if (j != i && !lists[j].empty() && also.alsoIs(lists[i][k], lists[j][0]))
+                        out.push_back(
+                            fmt::format("{} of list {} is also {}", lists[i][k], i, lists[j][0]));
+                }
             }
         }
         if (a.pick == Pick::Twins) {

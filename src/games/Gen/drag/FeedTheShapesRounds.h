@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "games/base/meanings.h"
 #include "games/base/table.h"
 
 namespace rz::games::feed {
@@ -92,7 +93,9 @@ std::optional<AnswerVoice> answerVoice(const Activity& a, const Round& round,
 // Every answer voice the data can ask for, for the content build.
 std::vector<AnswerVoice> possibleVoices(const Activity& a, const Lists& lists);
 
-// The limits the data must keep so that every draw can succeed; empty when it keeps them.
-std::vector<std::string> checkData(const Activity& a, const Lists& lists);
+// The limits the data must keep so that every draw can succeed and every item fits one monster
+// alone, by what its words `also` are; empty when it keeps them.
+std::vector<std::string> checkData(const Activity& a, const Lists& lists,
+                                   const Meanings& also = {});
 
 }  // namespace rz::games::feed

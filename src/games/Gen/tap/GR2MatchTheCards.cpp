@@ -25,6 +25,7 @@ Settings settingsOf(const XmlElement& g)
     s.transitionSnd = g.attr("transitionSnd");
     s.LOOP = g.intAttr("LOOP");
     if (auto* o = g.child("OPTION")) s.ARR = o->attr("ARR");
+    s.also = Meanings::parse(g.attr("ALSO"));
     return s;
 }
 
@@ -98,7 +99,10 @@ Deal dealPairs(const Settings& s, const std::vector<Item>& items, int pairs,
     std::vector<std::string> texts;
     for (int i = 0; i < pairs; ++i) {
         auto fits = [&](const Item& it) {
-            return (!s.kind().newTexts || !ChkIsWordPresent(it.text, texts)) &&
+            bool apart = std::none_of(d.pairs.begin(), d.pairs.end(), [&](const Item& p) {
+                return s.also.overlap(it.key, p.text) || s.also.overlap(it.text, p.key);
+            });
+            return apart && (!s.kind().newTexts || !ChkIsWordPresent(it.text, texts)) &&
                    (!s.kind().newPictures || !ChkIsWordPresent(it.key, used));
         };
         auto draw = [&] { return items[size_t(randomRange(r, 0, int(items.size()) - 1))]; };
@@ -217,6 +221,22 @@ std::vector<std::string> checkData(const Settings& s, int cards, int numberFrame
         if (s.kind().newTexts && int(texts.size()) < pairs)
             out.push_back(
                 fmt::format("set {} holds fewer than {} different texts", set + 1, pairs));
+        // A deal keeps pairs apart that one picture or name could both match; every board must
+        // still fill, even when each pair already dealt rules out as many others as any can.
+        size_t mostAlike = 0;
+        for (auto& it : items) {
+            size_t alike = size_t(std::count_if(items.begin(), items.end(), [&](const Item& o) {
+                return o.key != it.key &&
+                       (s.also.overlap(it.key, o.text) || s.also.overlap(it.text, o.key));
+            }));
+            mostAlike = std::max(mostAlike, alike);
+        }
+        size_t dealt = size_t(s.kind().newPictures ? pairs * rounds : 1);
+        if (mostAlike > 0 && keys.size() < dealt + size_t(pairs - 1) * mostAlike)
+            out.push_back(fmt::format(
+                "set {} holds {} pictures, too few to deal {} pairs a board apart from the {} "
+                "that one picture may also match",
+                set + 1, keys.size(), pairs, mostAlike));
     }
     return out;
 }

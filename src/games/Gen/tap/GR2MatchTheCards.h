@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "games/base/game_base.h"
+#include "games/base/meanings.h"
 
 namespace rz::games::gr2match {
 
@@ -36,6 +37,7 @@ struct Settings
     std::string bgSnd, TYPE, SUBTYPE, QUESTION, transitionSnd;
     int LOOP = 0;
     std::string ARR;  // of the first child named OPTION
+    Meanings also;    // what the items' words also are
     const Kind& kind() const;
     PairVoice pairVoice() const;
 };
@@ -59,7 +61,8 @@ struct Shown
 Shown showQuestion(std::string& questionMain, int& flagForQuestion, Random& r);
 
 // The round's pairs for `pairs` pairs: "NoRepeat" draws again while a text repeats in the round or
-// a picture in the game; "Repeat" while a picture repeats in the game; anything else never.
+// a picture in the game; "Repeat" while a picture repeats in the game; every kind while a pair's
+// picture or text also is another's of the round (a square's picture would match "rectangle").
 // `used` holds the pictures of the game so far and grows by the round's.
 struct Deal
 {
@@ -84,7 +87,8 @@ std::vector<std::string> pairPhrases(const Settings& s, std::string_view cardTex
                                      std::string_view imageLabel, Random& r);
 inline constexpr std::string_view thermometerPhrase = "tap on the thermometer showing __°c2";
 
-// What the data lacks for `cards` cards; `numberFrames` is the picture side's frame count in the
+// What the data lacks for `cards` cards, also to keep apart on every board the pairs that one
+// picture or name could both match; `numberFrames` is the picture side's frame count in the
 // number variant.
 std::vector<std::string> checkData(const Settings& s, int cards, int numberFrames);
 

@@ -125,6 +125,7 @@ Settings settingsOf(const XmlElement& g)
     s.REPLACETXT = g.attr("REPLACETXT");
     s.GAMERUN = g.intAttr("GAMERUN");
     for (auto& c : g.children) s.texts.push_back(c.attr("ARR"));
+    s.also = Meanings::parse(g.attr("ALSO"));
     return s;
 }
 
@@ -146,11 +147,15 @@ void drawFromTwoLists(const Settings& s, Random& r, int slots, Question& q)
     q.ContinueInst = q.header;
     q.optionArray.push_back(pick(
         r, members(asked), [](auto&) { return true; }, q.trouble, "a right member"));
+    // A wrong member that also is what is asked, or the right member, would be right too.
     for (int i = 1; i < slots; ++i) {
         q.optionArray.push_back(pick(
             r, members(other),
-            [&](const std::string& v) { return !ChkIsWordPresent(v, q.optionArray); }, q.trouble,
-            "another member"));
+            [&](const std::string& v) {
+                return !ChkIsWordPresent(v, q.optionArray) && !s.also.alsoIs(v, q.header) &&
+                       !s.also.alsoIs(v, q.optionArray[0]);
+            },
+            q.trouble, "another member"));
     }
     q.StoreRightAns = q.optionArray[0];
 }
@@ -196,7 +201,11 @@ void drawFromSets(const Settings& s, Random& r, int slots, std::vector<std::stri
                 r, set.entries,
                 [&](const std::string& v) {
                     auto [question, answer] = pairOf(v);
-                    return !ChkIsWordPresent(answer, q.optionArray) &&
+                    // An answer that also is the asked one's ("small" beside "short" for the
+                    // opposite of "tall") would be right too.
+                    bool alsoRight =
+                        !q.optionArray.empty() && s.also.overlap(answer, q.optionArray[0]);
+                    return !alsoRight && !ChkIsWordPresent(answer, q.optionArray) &&
                            !ChkIsWordPresent(question, q.QuestionArray);
                 },
                 q.trouble, "an entry");
@@ -485,6 +494,18 @@ void checkTwoLists(const Settings& s, int slots, std::vector<std::string>& out)
             if (!fresh && it->second != i)
                 out.push_back(
                     fmt::format("{} stands in lists {} and {}", m, it->second + 1, i + 1));
+        }
+    }
+    // A member offered as wrong that also is what another list holds would be right too.
+    for (size_t i = 0; i < lists.size(); ++i) {
+        for (auto& m : members(lists[i])) {
+            for (size_t k = 0; k < lists.size(); ++k) {
+                for (auto& v : lists[k]) {
+                    if (k != i && s.also.alsoIs(m, v))
+                        out.push_back(
+                            fmt::format("{} of list {} is also {} of list {}", m, i + 1, v, k + 1));
+                }
+            }
         }
     }
     for (size_t b = 0; b < lists.size(); ++b) {

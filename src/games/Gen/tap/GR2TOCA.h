@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "games/base/game_base.h"
+#include "games/base/meanings.h"
 
 namespace rz::games::gr2toca {
 
@@ -38,6 +39,7 @@ struct Settings
         MYINST, subInst, ANSChk, SKIPCLICKSND, LBLSND, replaceQes, REPLACETXT;
     int GAMERUN = 0;
     std::vector<std::string> texts;  // the ARR of every child, in document order
+    Meanings also;                   // what the lists' words also are
     const Kind& kind() const;
     Form form() const;
 };

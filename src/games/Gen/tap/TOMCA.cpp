@@ -191,6 +191,7 @@ Data dataOf(const XmlElement& game)
     for (auto& c : game.children) d.lists.push_back(splitAt(c.attr("OPTIONS"), ','));
     d.Question = game.attr("Question");
     d.Question2 = game.attr("Question2");
+    d.also = Meanings::parse(game.attr("ALSO"));
     return d;
 }
 
@@ -318,9 +319,16 @@ std::vector<std::string> checkData(const Activity& a, const Data& d, int objects
         case Draw::Lists: {
             need("the first list", distinct(list(d, 0)), right);
             need("the second list", distinct(list(d, 1)), wrong);
+            // Every wrong object can be shown beside the right ones: none may also be of the
+            // kind asked, or one of the right ones.
             for (auto& w : list(d, 1)) {
                 if (ChkIsWordPresent(w, list(d, 0)))
                     out.push_back(fmt::format("{} stands in both lists", w));
+                if (d.also.alsoIs(w, d.Question2))
+                    out.push_back(fmt::format("{} is also one of the {}", w, d.Question2));
+                for (auto& r : list(d, 0)) {
+                    if (d.also.alsoIs(w, r)) out.push_back(fmt::format("{} is also {}", w, r));
+                }
             }
             if (d.Question2.empty()) out.push_back("Question2, the coloured kind, is empty");
             break;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "games/base/game_base.h"
+#include "games/base/meanings.h"
 #include "games/base/table.h"
 
 namespace rz::games::tomca {
@@ -45,6 +46,7 @@ struct Data
 {
     std::vector<std::vector<std::string>> lists;  // OPTIONS of each child, split at commas
     std::string Question, Question2;
+    Meanings also;  // what the lists' words also are
 };
 Data dataOf(const XmlElement& game);
 

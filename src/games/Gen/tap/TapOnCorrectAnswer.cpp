@@ -16,6 +16,7 @@ void Gen_TapOnCorrectAnswer::startGame()
         return;
     }
     data_ = tap::dataOf(optionFromXml);
+    data_.also = Meanings::parse(myXML.attr("ALSO"));
     Question = myXML.attr("Question");
 
     mainAct.gotoAndStop(2);

@@ -25,7 +25,7 @@ bool clashes(Apart test, std::string_view v, const std::vector<std::string>& tak
 class Drawer
 {
   public:
-    Drawer(Random& r, Round& round) : r_(r), round_(round) {}
+    Drawer(Random& r, Round& round, const Data& d) : r_(r), round_(round), also_(d.also) {}
 
     int range(int lo, int hi) { return randomRange(r_, lo, hi); }
 
@@ -67,16 +67,36 @@ class Drawer
         return pick(
             list, from, [&](const std::string& v) { return v != prev; }, "a new value");
     }
-    // Adds `n` values of list[from..], each apart from the options already chosen.
+    // Adds `n` values of list[from..], each apart from the options already chosen and none that
+    // also is the right one.
     void more(const std::vector<std::string>& list, size_t from, int n, Apart test)
     {
         for (int i = 0; i < n; ++i) {
             round_.optionArray.push_back(pick(
                 list, from,
-                [&](const std::string& v) { return !clashes(test, v, round_.optionArray); },
+                [&](const std::string& v) {
+                    return !clashes(test, v, round_.optionArray) && !alsoRight(v);
+                },
                 "another option", round_.optionArray));
         }
     }
+    // A wrong option from list[from..] that neither also is the right option nor any of `asked`.
+    std::string wrong(const std::vector<std::string>& list, size_t from,
+                      const std::vector<std::string>& asked = {})
+    {
+        return pick(
+            list, from,
+            [&](const std::string& v) {
+                return !alsoRight(v) && std::none_of(asked.begin(), asked.end(),
+                                                     [&](auto& q) { return also_.alsoIs(v, q); });
+            },
+            "a wrong option");
+    }
+    bool alsoRight(const std::string& v) const
+    {
+        return !round_.optionArray.empty() && also_.alsoIs(v, round_.optionArray[0]);
+    }
+    const Meanings& also() const { return also_; }
     void moreNumbers(int lo, int hi, int n)
     {
         std::vector<std::string> all;
@@ -109,6 +129,7 @@ class Drawer
   private:
     Random& r_;
     Round& round_;
+    const Meanings& also_;
 };
 
 const std::vector<std::string>& list(const Data& d, size_t i)
@@ -121,6 +142,14 @@ const std::vector<std::string>& list(const Data& d, size_t i)
 std::string headerOf(const std::vector<std::string>& group)
 {
     return group.empty() ? std::string() : group[0];
+}
+
+// True when the shown member also is one of the wrong options, the groups' names offered beside
+// its own: a penguin among "fish" and "meat".
+bool alsoAnOption(const Meanings& also, const std::string& member, const Round& round)
+{
+    return std::any_of(round.optionArray.begin() + 1, round.optionArray.end(),
+                       [&](auto& o) { return also.alsoIs(member, o); });
 }
 
 // `n` different groups, the asked one first. The same group twice in a row teaches less, so one
@@ -142,7 +171,8 @@ void oneOfEachGroup(Drawer& dr, Round& round, const Data& d, const std::vector<s
 {
     round.optionArray.push_back(dr.pick(
         list(d, g[0]), from, [&](const std::string& v) { return v != asked; }, what));
-    for (size_t k = 1; k < g.size(); ++k) round.optionArray.push_back(dr.any(list(d, g[k]), from));
+    for (size_t k = 1; k < g.size(); ++k)
+        round.optionArray.push_back(dr.wrong(list(d, g[k]), from, {asked}));
 }
 
 Voice fixed(const Activity& a)
@@ -209,6 +239,37 @@ void needDisjoint(std::vector<std::string>& out, const Data& d, size_t from)
                                           it->second + 1, g + 1));
         }
     }
+    // Nor may a value of one group also be another group's name or value: offered as wrong, it
+    // would be a second right answer.
+    for (size_t g = 0; g < d.lists.size(); ++g) {
+        for (size_t i = from; i < d.lists[g].size(); ++i) {
+            for (size_t k = 0; k < d.lists.size(); ++k) {
+                for (size_t j = 0; j < d.lists[k].size() && k != g; ++j) {
+                    if (d.also.alsoIs(d.lists[g][i], d.lists[k][j]))
+                        out.push_back(fmt::format("{} of group {} is also {} of group {}",
+                                                  d.lists[g][i], g + 1, d.lists[k][j], k + 1));
+                }
+            }
+        }
+    }
+}
+
+// Every value of a list can be asked with enough others beside it that are neither alike nor
+// also the asked one, so that no round offers two right answers.
+void needApartByMeaning(std::vector<std::string>& out, const std::vector<std::string>& values,
+                        const Meanings& also, Apart test, int n)
+{
+    if (values.empty() || distinctBy(test, values) < n) return;  // said once, by needDistinct
+    for (auto& right : values) {
+        std::vector<std::string> kept{right};
+        for (auto& v : values) {
+            if (!clashes(test, v, kept) && !also.alsoIs(v, right)) kept.push_back(v);
+        }
+        if (int(kept.size()) < n)
+            out.push_back(fmt::format(
+                "{} can be asked beside {} values that are not also {}, and a round needs {}",
+                right, kept.size() - 1, right, n - 1));
+    }
 }
 
 std::vector<std::string> allMembers(const Data& d)
@@ -255,7 +316,7 @@ bool rangeOf(const Data& d, int& lo, int& hi)
 Round drawTenDifference(const Activity&, Random& r, const Data& d, History& h)
 {
     Round round;
-    Drawer dr(r, round);
+    Drawer dr(r, round, d);
     int lo = 0, hi = 0;
     rangeOf(d, lo, hi);
     int n = dr.range(lo, hi);
@@ -316,7 +377,7 @@ void checkHundreds(const Activity&, const Data& d, int, std::vector<std::string>
 Round drawPlaceValue(const Activity& a, Random& r, const Data& d, History& h)
 {
     Round round;
-    Drawer dr(r, round);
+    Drawer dr(r, round, d);
     int lo = 0, hi = 0;
     rangeOf(d, lo, hi);
     int n = dr.range(lo, hi);
@@ -339,7 +400,7 @@ void reachFixed(const Activity& a, const Data&, Reach& out)
 Round drawBlend(const Activity& a, Random& r, const Data& d, History& h)
 {
     Round round;
-    Drawer dr(r, round);
+    Drawer dr(r, round, d);
     auto& words = list(d, 0);
     std::string right = dr.any(words);
     if (std::string(firstTwo(right)) == h.prev) right = dr.any(words);
@@ -372,7 +433,7 @@ void checkBlend(const Activity& a, const Data& d, int, std::vector<std::string>&
 Round drawRhyme(const Activity& a, Random& r, const Data& d, History& h)
 {
     Round round;
-    Drawer dr(r, round);
+    Drawer dr(r, round, d);
     auto g = dr.groups(d.lists.size(), 3);
     std::string word = dr.onceNew(list(d, g[0]), 0, h.prev);
     h.prev = word;
@@ -407,7 +468,7 @@ void checkRhyme(const Activity&, const Data& d, int, std::vector<std::string>& o
 Round drawHeaderMember(const Activity& a, Random& r, const Data& d, History& h)
 {
     Round round;
-    Drawer dr(r, round);
+    Drawer dr(r, round, d);
     auto g = groupsAfter(dr, d, 3, h.prev);
     std::string header = headerOf(list(d, g[0]));
     h.prev = header;
@@ -436,14 +497,16 @@ void checkGroups3(const Activity&, const Data& d, int, std::vector<std::string>&
 Round drawBodyCover(const Activity& a, Random& r, const Data& d, History& h)
 {
     Round round;
-    Drawer dr(r, round);
+    Drawer dr(r, round, d);
     auto g = groupsAfter(dr, d, size_t(a.options), h.prev);
     auto& asked = list(d, g[0]);
     std::string header = headerOf(asked);
     h.prev = header;
-    round.picture = dr.pick(
-        asked, 1, [&](const std::string& v) { return v != header; }, "a member");
     for (size_t i : g) round.optionArray.push_back(headerOf(list(d, i)));
+    round.picture = dr.pick(
+        asked, 1,
+        [&](const std::string& v) { return v != header && !alsoAnOption(d.also, v, round); },
+        "a member");
     round.firstInstruction = fixed(a);
     return round;
 }
@@ -482,16 +545,21 @@ void oneAndTwoOthers(Drawer& dr, Round& round, const std::vector<std::string>& a
                      const std::vector<std::string>& other, const std::string& prev)
 {
     round.optionArray.push_back(dr.untilNew(asked, 1, prev));
-    round.optionArray.push_back(dr.anyMember(other));
+    std::vector<std::string> header{headerOf(asked)};
+    round.optionArray.push_back(dr.wrong(other, 1, header));
     std::string first = round.optionArray.back();
     round.optionArray.push_back(dr.pick(
-        other, 1, [&](const std::string& v) { return v != first; }, "another member"));
+        other, 1,
+        [&](const std::string& v) {
+            return v != first && !dr.alsoRight(v) && !dr.also().alsoIs(v, header[0]);
+        },
+        "another member"));
 }
 
 Round drawNounKind(const Activity&, Random& r, const Data& d, History&)
 {
     Round round;
-    Drawer dr(r, round);
+    Drawer dr(r, round, d);
     bool second = dr.range(0, 1) == 1;
     auto& asked = list(d, second ? 1 : 0);
     auto& other = list(d, second ? 0 : 1);
@@ -547,7 +615,7 @@ void checkNounKinds(const Activity& a, const Data& d, int loop, std::vector<std:
 Round drawFromFirstGroup(const Activity& a, Random& r, const Data& d, History& h)
 {
     Round round;
-    Drawer dr(r, round);
+    Drawer dr(r, round, d);
     oneAndTwoOthers(dr, round, list(d, 0), list(d, 1), h.prev);
     h.prev = round.optionArray[0];
     round.firstInstruction = fixed(a);
@@ -572,16 +640,19 @@ void reachFirstGroup(const Activity& a, const Data& d, Reach& out)
 Round drawShownMember(const Activity& a, Random& r, const Data& d, History& h)
 {
     Round round;
-    Drawer dr(r, round);
+    Drawer dr(r, round, d);
     std::vector<size_t> order;
     for (size_t i = 0; i < size_t(a.options); ++i) order.push_back(i);
     ShuffleArray(r, order);
     auto& asked = list(d, order[0]);
+    for (size_t i : order) round.optionArray.push_back(headerOf(list(d, i)));
     round.picture = dr.pick(
-        asked, 1, [&](const std::string& v) { return !clashes(Apart::LastTwo, v, h.usedArray); },
+        asked, 1,
+        [&](const std::string& v) {
+            return !clashes(Apart::LastTwo, v, h.usedArray) && !alsoAnOption(d.also, v, round);
+        },
         "a member not yet shown", h.usedArray);
     h.usedArray.push_back(round.picture);
-    for (size_t i : order) round.optionArray.push_back(headerOf(list(d, i)));
     round.firstInstruction = fixed(a);
     return round;
 }
@@ -615,13 +686,15 @@ Voice groupVoice(const std::string& header)
 Round drawRotatingGroup(const Activity&, Random& r, const Data& d, History& h)
 {
     Round round;
-    Drawer dr(r, round);
+    Drawer dr(r, round, d);
     std::vector<std::string> positions{"0", "1", "2"};
     int g = std::stoi(dr.untilNew(positions, 0, h.prev));
     h.prev = std::to_string(g);
     static constexpr size_t order[3][3] = {{0, 1, 2}, {1, 0, 2}, {2, 1, 0}};
     std::string header = headerOf(list(d, order[g][0]));
-    for (size_t i : order[g]) round.optionArray.push_back(dr.anyMember(list(d, i)));
+    round.optionArray.push_back(dr.anyMember(list(d, order[g][0])));
+    for (size_t i : {order[g][1], order[g][2]})
+        round.optionArray.push_back(dr.wrong(list(d, i), 1, {header}));
     round.Question1 = header;
     round.firstInstruction = groupVoice(header);
     return round;
@@ -651,7 +724,7 @@ void reachRotatingGroup(const Activity&, const Data& d, Reach& out)
 Round drawHomophone(const Activity& a, Random& r, const Data& d, History& h)
 {
     Round round;
-    Drawer dr(r, round);
+    Drawer dr(r, round, d);
     auto& pairs = list(d, 0);
     std::string pair = dr.untilNew(pairs, 0, h.prev);
     h.prev = pair;
@@ -696,7 +769,7 @@ void fromList(Drawer& dr, Round& round, const Activity& a, const Data& d, Histor
 Round drawSaidWord(const Activity& a, Random& r, const Data& d, History& h)
 {
     Round round;
-    Drawer dr(r, round);
+    Drawer dr(r, round, d);
     fromList(dr, round, a, d, h, Apart::Exact);
     round.firstInstruction = fixed(a);
     round.NextInstruction = Voice{round.optionArray[0], Folder::Game};
@@ -722,7 +795,7 @@ void reachSaidWord(const Activity& a, const Data& d, Reach& out)
 Round shownFromList(const Activity& a, Random& r, const Data& d, History& h, Apart test)
 {
     Round round;
-    Drawer dr(r, round);
+    Drawer dr(r, round, d);
     fromList(dr, round, a, d, h, test);
     round.picture = round.optionArray[0];
     round.firstInstruction = fixed(a);
@@ -745,6 +818,7 @@ void checkValues(const Activity& a, const Data& d, Apart test, std::vector<std::
 {
     needUnique(out, "list 1", list(d, 0));
     needDistinct(out, "list 1", list(d, 0), test, std::max(2, a.options));
+    needApartByMeaning(out, list(d, 0), d.also, test, std::max(2, a.options));
 }
 
 void checkList(const Activity& a, const Data& d, int, std::vector<std::string>& out)
@@ -769,7 +843,7 @@ void checkTimes(const Activity& a, const Data& d, int loop, std::vector<std::str
 Round drawPictoChart(const Activity& a, Random& r, const Data& d, History& h)
 {
     Round round;
-    Drawer dr(r, round);
+    Drawer dr(r, round, d);
     fromList(dr, round, a, d, h, Apart::Exact);
     round.picture = round.optionArray[0];
     round.answer1 = dr.range(0, 1) == 1 ? "most" : "least";
@@ -822,7 +896,7 @@ void checkPictoChart(const Activity& a, const Data& d, int loop, std::vector<std
 Round drawBarGraph(const Activity& a, Random& r, const Data& d, History& h)
 {
     Round round;
-    Drawer dr(r, round);
+    Drawer dr(r, round, d);
     std::vector<std::string> frames;
     for (int f = 1; f <= d.chartFrames; ++f) frames.push_back(std::to_string(f));
     std::string frame = dr.untilNew(frames, 0, h.prev);
@@ -902,7 +976,7 @@ void checkBarGraph(const Activity&, const Data& d, int, std::vector<std::string>
 Round drawYoungOne(const Activity& a, Random& r, const Data& d, History& h)
 {
     Round round;
-    Drawer dr(r, round);
+    Drawer dr(r, round, d);
     auto& young = list(d, 0);
     std::string right = dr.untilNew(young, 0, h.prev);
     h.prev = right;
@@ -945,7 +1019,7 @@ Round drawEnding(const Activity& a, Random& r, const Data& d, History& h)
 Round drawMeasure(const Activity& a, Random& r, const Data& d, History& h)
 {
     Round round;
-    Drawer dr(r, round);
+    Drawer dr(r, round, d);
     fromList(dr, round, a, d, h, Apart::LastTwo);
     int n = measureOf(round.optionArray[0]);
     round.Question1 = fmt::format("{} {}", n, a.unit);
@@ -980,7 +1054,7 @@ void checkMeasure(const Activity& a, const Data& d, int loop, std::vector<std::s
 Round newPerGame(const Activity& a, Random& r, const Data& d, History& h)
 {
     Round round;
-    Drawer dr(r, round);
+    Drawer dr(r, round, d);
     auto& values = list(d, 0);
     std::string right = dr.pick(
         values, 0, [&](const std::string& x) { return !clashes(Apart::LastTwo, x, h.usedArray); },

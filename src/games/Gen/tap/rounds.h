@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "games/base/meanings.h"
 #include "games/base/table.h"
 
 namespace rz::games::tap {
@@ -94,11 +95,12 @@ struct History
     std::vector<std::string> usedArray;
 };
 
-// An activity's data: the OPTIONS lists split at commas, and for the bar charts the frames of
-// the play field with the values their bars stand for.
+// An activity's data: the OPTIONS lists split at commas, what their words also are, and for the
+// bar charts the frames of the play field with the values their bars stand for.
 struct Data
 {
     std::vector<std::vector<std::string>> lists;
+    Meanings also;
     int chartFrames = 0;
     std::function<std::vector<std::string>(int frame)> barValuesAt;
 };

@@ -169,6 +169,7 @@ TEST(FeedRounds, DataChecksCatchWhatWouldBreakADraw)
     {
         std::string_view type;
         std::vector<std::string> options;
+        std::string also = {};  // what the words also are, as the Game element's ALSO has it
     };
     const Case bad[] = {
         {"Recycling", {"P,a,b", "M,c,d", "R,e,f"}},      // four lists needed
@@ -178,8 +179,19 @@ TEST(FeedRounds, DataChecksCatchWhatWouldBreakADraw)
         {"moreless", {"1,50"}},
         {"OddEven", {"2,3"}},
         {"RoundingOff", {"5,5"}},
+        // A real word among the misspellings is right on both monsters.
+        {"spelling",
+         {"Right spelling,friend,people,said", "Wrong spelling,frend,peepul,sed"},
+         "peepul:right spelling"},
     };
-    for (auto& c : bad) EXPECT_FALSE(checkData(row(c.type), listsOf(c.options)).empty()) << c.type;
+    for (auto& c : bad) {
+        EXPECT_FALSE(checkData(row(c.type), listsOf(c.options), Meanings::parse(c.also)).empty())
+            << c.type;
+    }
+    // The same lists are fine without what the word also is.
+    EXPECT_TRUE(checkData(row("spelling"), listsOf({"Right spelling,friend,people,said",
+                                                    "Wrong spelling,frend,peepul,sed"}))
+                    .empty());
 }
 
 }  // namespace

@@ -68,6 +68,36 @@ TEST(GR2MatchDeals, EveryShippedActivityDealsPairsThatMatchOnlyEachOther)
     EXPECT_EQ(subtypes, (std::set<std::string>{"", "GEO", "LEO"}));
 }
 
+// A board never holds two pairs of which one's picture also is the other's name: a square's
+// picture would match "rectangle" too.
+TEST(GR2MatchDeals, NoPictureAlsoMatchesAnotherPairsName)
+{
+    Settings s;
+    s.TYPE = "Mix";
+    s.ARR = "circle#circle,square#square,rectangle#rectangle,oval#oval,star#star,cone#cone";
+    s.also = Meanings::parse("square:rectangle,circle:oval");
+    for (uint64_t seed = 1; seed < 200; ++seed) {
+        Random r(seed);
+        std::vector<std::string> used;
+        Deal d = dealPairs(s, itemsOf(s, 0), 4, used, r);
+        std::set<std::string> keys;
+        for (auto& p : d.pairs) keys.insert(p.key);
+        EXPECT_FALSE(keys.count("square") && keys.count("rectangle")) << seed;
+        EXPECT_FALSE(keys.count("circle") && keys.count("oval")) << seed;
+        EXPECT_EQ(d.trouble, "");
+    }
+    // The data check refuses a set too small to keep them apart: three pairs of four shapes of
+    // which the square also is the other two.
+    Settings few;
+    few.TYPE = "NoRepeat";
+    few.ARR = "square#square,rectangle#rectangle,rhombus#rhombus,circle#circle";
+    few.also = Meanings::parse("square:rectangle|rhombus");
+    EXPECT_EQ(checkData(few, 6, 0),
+              (std::vector<std::string>{"set 1 holds 4 pictures, too few to deal 3 pairs a board "
+                                        "apart from the 2 that one picture may also match"}));
+    EXPECT_EQ(checkData(few, 4, 0), std::vector<std::string>{});
+}
+
 TEST(GR2MatchQuestion, OneMarkChoosesOnceForTheGameAndTwoMarksColour)
 {
     for (uint64_t seed = 1; seed < 40; ++seed) {

@@ -85,6 +85,51 @@ TEST(GR2TOCAQuestions, TheEntriesFormNeverAsksAnEntryTwiceInAGame)
     }
 }
 
+// A word of one list that also is what another list holds ("garden" is a noun and a verb) is
+// refused by the data check, and never drawn as a wrong option beside that list's question.
+TEST(GR2TOCAQuestions, NoWrongOptionAlsoAnswersTheQuestion)
+{
+    Settings s;
+    s.TYPE = "Lists";
+    s.GAMERUN = 3;
+    s.texts = {"noun,teacher,river,garden,apple", "verb,sing,write,eat,sit"};
+    s.also = Meanings::parse("garden:verb");
+    auto problems = checkData(s, 3);
+    EXPECT_NE(
+        std::find(problems.begin(), problems.end(), "garden of list 1 is also verb of list 2"),
+        problems.end())
+        << ::testing::PrintToString(problems);
+    int asked = 0;
+    for (uint64_t seed = 1; seed < 300; ++seed) {
+        Random r(seed);
+        std::vector<std::string> used;
+        Question q = drawQuestion(s, r, 3, used);
+        if (q.header != "verb") continue;
+        ++asked;
+        EXPECT_EQ(std::count(q.optionArray.begin(), q.optionArray.end(), "garden"), 0) << seed;
+    }
+    EXPECT_GT(asked, 20);
+
+    // Nor is an answer of another pair drawn that also is the asked pair's.
+    Settings pairs;
+    pairs.TYPE = "Pairs";
+    pairs.GAMERUN = 3;
+    pairs.texts = {"Opposites,big#small,tall#short,hot#cold,up#down,fast#slow"};
+    pairs.also = Meanings::parse("small:short");
+    int tall = 0;
+    for (uint64_t seed = 1; seed < 300; ++seed) {
+        Random r(seed);
+        std::vector<std::string> used;
+        Question q = drawQuestion(pairs, r, 3, used);
+        if (q.item != "tall" && q.item != "big") continue;
+        ++tall;
+        EXPECT_FALSE(std::count(q.optionArray.begin(), q.optionArray.end(), "small") &&
+                     std::count(q.optionArray.begin(), q.optionArray.end(), "short"))
+            << seed;
+    }
+    EXPECT_GT(tall, 20);
+}
+
 TEST(GR2TOCAVoices, TheSpokenAnswerAndItsParts)
 {
     using V = std::vector<std::string>;

@@ -144,6 +144,14 @@ TEST(TOMCARounds, ADrawTheDataCannotSatisfyMakesDoAndSaysSo)
     auto problems = checkData(*a, both, 5, 3);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("apple"), std::string::npos);
+    // A wrong object that also is of the kind asked, or also one of the right ones.
+    Data also{{{"apple", "pear", "plum", "fig"}, {"carrot", "tomato", "pea", "crab apple"}},
+              "Tap on all the ",
+              "fruits",
+              Meanings::parse("tomato:fruits,crab apple:apple")};
+    EXPECT_EQ(
+        checkData(*a, also, 5, 3),
+        (std::vector<std::string>{"tomato is also one of the fruits", "crab apple is also apple"}));
 }
 
 }  // namespace

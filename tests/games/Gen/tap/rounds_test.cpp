@@ -472,6 +472,7 @@ TEST(TapRounds, TheContentChecksNameWhatTheDrawsCannotDo)
         int loop;
         std::string expected;  // a part of one message
         std::string absent;    // a part of no message, where given
+        std::string also;      // what the words also are, as the Game element's ALSO has it
     };
     const std::vector<Case> cases = {
         {"solarSystem1",
@@ -506,9 +507,31 @@ TEST(TapRounds, TheContentChecksNameWhatTheDrawsCannotDo)
         {"feet", {"Zib03,5,Pip05"}, 2, "5 does not end in a two-digit length"},
         {"Tenses", {"present tense,runs", "past tense,ran", "Nouns,cat"}, 2, "headed Nouns"},
         {"Homophone", {"sea-see,see-saw,sun-son"}, 2, "holds see twice"},
+        // Options that also answer the question: a penguin eats fish and so meat; a square is a
+        // rectangle, so too few shapes are left to ask the rectangle among; a prism of the
+        // solids that is also one of the flat shapes' names.
+        {"AnimalFood",
+         {"plants,cow,horse", "meat,lion,wolf", "fish,penguin,seal"},
+         2,
+         "penguin of group 3 is also meat of group 2",
+         "seal",
+         "penguin:meat"},
+        {"2DAnd3DShapes",
+         {"circle,square,rectangle,cone"},
+         1,
+         "rectangle can be asked beside 2 values that are not also rectangle, and a round needs 3",
+         "square can be asked",
+         "square:rectangle|rhombus"},
+        {"prepositions",
+         {"Preposition,in,on,under", "Other words,cat,garden,big"},
+         2,
+         "garden of group 2 is also Preposition of group 1",
+         "",
+         "garden:preposition"},
     };
     for (auto& c : cases) {
         Data d = dataOf(c.lists);
+        d.also = Meanings::parse(c.also);
         if (c.type == "BarGraph") chartsOf(d);
         auto problems = checkData(*findActivity(activities(), c.type), d, c.loop);
         bool found = std::any_of(problems.begin(), problems.end(),
@@ -518,6 +541,58 @@ TEST(TapRounds, TheContentChecksNameWhatTheDrawsCannotDo)
             return !c.absent.empty() && p.find(c.absent) != std::string::npos;
         });
         EXPECT_FALSE(blamed) << c.type << ": " << ::testing::PrintToString(problems);
+    }
+}
+
+// Options that also answer the question are never drawn beside it, whichever way the kind draws
+// its wrong options.
+TEST(TapRounds, NoWrongOptionAlsoAnswersTheQuestion)
+{
+    struct Case
+    {
+        std::string type;
+        std::vector<std::string> lists;
+        std::string also, asked, never;  // when `asked` is right (or shown), `never` is not offered
+    };
+    const std::vector<Case> cases = {
+        {"2DAnd3DShapes",
+         {"circle,square,rectangle,hexagon,oval,cube,cuboid,cone"},
+         "square:rectangle,cube:cuboid,circle:oval",
+         "rectangle",
+         "square"},
+        {"2DAnd3DShapes",
+         {"circle,square,rectangle,hexagon,oval,cube,cuboid,cone"},
+         "square:rectangle,cube:cuboid,circle:oval",
+         "cuboid",
+         "cube"},
+        {"SightWord", {"the,and,said,was,you,two,to"}, "to:two", "two", "to"},
+        {"prepositions",
+         {"Preposition,in,on,under", "Other words,cat,run,box,big"},
+         "box:preposition",
+         "in",
+         "box"},
+        {"Tenses",
+         {"present tense,jumps,runs", "past tense,jumped,ran,read", "future tense,will run"},
+         "read:present tense",
+         "jumps",
+         "read"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.type + " " + c.asked);
+        const Activity& a = *findActivity(activities(), c.type);
+        Data d = dataOf(c.lists);
+        d.also = Meanings::parse(c.also);
+        int asked = 0;
+        for (uint64_t seed = 1; seed <= 400; ++seed) {
+            Random r(seed);
+            History h;
+            Round round = drawRound(a, r, d, h);
+            if (round.optionArray[0] != c.asked) continue;
+            ++asked;
+            EXPECT_EQ(std::count(round.optionArray.begin(), round.optionArray.end(), c.never), 0)
+                << seed;
+        }
+        EXPECT_GT(asked, 5);
     }
 }
 

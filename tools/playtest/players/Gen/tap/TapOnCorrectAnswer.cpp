@@ -440,19 +440,21 @@ class TapPlayer : public Player
         return std::nullopt;
     }
 
-    // Reads each monster's height off the measure beside it: the numbered marks are feet.
+    // Reads each monster's height off the measure beside it where its slider, resting on the
+    // monster's head, points: the numbered marks are feet. (A monster's bounds leave room above
+    // its head, so they are no measure of it.)
     std::optional<Clip> readHeights(const std::vector<Clip>& options, int wanted) const
     {
         std::optional<Clip> found;
         for (auto& o : options) {
-            Clip monster = descendant(o, "monster");
+            Clip slider = descendant(o, "slider");
             std::vector<std::pair<double, double>> marks;  // y, feet
             numbersIn(o, o, marks);
-            if (!monster || marks.size() < 2) continue;
+            if (!slider || marks.size() < 2) continue;
             auto [lo, hi] = std::minmax_element(
                 marks.begin(), marks.end(), [](auto& a, auto& b) { return a.second < b.second; });
             double perFoot = (lo->first - hi->first) / (hi->second - lo->second);
-            double feet = lo->second + (lo->first - monster.bounds(o).y) / perFoot;
+            double feet = lo->second + (lo->first - slider.bounds(o).centre().y) / perFoot;
             if (std::abs(feet - wanted) > 0.3) continue;
             if (found) return std::nullopt;  // two would be right: the child cannot choose
             found = o;

@@ -42,7 +42,7 @@ const std::map<std::string, Words, std::less<>>& kinds()
           "lemon", "peach", "kiwi"}},
         {"nouns",
          {"cat", "dog", "tree", "house", "book", "apple", "chair", "teacher", "river", "school",
-          "rabbit", "pencil", "garden"}},
+          "rabbit", "pencil", "garden", "kitten", "window"}},
         {"verbs", {"sing", "write", "eat", "sit", "go", "think", "give", "bring", "read"}},
         {"adjectives",
          {"big", "small", "happy", "soft", "tall", "funny", "tiny", "noisy", "shiny", "hungry",

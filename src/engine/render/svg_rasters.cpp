@@ -1,0 +1,272 @@
+#include "engine/render/svg_rasters.h"
+
+#include <gio/gio.h>
+#include <librsvg/rsvg.h>
+
+#include <time.h>
+
+#include <algorithm>
+#include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "engine/render/bitmap_cache.h"
+
+namespace rz::render {
+
+using Clock = std::chrono::steady_clock;
+
+struct SvgJob
+{
+    std::shared_ptr<const void> keep;  // holds `bytes`
+    const std::string* bytes = nullptr;
+    Rect viewport;
+    Matrix m;
+    int w = 0, h = 0;
+    // Under the queue's lock:
+    bool started = false, done = false, ok = false, abandoned = false;
+    Clock::time_point began;
+    double tookMs = 0;
+    SurfacePtr out;
+};
+
+namespace {
+
+constexpr int servers = 2;   // workers serving the queue
+constexpr int maxStuck = 2;  // given-up rasters left running, beyond which the queue waits for one
+constexpr int trialSide = 2048;
+
+double scaleOf(const Matrix& m)
+{
+    return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+}
+
+// The processor time this thread has taken: what a raster costs, however busy the machine is.
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+bool run(const SvgJob& job, SurfacePtr& out)
+{
+    GPtr<GInputStream> in(
+        g_memory_input_stream_new_from_data(job.bytes->data(), gssize(job.bytes->size()), nullptr));
+    // No base file, as for the loop's own parse: nothing outside the document can be loaded.
+    GPtr<RsvgHandle> svg(rsvg_handle_new_from_stream_sync(in.get(), nullptr, RSVG_HANDLE_FLAGS_NONE,
+                                                          nullptr, nullptr));
+    if (!svg) return false;
+    // Pages of the kind the loop's own bitmaps take, so that what is drawn from them is the same.
+    SurfacePtr s = newBitmapSurface(job.w, job.h);
+    if (!s) return false;
+    ContextPtr c(cairo_create(s.get()));
+    setMatrix(c.get(), job.m);
+    RsvgRectangle viewport{job.viewport.x, job.viewport.y, job.viewport.w, job.viewport.h};
+    GError* err = nullptr;
+    bool ok = rsvg_handle_render_document(svg.get(), c.get(), &viewport, &err);
+    if (err) g_error_free(err);
+    ok = ok && cairo_status(c.get()) == CAIRO_STATUS_SUCCESS;
+    c.reset();
+    cairo_surface_flush(s.get());
+    if (ok) out = std::move(s);
+    return ok;
+}
+
+// One queue for the whole app, never destroyed: a given-up raster may still be running when the
+// app ends.
+struct Queue
+{
+    std::mutex mu;
+    std::condition_variable work, finished;
+    std::deque<std::shared_ptr<SvgJob>> waiting;
+    std::vector<std::shared_ptr<SvgJob>> running;
+    int serving = 0, stuck = 0;
+
+    void serve()
+    {
+        std::unique_lock lock(mu);
+        for (;;) {
+            work.wait(lock, [this] { return !waiting.empty(); });
+            auto job = std::move(waiting.front());
+            waiting.pop_front();
+            if (job->abandoned) continue;
+            job->started = true;
+            job->began = Clock::now();
+            running.push_back(job);
+            lock.unlock();
+            SurfacePtr out;
+            double before = cpuMs();
+            bool ok = run(*job, out);
+            double took = cpuMs() - before;
+            lock.lock();
+            std::erase(running, job);
+            job->done = true;
+            job->ok = ok;
+            job->tookMs = took;
+            if (!job->abandoned) job->out = std::move(out);
+            finished.notify_all();
+            if (job->abandoned) {  // this worker was replaced when the raster was given up
+                --stuck;
+                if (serving >= servers) return;
+                ++serving;
+            }
+        }
+    }
+    void start()  // under the lock
+    {
+        ++serving;
+        std::thread([this] { serve(); }).detach();
+    }
+    void push(std::shared_ptr<SvgJob> job)
+    {
+        std::lock_guard lock(mu);
+        while (serving + stuck < servers + maxStuck && serving < servers) start();
+        waiting.push_back(std::move(job));
+        work.notify_one();
+    }
+    // Gives up rasters past the deadline, and starts workers in place of theirs.
+    void reap()  // under the lock
+    {
+        auto now = Clock::now();
+        for (auto& job : running) {
+            if (job->abandoned || now - job->began < std::chrono::duration<double, std::milli>(
+                                                         SvgRasters::deadlineMs)) {
+                continue;
+            }
+            job->abandoned = true;
+            --serving;
+            ++stuck;
+            if (stuck <= maxStuck) start();
+        }
+    }
+};
+
+Queue& queue()
+{
+    static Queue* q = new Queue;
+    return *q;
+}
+
+}  // namespace
+
+SvgRasters::~SvgRasters()
+{
+    std::lock_guard lock(queue().mu);
+    for (auto& job : jobs_) {
+        if (!job->started) job->abandoned = true;  // not begun: never will be
+    }
+}
+
+std::shared_ptr<SvgJob> SvgRasters::find(Source src, const Rect& viewport, const Matrix& m, int w,
+                                         int h)
+{
+    auto same = [&](const std::shared_ptr<SvgJob>& j) {
+        const Matrix& a = j->m;
+        return j->w == w && j->h == h && a.a == m.a && a.b == m.b && a.c == m.c && a.d == m.d &&
+               a.tx == m.tx && a.ty == m.ty && j->viewport.x == viewport.x &&
+               j->viewport.y == viewport.y && j->viewport.w == viewport.w &&
+               j->viewport.h == viewport.h;
+    };
+    auto it = std::find_if(jobs_.begin(), jobs_.end(), same);
+    if (it != jobs_.end()) return *it;
+    {
+        // Rasters done and never taken (the picture moved on to another scale) are let go.
+        std::lock_guard lock(queue().mu);
+        std::erase_if(jobs_, [this](const std::shared_ptr<SvgJob>& j) {
+            tooSlow_ = tooSlow_ || j->abandoned;
+            return j->done;
+        });
+    }
+    auto job = std::make_shared<SvgJob>();
+    job->keep = src.keep;
+    job->bytes = &src.bytes;
+    job->viewport = viewport;
+    job->m = m;
+    job->w = w;
+    job->h = h;
+    jobs_.push_back(job);
+    queue().push(job);
+    return job;
+}
+
+SvgRasters::State SvgRasters::await(const std::shared_ptr<SvgJob>& job, PictureWait& wait)
+{
+    Queue& q = queue();
+    std::unique_lock lock(q.mu);
+    auto start = Clock::now();
+    auto until = std::isfinite(wait.leftMs)
+                     ? start + std::chrono::duration_cast<Clock::duration>(
+                                   std::chrono::duration<double, std::milli>(wait.leftMs))
+                     : Clock::time_point::max();
+    for (;;) {
+        q.reap();
+        if (job->done || job->abandoned) break;
+        auto now = Clock::now();
+        if (now >= until) break;
+        // Woken by the worker, or in time to give the raster up.
+        auto next = (job->started ? job->began : now) +
+                    std::chrono::duration_cast<Clock::duration>(
+                        std::chrono::duration<double, std::milli>(deadlineMs));
+        q.finished.wait_until(lock, std::min(until, next + std::chrono::milliseconds(1)));
+    }
+    if (std::isfinite(wait.leftMs)) {
+        wait.leftMs = std::max(
+            0.0,
+            wait.leftMs - std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    if (!job->done && !job->abandoned) {
+        ++wait.pending;
+        return State::Waiting;
+    }
+    std::erase(jobs_, job);
+    if (job->abandoned) {
+        tooSlow_ = true;
+        return State::TooSlow;
+    }
+    double scale = scaleOf(job->m);
+    if (!job->ok) {
+        slowFrom_ = std::min(slowFrom_, scale);
+        return State::Failed;
+    }
+    if (job->tookMs <= loopMs)
+        quickUpTo_ = std::max(quickUpTo_, scale);
+    else
+        slowFrom_ = std::min(slowFrom_, scale);
+    return State::Ready;
+}
+
+SvgRasters::State SvgRasters::raster(Source src, const Rect& viewport, const Matrix& m, int w,
+                                     int h, PictureWait& wait, SurfacePtr& out)
+{
+    if (tooSlow_) return State::TooSlow;
+    auto job = find(src, viewport, m, w, h);
+    State s = await(job, wait);
+    if (s == State::Ready) {
+        std::lock_guard lock(queue().mu);
+        out = std::move(job->out);
+    }
+    return s;
+}
+
+SvgRasters::State SvgRasters::onLoop(Source src, const Rect& viewport, const Matrix& m,
+                                     PictureWait& wait)
+{
+    for (;;) {
+        if (tooSlow_) return State::TooSlow;
+        double scale = scaleOf(m);
+        if (scale <= quickUpTo_) return State::Ready;
+        if (scale >= slowFrom_) return State::Failed;
+        // A trial at this scale, from the picture's corner.
+        auto side = [scale](double v) {
+            return int(std::clamp(std::ceil(v * scale) + 2, 1.0, double(trialSide)));
+        };
+        Matrix trial{scale, 0, 0, scale, 1 - viewport.x * scale, 1 - viewport.y * scale};
+        State s = await(find(src, viewport, trial, side(viewport.w), side(viewport.h)), wait);
+        if (s != State::Ready) return s;
+    }
+}
+
+}  // namespace rz::render
