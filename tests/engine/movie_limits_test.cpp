@@ -227,8 +227,9 @@ std::optional<std::string> show(const std::string& bytes)
     return std::nullopt;
 }
 
-// Shows movies side by side on one stage, as a screen of promotion icons, and draws them for a few
-// frames. Returns the first refusal, or nothing when they were all drawn.
+// Shows movies side by side on one stage as the side panel shows its icons, at most 16 at once,
+// scrolling by one a frame, and draws them. Returns the first refusal, or nothing when they were
+// all drawn.
 std::optional<std::string> drawAll(const std::vector<std::string>& files)
 {
     std::vector<std::shared_ptr<const movie::Movie>> movies;
@@ -238,16 +239,25 @@ std::optional<std::string> drawAll(const std::vector<std::string>& files)
         return e.what();
     }
     Engine e{EngineConfig{}};
-    for (size_t i = 0; i < movies.size(); ++i) {
-        Movie mv = e.adopt(movies[i]);
-        mv.root().setX(double(i % 12) * 80);
-        mv.root().setY(double(i / 12) * 80);
-        e.stage().addChild(mv.root());
-    }
+    std::vector<Movie> shown;
+    for (auto& m : movies) shown.push_back(e.adopt(m));
+    constexpr size_t screen = 16;
     std::vector<uint32_t> pixels(512 * 384);
     Surface target{reinterpret_cast<uint8_t*>(pixels.data()), 512, 384, 512 * 4};
     Renderer r;
-    for (int f = 0; f < 3; ++f) r.draw(e, target, 0.5, {0, 0});
+    for (size_t first = 0; first + std::min(screen, shown.size()) <= shown.size(); ++first) {
+        for (size_t i = 0; i < shown.size(); ++i) {
+            Clip root = shown[i].root();
+            if (i < first || i >= first + screen) {
+                root.removeFromParent();
+                continue;
+            }
+            root.setX(double((i - first) % 8) * 80);
+            root.setY(double((i - first) / 8) * 80);
+            e.stage().addChild(root);
+        }
+        for (int f = 0; f < 2; ++f) r.draw(e, target, 0.5, {0, 0});
+    }
     return std::nullopt;
 }
 
@@ -359,8 +369,8 @@ TEST(MovieLimits, ABlobLargerThanTheFileIsRefusedBeforeItIsAllocated)
 
 // A PNG of one colour is a few kilobytes for any number of pixels: many of them in one movie, or
 // any inside an SVG picture, are refused as it is read, before a pixel is decoded. Movies just
-// inside the limit, many at once on the screen, are drawn in bounded memory, since decoded pictures
-// seen least lately are let go.
+// inside the limit, many of them passing over the screen, are drawn in bounded memory, since
+// decoded pictures not drawn lately are let go.
 TEST(MovieLimits, PicturesOfTooManyPixelsAreRefusedAndThoseDrawnAreBounded)
 {
     struct Case

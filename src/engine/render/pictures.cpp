@@ -180,12 +180,11 @@ const std::shared_ptr<Decoded>& PictureStore::get(const std::shared_ptr<const vo
 {
     auto it = entries_.find(&bytes);
     fresh = false;
-    ++uses_;
     if (it != entries_.end()) {
         const auto& o = it->second.owner;
         // The same address under another owner is another picture.
         if (!o.expired() && !o.owner_before(owner) && !owner.owner_before(o)) {
-            it->second.used = uses_;
+            it->second.used = frame_;
             return it->second.picture;
         }
         entries_.erase(it);
@@ -202,13 +201,14 @@ const std::shared_ptr<Decoded>& PictureStore::get(const std::shared_ptr<const vo
     bool decoded = !picture;
     if (decoded) {
         picture = std::make_shared<Decoded>(decode(bytes, kind));
+        ++decodes_;
         byContent_.emplace(hash, Source{&bytes, owner, kind, picture});
     }
     auto& e = entries_[&bytes];
     e.owner = owner;
     e.picture = std::move(picture);
-    e.used = uses_;
-    if (decoded) evictFor(&bytes);
+    e.used = frame_;
+    if (decoded) evict();
     return e.picture;
 }
 
@@ -222,13 +222,14 @@ std::size_t PictureStore::bytes() const
     return n;
 }
 
-void PictureStore::evictFor(const void* keep)
+std::size_t PictureStore::evict()
 {
-    std::size_t held = bytes();
-    if (held <= budget_) return;
+    const std::size_t before = bytes();
+    std::size_t held = before;
+    if (held <= budget_) return 0;
     std::vector<std::pair<uint64_t, const void*>> order;
     for (auto& [key, e] : entries_) {
-        if (key != keep) order.emplace_back(e.used, key);
+        if (e.used + 1 < frame_) order.emplace_back(e.used, key);
     }
     std::sort(order.begin(), order.end());
     for (auto& [used, key] : order) {
@@ -238,6 +239,14 @@ void PictureStore::evictFor(const void* keep)
         if (it->second.picture.use_count() == 1) held -= imageBytes(*it->second.picture);
         entries_.erase(it);
     }
+    return before - held;
+}
+
+std::size_t PictureStore::endFrame()
+{
+    std::size_t freed = evict();
+    ++frame_;
+    return freed;
 }
 
 void PictureStore::dropUnowned()
