@@ -835,7 +835,7 @@ TEST(Render, AScreenOverThePictureBudgetDecodesEachPictureOnce)
     EXPECT_GE(p.pictureBytes(), icons * (4u << 20)) << "all held while shown";
     root->children.clear();  // the movies are still loaded
     for (int frame = 0; frame < 2; ++frame) paint(p, *root, canvas);
-    EXPECT_LE(p.pictureBytes(), 48u << 20);
+    EXPECT_LE(p.pictureBytes(), 24u << 20);
 }
 
 // A topic's thumbnails are movies of their own with equal cards: one bitmap serves them all, and

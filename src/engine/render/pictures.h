@@ -85,7 +85,8 @@ class PictureStore
     };
     std::unordered_map<const void*, Entry> entries_;
     std::unordered_multimap<std::size_t, Source> byContent_;  // by the hash of the bytes
-    std::size_t budget_ = 48u << 20;
+    // Beside what the screen shows: what is kept for a screen seen again, a scroll back.
+    std::size_t budget_ = 24u << 20;
     uint64_t frame_ = 1;
     uint64_t decodes_ = 0;
     std::size_t evict();
