@@ -191,6 +191,9 @@ struct Limits
     static constexpr uint64_t expandedInstances = 50000;
     static constexpr uint64_t expandedPathCommands = 1u << 18;
     static constexpr uint64_t expandedTextBytes = 1u << 16;
+    // Pixels of all of a movie's PNG and JPEG pictures together, as their headers give them: a
+    // few kilobytes of one colour can decode to tens of megabytes.
+    static constexpr uint64_t bitmapPixels = 1u << 20;
     // What one shape may ask to draw: a stroke or fill of many crossing curves, or a wide or far
     // one, costs the rasteriser seconds.
     static constexpr uint32_t partCommands = 4096;

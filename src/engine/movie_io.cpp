@@ -1,5 +1,7 @@
 #include "engine/movie_io.h"
 
+#include "engine/picture_header.h"
+
 #include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
@@ -335,6 +337,31 @@ void checkExpansion(const Movie& m)
         refuse("bytes of text", e.textBytes, Limits::expandedTextBytes);
 }
 
+// A picture inside an SVG decodes at its own size, whatever size it is drawn at, so SVG pictures
+// may not hold any nor reach outside their own markup (there is no base address, but data URLs
+// need none); nor may they hide such markup behind entities, escapes or compression.
+void checkSvg(const Blob& b)
+{
+    if (b.bytes.starts_with("\x1F\x8B")) throw FormatError("a compressed SVG picture");
+    for (const char* what :
+         {"<image", ":image", "feImage", "include", "data:", "&#", "<!ENTITY", "\\"}) {
+        if (b.bytes.find(what) != std::string::npos)
+            throw FormatError(fmt::format("an SVG picture holding \"{}\"", what));
+    }
+}
+
+void checkPixels(const Movie& m)
+{
+    for (auto& b : m.blobs) {
+        if (b.kind == Blob::Kind::Svg) checkSvg(b);
+    }
+    BitmapPixels p = bitmapPixels(m);
+    if (p.total > Limits::bitmapPixels) {
+        throw FormatError(fmt::format("pictures of {} pixels in all, over the limit of {}", p.total,
+                                      Limits::bitmapPixels));
+    }
+}
+
 ShapeSize sizeOf(const Shape& shape)
 {
     ShapeSize z;
@@ -496,6 +523,7 @@ std::string write(const Movie& m)
     }
     checkExpansion(m);
     checkShapes(m);
+    checkPixels(m);
 
     Writer w;
     for (char c : magic) w.u8(uint8_t(c));
@@ -734,12 +762,27 @@ std::shared_ptr<const Movie> read(std::string_view bytes)
     }
     checkExpansion(*m);
     checkShapes(*m);
+    checkPixels(*m);
     return m;
 }
 
 Expansion largestExpansion(const Movie& movie)
 {
     return largest(checkGraph(movie));
+}
+
+BitmapPixels bitmapPixels(const Movie& movie)
+{
+    BitmapPixels p;
+    for (auto& b : movie.blobs) {
+        // Whatever the blob's kind says: a picture made from bytes is decoded by what they are.
+        auto size = bitmapSize(b.bytes);
+        if (!size) continue;
+        uint64_t n = uint64_t(size->first) * uint64_t(size->second);
+        p.total = saturatingAdd(p.total, n);
+        p.largest = std::max(p.largest, n);
+    }
+    return p;
 }
 
 ShapeSize largestShape(const Movie& movie)

@@ -33,6 +33,14 @@ struct Expansion
 // 2^62 read as 2^62.
 Expansion largestExpansion(const Movie& movie);
 
+// The pixels a movie's PNG and JPEG pictures take once decoded, from their headers.
+struct BitmapPixels
+{
+    uint64_t total = 0;
+    uint64_t largest = 0;
+};
+BitmapPixels bitmapPixels(const Movie& movie);
+
 // The most any one shape asks to draw, each figure on its own.
 struct ShapeSize
 {

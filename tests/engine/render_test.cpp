@@ -757,6 +757,90 @@ TEST(Render, EqualPicturesOfTwoMoviesAreDecodedOnce)
     EXPECT_TRUE(fresh);
 }
 
+// Past its budget the store lets go of the pictures drawn least lately, never of one drawn in
+// this frame or the last, and decodes them again when they are drawn again.
+TEST(Render, DecodedPicturesPastTheBudgetAreLetGo)
+{
+    render::PictureStore store;
+    constexpr std::size_t one = 100 * 100 * 4;
+    store.setBudget(2 * one);  // two pictures of 100 x 100
+    std::vector<std::shared_ptr<std::string>> pngs;
+    for (uint32_t i = 0; i < 3; ++i)
+        pngs.push_back(std::make_shared<std::string>(pngOf(100, 100, 0xFF000000 + i)));
+    // A frame each: the pictures drawn in it, those that were decoded, the bytes held after it.
+    struct Frame
+    {
+        std::vector<int> drawn, decoded;
+        std::size_t held;
+    };
+    const Frame frames[] = {
+        {{0}, {0}, one},           {{1}, {1}, 2 * one},
+        {{0}, {}, 2 * one},        {{2}, {2}, 2 * one},  // lets 1 go
+        {{0, 2, 1}, {1}, 3 * one},                       // all on the screen: over the budget
+        {{0, 2, 1}, {}, 3 * one},                        // and none decoded again
+        {{0}, {}, 3 * one},                              // 1 and 2 were drawn in the frame before
+        {{0}, {}, 2 * one},                              // one of them goes
+    };
+    for (std::size_t f = 0; f < std::size(frames); ++f) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        std::vector<int> decoded;
+        for (int i : frames[f].drawn) {
+            bool fresh = false;
+            EXPECT_TRUE(store.get(pngs[i], *pngs[i], movie::Blob::Kind::Png, fresh)->ok());
+            if (fresh) decoded.push_back(i);
+        }
+        store.endFrame();
+        EXPECT_EQ(decoded, frames[f].decoded);
+        EXPECT_EQ(store.bytes(), frames[f].held);
+    }
+    store.setBudget(0);
+    bool fresh = false;
+    store.get(pngs[0], *pngs[0], movie::Blob::Kind::Png, fresh);
+    store.endFrame();
+    EXPECT_EQ(store.bytes(), one) << "the picture drawn stays";
+}
+
+// A screen of more decoded pictures than the budget, as a side panel of large icons: each is
+// decoded once, the frames after the first are quick, and the pictures are let go soon after they
+// leave the screen.
+TEST(Render, AScreenOverThePictureBudgetDecodesEachPictureOnce)
+{
+    constexpr int icons = 16;  // 4 MiB each decoded, 64 MiB in all
+    auto root = std::make_shared<Node>();
+    std::vector<std::shared_ptr<movie::Movie>> movies;
+    for (int i = 0; i < icons; ++i) {
+        movies.push_back(
+            pictureMovie({{movie::Blob::Kind::Png, pngOf(1024, 1024, 0xFF000000 + uint32_t(i))}},
+                         {0, 0, 40, 40}));
+        auto n = symbolNode(root, movies.back(), 0);
+        n->x = 45 * (i % 8);
+        n->y = 45 * (i / 8);
+    }
+    Canvas canvas(400, 100);
+    render::Painter p;
+    for (int frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        for (auto& n : root->children) n->x += 1;  // repainted every frame
+        // Processor time, however busy the machine is with others.
+        auto cpu = [] {
+            timespec t{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+        };
+        auto start = cpu();
+        paint(p, *root, canvas);
+        auto took = cpu() - start;
+        EXPECT_EQ(p.stats().decoded, frame == 0 ? icons : 0);
+        if (frame > 0) {
+            EXPECT_LT(took, std::chrono::milliseconds(50));
+        }
+    }
+    EXPECT_GE(p.pictureBytes(), icons * (4u << 20)) << "all held while shown";
+    root->children.clear();  // the movies are still loaded
+    for (int frame = 0; frame < 2; ++frame) paint(p, *root, canvas);
+    EXPECT_LE(p.pictureBytes(), 24u << 20);
+}
+
 // A topic's thumbnails are movies of their own with equal cards: one bitmap serves them all, and
 // it outlives the movie that drew it first while another still shows it.
 TEST(Render, EqualPicturesOfTwoMoviesShareOneBitmap)

@@ -4,7 +4,8 @@
 //     rozuv-movie render MOVIE --symbol NAME --frame N --out PNG [--scale S]
 //     rozuv-movie sheet MOVIE --out PNG
 //     rozuv-movie kit --out DIR
-//     rozuv-movie size MOVIE...   (what each grows to when built, to set the reader's limits by)
+//     rozuv-movie size MOVIE...   (what each grows to when built, asks to draw and holds in
+//                                  pictures' pixels, to set the reader's limits by)
 
 #include <algorithm>
 #include <cmath>
@@ -311,20 +312,23 @@ int kitSheets(const Args& a)
 
 }  // namespace
 
-// Prints each movie's largest expansion and the most one of its shapes asks to draw, one line
-// each, then the largest of all.
+// Prints each movie's largest expansion, the most one of its shapes asks to draw and its
+// pictures' pixels (all of them, the largest one), one line each, then the largest of all.
 int sizes(const Args& a)
 {
     movie::Expansion most;
     movie::ShapeSize shape;
+    movie::BitmapPixels mostPixels;
     for (size_t i = 1; i < a.positional.size(); ++i) {
         std::ifstream in(a.positional[i], std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         auto m = movie::read(bytes);
         movie::Expansion e = movie::largestExpansion(*m);
         movie::ShapeSize z = movie::largestShape(*m);
-        fmt::print("{} {} {} {} {} {:.1f} {:.0f} {}\n", e.instances, e.pathCommands, e.textBytes,
-                   z.partCommands, z.shapeCommands, z.strokeWidth, z.extent, a.positional[i]);
+        movie::BitmapPixels p = movie::bitmapPixels(*m);
+        fmt::print("{} {} {} {} {} {:.1f} {:.0f} {} {} {}\n", e.instances, e.pathCommands,
+                   e.textBytes, z.partCommands, z.shapeCommands, z.strokeWidth, z.extent, p.total,
+                   p.largest, a.positional[i]);
         most.instances = std::max(most.instances, e.instances);
         most.pathCommands = std::max(most.pathCommands, e.pathCommands);
         most.textBytes = std::max(most.textBytes, e.textBytes);
@@ -332,12 +336,16 @@ int sizes(const Args& a)
         shape.shapeCommands = std::max(shape.shapeCommands, z.shapeCommands);
         shape.strokeWidth = std::max(shape.strokeWidth, z.strokeWidth);
         shape.extent = std::max(shape.extent, z.extent);
+        mostPixels.total = std::max(mostPixels.total, p.total);
+        mostPixels.largest = std::max(mostPixels.largest, p.largest);
     }
     fmt::print("largest: {} instances, {} path commands, {} bytes of text\n", most.instances,
                most.pathCommands, most.textBytes);
     fmt::print(
         "largest shape: {} commands in a part, {} in a shape, stroke {:.1f}, extent {:.0f}\n",
         shape.partCommands, shape.shapeCommands, shape.strokeWidth, shape.extent);
+    fmt::print("largest pictures: {} pixels in a movie, {} in one picture\n", mostPixels.total,
+               mostPixels.largest);
     return 0;
 }
 

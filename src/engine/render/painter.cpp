@@ -1846,6 +1846,7 @@ Repaint Painter::paint(const Node* root, const Surface& target, double scale, Po
     ContextPtr cr(cairo_create(surface.get()));
     d.cr = cr.get();
     ++d.frame;
+    const uint64_t decodesBefore = d.pictures.decodes();
 
     Rect stage{offset.x, offset.y, stageWidth * scale, stageHeight * scale};
     bool hasStage =
@@ -1889,6 +1890,7 @@ Repaint Painter::paint(const Node* root, const Surface& target, double scale, Po
     d.cr = nullptr;
     d.stats.refused = d.budget.refused;
     d.stats.deferred = d.budget.deferred;
+    d.stats.decoded = int(d.pictures.decodes() - decodesBefore);
     // What waited for a later frame is drawn then, with all that lies over it.
     result.unfinished = d.budget.deferred > 0 || d.wait.pending > 0;
     if (result.unfinished) d.haveLast = false;
@@ -1898,6 +1900,8 @@ Repaint Painter::paint(const Node* root, const Surface& target, double scale, Po
     // Art that has left the screen gives its bitmap back soon, so that the cache holds about what
     // the screen shows rather than all it ever showed.
     d.cache.dropUnseen(d.frame, keepUnseen);
+    // Pictures that left the screen are let go at once, past the budget: they are large.
+    if (d.pictures.endFrame() >= (1u << 20)) platform::releaseFreedMemory();
     if (d.frame % sweepEvery == 0) {
         // First, since it holds on to the blocks of gone nodes.
         std::erase_if(d.seen, [&d](const auto& kv) { return kv.second.frame + 1 < d.frame; });
@@ -1962,6 +1966,10 @@ void Painter::setCacheBudget(std::size_t bytes)
 std::size_t Painter::cacheBytes() const
 {
     return impl_->cache.bytes();
+}
+std::size_t Painter::pictureBytes() const
+{
+    return impl_->pictures.bytes();
 }
 void Painter::setPictureWait(double ms)
 {

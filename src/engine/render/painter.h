@@ -28,6 +28,7 @@ struct PaintStats
     int hidden = 0;       // not drawn, under opaque art drawn later
     int refused = 0;      // shape parts too costly to draw at all
     int deferred = 0;     // shape parts left for a later frame, past the frame's budget
+    int decoded = 0;      // pictures decoded from their bytes
 };
 
 class Painter
@@ -46,6 +47,7 @@ class Painter
 
     void setCacheBudget(std::size_t bytes);
     std::size_t cacheBytes() const;
+    std::size_t pictureBytes() const;  // of the decoded pictures held
     // How long one paint may wait for pictures drawn off the loop (SVG documents), which are
     // otherwise shown by a later paint; without a bound, each waits until it is ready or given up.
     void setPictureWait(double ms);

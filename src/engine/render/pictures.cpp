@@ -3,6 +3,7 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gio/gio.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -13,42 +14,6 @@ namespace {
 
 constexpr int maxSide = 8192;
 constexpr int64_t maxPixels = 16ll << 20;
-
-uint32_t be16(const unsigned char* p)
-{
-    return uint32_t(p[0]) << 8 | p[1];
-}
-uint32_t be32(const unsigned char* p)
-{
-    return be16(p) << 16 | be16(p + 2);
-}
-
-std::optional<std::pair<int, int>> jpegSize(const unsigned char* p, size_t n)
-{
-    size_t i = 2;
-    while (i + 4 <= n) {
-        if (p[i] != 0xFF) return std::nullopt;
-        unsigned char marker = p[i + 1];
-        if (marker == 0xFF) {  // fill byte
-            ++i;
-            continue;
-        }
-        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
-            i += 2;
-            continue;
-        }
-        uint32_t len = be16(p + i + 2);
-        if (len < 2) return std::nullopt;
-        bool frame =
-            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame) {
-            if (i + 9 > n) return std::nullopt;
-            return std::pair{int(be16(p + i + 7)), int(be16(p + i + 5))};
-        }
-        i += 2 + len;
-    }
-    return std::nullopt;
-}
 
 std::string gerror(GError* e, const char* fallback)
 {
@@ -151,32 +116,14 @@ Decoded decodeBitmap(const std::string& bytes)
     return d;
 }
 
+std::size_t imageBytes(const Decoded& d)
+{
+    if (!d.image) return 0;
+    return std::size_t(cairo_image_surface_get_stride(d.image.get())) *
+           std::size_t(cairo_image_surface_get_height(d.image.get()));
+}
+
 }  // namespace
-
-std::optional<movie::Blob::Kind> sniffBitmap(const std::string& bytes)
-{
-    static constexpr unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (bytes.size() >= 8 && std::memcmp(bytes.data(), png, 8) == 0) return movie::Blob::Kind::Png;
-    if (bytes.size() >= 3 && (unsigned char)bytes[0] == 0xFF && (unsigned char)bytes[1] == 0xD8 &&
-        (unsigned char)bytes[2] == 0xFF) {
-        return movie::Blob::Kind::Jpeg;
-    }
-    return std::nullopt;
-}
-
-std::optional<std::pair<int, int>> bitmapSize(const std::string& bytes)
-{
-    auto kind = sniffBitmap(bytes);
-    auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    if (kind == movie::Blob::Kind::Png) {
-        if (bytes.size() < 24 || std::memcmp(p + 12, "IHDR", 4) != 0) return std::nullopt;
-        uint32_t w = be32(p + 16), h = be32(p + 20);
-        if (w > uint32_t(INT32_MAX) || h > uint32_t(INT32_MAX)) return std::nullopt;
-        return std::pair{int(w), int(h)};
-    }
-    if (kind == movie::Blob::Kind::Jpeg) return jpegSize(p, bytes.size());
-    return std::nullopt;
-}
 
 Decoded decode(const std::string& bytes, movie::Blob::Kind kind)
 {
@@ -237,6 +184,7 @@ const std::shared_ptr<Decoded>& PictureStore::get(const std::shared_ptr<const vo
         const auto& o = it->second.owner;
         // The same address under another owner is another picture.
         if (!o.expired() && !o.owner_before(owner) && !owner.owner_before(o)) {
+            it->second.used = frame_;
             return it->second.picture;
         }
         entries_.erase(it);
@@ -250,14 +198,55 @@ const std::shared_ptr<Decoded>& PictureStore::get(const std::shared_ptr<const vo
         if (src.kind != kind || src.owner.expired()) continue;
         if (auto p = src.picture.lock(); p && *src.bytes == bytes) picture = std::move(p);
     }
-    if (!picture) {
+    bool decoded = !picture;
+    if (decoded) {
         picture = std::make_shared<Decoded>(decode(bytes, kind));
+        ++decodes_;
         byContent_.emplace(hash, Source{&bytes, owner, kind, picture});
     }
     auto& e = entries_[&bytes];
     e.owner = owner;
     e.picture = std::move(picture);
+    e.used = frame_;
+    if (decoded) evict();
     return e.picture;
+}
+
+std::size_t PictureStore::bytes() const
+{
+    std::size_t n = 0;
+    // Each decoded picture has one source, as long as it lives.
+    for (auto& [hash, src] : byContent_) {
+        if (auto p = src.picture.lock()) n += imageBytes(*p);
+    }
+    return n;
+}
+
+std::size_t PictureStore::evict()
+{
+    const std::size_t before = bytes();
+    std::size_t held = before;
+    if (held <= budget_) return 0;
+    std::vector<std::pair<uint64_t, const void*>> order;
+    for (auto& [key, e] : entries_) {
+        if (e.used + 1 < frame_) order.emplace_back(e.used, key);
+    }
+    std::sort(order.begin(), order.end());
+    for (auto& [used, key] : order) {
+        if (held <= budget_) break;
+        auto it = entries_.find(key);
+        // Shared pixels go only with the last entry that holds them.
+        if (it->second.picture.use_count() == 1) held -= imageBytes(*it->second.picture);
+        entries_.erase(it);
+    }
+    return before - held;
+}
+
+std::size_t PictureStore::endFrame()
+{
+    std::size_t freed = evict();
+    ++frame_;
+    return freed;
 }
 
 void PictureStore::dropUnowned()

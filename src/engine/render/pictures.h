@@ -15,6 +15,7 @@
 #include <unordered_map>
 
 #include "engine/movie_data.h"
+#include "engine/picture_header.h"
 #include "engine/render/cairo_util.h"
 #include "engine/render/svg_rasters.h"
 
@@ -30,11 +31,8 @@ struct Decoded
     bool ok() const { return error.empty(); }
 };
 
-// PNG or JPEG by their first bytes; nothing for anything else.
-std::optional<movie::Blob::Kind> sniffBitmap(const std::string& bytes);
-
-// Pixel size read from a PNG or JPEG header, without decoding.
-std::optional<std::pair<int, int>> bitmapSize(const std::string& bytes);
+using movie::bitmapSize;
+using movie::sniffBitmap;
 
 Decoded decode(const std::string& bytes, movie::Blob::Kind kind);
 
@@ -52,18 +50,30 @@ class PictureStore
     // share one decoded picture: a topic's thumbnails are movies of their own drawn from the same
     // art, and each would otherwise parse it again. `fresh` tells whether these bytes are new to
     // the store, so that a failure is reported once for each.
+    // Past the budget of decoded pixels, the pictures drawn least lately are let go (and decoded
+    // again when they are drawn again), so that the movies loaded at once cannot fill memory; but
+    // never one drawn in this frame or the last, since a screen showing more than the budget
+    // would otherwise decode them all again every frame. What one screen shows is bounded by the
+    // movies' own pixel limit and by how many icons a screen holds.
     const std::shared_ptr<Decoded>& get(const std::shared_ptr<const void>& owner,
                                         const std::string& bytes, movie::Blob::Kind kind,
                                         bool& fresh);
 
     void dropUnowned();  // forgets pictures whose movie or node is gone
     std::size_t size() const { return entries_.size(); }
+    std::size_t bytes() const;  // of the decoded pixels held
+    void setBudget(std::size_t bytes) { budget_ = bytes; }
+    // Closes a frame: past the budget, lets go of what was not drawn in it nor in the one before.
+    // Returns the bytes let go.
+    std::size_t endFrame();
+    uint64_t decodes() const { return decodes_; }  // pictures decoded, in all
 
   private:
     struct Entry
     {
         std::weak_ptr<const void> owner;
         std::shared_ptr<Decoded> picture;
+        uint64_t used = 0;  // the frame it was last asked for in
     };
     // Where a decoded picture's bytes can be compared: those of an owner that still holds it.
     struct Source
@@ -75,6 +85,11 @@ class PictureStore
     };
     std::unordered_map<const void*, Entry> entries_;
     std::unordered_multimap<std::size_t, Source> byContent_;  // by the hash of the bytes
+    // Beside what the screen shows: what is kept for a screen seen again, a scroll back.
+    std::size_t budget_ = 24u << 20;
+    uint64_t frame_ = 1;
+    uint64_t decodes_ = 0;
+    std::size_t evict();
 };
 
 }  // namespace rz::render
