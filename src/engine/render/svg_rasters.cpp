@@ -3,11 +3,10 @@
 #include <gio/gio.h>
 #include <librsvg/rsvg.h>
 
-#include <time.h>
-
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <ctime>
 #include <deque>
 #include <mutex>
 #include <thread>
