@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
 #include <map>
-#include <ranges>
 #include <set>
 #include <string>
 
@@ -286,9 +286,10 @@ TEST(EffectCheck, RefusesTheOldRecipesAndPassesTheirMends)
     for (const auto& c : cases) {
         const std::string old = faultOfMade({c.name, c.old});
         bool named = false;
-        for (auto fault : std::views::split(std::string_view(c.fault), '|')) {
-            named = named ||
-                    old.find(std::string_view(fault.begin(), fault.end())) != std::string::npos;
+        for (std::string_view faults = c.fault; !faults.empty() && !named;) {
+            const auto bar = std::min(faults.find('|'), faults.size());
+            named = old.find(faults.substr(0, bar)) != std::string::npos;
+            faults.remove_prefix(std::min(bar + 1, faults.size()));
         }
         EXPECT_TRUE(named) << c.name << ": " << old;
         ASSERT_NE(findEffect(c.name), nullptr) << c.name;
