@@ -407,9 +407,11 @@ TEST(MovieLimits, PicturesOfTooManyPixelsAreRefusedAndThoseDrawnAreBounded)
         EXPECT_EQ(refusal.has_value(), c.refused) << refusal.value_or("");
         if (refusal) {
             EXPECT_NE(refusal->find(c.svg ? "SVG" : "pixels"), std::string::npos) << *refusal;
-            EXPECT_LT(took, std::chrono::milliseconds(100));
+            EXPECT_LT(took, std::chrono::milliseconds(100) * test::slowdown);
         }
-        EXPECT_LT(peakBytes() - before, 96 * MiB);
+        if (!test::sanitized) {
+            EXPECT_LT(peakBytes() - before, 96 * MiB);
+        }
     }
 }
 
@@ -456,7 +458,7 @@ TEST(MovieLimits, NoShapeHoldsADrawForLong)
             refusal = e.what();
         }
         if (c.refusal) {
-            EXPECT_LT(cpuNow() - start, std::chrono::milliseconds(20));
+            EXPECT_LT(cpuNow() - start, std::chrono::milliseconds(20) * test::slowdown);
             EXPECT_NE(refusal.find(c.refusal), std::string::npos) << refusal;
             continue;
         }
