@@ -671,18 +671,31 @@ TEST(Render, SvgWorkersEndWithTheirPainter)
         return std::distance(std::filesystem::directory_iterator("/proc/self/task"),
                              std::filesystem::directory_iterator());
     };
+    const std::string blurred =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300">)"
+        R"(<filter id="f"><feGaussianBlur stdDeviation="30"/></filter>)"
+        R"svg(<rect width="400" height="300" fill="#f00" filter="url(#f)"/></svg>)svg";
+    auto m = pictureMovie({{movie::Blob::Kind::Svg, blurred}}, {0, 0, 200, 150});
+    auto root = std::make_shared<Node>();
+    symbolNode(root, m, 0);
+    Canvas canvas(200, 150);
+    {
+        // Blurred once here, so that the threads the rasteriser keeps for itself are counted.
+        RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(blurred.data()),
+                                                  blurred.size(), nullptr);
+        ASSERT_NE(h, nullptr);
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 150);
+        cairo_t* cr = cairo_create(s);
+        RsvgRectangle all{0, 0, 200, 150};
+        EXPECT_TRUE(rsvg_handle_render_document(h, cr, &all, nullptr));
+        cairo_destroy(cr);
+        cairo_surface_destroy(s);
+        g_object_unref(h);
+    }
     const auto before = threads();
     {
-        const std::string blurred =
-            R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300">)"
-            R"(<filter id="f"><feGaussianBlur stdDeviation="30"/></filter>)"
-            R"svg(<rect width="400" height="300" fill="#f00" filter="url(#f)"/></svg>)svg";
-        auto m = pictureMovie({{movie::Blob::Kind::Svg, blurred}}, {0, 0, 200, 150});
-        auto root = std::make_shared<Node>();
-        symbolNode(root, m, 0);
         render::Painter p;
         p.setPictureWait(0);
-        Canvas canvas(200, 150);
         EXPECT_TRUE(p.paint(root.get(), canvas.surface(), 1, {0, 0}, 200, 150).unfinished);
         EXPECT_GT(threads(), before);
     }
@@ -975,6 +988,10 @@ int maxDifference(const Canvas& a, const Canvas& b)
 
 // Where the stage's edge falls between pixels, repainting around something that moves along it,
 // over the paper or under opaque art, gives what a full redraw gives.
+// A character at rest: a body that breathes (zoomed a little more and less, about its feet) and
+// eyes that blink, drawn as pictures in boxes with wide clear margins around their ink, beside
+// still feet. A step repaints no more than the pixels that change, found by comparing the
+// pictures, with a few pixels of smoothing around them, and lands on the whole picture.
 TEST(Render, AStillScreenRepaintsWhatMovesAlone)
 {
     auto svg = [](const char* ink) {
