@@ -34,9 +34,21 @@ std::optional<int> numberAfter(const std::string& question, std::string_view sta
     return std::stoi(digits);
 }
 
+// "3 + 4" or "8 - 3" after the start, worked out.
+std::optional<int> equation(const std::string& question, std::string_view start)
+{
+    if (!question.starts_with(start)) return std::nullopt;
+    std::vector<std::string> parts = splitAt(question.substr(start.size()), ' ');
+    if (parts.size() != 3 || !numeric(parts[0]) || !numeric(parts[2])) return std::nullopt;
+    int a = std::stoi(parts[0]), b = std::stoi(parts[2]);
+    if (parts[1] == "+") return a + b;
+    if (parts[1] == "-") return a - b;
+    return std::nullopt;
+}
+
 struct Lesson
 {
-    std::string question;
+    std::string question, word;
     std::set<std::string> options;
     std::vector<std::string> right;
 };
@@ -52,13 +64,19 @@ class FishingPlayer : public Player
                 if (!g.has("COUNTGAMENO")) continue;
                 for (auto& o : g.children) {
                     auto options = splitAt(o.attr("OPTIONS"));
-                    lessons_.push_back(
-                        {o.text, {options.begin(), options.end()}, splitAt(o.attr("RIGHTANS"))});
+                    lessons_.push_back({o.text,
+                                        lower(o.attr("FULLANS")),
+                                        {options.begin(), options.end()},
+                                        splitAt(o.attr("RIGHTANS"))});
                 }
             }
         }
-        for (auto& h : s.newlyHeard())
+        for (auto& h : s.newlyHeard()) {
             verdict_.heard(s, h == "whitestaranimationnew.mp3", h == "7_WrongAnswerSound.mp3");
+            for (auto& l : lessons_) {
+                if (!l.word.empty() && h == l.word + "_Tovian.mp3") heardWord_ = l.word;
+            }
+        }
         for (auto* name : {"victoryAnimation", "confity"}) {
             Clip c = s.findDeep(name);
             if (c && s.seen(c)) return;
@@ -86,11 +104,15 @@ class FishingPlayer : public Player
         std::vector<std::string> sorted = texts;
         std::sort(sorted.begin(), sorted.end());
         std::string shown = fmt::format("{}|{}", question, fmt::join(sorted, ","));
-        if (!lastShown_.starts_with(question + "|") || fishes.size() > lastCount_)
+        if (!lastShown_.starts_with(question + "|") || fishes.size() > lastCount_) {
             wrongTried_ = false;  // a new question
+            heardWord_.clear();
+        }
         lastShown_ = shown;
         lastCount_ = fishes.size();
 
+        // A word that is only heard: wait for it.
+        if (question == "Complete the Spelling: " && heardWord_.empty()) return;
         std::vector<bool> right(fishes.size());
         bool any = false, anyWrong = false;
         for (size_t i = 0; i < fishes.size(); ++i) {
@@ -124,6 +146,17 @@ class FishingPlayer : public Player
         if (auto m = numberAfter(q, "What is 10 less than ")) return n == *m - 10;
         if (auto m = numberAfter(q, "What is 10 more than ")) return n == *m + 10;
         if (auto m = numberAfter(q, "Round the number ")) return n == (*m + 5) / 10 * 10;
+        if (auto sum = equation(q, "Solve Equation: ")) return n == *sum;
+        if (q == "Complete the Spelling: ") {
+            // The word is only heard: its next letter is the first whose fish still swims.
+            if (heardWord_.empty()) return std::nullopt;
+            for (char c : heardWord_) {
+                std::string letter(1, c);
+                if (std::find(shown.begin(), shown.end(), letter) != shown.end())
+                    return fish == letter;
+            }
+            return false;
+        }
         // A word question: the lesson whose question the bar asks and whose answers are these.
         for (auto& l : lessons_) {
             if (q.find(l.question) == std::string::npos) continue;
@@ -140,7 +173,7 @@ class FishingPlayer : public Player
 
     bool learnt_ = false, wrongTried_ = false;
     std::vector<Lesson> lessons_;
-    std::string lastShown_;
+    std::string lastShown_, heardWord_;
     size_t lastCount_ = 0;
     Stillness<std::pair<double, double>> still_;
     Verdict verdict_;
