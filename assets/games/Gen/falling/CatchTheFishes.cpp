@@ -231,8 +231,9 @@ struct Fishing
             area.place(f, fmt::format("fish{}", i + 1), At(x, y));
         }
         area.place(fisher(), "player", At(playerAt.x, playerAt.y));
+        // The hint points at the hook from its right.
         area.place(arrow(), "tapArrow",
-                   At(playerAt.x + hookRest.x + 60, playerAt.y + hookRest.y - 10))
+                   At(playerAt.x + hookRest.x + 80, playerAt.y + hookRest.y + 30).rotate(90))
             .refuseInput();
         area.stopAt(1).stopAt(2);
 
@@ -355,12 +356,35 @@ std::vector<SoundNeed> sounds(const Activity& a)
     return out;
 }
 
+// The countries' continents as the shared facts give them: the right ones lie in the continent
+// asked, the others elsewhere.
+void checkContinents(const XmlElement& g, std::vector<std::string>& out)
+{
+    std::map<std::string, std::string, std::less<>> continent;
+    for (auto* c : sharedData("words/countries.xml").childrenNamed("country"))
+        continent[c->attr("name")] = c->attr("continent");
+    for (auto& q : questionsOf(g)) {
+        std::vector<std::string> right = games::splitAt(q.right, ',');
+        for (auto& o : q.options) {
+            auto it = continent.find(o);
+            if (it == continent.end() || it->second.empty()) {
+                out.push_back(fmt::format("{}: no continent known for {}", q.text, o));
+                continue;
+            }
+            bool asked = std::find(right.begin(), right.end(), o) != right.end();
+            if (asked != (it->second == q.text))
+                out.push_back(fmt::format("{}: {} lies in {}", q.text, o, it->second));
+        }
+    }
+}
+
 std::vector<std::string> check(const Activity& a)
 {
     if (!a.game) return {"it has no Game element"};
     std::vector<std::string> out =
         fishing::checkData(settingOf(*a.game), questionsOf(*a.game),
                            fishing::wholeNumber(a.game->attr("LOOP")), fishCount);
+    if (a.game->intAttr("COUNTGAMENO") == 14) checkContinents(*a.game, out);
     if (!a.picture.empty() && !kit::hasPicture(a.picture))
         out.push_back(fmt::format("no picture {}", a.picture));
     return out;
