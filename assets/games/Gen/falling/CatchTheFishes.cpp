@@ -67,19 +67,33 @@ struct Fishing
     }
 
     // A fish clip: a frame per look, the last a spare one, and the answer on a paper plate.
-    SymbolId fish()
+    // What swims: a gentle rise and fall, looping, from either end of it by `phase`.
+    static constexpr int swimFrames = 48;
+    void swim(build::TrackBuilder t, int phase)
+    {
+        const double low = phase ? -6 : 0, high = phase ? 0 : -6;
+        t.key(1, At(0, low), Ease::SineInOut)
+            .key(swimFrames / 2, At(0, high), Ease::SineInOut)
+            .key(swimFrames, At(0, low));
+    }
+
+    // A fish clip: a frame per look, the last a spare one, and the answer on a paper plate that
+    // swims with it.
+    SymbolId fish(int phase)
     {
         int frames = int(looks.size()) + 1;
         ClipBuilder c = mb.clip({}, frames);
         for (int f = 1; f <= frames; ++f) {
             Color look = looks[size_t((f - 1) % int(looks.size()))];
-            c.place(fishArt(look), "body", {}, f, f);
+            ClipBuilder body = mb.clip({}, swimFrames);
+            swim(body.place(fishArt(look), "art"), phase);
+            c.place(body.id(), "body", {}, f, f);
             c.stopAt(f);
         }
-        c.place(mb.shape(build::roundRect({-92, -27, 196, 54}, 16, pal::paper)), "plate", {}, 1,
-                frames);
-        ClipBuilder text = mb.clip();
-        text.place(drag::textField(mb, 36, {-90, -24, 192, 48}), "txt");
+        ClipBuilder text = mb.clip({}, swimFrames);
+        swim(text.place(mb.shape(build::roundRect({-92, -27, 196, 54}, 16, pal::paper)), "plate"),
+             phase);
+        swim(text.place(drag::textField(mb, 36, {-90, -24, 192, 48}), "txt"), phase);
         c.place(text.id(), "text", {}, 1, frames);
         return c.id();
     }
@@ -224,8 +238,9 @@ struct Fishing
         area.place(water, "bg");
         area.place(water, "bg1");
         area.place(mb.clip().id(), "picture");
-        SymbolId f = fish();
+        const SymbolId swimmers[] = {fish(0), fish(1)};
         for (int i = 0; i < fishCount; ++i) {
+            SymbolId f = swimmers[i % 2];
             double x = (i % 3 - 1) * 320 - 17;
             double y = i / 3 ? 300 : 150;
             area.place(f, fmt::format("fish{}", i + 1), At(x, y));
