@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "tests/games/Gen/drag/drag_fixture.h"
 
@@ -47,8 +48,10 @@ std::string fishingMovie()
     for (int f = 1; f <= 3; ++f) fish.stopAt(f);
 
     auto area = mb.clip({}, 2);
-    area.place(test::box(mb, 1024, 768), "bg");
-    area.place(test::box(mb, 1024, 768), "bg1");
+    auto sea = mb.clip();
+    sea.place(test::box(mb, 1024, 768));
+    area.place(sea, "bg");
+    area.place(sea, "bg1");
     for (int i = 0; i < 3; ++i)
         area.place(fish, "fish" + std::to_string(i + 1), At(-300 + 300 * i, 250));
     area.place(player, "player", At(-200, -100));
@@ -137,8 +140,12 @@ TEST_F(Fishing, FortyFiveRoundsUpAndTheHookRestsFromTheWinToTheNextQuestion)
     EXPECT_EQ(label(), "Idle");
     EXPECT_EQ(heardOf("7_WrongAnswerSound"), 1);
 
-    run(2);  // the boat has rowed to the next question
+    run(2);  // the boat has rowed to the next question, over the sea that scrolls by
     ASSERT_EQ(label(), "Idle");
+    Clip bg = at("mainAct.bg"), bg1 = at("mainAct.bg1");
+    EXPECT_LT(bg.x(), 0);
+    EXPECT_EQ(std::fmod(bg.x(), 20), 0);
+    EXPECT_NEAR(bg1.x() - bg.x(), 0.99 * bg.width(), 0.01);
     ASSERT_TRUE(fishShowing("50"));
     drag(hook(), fishShowing("50"));
     EXPECT_EQ(heardOf("whitestaranimationnew"), 2);
