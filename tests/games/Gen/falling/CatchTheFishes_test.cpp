@@ -167,5 +167,24 @@ TEST_F(Fishing, AReleaseOverNoFishPutsTheHookBackSilently)
     EXPECT_EQ(heard().size(), before);
 }
 
+// The instruction is cut short by a grab of the hook and comes back ten seconds after the release,
+// with the number that follows it.
+TEST_F(Fishing, TheInstructionComesBackTenSecondsAfterTheHookIsLetGo)
+{
+    present({"freesounds/round the number.._Tovian.mp3", "freesounds/to the nearest 10_Tovian.mp3",
+             "CommonSounds/zz_Games/45_Tovian.mp3", "CommonSounds/zz_Games/46_Tovian.mp3"});
+    start("Gen_CatchTheFishes", fishingMovie(), rounding("1"));
+    run(0.5);
+    ASSERT_EQ(heardOf("round the number"), 1);
+    drag(hook(), at("mainAct.tapArrow"));  // lets go at about 0.7 s
+    run(9.5);
+    EXPECT_EQ(heardOf("round the number"), 1);
+    EXPECT_EQ(heardOf("to the nearest 10"), 0);  // the first playing was cut short
+    run(1);
+    EXPECT_EQ(heardOf("round the number"), 2);
+    run(3);  // the replay, the number, then the rest
+    EXPECT_EQ(heardOf("to the nearest 10"), 1);
+}
+
 }  // namespace
 }  // namespace rz
