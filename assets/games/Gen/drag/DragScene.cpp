@@ -111,10 +111,13 @@ namespace rz::content::drag {
 std::string tuneFor(std::string_view file)
 {
     // The feeding game names its tracks itself, by round kind and whatever the topic: tunes for
-    // monsters at dinner. Activities of the other games name their topic's tune.
+    // monsters at dinner; so does the fishing game, by its content variant. Activities of the
+    // other games name their topic's tune.
     static const std::pair<std::string_view, std::string_view> tunes[] = {
         {"Gr1Bg3", "Monster Munch"},    {"Gr1Bg11", "Toy Parade"},    {"Gr1Bg20", "Starry Night"},
         {"Gr1Bg24", "Busy Bees Quick"}, {"Gr1Bg25", "Bubble Bounce"}, {"Gr1Bg26", "Monster Munch"},
+        {"Gr1Bg6", "Jungle Hop"},       {"Gr1Bg7", "Sound Garden"},   {"Gr1Bg12", "Bubble Bounce"},
+        {"Gr1Bg18", "Far Away Places"},
     };
     std::string_view stem = file.substr(0, file.rfind(".mp3"));
     for (auto& [name, tune] : tunes) {

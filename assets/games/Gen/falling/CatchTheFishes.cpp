@@ -288,20 +288,6 @@ std::vector<fishing::Question> questionsOf(const XmlElement& g)
     return out;
 }
 
-std::string tuneOf(std::string_view music)
-{
-    static const std::pair<std::string_view, std::string_view> tunes[] = {
-        {"Gr1Bg6.mp3", "Jungle Hop"},
-        {"Gr1Bg7.mp3", "Sound Garden"},
-        {"Gr1Bg11.mp3", "Toy Parade"},
-        {"Gr1Bg12.mp3", "Bubble Bounce"},
-        {"Gr1Bg18.mp3", "Far Away Places"}};
-    for (auto& [file, tune] : tunes) {
-        if (file == music) return std::string(tune);
-    }
-    return std::string(music);
-}
-
 std::string effectName(std::string_view path)
 {
     std::string_view name = path.substr(path.rfind('/') + 1);
@@ -352,7 +338,7 @@ std::vector<SoundNeed> sounds(const Activity& a)
     const fishing::Variant* v = fishing::variantOf(s.variant);
     std::vector<SoundNeed> out;
     if (!v) return out;
-    out.push_back({SoundNeed::Kind::Music, v->music, tuneOf(v->music)});
+    out.push_back(drag::music(v->music));
     for (auto* e :
          {v->cheer, v->oneBgRowing, "CommonSounds/water/rowing.mp3",
           "CommonSounds/Sfx/whitestaranimationnew.mp3", "CommonSounds/whistle/Whistle18.mp3"}) {
