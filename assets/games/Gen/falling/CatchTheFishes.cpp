@@ -186,31 +186,45 @@ struct Fishing
         return c.id();
     }
 
-    // The sea, 1843 wide and centred: its left and right edges meet, so two copies tile.
+    // The sea, 1843 wide and centred. The game lays two copies side by side, each overlapping the
+    // other by a hundredth of the width, so what the sea shows repeats every 0.99 of its width:
+    // the last hundredth is the first again, and the copies join without a seam.
     SymbolId sea()
     {
         constexpr double w = 1843, h = 768, top = -h / 2;
         ClipBuilder c = mb.clip();
-        c.place(mb.shape(build::roundRect({-w / 2, top, w, seaLevel - top + 2}, 0, pal::skyLow)));
-        c.place(mb.shape(build::roundRect({-w / 2, top, w, 120}, 0, pal::skyTop)));
+        // Each band lies on the one before by a sliver only: at the edge of the upper copy, a
+        // band wholly beneath another would show through the smoothing as a thin line.
+        constexpr double skyBand = top + 120, deep = 120, sandTop = 350, under = 2;
+        c.place(mb.shape(build::roundRect(
+            {-w / 2, skyBand - under, w, seaLevel - skyBand + 2 * under}, 0, pal::skyLow)));
+        c.place(mb.shape(build::roundRect({-w / 2, top, w, skyBand - top}, 0, pal::skyTop)));
         c.place(mb.shape(build::ellipse({560, -300}, 55, 55, pal::sun)));
         for (double x : {-700.0, -200.0, 300.0, 800.0}) {
             c.place(mb.shape(build::ellipse({x, -250}, 80, 26, pal::cloud)));
             c.place(mb.shape(build::ellipse({x + 50, -268}, 50, 26, pal::cloud)));
         }
-        c.place(mb.shape(build::roundRect({-w / 2, seaLevel, w, h / 2 - seaLevel}, 0, pal::sea)));
-        c.place(mb.shape(build::roundRect({-w / 2, 120, w, h / 2 - 120}, 0, pal::rgb(0x2A8FCB))));
-        // Waves along the top of the water, a whole number of them across.
+        c.place(mb.shape(
+            build::roundRect({-w / 2, seaLevel, w, deep + under - seaLevel}, 0, pal::sea)));
+        c.place(mb.shape(
+            build::roundRect({-w / 2, deep, w, sandTop + under - deep}, 0, pal::rgb(0x2A8FCB))));
+        // Waves along the top of the water, a whole number of them in each repeat, and the start
+        // of the next one in the overlap.
+        constexpr double repeat = 0.99 * w, rise = 16;
+        constexpr int waves = 19;
+        constexpr double step = repeat / waves;
         std::string d = fmt::format("M {} {}", -w / 2, seaLevel);
-        int waves = 19;
-        double step = w / waves;
         for (int i = 0; i < waves; ++i) {
             double x0 = -w / 2 + i * step;
-            d += fmt::format(" Q {} {} {} {}", x0 + step / 2, seaLevel - 16, x0 + step, seaLevel);
+            d += fmt::format(" Q {} {} {} {}", x0 + step / 2, seaLevel - rise, x0 + step, seaLevel);
         }
+        // The first part t of a wave: the same curve cut where it has run t of its way.
+        const double t = (w - repeat) / step, x0 = -w / 2 + repeat;
+        d += fmt::format(" Q {} {} {} {}", x0 + t * step / 2, seaLevel - rise * t, w / 2,
+                         seaLevel - 2 * rise * t * (1 - t));
         d += fmt::format(" L {} {} L {} {} Z", w / 2, seaLevel + 10, -w / 2, seaLevel + 10);
         c.place(mb.shape(build::fill(d, pal::sea)));
-        c.place(mb.shape(build::roundRect({-w / 2, 350, w, 34}, 0, pal::sand)));
+        c.place(mb.shape(build::roundRect({-w / 2, sandTop, w, h / 2 - sandTop}, 0, pal::sand)));
         for (double x : {-860.0, -560.0, 480.0, 760.0}) {
             c.place(mb.shape(
                 stroked(fmt::format("M {} 360 Q {} 300 {} 250", x, x + 30, x), pal::leafDark, 12)));
