@@ -266,9 +266,20 @@ struct Fishing
             .refuseInput();
         area.stopAt(1).stopAt(2);
 
+        // The exact-word questions begin in a pale grey, which reads only on a dark bar.
+        bool pale = a.game && fishing::mechanicOf(fishing::wholeNumber(a.game->attr("GAMENO"))) ==
+                                  fishing::Mechanic::ChooseExact;
         ClipBuilder header = mb.clip();
-        header.place(drag::barArt(mb));
-        header.place(drag::textField(mb, 58, {-590, 12, 1180, 76}), "txt");
+        Rect box{-590, 12, 1180, 76};
+        if (pale) {
+            const Color face = pal::night, lip = pal::space;
+            header.place(drag::barArt(mb, 1240, face, lip));
+            header.place(drag::textField(mb, 58, box, movie::Align::Centre, pal::white, pal::night),
+                         "txt");
+        } else {
+            header.place(drag::barArt(mb));
+            header.place(drag::textField(mb, 58, box), "txt");
+        }
 
         ClipBuilder root = mb.clip();
         root.place(area, "mainAct");
