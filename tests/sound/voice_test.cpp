@@ -17,6 +17,7 @@
 #include <fmt/format.h>
 
 #include <pocketsphinx.h>
+#include <sphinxbase/err.h>
 
 #include "process.h"
 #include "soundgen.h"
