@@ -76,9 +76,11 @@ std::vector<std::string> picturesOf(const games::falling::NamedLists& l)
     return out;
 }
 
-constexpr double bandW = 1400, bandH = 768;
+// The band the objects fall through. Its height sets the spacing of the column (half of it), so
+// that about three objects are in view at once.
+constexpr double bandW = 1400, bandH = 560;
 constexpr double screenTop = -366;  // the top edge as the scene is scaled to the screen
-constexpr int splatFrames = 16;
+constexpr int splatFrames = 24;
 constexpr Color boxGreen{46, 125, 50, 255};
 const Color faces[] = {pal::peachPanel, pal::skyPanel,   pal::lilacPanel,
                        pal::mintPanel,  pal::lemonPanel, pal::rosePanel};
@@ -96,10 +98,10 @@ struct SplatArt
     {
         Color face = faces[size_t(i) % std::size(faces)];
         bool letter = row.kind == splat::Kind::Spelling;
-        Size s = letter ? Size{150, 150} : Size{250, 116};
+        Size s = letter ? Size{160, 160} : Size{270, 126};
         ClipBuilder c = mb.clip();
         c.place(drag::panel(mb, s, face, kit::svg::darker(face, 0.15)), "card");
-        double size = letter ? 72 : 42;
+        double size = letter ? 76 : 46;
         c.place(drag::textField(mb, size, {-s.w / 2 + 10, -size * 0.7, s.w - 20, size * 1.4},
                                 movie::Align::Centre, pal::ink, face),
                 "txt");
@@ -248,7 +250,7 @@ struct SplatArt
         c.place(picture(mb, {-215, -215, 430, 430}, blob), "paint")
             .key(1, At().scale(0.3), Ease::BackOut)
             .key(6, At().scale(1.05))
-            .key(11, At().scale(1.1))
+            .key(16, At().scale(1.1))
             .key(splatFrames, At().scale(1.2).fade(0));
         if (row.show == splat::Show::Picture) {
             c.place(pictureFrames(150, false), "inn")
@@ -318,7 +320,7 @@ struct SplatArt
         for (size_t i = 0; i < objects.size(); ++i) bg.place(splatClip(int(i)), splats[i]);
         for (size_t i = 0; i < objects.size(); ++i) bg.place(objects[i], names[i]);
         if (row.show == splat::Show::Fraction)
-            bg.place(greenBox(lists["WordArr"]), "box", At(380, -220));
+            bg.place(greenBox(lists["WordArr"]), "box", At(380, -200));
 
         ClipBuilder header = mb.clip();
         header.place(drag::barArt(mb, 960));
