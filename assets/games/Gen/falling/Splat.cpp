@@ -323,13 +323,14 @@ struct SplatArt
             bg.place(greenBox(lists["WordArr"]), "box", At(380, -200));
 
         ClipBuilder header = mb.clip();
-        header.place(drag::barArt(mb, 960));
-        header.place(drag::textField(mb, 40, {-456, 16, 912, 64}), "txt");
+        // Narrow enough to leave the home button its corner at 4:3.
+        header.place(drag::barArt(mb, 880));
+        header.place(drag::textField(mb, 40, {-410, 16, 820, 64}), "txt");
 
         ClipBuilder area = mb.clip();
         area.place(kit::backdrop(mb, a.arg("backdrop", "meadow")), "backdrop");
         area.place(kit::monster(mb, a.arg("buddyShape", "egg"), a.arg("buddyColour", "purple")),
-                   "buddy", At(-405, 370).scale(0.5));
+                   "buddy", At(-405, 350).scale(0.5));
         area.place(bg, "bg");
         area.place(header, "topPanell", At(0, screenTop));
         area.stopAt(1);
