@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
+#include <fstream>
 #include <set>
 
 #include "games/Gen/falling/SplatQuiz.h"
+#include "games/base/text_parts.h"
 
 namespace rz::games::splat {
 namespace {
@@ -352,6 +354,79 @@ TEST(SplatQuiz, TheDataChecksCatchWhatWouldHangADraw)
     EXPECT_TRUE(messages("Rhyming", element(rhymes), 4).empty());
     rhymes[3].second = "a1,b4,c4,d4,e4";
     EXPECT_FALSE(messages("Rhyming", element(rhymes), 4).empty()) << "a word in two groups";
+}
+
+}  // namespace
+}  // namespace rz::games::splat
+
+namespace rz::games::splat {
+namespace {
+
+// The activities the app ships, as the build reads them.
+std::vector<std::pair<XmlElement, XmlElement>> declared()
+{
+    std::ifstream in(std::string(ROZUV_SOURCE_DIR) + "/data/activities/Gen/falling/Splat.xml");
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    XmlElement doc = parseXml(text);
+    std::vector<std::pair<XmlElement, XmlElement>> out;
+    for (auto* a : doc.childrenNamed("activity")) out.push_back({*a, *a->child("Game")});
+    return out;
+}
+
+// What the objects of an activity show at the start, the fixed art included.
+std::vector<Item> columnOf(const Activity& a, const XmlElement& activity, const Quiz& q,
+                           const Setup& s)
+{
+    std::vector<Item> out;
+    if (a.show == Show::Fraction) {
+        for (auto& f : q.lists()["WordArr"]) out.push_back({f, fractionName(f), ""});
+    } else if (a.show == Show::Shape) {
+        for (auto [attr, kind] : {std::pair{"flat", "_2D"}, std::pair{"solid", "_3D"}}) {
+            for (auto& shape : splitAt(activity.attr(attr), ','))
+                out.push_back({"", shape, "object" + shape + kind});
+        }
+    } else {
+        for (auto& i : s.items) out.push_back(a.show == Show::Picture ? picture(i) : text(i));
+    }
+    return out;
+}
+
+TEST(SplatQuiz, EveryShippedActivityPlaysToItsGoalWithoutRunningShortOfItems)
+{
+    auto all = declared();
+    ASSERT_EQ(all.size(), 20u);
+    std::set<std::string_view> types;
+    for (auto& [activity, g] : all) {
+        const Activity& a = row(g.attr("TYPE"));
+        types.insert(a.type);
+        SCOPED_TRACE(g.attr("name"));
+        for (uint64_t seed = 1; seed <= 60; ++seed) {
+            Played p(a.type, g, a.objects, seed);
+            std::vector<Item> column = columnOf(a, activity, p.q, p.s);
+            int n = int(column.size());
+            EXPECT_EQ(checkData(a, g, n), std::vector<std::string>{});
+            int splats = 0, step = 0;
+            for (; step < 2000 && splats < p.q.goal(n); ++step) {
+                size_t i = size_t(step) % column.size();
+                Item& it = column[i];
+                if (p.q.isRight(it)) {
+                    RightTap r = p.q.right(it, column.back());
+                    ++splats;
+                    if (r.onTop) {
+                        if (i + 1 != column.size()) it.text = column.back().text;
+                        column.back().text = *r.onTop;
+                    }
+                    if (r.onTapped) it.label = *r.onTapped;
+                    if (r.nextQuestion) p.q.next();
+                } else if (auto next = p.q.recycle(it)) {
+                    (a.show == Show::Picture ? it.label : it.text) = *next;
+                }
+            }
+            EXPECT_EQ(splats, p.q.goal(n)) << "seed " << seed;
+            EXPECT_EQ(p.q.trouble(), std::vector<std::string>{}) << "seed " << seed;
+        }
+    }
+    EXPECT_EQ(types.size(), 20u);
 }
 
 }  // namespace
