@@ -42,11 +42,11 @@ std::filesystem::path Gen_Splat::backgroundMusic() const
 
 void Gen_Splat::startGame()
 {
-    activity_ = findActivity(splat::activities(), typeOfGame);
-    if (!activity_) {
-        endForUnknownType("Gen_Splat");
-        return;
-    }
+    activity_ = &splat::activityOf(typeOfGame);
+    // Nothing is asked then: the art's objects fall and come round, and taps on them do nothing.
+    if (activity_->kind == splat::Kind::Unknown)
+        engine().report(Problem::Kind::Other,
+                        fmt::format("Gen_Splat has no activity '{}'", typeOfGame));
     // The scene stands at the root's origin, and the root at the middle of the screen.
     placing(_mainMc, _width / 2, _height / 2);
     placing(mainAct, 0, 0);
@@ -122,7 +122,7 @@ void Gen_Splat::generateQuestion()
             box.hide();
         }
     }
-    setQuestion(s.question, s.key);
+    if (s.asks) setQuestion(s.question, s.key);
     instruction_ = s.instruction;
     if (!instruction_.empty()) {
         hasWait_ = true;
@@ -207,6 +207,7 @@ void Gen_Splat::onClick(const Clip& o)
 {
     restartWait();
     currentObj = o;
+    if (!quiz_->judges()) return;
     bool right = quiz_->isRight(itemOf(o));
     quiz_->tapped();
     if (right) {
@@ -250,9 +251,11 @@ void Gen_Splat::rightAns(const Clip& o)
         splat.show();
         splat.gotoAndPlay(1);
         currentTarget = splat;
-        if (watch_ < 0) watch_ = engine().onFrame(owner, [this] { animComplete(); });
+        // The end sequence stopped the watch for good.
+        if (watch_ < 0 && !ending_) watch_ = engine().onFrame(owner, [this] { animComplete(); });
     }
     say(r.voice);
+    if (r.question) setQuestion(*r.question, r.questionKey);
     if (r.onTop) {
         if (o == top) {
             showItem(o, *r.onTop);

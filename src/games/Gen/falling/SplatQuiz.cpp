@@ -33,8 +33,16 @@ const std::vector<Activity>& activities()
         {"AnalogDigital", Kind::Clocks, Show::Clock, 4},
         {"2Dobject", Kind::Flat, Show::Shape, 8},
         {"3Dobject", Kind::Solid, Show::Shape, 8},
+        {"fallingEquation", Kind::Equations, Show::Text, 5},
     };
     return rows;
+}
+
+const Activity& activityOf(std::string_view type)
+{
+    static const Activity unknown{"", Kind::Unknown, Show::Text, 0};
+    const Activity* a = findActivity(activities(), type);
+    return a ? *a : unknown;
 }
 
 namespace {
@@ -124,6 +132,7 @@ void Quiz::read(const XmlElement& g)
         case Kind::Sums:
         case Kind::Even:
         case Kind::Odd:
+        case Kind::Equations:
             lists_.read(g, 0, "OPTIONS", "range");
             break;
         case Kind::Clocks:
@@ -180,6 +189,7 @@ void Quiz::read(const XmlElement& g)
             break;
         case Kind::Flat:
         case Kind::Solid:
+        case Kind::Unknown:
             break;
     }
     for (int k = 1; k <= 19; ++k) rhymeArr.push_back(fmt::format("OPTIONS{}", k));
@@ -502,6 +512,24 @@ Setup Quiz::setUp(int n)
             s.shuffleColumn = true;
             break;
         }
+        case Kind::Equations: {
+            // Three different sums, each written as two parts that add up to it; none is shown.
+            auto [min, max] = rangeOf(lists_["range"]);
+            std::vector<int> sums;
+            for (int k = 0; k < 3; ++k) {
+                int sum = rr(min, max);
+                for (int tries = 0; tries < 400 && ChkIsNumPresent(sum, sums); ++tries)
+                    sum = rr(min, max);
+                sums.push_back(sum);
+                int a = rr(1, sum - 1);
+                ansArray.push_back(fmt::format("{}+{}", a, sum - a));
+            }
+            s.asks = false;
+            break;
+        }
+        case Kind::Unknown:
+            s.asks = false;
+            break;
     }
     s.question = question_;
     s.key = key_;
@@ -509,6 +537,11 @@ Setup Quiz::setUp(int n)
 }
 
 // --- Taps ---
+
+bool Quiz::judges() const
+{
+    return a_.kind != Kind::Equations && a_.kind != Kind::Unknown;
+}
 
 bool Quiz::isRight(const Item& t) const
 {
@@ -556,6 +589,9 @@ bool Quiz::isRight(const Item& t) const
             auto parts = splitAt(t.name, '_');
             return parts.size() > 1 && parts[1] == (a_.kind == Kind::Flat ? "2D" : "3D");
         }
+        case Kind::Equations:
+        case Kind::Unknown:
+            return false;
     }
     return false;
 }
@@ -573,6 +609,8 @@ RightTap Quiz::right(const Item& t, const Item&)
     switch (a_.kind) {
         case Kind::Sums:
         case Kind::FamilyPizza:
+        case Kind::Equations:
+        case Kind::Unknown:
             break;
         case Kind::Even:
         case Kind::Odd:
@@ -633,6 +671,8 @@ RightTap Quiz::right(const Item& t, const Item&)
         case Kind::Spelling: {
             const std::string& whole = words[size_t(wordNo)];
             setQuestion("Find the missing letter: " + whole, whole);
+            out.question = question_;
+            out.questionKey = key_;
             out.voice = {game(whole)};
             out.nextQuestion = wordNo < 2;
             break;
@@ -783,6 +823,8 @@ std::vector<Voice> possibleVoices(const Activity& a, const XmlElement& g)
     switch (a.kind) {
         case Kind::Sums:
         case Kind::FamilyPizza:
+        case Kind::Equations:
+        case Kind::Unknown:
             break;
         case Kind::Even:
         case Kind::Odd: {
@@ -925,6 +967,11 @@ std::vector<std::string> checkData(const Activity& a, const XmlElement& g, int n
             if (min < 4 || max < min) out.push_back("the range needs 4 <= min <= max");
             break;
         }
+        case Kind::Equations: {
+            auto [min, max] = rangeOf(l["range"]);
+            if (min < 2 || max - min < 2) out.push_back("the range needs three sums of 2 or more");
+            break;
+        }
         case Kind::Even:
         case Kind::Odd: {
             auto [min, max] = rangeOf(l["range"]);
@@ -1019,6 +1066,7 @@ std::vector<std::string> checkData(const Activity& a, const XmlElement& g, int n
             break;
         case Kind::Flat:
         case Kind::Solid:
+        case Kind::Unknown:
             break;
     }
     return out;

@@ -44,6 +44,8 @@ enum class Kind
     Clocks,       // AnalogDigital
     Flat,         // 2Dobject
     Solid,        // 3Dobject
+    Equations,    // fallingEquation: sums drawn, nothing shown or judged
+    Unknown,      // a TYPE of no activity: the art's objects fall, taps do nothing
 };
 
 // How an object shows its item.
@@ -65,6 +67,8 @@ struct Activity
 };
 
 const std::vector<Activity>& activities();
+// The activity of a TYPE: its row, or the one of a TYPE the game does not know.
+const Activity& activityOf(std::string_view type);
 
 // What an object shows: its text, its frame label and its instance name.
 struct Item
@@ -80,6 +84,7 @@ struct Setup
     std::vector<std::string> items;  // per object in column order: its text or frame label
     std::string box;                 // the green box's frame (fractions)
     bool shuffleColumn = false;      // the shapes come down in a random order
+    bool asks = true;                // false: the header keeps the art's text
 };
 
 struct RightTap
@@ -88,8 +93,10 @@ struct RightTap
     // What the column gets: a new item on the top-most object (the tapped one takes over the
     // top-most's item first), or on the tapped object itself.
     std::optional<std::string> onTop, onTapped;
-    std::string inner;      // the splat's eaten picture
-    std::string clockTime;  // the splat's clock
+    std::string inner;                    // the splat's eaten picture
+    std::string clockTime;                // the splat's clock
+    std::optional<std::string> question;  // what the header shows now (the word just spelt)
+    Span questionKey;
     bool nextQuestion = false;
 };
 
@@ -112,6 +119,8 @@ class Quiz
     Setup setUp(int objects);
     // Right splats that end the game.
     int goal(int objects) const;
+    // Whether taps are judged at all; when not, a tap does nothing.
+    bool judges() const;
     bool isRight(const Item& tapped) const;
     // Every tap (right or wrong) of the number types restarts the alternation of the recycling.
     void tapped();

@@ -105,6 +105,40 @@ TEST(SplatQuiz, SumsAreJudgedByWhatTheyAddUpTo)
     }
 }
 
+TEST(SplatQuiz, EquationsAreDrawnButNeitherShownNorJudgedAndUnknownTypesAskNothing)
+{
+    for (uint64_t seed = 1; seed < 40; ++seed) {
+        Played p("fallingEquation", element({{"OPTIONS", "5,8"}}), 5, seed);
+        EXPECT_FALSE(p.s.asks);
+        EXPECT_TRUE(p.s.items.empty());
+        EXPECT_TRUE(p.s.instruction.empty());
+        std::set<int> sums;
+        ASSERT_EQ(p.q.ansArray.size(), 3u);
+        for (auto& t : p.q.ansArray) {
+            auto plus = t.find('+');
+            ASSERT_NE(plus, std::string::npos) << t;
+            int sum = std::stoi(t.substr(0, plus)) + std::stoi(t.substr(plus + 1));
+            EXPECT_TRUE(sum >= 5 && sum <= 8) << t;
+            sums.insert(sum);
+        }
+        EXPECT_EQ(sums.size(), 3u) << "three different sums";
+        EXPECT_FALSE(p.q.judges());
+        EXPECT_FALSE(p.q.recycle(text("1+1")));
+    }
+    const Activity& unknown = activityOf("Splatting");
+    EXPECT_EQ(unknown.kind, Kind::Unknown);
+    EXPECT_EQ(activityOf("fallingequation").kind, Kind::Unknown) << "compared with its case";
+    Random r(1);
+    Quiz q(unknown, r);
+    q.read(element({{"OPTIONS", "1,9"}}));
+    auto s = q.setUp(3);
+    EXPECT_FALSE(s.asks);
+    EXPECT_TRUE(s.items.empty());
+    EXPECT_TRUE(s.instruction.empty());
+    EXPECT_FALSE(q.judges());
+    EXPECT_FALSE(q.recycle(text("cat")));
+}
+
 TEST(SplatQuiz, RecycledNumbersAlternateBetweenARandomOneAndTwoFromAnyTap)
 {
     Played p("OddNumberSplat", element({{"OPTIONS", "1,20"}}), 5, 3);
@@ -268,6 +302,7 @@ TEST(SplatQuiz, TheMissingLetterIsTheOnlyRightOneAndFillersFollowTheAlphabet)
             EXPECT_FALSE(s.q.isRight(text("z")));
             RightTap r = s.q.right(text(missing), text(""));
             EXPECT_EQ(s.q.question(), "Find the missing letter: " + word);
+            EXPECT_EQ(r.question, s.q.question()) << "the header shows the word spelt";
             EXPECT_EQ(r.voice, (std::vector<Voice>{{word, Folder::Game}}));
             EXPECT_EQ(r.nextQuestion, q < 2);
             if (q < 2) s.q.next();

@@ -43,29 +43,30 @@ std::string splatMovie()
     return mb.bytes();
 }
 
-XmlElement sightWords()
+// A Game element of one child: the list attribute and the sounds.
+XmlElement element(std::string type, std::string attribute, std::string list)
 {
     XmlElement g;
     g.name = "Game";
-    g.attributes = {{"name", "Sight"}, {"TYPE", "Sight"}};
+    g.attributes = {{"name", type}, {"TYPE", type}};
     XmlElement c;
     c.name = "OBJECT";
-    c.attributes = {{"word", "the,and,was,you,said"},
+    c.attributes = {{std::move(attribute), std::move(list)},
                     {"rightwrongfinal", "pop.mp3,no.mp3,tune.mp3"}};
     g.children.push_back(c);
     return g;
 }
 
-struct Splat : test::HeadlessGame
+struct SplatGame : test::HeadlessGame
 {
-    void SetUp() override
+    void play(const XmlElement& g)
     {
-        HeadlessGame::SetUp();
         present({"freesounds/tap on all the sight words_Tovian.mp3", "CommonSounds/Sfx/pop.mp3",
                  "CommonSounds/y_activities/no.mp3"});
-        start("Gen_Splat", splatMovie(), sightWords());
+        start("Gen_Splat", splatMovie(), g);
     }
     Clip object(int i) const { return movie.root().at("mainAct.bg.object" + std::to_string(i)); }
+    std::string question() const { return movie.root().at("mainAct.topPanell.txt").text(); }
     int times(std::string_view file) const
     {
         auto h = heard();
@@ -79,6 +80,15 @@ struct Splat : test::HeadlessGame
         tap(object(i));
     }
     static constexpr std::string_view instruction = "tap on all the sight words_Tovian.mp3";
+};
+
+struct Splat : SplatGame
+{
+    void SetUp() override
+    {
+        HeadlessGame::SetUp();
+        play(element("Sight", "word", "the,and,was,you,said"));
+    }
 };
 
 TEST_F(Splat, TheInstructionComesBackSevenSecondsAfterItEndsOrAfterTheLastTap)
@@ -132,6 +142,69 @@ TEST_F(Splat, LeavingInTheFirstSecondLeavesNothingRunning)
     EXPECT_EQ(times(instruction), 1);
     EXPECT_EQ(ends, 0);
 }
+
+TEST_F(SplatGame, AfterARightLetterTheQuestionShowsTheWholeWordUntilTheNextComes)
+{
+    play(element("Spelling", "words", "cat,dog,sun"));
+    run(1.1);
+    const std::vector<std::string> words = {"cat", "dog", "sun"};
+    for (int q = 0; q < 3; ++q) {
+        std::string masked =
+            question().substr(std::string_view("Find the missing letter: ").size());
+        ASSERT_NE(masked.find('_'), std::string::npos) << question();
+        std::string word;
+        int right = 0;
+        for (int i = 1; i <= 3 && !right; ++i) {
+            std::string filled = masked;
+            filled.replace(filled.find('_'), 1, object(i).child("txt").text());
+            if (std::find(words.begin(), words.end(), filled) != words.end()) {
+                right = i;
+                word = filled;
+            }
+        }
+        ASSERT_GT(right, 0) << masked;
+        splat(right);
+        EXPECT_EQ(question(), "Find the missing letter: " + word);
+        run(1.1);
+        if (q < 2) {
+            EXPECT_NE(question(), "Find the missing letter: " + word) << "the next one";
+        }
+    }
+    run(5);
+    EXPECT_EQ(ends, 1);
+}
+
+// A TYPE of no activity, and the sums that are drawn but neither shown nor judged: the objects
+// fall and come round with the art's texts, a tap does nothing, and the game goes on.
+struct NothingAsked : SplatGame, ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(NothingAsked, TheColumnFallsAndTapsDoNothing)
+{
+    play(element(GetParam(), "OPTIONS", "4,9"));
+    object(1).child("txt").setText("art");
+    run(1.1);
+    double y = object(1).y();
+    run(0.5);
+    EXPECT_GT(object(1).y(), y) << "it falls";
+    EXPECT_EQ(question(), "") << "no question";
+    splat(1);
+    run(0.3);
+    EXPECT_EQ(object(1).x(), 0) << "no shake";
+    run(30);
+    auto h = heard();
+    EXPECT_EQ(std::count_if(h.begin(), h.end(),
+                            [](const std::string& f) {
+                                return f.ends_with("pop.mp3") || f.ends_with("no.mp3") ||
+                                       f.ends_with("_Tovian.mp3");
+                            }),
+              0);
+    EXPECT_EQ(object(1).child("txt").text(), "art") << "it keeps the art's text";
+    EXPECT_EQ(ends, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Splat, NothingAsked, ::testing::Values("Splatting", "fallingEquation"));
 
 }  // namespace
 }  // namespace rz
