@@ -354,7 +354,7 @@ std::string spoken(std::string name)
     if (auto at = name.find(".."); at != std::string::npos) name = name.substr(0, at);
     // The tap-on-all quizzes ask for the same two voices.
     if (name == "tap on all the 2d shapes") return "Tap on all the 2 D shapes";
-    if (name == "tap on all the 3d shapes") return "Tap on all the 3d shapes";
+    if (name == "tap on all the 3d shapes") return "Tap on all the 3 D shapes";
     return name;
 }
 

@@ -13,7 +13,7 @@ namespace rz::games::splat {
 const std::vector<Activity>& activities()
 {
     static const std::vector<Activity> rows = {
-        {"fallingNumber", Kind::Sums, Show::Text, 5},
+        {"fallingNumber", Kind::Sums, Show::Text, 8},  // most of the sums that fall are wrong
         {"EvenNumberSplat", Kind::Even, Show::Text, 5},
         {"OddNumberSplat", Kind::Odd, Show::Text, 5},
         {"Start", Kind::Blends, Show::Text, 4},
