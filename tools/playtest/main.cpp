@@ -123,7 +123,8 @@ void checkQuiet(Session& s, const Engine::Live& before, std::vector<std::string>
 
 // Whether the child has a friend on screen, and whether it cheers and droops as the answers come.
 // A friend is a character of the kit, which idles between its acts, or a clip the games name as
-// one; the games name the two reactions in a few ways.
+// one; the games name the two reactions in a few ways, on the friend's own timeline or on that of
+// the act it plays.
 struct Friends
 {
     bool seen = false, cheered = false, drooped = false;
@@ -131,8 +132,8 @@ struct Friends
     void look(const Screen& s)
     {
         static constexpr std::string_view names[] = {"buddy", "mainChar", "monster", "dino"};
-        static constexpr std::string_view cheers[] = {"cheer", "victory", "happy"};
-        static constexpr std::string_view droops[] = {"droop", "no_no", "sad"};
+        static constexpr std::string_view cheers[] = {"cheer", "victory", "happy", "right"};
+        static constexpr std::string_view droops[] = {"droop", "no_no", "sad", "wrong"};
         auto among = [](const std::optional<std::string>& label, const auto& set) {
             return label && std::find(std::begin(set), std::end(set), *label) != std::end(set);
         };
@@ -143,9 +144,15 @@ struct Friends
             });
             if ((named || c.hasLabel("idle")) && s.seen(c)) {
                 seen = true;
-                auto label = c.currentLabel();
-                cheered |= among(label, cheers);
-                drooped |= among(label, droops);
+                std::function<void(const Clip&)> acts = [&](const Clip& act) {
+                    auto label = act.currentLabel();
+                    cheered |= among(label, cheers);
+                    drooped |= among(label, droops);
+                    for (auto& k : act.children()) {
+                        if (k.visible()) acts(k);
+                    }
+                };
+                acts(c);
             }
             for (auto& k : c.children()) walk(k);
         };
@@ -154,6 +161,17 @@ struct Friends
     nlohmann::json json() const
     {
         return {{"seen", seen}, {"cheered", cheered}, {"drooped", drooped}};
+    }
+    // A friend that is missing, or that let answers pass without acting on them. Only where the
+    // child erred are the taps answers: a song takes taps along but has nothing wrong to tap.
+    std::vector<std::string> faults(int rights, int wrongs) const
+    {
+        if (!seen) return {"no friend on screen"};
+        std::vector<std::string> out;
+        if (wrongs == 0) return out;
+        if (rights > 0 && !cheered) out.emplace_back("the friend never cheered at a right answer");
+        if (!drooped) out.emplace_back("the friend never drooped at a wrong answer");
+        return out;
     }
 };
 
@@ -233,6 +251,7 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
         collectProblems(e, opt.silentSounds, r.errors);
         r.finished = s.endEvents() == 1;
         friendSeen = friends.json();
+        for (auto& f : friends.faults(r.right, r.wrong)) r.errors.push_back(f);
         smallTexts = legibility.faults();
         if (refuseSmallText) {
             for (auto& f : legibility.faults()) r.errors.push_back(f);

@@ -130,6 +130,7 @@ void makeMovie(const content::Activity&, build::MovieBuilder& mb)
     SymbolId face = clockFace(mb);
     ClipBuilder root = mb.clip();
     root.place(kit::backdrop(mb, "park"), "bg");
+    root.place(kit::monster(mb, "egg", "green"), "buddy");
     for (int i = 0; i < BalloonPopping::balloonCount; ++i)
         root.place(balloon(mb, balloonColours[i]), fmt::format("o{}", i + 1));
     root.place(poppingClock(mb, face), "Cl");

@@ -87,6 +87,7 @@ void makeMovie(const content::Activity&, build::MovieBuilder& mb)
 
     ClipBuilder root = mb.clip({}, 2);
     root.place(bg, "bg", At(), 2);
+    root.place(kit::monster(mb, "blob", "orange"), "buddy", At(), 2);
     for (auto pair : FlipTheCards::boxNameAry) {
         ClipBuilder words = mb.clip();
         words.place(digits, "timeTxt");
