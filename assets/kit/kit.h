@@ -155,8 +155,10 @@ struct HandAngles
 // The hour hand moves half a degree a minute, the minute hand six.
 HandAngles handAngles(ClockTime t);
 // A clock face with numbers; children "hourHand" and "minuteHand" turn about the origin and point
-// at 12 at rotation 0, so code can set them. Set here to `time`.
-SymbolId analogClock(MovieBuilder& mb, ClockTime time = {}, double diameter = 360);
+// at 12 at rotation 0, so code can set them. Set here to `time`. A clock shown small numbers only
+// 12, 3, 6 and 9, large, where twelve numerals would be too small to read.
+SymbolId analogClock(MovieBuilder& mb, ClockTime time = {}, double diameter = 360,
+                     bool quarters = false);
 SymbolId digitalClock(MovieBuilder& mb, ClockTime time, double width = 360);
 // A ruler `centimetres` long, centimetres above, inches below, true to each other. Origin at the
 // top left of the scale's 0.

@@ -53,7 +53,7 @@ void FlipTheCards::callSelectionScreen()
     scalingheight(panel, 0.06);
     panel.hide();
     // Beside the cards, which leave the corners of a 4:3 screen free.
-    standBuddy(0.2);
+    standBuddy(0.15);
     for (auto pair : boxNameAry) {
         for (auto kind : {"Txt", "dox"}) {
             _mainCardArray.push_back(_mainMc.child("dox" + std::string(pair) + kind));
@@ -72,7 +72,7 @@ void FlipTheCards::setCardFlip()
         Time t = timeOf(hours.front() + ":" + std::string(minAry[1]));
         for (size_t k = 2 * p; k < 2 * p + 2; ++k) {
             const Clip& card = _mainCardArray[k];
-            scalingheight(card, 0.3);
+            scalingheight(card, 0.33);
             Clip blank = faceOf(card).child("blankMc");
             if (Clip field = blank.find("timeTxt")) field.setText(timeText(t));
             if (Clip hour = blank.find("hourHand")) {
