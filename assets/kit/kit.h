@@ -138,8 +138,10 @@ SymbolId star(MovieBuilder& mb, double size = 90);
 // A short confetti burst around the origin in a `size` square. Frame 1 has its full bounds and
 // shows nothing; small bursts grow from a seed. Lets touches through; stops on its last frame.
 SymbolId roundCelebration(MovieBuilder& mb, double size = 500);
-// Confetti rain and stars over `size`, longer. Frame 1 as above.
-SymbolId finalCelebration(MovieBuilder& mb, Size size = {1024, 768});
+// Confetti rain and stars over `size`, longer. Frame 1 as above. A `prize` (a kit picture,
+// `prizeSize` across) pops up at `at` and stands to the end, so that the game ends on it.
+SymbolId finalCelebration(MovieBuilder& mb, Size size = {1024, 768}, std::string_view prize = {},
+                          Point at = {}, double prizeSize = 300);
 
 // Measuring
 

@@ -304,7 +304,8 @@ struct Scene
 
         ClipBuilder root = mb.clip();
         root.place(bg, "bg");
-        root.place(kit::finalCelebration(mb, {1843, 768}), "vicAnim");
+        // The game ends on its prize, not on an emptied table.
+        root.place(kit::finalCelebration(mb, {1843, 768}, "trophy"), "vicAnim");
         mb.setRoot(root);
     }
 };
