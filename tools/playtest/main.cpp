@@ -25,6 +25,7 @@
 #include "platform/memory.h"
 #include "platform/window.h"
 #include "playtest/bench.h"
+#include "playtest/friends.h"
 #include "playtest/legibility.h"
 #include "playtest/player.h"
 #include "playtest/session.h"
@@ -121,60 +122,6 @@ void checkQuiet(Session& s, const Engine::Live& before, std::vector<std::string>
     if (s.endEvents() != ends) errors.push_back("an end event after teardown");
 }
 
-// Whether the child has a friend on screen, and whether it cheers and droops as the answers come.
-// A friend is a character of the kit, which idles between its acts, or a clip the games name as
-// one; the games name the two reactions in a few ways, on the friend's own timeline or on that of
-// the act it plays.
-struct Friends
-{
-    bool seen = false, cheered = false, drooped = false;
-
-    void look(const Screen& s)
-    {
-        static constexpr std::string_view names[] = {"buddy", "mainChar", "monster", "dino"};
-        static constexpr std::string_view cheers[] = {"cheer", "victory", "happy", "right"};
-        static constexpr std::string_view droops[] = {"droop", "no_no", "sad", "wrong"};
-        auto among = [](const std::optional<std::string>& label, const auto& set) {
-            return label && std::find(std::begin(set), std::end(set), *label) != std::end(set);
-        };
-        std::function<void(const Clip&)> walk = [&](const Clip& c) {
-            if (!c.visible()) return;
-            bool named = std::any_of(std::begin(names), std::end(names), [&](std::string_view n) {
-                return c.name().find(n) != std::string::npos;
-            });
-            if ((named || c.hasLabel("idle")) && s.seen(c)) {
-                seen = true;
-                std::function<void(const Clip&)> acts = [&](const Clip& act) {
-                    auto label = act.currentLabel();
-                    cheered |= among(label, cheers);
-                    drooped |= among(label, droops);
-                    for (auto& k : act.children()) {
-                        if (k.visible()) acts(k);
-                    }
-                };
-                acts(c);
-            }
-            for (auto& k : c.children()) walk(k);
-        };
-        walk(s.stage());
-    }
-    nlohmann::json json() const
-    {
-        return {{"seen", seen}, {"cheered", cheered}, {"drooped", drooped}};
-    }
-    // A friend that is missing, or that let answers pass without acting on them. Only where the
-    // child erred are the taps answers: a song takes taps along but has nothing wrong to tap.
-    std::vector<std::string> faults(int rights, int wrongs) const
-    {
-        if (!seen) return {"no friend on screen"};
-        std::vector<std::string> out;
-        if (wrongs == 0) return out;
-        if (rights > 0 && !cheered) out.emplace_back("the friend never cheered at a right answer");
-        if (!drooped) out.emplace_back("the friend never drooped at a wrong answer");
-        return out;
-    }
-};
-
 int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFrames,
           const fs::path& shots, const std::vector<uint64_t>& shotFrames, bool refuseSmallText)
 {
@@ -208,7 +155,7 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
             screen.step();
             if (screen.playersTurn()) e.guard("the player", [&] { player->frame(screen); });
             legibility.look(e);
-            friends.look(screen);
+            friends.look(screen.stage(), [&](const Clip& c) { return screen.seen(c); });
             if (!shots.empty()) {
                 // Pictures a moment after the start and after each first answer, when the scene
                 // has settled and the reaction to the answer plays.
@@ -250,7 +197,8 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
         if (s.endEvents() > 1) r.errors.push_back(fmt::format("{} end events", s.endEvents()));
         collectProblems(e, opt.silentSounds, r.errors);
         r.finished = s.endEvents() == 1;
-        friendSeen = friends.json();
+        friendSeen = {
+            {"seen", friends.seen}, {"cheered", friends.cheered}, {"drooped", friends.drooped}};
         for (auto& f : friends.faults(r.right, r.wrong)) r.errors.push_back(f);
         smallTexts = legibility.faults();
         if (refuseSmallText) {
