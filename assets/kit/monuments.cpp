@@ -107,14 +107,31 @@ std::string greatWall()
 
 std::string bigBen()
 {
-    const Color stone = pal::rgb(0xD9B46A), dark = pal::rgb(0xB38D48), roof = pal::rgb(0x4A5C7A);
-    std::string t = rect({-11, -66, 22, 66}, 1, fill(stone));
-    for (double x = -7; x <= 7; x += 7) t += rect({x - 1.2, -60, 2.4, 56}, 1, fill(dark));
-    t += rect({-13, -80, 26, 16}, 1, fill(stone)) +
-         circle({0, -72}, 8, fill(pal::paper), " stroke=\"#b38d48\" stroke-width=\"1.5\"");
-    t += line({0, -72}, {0, -78}, pal::ink, 1.4) + line({0, -72}, {4, -72}, pal::ink, 1.6);
-    t += rect({-12, -86, 24, 6}, 1, fill(dark)) + path("M-12 -86L0 -100L12 -86Z", fill(roof)) +
-         line({0, -100}, {0, -104}, roof, 1.5);
+    // The tall stone tower with its gothic panels, the great clock in its gilded frame, the
+    // belfry's arches, and the slate spire between its pinnacles.
+    const Color stone = pal::rgb(0xDDB66C), dark = pal::rgb(0xA88443), gilt = pal::rgb(0xF0C75A),
+                slate = pal::rgb(0x55637A), arch = pal::rgb(0x5C4A2E);
+    std::string t =
+        rect({-13, -6, 26, 6}, 1, fill(dark)) + rect({-10, -64, 20, 58}, 1, fill(stone));
+    for (double x : {-5.0, 0.0, 5.0}) t += rect({x - 1, -60, 2, 52}, 0.8, fill(dark));
+    for (double y : {-48.0, -34.0, -20.0}) t += rect({-10, y, 20, 1.4}, 0, fill(dark));
+    t += rect({-13, -82, 26, 19}, 1, fill(stone)) + rect({-11.5, -80.5, 23, 16}, 1.5, fill(gilt));
+    t += circle({0, -72.5}, 7.2, fill(pal::paper), " stroke=\"#5c4a2e\" stroke-width=\"1.2\"");
+    for (int h = 0; h < 12; h += 3) {
+        double a = h * M_PI / 6;
+        t += line({5.4 * std::sin(a), -72.5 - 5.4 * std::cos(a)},
+                  {6.6 * std::sin(a), -72.5 - 6.6 * std::cos(a)}, pal::ink, 1);
+    }
+    t +=
+        line({0, -72.5}, {0, -77.5}, pal::ink, 1.2) + line({0, -72.5}, {3.6, -72.5}, pal::ink, 1.4);
+    t += rect({-12, -91, 24, 9}, 1, fill(stone));
+    for (double x : {-7.0, 0.0, 7.0})
+        t += path(fmt::format("M{} -83V-87.5Q{} -90 {} -87.5V-83Z", num(x - 2), num(x), num(x + 2)),
+                  fill(arch));
+    t += path("M-12 -91L0 -104L12 -91Z", fill(slate)) + line({0, -104}, {0, -106}, gilt, 1.2);
+    for (double x : {-12.0, 12.0})
+        t += path(fmt::format("M{} -91L{} -97L{} -91Z", num(x - 1.6), num(x), num(x + 1.6)),
+                  fill(slate));
     return ground(30) + t;
 }
 
