@@ -1,5 +1,7 @@
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -8,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/movie_io.h"
 #include "engine/render/renderer.h"
+#include "engine/xml.h"
 #include "kit/fit.h"
 #include "kit/kit.h"
 #include "kit/scenery.h"
@@ -100,6 +103,10 @@ TEST(Kit, UnknownNamesThrowNamingThem)
         {"Atlantis", true,
          [&] {
              worldMap(mb, {0, 0, 500, 200}, {"Atlantis"});
+         }},
+        {"Lemuria", true,
+         [&] {
+             continentMap(mb, "Lemuria", {0, 0, 500, 400});
          }},
     };
     for (const Case& c : cases) {
@@ -440,6 +447,41 @@ TEST(Kit, RulerScalesAreTrueToEachOther)
     ASSERT_EQ(xs.size(), 2u);
     EXPECT_DOUBLE_EQ(xs[0], 40);
     EXPECT_NEAR(xs[1], 2.54 * 40, 0.01);
+}
+
+// Every country the games name with a continent is drawn in that continent's colour on its map,
+// and on no other continent's map: the maps and the facts cannot drift apart.
+TEST(Kit, ContinentMapsDrawTheCountriesOfTheirContinent)
+{
+    if (!havePackages()) GTEST_SKIP() << "the picture packages are not installed";
+    std::ifstream in(std::string(ROZUV_SOURCE_DIR) + "/data/words/countries.xml");
+    std::stringstream text;
+    text << in.rdbuf();
+    XmlElement countries = parseXml(text.str());
+    const std::vector<std::string>& mapped = mappedContinents();
+    int checked = 0;
+    for (const XmlElement* c : countries.childrenNamed("country")) {
+        std::string continent = c->attr("continent");
+        if (std::find(mapped.begin(), mapped.end(), continent) == mapped.end()) continue;
+        ++checked;
+        for (const std::string& m : mapped)
+            EXPECT_EQ(onContinentMap(m, c->attr("name")), m == continent)
+                << c->attr("name") << " on the map of " << m;
+    }
+    EXPECT_GE(checked, 42);
+    // The countries that reach over the line between Europe and Asia are drawn on both.
+    EXPECT_TRUE(onContinentMap("Europe", "Russia"));
+    EXPECT_TRUE(onContinentMap("Asia", "Russia"));
+
+    MovieBuilder mb;
+    for (const std::string& m : mapped) {
+        double aspect = continentMapAspect(m);
+        EXPECT_GT(aspect, 0.6) << m;
+        EXPECT_LT(aspect, 2.0) << m;
+        SymbolId map = continentMap(mb, m, {0, 0, 600, 400});
+        // The land around, the continent and its outline.
+        EXPECT_GT(count(markupOf(mb, map), "<path"), 2) << m;
+    }
 }
 
 }  // namespace
