@@ -351,10 +351,10 @@ void GameBase::popIn(const Clip& c, double seconds, std::function<void()> done)
                          {.onComplete = std::move(done)});
 }
 
-void GameBase::buddiesAct(std::string_view label)
+void GameBase::buddiesAct(std::string_view label, const Clip& holder)
 {
     // A game that lays out its own scene keeps its characters in its root.
-    Clip scene = mainAct ? mainAct : _mainMc;
+    Clip scene = holder ? holder : mainAct ? mainAct : _mainMc;
     if (!scene) return;
     auto buddies = scene.childrenNamedLike("buddy");
     buddiesIdle_.stop();

@@ -110,11 +110,26 @@ namespace rz::content::drag {
 
 std::string tuneFor(std::string_view file)
 {
-    // The feeding game names its tracks itself, by round kind and whatever the topic: tunes for
-    // monsters at dinner. Activities of the other games name their topic's tune.
+    // The feeding and labelling games name their tracks themselves, whatever the topic. Activities
+    // of the other games name their topic's tune.
     static const std::pair<std::string_view, std::string_view> tunes[] = {
-        {"Gr1Bg3", "Monster Munch"},    {"Gr1Bg11", "Toy Parade"},    {"Gr1Bg20", "Starry Night"},
-        {"Gr1Bg24", "Busy Bees Quick"}, {"Gr1Bg25", "Bubble Bounce"}, {"Gr1Bg26", "Monster Munch"},
+        {"Gr1Bg3", "Monster Munch"},
+        {"Gr1Bg11", "Toy Parade"},
+        {"Gr1Bg20", "Starry Night"},
+        {"Gr1Bg24", "Busy Bees Quick"},
+        {"Gr1Bg25", "Bubble Bounce"},
+        {"Gr1Bg26", "Monster Munch"},
+        // The labelling game's cycle of tracks.
+        {"Gr1Bg4", "Build a Chart"},
+        {"Gr1Bg6", "Shape Shuffle"},
+        {"Gr1Bg7", "Pizza Party"},
+        {"Gr1Bg9", "Word Wagon"},
+        {"Gr1Bg10", "Inch by Inch"},
+        {"Gr1Bg12", "Letter Lane"},
+        {"Gr1Bg13", "Story Steps"},
+        {"Gr1Bg16", "Sound Garden"},
+        {"Gr1Bg18", "Far Away Places"},
+        {"Gr1Bg23", "Build a Chart"},
     };
     std::string_view stem = file.substr(0, file.rfind(".mp3"));
     for (auto& [name, tune] : tunes) {
