@@ -54,6 +54,9 @@ class LabellingPlayer : public Player
         }
         Clip bg = s.findDeep("BG");
         if (!bg || !s.seen(bg) || waiting_) return;
+        // A right or wrong sound is not started again while it plays, so the next label waits
+        // for its end: only then does each move get its own answer.
+        if (s.hearing("2_RightAnswerSound") || s.hearing("1_WrongAnswerSound")) return;
         const Reading* reading = nullptr;
         for (auto& r : readings()) {
             if (r.knows(s, bg)) reading = &r;
@@ -71,11 +74,18 @@ class LabellingPlayer : public Player
         bool right = true;
         if (s.mistakes() && !wrongTried_) {
             wrongTried_ = true;
-            for (auto& l : seenLabels(s, bg)) {
-                if (l == m.label) continue;
-                m.label = l;
-                right = false;
-                break;
+            if (reading->wrong) {
+                if (auto w = reading->wrong(s, bg)) {
+                    m = *w;
+                    right = false;
+                }
+            } else {
+                for (auto& l : seenLabels(s, bg)) {
+                    if (l == m.label) continue;
+                    m.label = l;
+                    right = false;
+                    break;
+                }
             }
         }
         verdict_.expect(s, right, fmt::format("{} onto {}", labelText(m.label), m.onto.name()));
