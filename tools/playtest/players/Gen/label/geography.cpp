@@ -49,15 +49,25 @@ void onto(Screen& s, const Clip& bg, const std::string& wanted, const Clip& targ
         if (labelText(l) == wanted) out.push_back({l, target});
 }
 
-// A free label that no right move uses, for a child who tries a wrong one first.
+// A wrong move for a child who tries one first: a label that no right move uses onto a place,
+// else a label onto a place that is not its own.
 std::optional<Move> wrongOf(Screen& s, const Clip& bg, const std::vector<Move>& right)
 {
     if (right.empty()) return std::nullopt;
-    for (const Clip& l : freeLabels(s, bg)) {
-        bool isRight = false;
-        for (const Move& m : right) isRight = isRight || m.label == l;
-        if (!isRight) return Move{l, right.front().onto};
-    }
+    auto isRight = [&](const Clip& l, const Clip* t) {
+        for (const Move& m : right)
+            if (m.label == l && (!t || m.onto == *t)) return true;
+        return false;
+    };
+    std::vector<Clip> places;
+    for (const Clip& t : bg.childrenNamedLike("target"))
+        if (s.seen(t)) places.push_back(t);
+    for (bool anyLabel : {false, true})
+        for (const Clip& l : freeLabels(s, bg)) {
+            if (!anyLabel && isRight(l, nullptr)) continue;
+            for (const Clip& t : places)
+                if (!isRight(l, &t)) return Move{l, t};
+        }
     return std::nullopt;
 }
 
