@@ -53,7 +53,11 @@ class LabellingPlayer : public Player
             if (c && s.seen(c)) return;
         }
         Clip bg = s.findDeep("BG");
-        if (!bg || !s.seen(bg) || waiting_) return;
+        // A drop is answered by a sound; one that a sound still playing keeps silent is given up
+        // on after a while.
+        if (waiting_ && s.frame() < waitingSince_ + 90) return;
+        waiting_ = false;
+        if (!bg || !s.seen(bg)) return;
         // A right or wrong sound is not started again while it plays, so the next label waits
         // for its end: only then does each move get its own answer.
         if (s.hearing("2_RightAnswerSound") || s.hearing("1_WrongAnswerSound")) return;
@@ -89,12 +93,13 @@ class LabellingPlayer : public Player
             }
         }
         verdict_.expect(s, right, fmt::format("{} onto {}", labelText(m.label), m.onto.name()));
-        waiting_ = true;
-        s.drag(m.label, m.onto.bounds(Clip()).centre());
+        waiting_ = s.drag(m.label, m.onto.bounds(Clip()).centre());
+        waitingSince_ = s.frame();
     }
 
   private:
     bool waiting_ = false, wrongTried_ = false;
+    uint64_t waitingSince_ = 0;
     std::string round_;
     Verdict verdict_;
 };
