@@ -60,7 +60,7 @@ std::vector<int> drawDifferent(const std::function<int(int)>& below, const std::
     // The frames of `from` that may come next, when `rest` is to give the frames after it.
     auto candidates = [&](const std::vector<int>& from, const std::vector<int>& rest) {
         std::vector<int> c;
-        int after = n - int(chosen.size()) - 1;
+        int after = rest.empty() ? 0 : n - int(chosen.size()) - 1;
         for (int f : from) {
             std::string l = labelOf(f);
             if (isChosen(f) || used.contains(l)) continue;
@@ -76,6 +76,9 @@ std::vector<int> drawDifferent(const std::function<int(int)>& below, const std::
         std::vector<int> c = candidates(pool, pool);
         if (c.empty()) c = candidates(pool, either);
         if (c.empty()) c = candidates(all, all);
+        // No whole round can be made: as many different answers as there are.
+        if (c.empty()) c = candidates(pool, {});
+        if (c.empty()) c = candidates(all, {});
         if (c.empty()) break;
         int f = c[size_t(below(int(c.size())))];
         chosen.push_back(f);

@@ -23,7 +23,7 @@ std::vector<int> framesOf(const Clip& c);  // 1 .. its frame count
 // that share a label are one answer. Each frame is drawn only from those that leave enough
 // different labels for the frames still to come, so a pool that can make a round always does,
 // at once. When the pool cannot, the frames 1 to `frames` (pictures shown before) make up the
-// rest; when even they cannot, fewer than `n` frames come back.
+// rest; when even they cannot, as many frames with different labels as there are.
 // `below`(k) is a whole number from 0 to k - 1, each as likely.
 std::vector<int> drawDifferent(const std::function<int(int)>& below, const std::vector<int>& pool,
                                int frames, int n, const std::function<std::string(int)>& labelOf);
