@@ -49,6 +49,8 @@ void drawCountries(const Activity&, MovieBuilder& mb, ClipBuilder& bg)
     }
     bg.place(map, "bg", At(0, -70));
     bg.place(plate, "mc", At(0, 190));
+    // The continent's places stand on a board of their own, beside the map.
+    bg.place(drag::panel(mb, {countryCard.w + 40, 350}, pal::skyPanel), {}, At(345, -65));
     for (int k = 1; k <= 3; ++k)
         bg.place(dropPlace(mb, countryCard), fmt::format("target{}", k),
                  At(345, -170 + 105.0 * (k - 1)));
