@@ -62,7 +62,7 @@ Color colourNamed(std::string_view c)
 const Color plainBars[] = {pal::coral, pal::blue, pal::sun, pal::teal, pal::purple};
 
 // The chart's panel, in mc's units: a paper card left of the labels.
-constexpr Rect panelBox{-475, -262, 640, 612};
+constexpr Rect panelBox{-475, -262, 675, 612};
 
 // Bars: the plot's bottom and top, the scale's values at them, and the bars' slots.
 constexpr double plotLeft = -370, plotRight = 140, plotBottom = 230, plotTop = -190;
@@ -174,7 +174,7 @@ void pictoFrame(MovieBuilder& mb, ClipBuilder& mc, const Values& v, int chart, i
         mc.place(row, fmt::format("row{}", c), At(captionRight + 10, y), frame, frame);
     }
     mc.place(text(mb, "Each picture is one student", {-310, -25, 620, 50}, movie::Align::Centre),
-             "key", At(-155, 300), frame, frame);
+             "key", At(-137, 300), frame, frame);
     valueTexts(mb, mc, v, frame);
 }
 
@@ -211,9 +211,9 @@ void pieFrame(MovieBuilder& mb, ClipBuilder& mc, const Values& v, int frame)
         labelsAt.push_back(at);
         // The key: the colour and its name.
         double ky = -110 + 80.0 * double(k);
-        mc.place(mb.shape(build::roundRect({10, ky - 22, 44, 44}, 10, c)), {}, {}, frame, frame);
+        mc.place(mb.shape(build::roundRect({-12, ky - 22, 44, 44}, 10, c)), {}, {}, frame, frame);
         mc.place(text(mb, colours[k], {0, -25, 170, 50}, movie::Align::Left),
-                 fmt::format("name{}", k + 1), At(66, ky), frame, frame);
+                 fmt::format("name{}", k + 1), At(44, ky), frame, frame);
         from = to;
     }
     valueTexts(mb, mc, v, frame, "%", labelsAt);

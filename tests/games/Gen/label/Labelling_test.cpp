@@ -192,6 +192,24 @@ TEST_F(Labelling, BarTotalsAskForTwoBarsAndEndAfterThreeDifferentCharts)
     EXPECT_TRUE(quiet());
 }
 
+// The instruction names the two bars between its two parts; a right drop while it plays cuts it,
+// and only the number follows.
+TEST_F(Labelling, ARightDropCutsTheInstructionShort)
+{
+    present({"freesounds/what is the total of...and... part1_Tovian.mp3",
+             "freesounds/what is the total of...and... part2_Tovian.mp3"});
+    begin("labellingBarGraph", bars);
+    run(0.1);
+    EXPECT_EQ(heardCount("part1_Tovian.mp3"), 1u);
+    drag(object(1), target());
+    run(1.4);
+    EXPECT_EQ(heardCount("part2_Tovian.mp3"), 0u);
+    // The next round speaks it whole.
+    run(6);
+    EXPECT_EQ(heardCount("part1_Tovian.mp3"), 2u);
+    EXPECT_EQ(heardCount("part2_Tovian.mp3"), 1u);
+}
+
 TEST_F(Labelling, APieOffersItsOwnPartsAndSaysTheNumberThenPercent)
 {
     const std::vector<std::vector<std::string>> pies = {
