@@ -135,7 +135,7 @@ void drawTwoPictures(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
 void drawThreePictures(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
 {
     std::vector<Shown> things = shownThings(a);
-    bg.place(roundBoards(mb, {1000, 330}, boards), "bg", At(0, -110));
+    bg.place(roundBoards(mb, {1000, 420}, boards), "bg", At(0, -72));
     SymbolId picture = pictureClip(mb, things);
     SymbolId label = hitLabel(mb, answerCard, boards);
     constexpr double xs[] = {-320, 0, 320};
@@ -145,7 +145,7 @@ void drawThreePictures(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
         bg.place(dropPlace(mb, answerCard), fmt::format("target{}", k), At(x, 60));
         bg.place(label, fmt::format("object{}", k), At(x, 230));
     }
-    bg.place(buddy(mb), "buddy", At(440, 320).scale(0.28));
+    bg.place(buddy(mb), "buddy", At(462, 345).scale(0.22));
 }
 
 void answerSounds(const Activity& a, std::vector<SoundNeed>& out)
