@@ -12,6 +12,7 @@
 #include "games/Gen/label/geography.h"
 #include "games/Gen/label/pictures.h"
 #include "tests/games/Gen/drag/drag_fixture.h"
+#include "tests/games/Gen/label/label_movie.h"
 
 namespace rz {
 namespace {
@@ -108,23 +109,7 @@ std::string pictureMovie(const std::vector<Part>& parts)
         }
         bg.place(c, p.name, At(p.at.x, p.at.y));
     }
-    auto area = mb.clip({}, 2);
-    area.place(bg, "BG", {}, 2, 2);
-    area.stopAt(1).stopAt(2);
-    auto panel = mb.clip();
-    panel.place(test::box(mb, 900, 100));
-    panel.place(mb.text({.text = "", .box = {-440, -20, 880, 40}, .size = 32, .color = test::ink}),
-                "question");
-    auto celebration = mb.clip({}, 6);
-    celebration.place(test::box(mb, 300, 300));
-    celebration.stopAt(6);
-    auto root = mb.clip();
-    root.place(area, "mainAct");
-    root.place(panel, "questionPanel", At(512, 0));
-    root.place(celebration, "miniconfity");
-    root.place(celebration, "finalconfity");
-    mb.setRoot(root);
-    return mb.bytes();
+    return test::labellingMovie(mb, bg);
 }
 
 std::string numbered(std::string_view stem, int k)
