@@ -238,11 +238,12 @@ void draw(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
         mc.stopAt(f);
     }
     bg.place(mc, "mc");
-    bg.place(drag::dashed(mb, {190, 110}), "target1", At(335, -175));
+    bg.place(drag::dashed(mb, {190, 110}), "target1", At(335, -185));
     SymbolId card = labelCard(mb, {170, 96}, 48);
     for (int i = 1; i <= 3; ++i)
-        bg.place(card, fmt::format("object{}", i), At(335, -35 + 118.0 * (i - 1)));
-    bg.place(buddy(mb), "buddy", At(335, 362).scale(0.34));
+        bg.place(card, fmt::format("object{}", i), At(335, -55 + 110.0 * (i - 1)));
+    // The friend stands whole on the ground below the labels, clear of them when it cheers.
+    bg.place(buddy(mb), "buddy", At(335, 352).scale(0.34));
 }
 
 void sounds(const Activity& a, std::vector<SoundNeed>& out)

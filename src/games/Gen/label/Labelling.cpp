@@ -249,7 +249,10 @@ void Gen_Labelling::roundCheck()
     int left = row_->endsOn == label::EndsOn::Sentence ? toHit : hitCount;
     if (left != 0) return;
     for (auto& c : BG.childrenNamedLike("object")) dragging_.disarm(c);
-    if (count < 1) nextLevel();
+    // The rows whose game ends once count has run out move on at their last round's last drop,
+    // so that the voice's completion then finds no rounds left.
+    const int lastRound = row_->endsOn == label::EndsOn::LastRound ? 1 : 0;
+    if (count <= lastRound) nextLevel();
 }
 
 std::string Gen_Labelling::textOf(const Clip& object)
