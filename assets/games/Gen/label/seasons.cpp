@@ -135,17 +135,17 @@ void drawTwoPictures(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
 void drawThreePictures(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
 {
     std::vector<Shown> things = shownThings(a);
-    bg.place(roundBoards(mb, {1000, 420}, boards), "bg", At(0, -72));
+    bg.place(roundBoards(mb, {1000, 400}, boards), "bg", At(0, -82));
     SymbolId picture = pictureClip(mb, things);
     SymbolId label = hitLabel(mb, answerCard, boards);
     constexpr double xs[] = {-320, 0, 320};
     for (int k = 1; k <= 3; ++k) {
         double x = xs[k - 1];
         bg.place(picture, fmt::format("mc{}", k), At(x, -150));
-        bg.place(dropPlace(mb, answerCard), fmt::format("target{}", k), At(x, 60));
-        bg.place(label, fmt::format("object{}", k), At(x, 230));
+        bg.place(dropPlace(mb, answerCard), fmt::format("target{}", k), At(x, 45));
+        bg.place(label, fmt::format("object{}", k), At(x, 195));
     }
-    bg.place(buddy(mb), "buddy", At(462, 345).scale(0.22));
+    bg.place(buddy(mb), "buddy", At(0, 352).scale(0.24));
 }
 
 void answerSounds(const Activity& a, std::vector<SoundNeed>& out)
