@@ -48,9 +48,14 @@ class LabellingPlayer : public Player
             if (right || wrong) waiting_ = false;
             verdict_.heard(s, right, wrong);
         }
+        // A celebration ends a round: the next one earns its own wrong try, also where every
+        // round asks the same question.
         for (auto* name : {"miniconfity", "finalconfity"}) {
             Clip c = s.findDeep(name);
-            if (c && s.seen(c)) return;
+            if (c && s.seen(c)) {
+                wrongTried_ = false;
+                return;
+            }
         }
         Clip bg = s.findDeep("BG");
         // A drop is answered by a sound; one that a sound still playing keeps silent is given up
