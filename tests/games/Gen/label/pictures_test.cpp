@@ -165,13 +165,18 @@ std::vector<Part> places(int n, double y)
     return out;
 }
 
-TEST_F(LabellingPictures, CountriesOfThreeContinentsGoOntoAnyFreePlace)
+std::vector<Part> countryParts()
 {
     std::vector<Part> parts = {{"bg", {0, 0}, 5}, {"mc", {0, 100}, 5}};
     for (int k = 1; k <= 5; ++k)
         parts.push_back({numbered("object", k), {-400 + 165.0 * k, 300}, 5, {}, true, "", true});
     for (const Part& p : places(3, -250)) parts.push_back(p);
-    begin("CountriesAndContinents", parts);
+    return parts;
+}
+
+TEST_F(LabellingPictures, CountriesOfThreeContinentsGoOntoAnyFreePlace)
+{
+    begin("CountriesAndContinents", countryParts());
     std::map<std::string, std::string_view> continentOf;
     for (const auto& c : label::continentCountries())
         for (std::string_view country : c.countries)
@@ -208,9 +213,8 @@ TEST_F(LabellingPictures, CountriesOfThreeContinentsGoOntoAnyFreePlace)
     EXPECT_TRUE(quiet());
 }
 
-TEST_F(LabellingPictures, EachFlagTakesOnlyItsOwnLabelAndNoFlagComesTwice)
+std::vector<Part> flagParts(int flags)
 {
-    const int flags = 14;
     std::vector<std::string> names;
     for (int f = 1; f <= flags; ++f) names.push_back(numbered("Land", f));
     std::vector<Part> parts = {{"bg", {0, 0}, 3}};
@@ -220,7 +224,13 @@ TEST_F(LabellingPictures, EachFlagTakesOnlyItsOwnLabelAndNoFlagComesTwice)
     }
     for (int k = 1; k <= 6; ++k)
         parts.push_back({numbered("object", k), {-580 + 165.0 * k, 250}, flags, {}, true, "x"});
-    begin("FlagsAndCountries", parts);
+    return parts;
+}
+
+TEST_F(LabellingPictures, EachFlagTakesOnlyItsOwnLabelAndNoFlagComesTwice)
+{
+    const int flags = 14;
+    begin("FlagsAndCountries", flagParts(flags));
     std::set<int> shown;
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(round);
@@ -252,10 +262,8 @@ TEST_F(LabellingPictures, EachFlagTakesOnlyItsOwnLabelAndNoFlagComesTwice)
 
 // Two pictures a round whose answers differ, matched by the label's words. The pictures leave a
 // last round with one answer only unseen, which ends in a picture shown before.
-TEST_F(LabellingPictures, TwoPicturesWithDifferentSeasonsEvenWhenTheUnseenOnesShareOne)
+std::vector<Part> seasonParts(const std::vector<std::string>& seasons)
 {
-    const std::vector<std::string> seasons = {"winter", "winter", "summer",
-                                              "summer", "winter", "winter"};
     std::vector<Part> parts = {{"bg", {0, 0}, 3}};
     const std::string_view texts[] = {"winter", "summer", "spring", "autumn"};
     for (int k = 1; k <= 2; ++k) {
@@ -270,7 +278,14 @@ TEST_F(LabellingPictures, TwoPicturesWithDifferentSeasonsEvenWhenTheUnseenOnesSh
                          {},
                          true,
                          std::string(texts[k - 1])});
-    begin("ScienceSeasons", parts);
+    return parts;
+}
+
+TEST_F(LabellingPictures, TwoPicturesWithDifferentSeasonsEvenWhenTheUnseenOnesShareOne)
+{
+    const std::vector<std::string> seasons = {"winter", "winter", "summer",
+                                              "summer", "winter", "winter"};
+    begin("ScienceSeasons", seasonParts(seasons));
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(round);
         EXPECT_NE(labelOf("mc", 1), labelOf("mc", 2));
@@ -288,6 +303,58 @@ TEST_F(LabellingPictures, TwoPicturesWithDifferentSeasonsEvenWhenTheUnseenOnesSh
     }
     EXPECT_EQ(ends, 1);
 }
+
+// A label released over two free places at once: the countries' first free place that it fits
+// takes it; a flag's label and a season's words go to the one of the two that is theirs, the
+// second.
+struct OverTwoPlaces
+{
+    std::string_view type;
+    std::vector<Part> (*parts)();
+    Point second;  // where place 2 stands, overlapping place 1
+    int dragOnto;  // the place whose middle the label is dragged to
+    int landsOn;
+};
+
+const OverTwoPlaces overTwoPlaces[] = {
+    {"CountriesAndContinents", &countryParts, {-115, -250}, 2, 1},
+    {"FlagsAndCountries", [] { return flagParts(14); }, {-195, -100}, 1, 2},
+    {"ScienceSeasons",
+     [] {
+         return seasonParts({"winter", "summer", "spring", "autumn", "winter", "summer"});
+     },
+     {100, -80},
+     1,
+     2},
+};
+
+struct LabellingOverTwoPlaces : LabellingPictures, ::testing::WithParamInterface<OverTwoPlaces>
+{
+};
+
+TEST_P(LabellingOverTwoPlaces, TheLabelLandsOnTheFirstPlaceThatTakesIt)
+{
+    const OverTwoPlaces& c = GetParam();
+    std::vector<Part> parts = c.parts();
+    for (Part& p : parts)
+        if (p.name == "target2") p.at = c.second;
+    begin(c.type, parts);
+    ASSERT_TRUE(clip("target", 1).hitTestObject(clip("target", 2)));
+    // The countries' first right label, the second flag's, or the words of the second picture.
+    int object = c.type == "FlagsAndCountries" ? 2 : 1;
+    if (c.type == "ScienceSeasons")
+        for (int k = 1; k <= 4; ++k)
+            if (text(k) == labelOf("mc", 2)) object = k;
+    Clip label = clip("object", object);
+    drag(label, clip("target", c.dragOnto));
+    run(0.05);
+    EXPECT_EQ(label.position(), clip("target", c.landsOn).position());
+    EXPECT_FALSE(clip("target", c.landsOn).visible());
+    EXPECT_TRUE(clip("target", 3 - c.landsOn).visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, LabellingOverTwoPlaces, ::testing::ValuesIn(overTwoPlaces),
+                         [](const auto& info) { return std::string(info.param.type); });
 
 TEST_F(LabellingPictures, FlagsByContinentOfferFourDifferentContinents)
 {
