@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/content_class.h"
 #include "kit/kit.h"
@@ -26,6 +27,19 @@ bool fitsCard(std::string_view text, kit::Size size);
 build::SymbolId roundBoards(build::MovieBuilder& mb, kit::Size size, int frames);
 // A plate with a name on it.
 build::SymbolId namePlate(build::MovieBuilder& mb, std::string_view name, kit::Size size);
+
+// A thing a picture round shows and the answer it carries.
+struct Shown
+{
+    std::string thing;    // the word, or the flag's code
+    std::string picture;  // the kit's picture, or empty for a flag
+    std::string answer;   // the season, the state, the continent
+    std::string caption;  // written under it (the country's name), or empty
+};
+// What is wrong with the things of a picture round (seasons, flags by continent, states of
+// matter, by its GameType) for three rounds of new pictures with different answers.
+std::vector<std::string> pictureProblems(std::string_view gameType,
+                                         const std::vector<Shown>& things);
 
 // A country of words/countries.xml by its name, or null.
 const XmlElement* countryFacts(std::string_view name);

@@ -23,15 +23,6 @@ using build::MovieBuilder;
 using build::SymbolId;
 namespace pal = kit::palette;
 
-// A thing shown and the answer it carries.
-struct Shown
-{
-    std::string thing;    // the word, or the flag's code
-    std::string picture;  // the kit's picture, or empty for a flag
-    std::string answer;   // the season, the state, the continent
-    std::string caption;  // written under it (the country's name), or empty
-};
-
 constexpr std::string_view seasonNames[] = {"winter", "spring", "summer", "autumn"};
 constexpr int boards = 3;
 
@@ -157,10 +148,9 @@ void answerSounds(const Activity& a, std::vector<SoundNeed>& out)
 
 // At least `least` pictures carrying `answers` different answers or more; when a round shows
 // every answer at once, three rounds of new pictures need three pictures of each.
-void checkPictures(const Activity& a, std::vector<std::string>& out, size_t least, int answers,
-                   bool roundShowsAll)
+void checkPictures(const std::vector<Shown>& things, std::vector<std::string>& out, size_t least,
+                   int answers, bool roundShowsAll)
 {
-    std::vector<Shown> things = shownThings(a);
     if (things.size() < least)
         out.push_back(fmt::format("{} pictures are too few; it needs {}", things.size(), least));
     std::map<std::string, int> count;
@@ -179,28 +169,34 @@ void checkPictures(const Activity& a, std::vector<std::string>& out, size_t leas
             if (n < 3) out.push_back(fmt::format("only {} pictures show {}", n, answer));
 }
 
-void checkTwo(const Activity& a, std::vector<std::string>& out)
+void checkThings(const Activity& a, std::vector<std::string>& out)
 {
-    if (a.game && a.game->attr("GameType") == "FlagsAndContinent") {
-        checkPictures(a, out, 6, 4, false);
-        return;
-    }
-    checkPictures(a, out, 8, 2, false);
-    // Each board's four labels carry the four seasons, so a picture may show no other answer.
-    for (const Shown& t : shownThings(a))
-        if (std::find(std::begin(seasonNames), std::end(seasonNames), t.answer) ==
-            std::end(seasonNames))
-            out.push_back(fmt::format("{} is no season", t.answer));
-}
-
-void checkThree(const Activity& a, std::vector<std::string>& out)
-{
-    checkPictures(a, out, 9, 3, true);
+    for (std::string& p : pictureProblems(a.game ? a.game->attr("GameType") : "", shownThings(a)))
+        out.push_back(std::move(p));
 }
 
 }  // namespace
 
-ROZUV_LABEL_SCENES(seasons, {"ScienceSeasons", drawTwoPictures, answerSounds, checkTwo},
-                   {"statesOfMatter", drawThreePictures, answerSounds, checkThree})
+std::vector<std::string> pictureProblems(std::string_view gameType,
+                                         const std::vector<Shown>& things)
+{
+    std::vector<std::string> out;
+    if (gameType == "scienceStates") {
+        checkPictures(things, out, 9, 3, true);
+    } else if (gameType == "FlagsAndContinent") {
+        checkPictures(things, out, 6, 4, false);
+    } else {
+        checkPictures(things, out, 8, 2, false);
+        // Each board's four labels carry the four seasons, so a picture may show no other answer.
+        for (const Shown& t : things)
+            if (std::find(std::begin(seasonNames), std::end(seasonNames), t.answer) ==
+                std::end(seasonNames))
+                out.push_back(fmt::format("{} is no season", t.answer));
+    }
+    return out;
+}
+
+ROZUV_LABEL_SCENES(seasons, {"ScienceSeasons", drawTwoPictures, answerSounds, checkThings},
+                   {"statesOfMatter", drawThreePictures, answerSounds, checkThings})
 
 }  // namespace rz::content::label
