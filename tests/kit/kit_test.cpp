@@ -484,5 +484,79 @@ TEST(Kit, ContinentMapsDrawTheCountriesOfTheirContinent)
     }
 }
 
+// The maps colour a continent's land and only it: the countries across the line between Europe
+// and Asia are split at the Urals, the Caucasus and the Bosporus, and lands of a country that lie
+// on another continent take that continent's colour.
+TEST(Kit, ContinentMapsColourTheLandOfTheirContinent)
+{
+    if (!havePackages()) GTEST_SKIP() << "the picture packages are not installed";
+    struct Place
+    {
+        std::string_view name;
+        double lon, lat;
+        bool own;
+    };
+    struct Map
+    {
+        std::string_view continent;
+        double west, east, south, north;  // the window the map shows
+        Place reference;                  // a place surely of the continent
+        std::vector<Place> places;
+    };
+    const Map maps[] = {
+        {"Asia",
+         25,
+         150,
+         -12,
+         78,
+         {"Beijing", 116.4, 39.9, true},
+         {{"Moscow", 37.6, 55.75, false},
+          {"Kyiv", 30.5, 50.45, false},
+          {"Novosibirsk", 82.9, 55, true},
+          {"Ankara", 32.85, 39.93, true},
+          {"Sinai", 33.95, 28.55, true},
+          {"Cairo", 31.2, 30.05, false}}},
+        {"Europe",
+         -25,
+         60,
+         34,
+         72,
+         {"Paris", 2.35, 48.85, true},
+         {{"Moscow", 37.6, 55.75, true},
+          {"Ankara", 32.85, 39.93, false},
+          {"Corlu", 27.8, 41.16, true},
+          {"Tabriz", 46.3, 38.1, false}}},
+        {"Africa",
+         -20,
+         55,
+         -37,
+         38,
+         {"Nairobi", 36.8, -1.3, true},
+         {{"Cairo", 31.2, 30.05, true},
+          {"Sinai", 33.95, 28.55, false},
+          {"Gran Canaria", -15.6, 27.95, true},
+          {"Riyadh", 46.7, 24.7, false}}},
+        {"South America",
+         -85,
+         -32,
+         -57,
+         14,
+         {"Brasilia", -47.9, -15.8, true},
+         {{"French Guiana", -53, 4, true}, {"Panama", -80, 8.6, false}}},
+    };
+    for (const Map& m : maps) {
+        SCOPED_TRACE(m.continent);
+        MovieBuilder mb;
+        const double w = 600, h = w / continentMapAspect(m.continent);
+        Drawing d(mb, continentMap(mb, m.continent, {0, 0, w, h}), {0, 0, w, h});
+        auto at = [&](const Place& p) {
+            return d.at({(p.lon - m.west) / (m.east - m.west) * w,
+                         (m.north - p.lat) / (m.north - m.south) * h});
+        };
+        const uint32_t own = at(m.reference);
+        for (const Place& p : m.places) EXPECT_EQ(at(p) == own, p.own) << p.name;
+    }
+}
+
 }  // namespace
 }  // namespace rz::kit
