@@ -47,6 +47,8 @@ std::vector<Shown> shownThings(const Activity& a)
 
 constexpr kit::Size pictureCard{250, 190};
 constexpr kit::Size answerCard{280, 72};
+// The plate of a country's name under its flag.
+constexpr kit::Size captionPlate{300, 60};
 
 // One clip a picture, a thing a frame, labelled with its answer.
 SymbolId pictureClip(MovieBuilder& mb, const std::vector<Shown>& things)
@@ -76,7 +78,7 @@ SymbolId captionClip(MovieBuilder& mb, const std::vector<Shown>& things)
     for (size_t i = 0; i < things.size(); ++i) {
         int f = int(i) + 1;
         mca.label(f, things[i].caption);
-        mca.place(namePlate(mb, things[i].caption, {250, 60}), "name", {}, f, f);
+        mca.place(namePlate(mb, things[i].caption, captionPlate), "name", {}, f, f);
         mca.stopAt(f);
     }
     return mca;
@@ -160,6 +162,8 @@ void checkPictures(const std::vector<Shown>& things, std::vector<std::string>& o
             out.push_back(fmt::format("no picture called {}", t.picture));
         if (!fitsCard(t.answer, answerCard))
             out.push_back(fmt::format("{} is too long for its label", t.answer));
+        if (!t.caption.empty() && !fitsCard(t.caption, captionPlate))
+            out.push_back(fmt::format("{} is too long for its plate", t.caption));
     }
     if (int(count.size()) < answers)
         out.push_back(

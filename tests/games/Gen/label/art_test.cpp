@@ -93,6 +93,9 @@ TEST(LabellingArt, PicturesThatCannotMakeThreeRoundsAreRefused)
     EXPECT_EQ(label::pictureProblems("ScienceSeasons", things(seasons)),
               std::vector<std::string>{});
     EXPECT_EQ(label::pictureProblems("scienceStates", things(states)), std::vector<std::string>{});
+    std::vector<label::Shown> longName =
+        things({"Asia", "Asia", "Europe", "Europe", "Africa", "Africa", "Oceania"});
+    longName[1].caption = "The Democratic Republic of Nowhere";
     std::vector<label::Shown> unknownPicture = things(seasons);
     unknownPicture[0].picture = "no-such-picture";
     struct Case
@@ -109,6 +112,7 @@ TEST(LabellingArt, PicturesThatCannotMakeThreeRoundsAreRefused)
         {"scienceStates", "two gases",
          things({"solid", "solid", "solid", "liquid", "liquid", "liquid", "gas", "gas", "solid"})},
         {"scienceStates", "eight pictures", things({states.begin(), states.end() - 1})},
+        {"FlagsAndContinent", "a country's name too long for the plate under its flag", longName},
         {"FlagsAndContinent", "three continents",
          things({"Asia", "Asia", "Europe", "Europe", "Africa", "Africa"})},
     };
