@@ -41,7 +41,7 @@ void drawCountries(const Activity&, MovieBuilder& mb, ClipBuilder& bg)
         const std::string name(continents[size_t(f - 1)].continent);
         map.label(f, name);
         ClipBuilder shown = mb.clip();
-        shown.place(kit::continentMap(mb, name, {-205, -205, 410, 410}));
+        shown.place(kit::continentMap(mb, name, {-180, -180, 360, 360}));
         map.place(shown, name, At(0, 0), f, f);
         map.stopAt(f);
         plate.place(namePlate(mb, name, {300, 64}), name, {}, f, f);
@@ -49,14 +49,16 @@ void drawCountries(const Activity&, MovieBuilder& mb, ClipBuilder& bg)
     }
     bg.place(map, "bg", At(0, -70));
     bg.place(plate, "mc", At(0, 190));
-    // The continent's places stand on a board of their own, beside the map.
-    bg.place(drag::panel(mb, {countryCard.w + 40, 350}, pal::skyPanel), {}, At(345, -65));
+    // The continent's places stand on a board of their own beside the map, both within the 4:3
+    // middle.
+    constexpr double board = 332;
+    bg.place(drag::panel(mb, {countryCard.w + 30, 350}, pal::skyPanel), {}, At(board, -65));
     for (int k = 1; k <= 3; ++k)
         bg.place(dropPlace(mb, countryCard), fmt::format("target{}", k),
-                 At(345, -170 + 105.0 * (k - 1)));
+                 At(board, -170 + 105.0 * (k - 1)));
     SymbolId label = hitLabel(mb, countryCard, n);
     for (int k = 1; k <= 5; ++k)
-        bg.place(label, fmt::format("object{}", k), At(-345, -205 + 92.0 * (k - 1)));
+        bg.place(label, fmt::format("object{}", k), At(-340, -205 + 92.0 * (k - 1)));
     bg.place(buddy(mb), "buddy", At(345, 300).scale(0.3));
 }
 
