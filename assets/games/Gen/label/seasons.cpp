@@ -128,7 +128,7 @@ void drawTwoPictures(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
 void drawThreePictures(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
 {
     std::vector<Shown> things = shownThings(a);
-    bg.place(roundBoards(mb, {1000, 400}, boards), "bg", At(0, -82));
+    bg.place(roundBoards(mb, {950, 400}, boards), "bg", At(0, -82));
     SymbolId picture = pictureClip(mb, things);
     SymbolId label = hitLabel(mb, answerCard, boards);
     constexpr double xs[] = {-320, 0, 320};
