@@ -61,6 +61,8 @@ std::vector<CatalogueItem> catalogue(MovieBuilder& mb)
     add("flag jp", flag(mb, "jp", {-120, -90, 240, 180}));
     add("picture rabbit", picture(mb, "rabbit", {-100, -100, 200, 200}));
     add("world map", worldMap(mb, {-400, -160, 800, 320}, {"France", "Brazil"}));
+    for (const std::string& c : mappedContinents())
+        add("map " + c, continentMap(mb, c, {-300, -220, 600, 440}));
     return items;
 }
 

@@ -237,6 +237,15 @@ bool hasFlag(std::string_view code);
 SymbolId flag(MovieBuilder& mb, std::string_view code, Rect rect);
 // The world's countries, those named in `highlight` picked out; fitted into `rect`.
 SymbolId worldMap(MovieBuilder& mb, Rect rect, const std::vector<std::string>& highlight = {});
+// "Asia", "Africa", "North America", "South America", "Europe": the continents drawn as maps.
+const std::vector<std::string>& mappedContinents();
+// Whether `continent`'s map draws the country (as the atlas or the country list names it: "USA" or
+// "United States of America") as its own.
+bool onContinentMap(std::string_view continent, std::string_view country);
+// A continent's countries in its own colour among the pale land around it; its width over its
+// height, and the map fitted into `rect`.
+double continentMapAspect(std::string_view continent);
+SymbolId continentMap(MovieBuilder& mb, std::string_view continent, Rect rect);
 
 // The whole kit, for contact sheets and tests
 
