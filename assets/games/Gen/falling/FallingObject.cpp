@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <numeric>
 #include <set>
@@ -15,6 +16,7 @@
 #include "games/base/helpers.h"
 #include "games/base/sounds.h"
 #include "games/base/text_parts.h"
+#include "kit/fit.h"
 #include "kit/kit.h"
 #include "kit/svg.h"
 
@@ -34,10 +36,12 @@ using kit::svg::lippedBounds;
 using kit::svg::picture;
 
 // The play area's measures, in the backdrop's units (768 high, origin at its centre).
-constexpr double laneGap = 300;
+constexpr double laneGap = 310;
 constexpr double boxY = 262;
-constexpr Size boxSize{272, 150};
-constexpr double itemHeight = 112;  // well under the room between the first stop and the boxes
+constexpr Size boxSize{290, 150};
+// Well under a fifth of the play area, so that the first stop stays clear of the crates and the
+// item can still be steered there.
+constexpr double itemHeight = 140;
 
 const falling::Activity& rowOf(const Activity& a)
 {
@@ -133,7 +137,7 @@ struct Scene
         bool wide = row.kind == falling::Kind::Pairs || row.kind == falling::Kind::Category ||
                     row.kind == falling::Kind::VowelSound || row.kind == falling::Kind::Ending ||
                     row.kind == falling::Kind::Beginning;
-        Size s{wide ? 230.0 : 150.0, 96};
+        Size s{wide ? 224.0 : 150.0, 96};
         Rect face{-s.w / 2, -s.h / 2, s.w, s.h};
         ClipBuilder o = mb.clip();
         o.place(picture(mb, lippedBounds(face), lipped(face, 22, pal::lemon, pal::sun)));
@@ -142,17 +146,43 @@ struct Scene
         return o;
     }
 
-    // A clock face whose hands the game turns: "big" for minutes, "small" for hours.
+    // A clock face whose hands the game turns: "big" for minutes, "small" for hours. Small as
+    // it falls, it carries the quarter numbers only, at a size a child reads.
     SymbolId clockItem()
     {
-        ClipBuilder c = mb.clipOf(kit::analogClock(mb, {12, 0}, itemHeight));
-        for (auto& t : std::get<movie::Clip>(mb.movie().symbols[c.id()].body).tracks) {
-            if (t.name == "hourHand") t.name = "small";
-            if (t.name == "minuteHand") t.name = "big";
+        namespace svg = kit::svg;
+        // Its shadow counts in its height, and the game stops the first item three heights
+        // below the top: the face stays a little smaller than the pictures.
+        const double r = 62, face = r * 0.88;
+        std::string art = svg::softShadow({-r, 6 - r, 2 * r, 2 * r}, r) +
+                          svg::circle({0, 5}, r, fill(pal::blueLip)) +
+                          svg::circle({0, 0}, r, fill(pal::blue)) +
+                          svg::circle({0, 0}, face, fill(pal::paper));
+        for (int i = 0; i < 12; ++i) {
+            double a = i * M_PI / 6, outer = face - 5, inner = outer - (i % 3 ? 6 : 10);
+            art += svg::line({std::sin(a) * inner, -std::cos(a) * inner},
+                             {std::sin(a) * outer, -std::cos(a) * outer}, pal::ink, i % 3 ? 3 : 5);
         }
-        placeContentField(c, {-60, -30, 120, 60}, false);
-        c.place(hitArea(), "hitObj");
-        return c;
+        const double size = kit::minTextSize, d = face - 21;
+        for (int n : {12, 3, 6, 9}) {
+            double a = n * M_PI / 6;
+            art += svg::text({std::sin(a) * d, -std::cos(a) * d + size * 0.36}, std::to_string(n),
+                             size, pal::ink);
+        }
+        auto hand = [&](double length, double width, Color c) {
+            return picture(
+                mb, {-width, -length - width, 2 * width, length + width * 2.5},
+                svg::path(fmt::format("M0 {}V{}", svg::num(width * 0.8), svg::num(-length)),
+                          svg::stroke(c, width)));
+        };
+        ClipBuilder o = mb.clip();
+        o.place(picture(mb, {-r - 14, -r - 14, 2 * r + 28, 2 * r + 34}, art));
+        o.place(hand(face * 0.5, 7, pal::ink), "small");
+        o.place(hand(face * 0.78, 4.5, pal::coral), "big");
+        o.place(picture(mb, {-7, -7, 14, 14}, svg::circle({0, 0}, 6, fill(pal::ink))));
+        placeContentField(o, {-60, -30, 120, 60}, false);
+        o.place(hitArea(), "hitObj");
+        return o;
     }
 
     // A frame per name, each labelled with it and showing its picture.
@@ -198,7 +228,7 @@ struct Scene
         b.place(picture(mb, {face.x, face.y, face.w, face.h},
                         kit::svg::rect({face.x + 14, face.y + 12, face.w - 28, face.h - 24}, 14,
                                        fill(pal::paper))));
-        double textTop = face.y + 18;
+        double textTop = face.y + (face.h - 60) / 2;
         for (size_t i = 0; i < names.size(); ++i) {
             int f = int(i) + 1;
             auto [n, parts] = fractionParts(names[i]);
@@ -208,7 +238,7 @@ struct Scene
             b.label(f, names[i]).stopAt(f);
             textTop = face.y + 62;
         }
-        b.place(quiz::text(mb, "", 36, {face.x + 10, textTop, face.w - 20, frames ? 50.0 : 90.0}),
+        b.place(quiz::text(mb, "", 36, {face.x + 10, textTop, face.w - 20, frames ? 50.0 : 60.0}),
                 "txt");
         return b;
     }
@@ -226,6 +256,7 @@ struct Scene
         SymbolId item = row.dress == falling::Dress::Hands  ? clockItem()
                         : row.dress == falling::Dress::Text ? wordItem()
                                                             : pictureItem(pictured());
+        requireClearFirstStop(item);
         ClipBuilder bg = mb.clip();
         bg.place(kit::backdrop(mb, a.arg("backdrop", "meadow")), "backdrop");
         SymbolId crate = box(), back = crateBack();
@@ -240,11 +271,11 @@ struct Scene
 
         ClipBuilder act = mb.clip({}, 2);
         act.place(bg, "bg");
-        // They stand beside the crates, inside a 4:3 screen, and let touches through to the
-        // play area.
-        act.place(kit::monster(mb, "egg", "purple"), "buddyLeft", At(-436, 330).scale(0.36))
+        // They watch from the hills on either side, inside a 4:3 screen, and let touches through
+        // to the play area.
+        act.place(kit::monster(mb, "egg", "purple"), "buddyLeft", At(-440, 150).scale(0.32))
             .refuseInput();
-        act.place(kit::monster(mb, "tall", "teal"), "buddyRight", At(436, 330).scale(0.36))
+        act.place(kit::monster(mb, "tall", "teal"), "buddyRight", At(440, 150).scale(0.32))
             .refuseInput();
         act.stopAt(1).stopAt(2);
 
@@ -256,6 +287,18 @@ struct Scene
         mb.setRoot(root);
         // The two number activities leave the header as the movie has it.
         if (row.header.empty()) presetHeader(header);
+    }
+
+    // The game stops the first item three of its heights below the top of the play area; there
+    // it must stand clear of the crates and high enough to be steered.
+    void requireClearFirstStop(SymbolId item)
+    {
+        Rect b = kit::boundsOf(mb.movie(), item);
+        double stop = -kit::backdropSize.h / 2 + 3 * b.h;
+        double crateTop = boxY - boxSize.h / 2;
+        if (stop + b.y + b.h >= crateTop)
+            throw std::runtime_error(
+                fmt::format("an item {:.0f} high would stop on the crates", b.h));
     }
 
     void presetHeader(const ClipBuilder& header)
