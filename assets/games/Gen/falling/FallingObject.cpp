@@ -190,6 +190,12 @@ struct Scene
     {
         ClipBuilder o = mb.clip({}, int(names.size()));
         Rect room = itemRoom();
+        // Things and foods stand on a card, so that a small picture shows against any backdrop.
+        if (row.kind == falling::Kind::Category) {
+            Rect card{-70, -58, 140, 106};
+            o.place(picture(mb, lippedBounds(card), lipped(card, 26, pal::paper, pal::paperLip)));
+            room = {card.x + 10, card.y + 8, card.w - 20, card.h - 16};
+        }
         for (size_t i = 0; i < names.size(); ++i) {
             int f = int(i) + 1;
             o.place(pictureFor(names[i], room), "picture", {}, f, f);
