@@ -77,7 +77,7 @@ falling::Data dataFor(const Activity& a)
 {
     const falling::Activity& row = rowOf(a);
     falling::Data d = falling::dataOf(row, *a.game);
-    if (row.type == "CountryFlag") d.lists["WordArr"] = flagNames(a);
+    if (row.type == "CountryFlag") d.lists.set("WordArr", flagNames(a));
     return d;
 }
 

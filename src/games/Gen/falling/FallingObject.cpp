@@ -11,12 +11,23 @@ ROZUV_GAME(Gen, Gen_FallingObject, RootHomeElementAndFolder)
 
 namespace {
 constexpr std::string_view swipeSound = "CommonSounds/Sfx/swipefallingnumbers.mp3";
+// Sent to go back from a level; nothing listens for it.
+constexpr std::string_view backFromAct = "backFromAct";
 }  // namespace
 
 std::filesystem::path Gen_FallingObject::backgroundMusic() const
 {
     const auto* a = findActivity(falling::activities(), typeOfGame);
-    return soundFolderFile(a ? a->music : "Gr1Bg11.mp3");
+    if (a) return soundFolderFile(a->music);
+    // Word types of other games that this one has no question for.
+    bool words =
+        typeOfGame == "CommonProper" || typeOfGame == "Singular" || typeOfGame == "Homophone";
+    return soundFolderFile(words ? "Gr1Bg18.mp3" : "Gr1Bg11.mp3");
+}
+
+void Gen_FallingObject::nextLevel()
+{
+    engine().dispatch(backFromAct);
 }
 
 GameBase::Celebration Gen_FallingObject::gameEndCelebration()
@@ -72,7 +83,7 @@ void Gen_FallingObject::StartTheGame()
         throw MissingChild("the falling-object scene needs three boxes and an item");
     boxAry.resize(3);
     if (activity_->kind == falling::Kind::Same && activity_->dress == falling::Dress::ItemFrame)
-        data_.lists["WordArr"] = fallingItemNames(shapeAry.front());
+        data_.lists.set("WordArr", fallingItemNames(shapeAry.front()));
 }
 
 void Gen_FallingObject::placingScaling()
@@ -308,7 +319,14 @@ void Gen_FallingObject::rightAns()
     answerVoice_.stop();
     if (last) {
         ending_ = true;
-        answerVoice_ = sayInOrder(std::move(files), [this] { playConfitti(); });
+        // The celebration starts as the first part ends; a clock's hour goes on under it.
+        std::vector<std::filesystem::path> rest;
+        if (files.size() > 1) rest.assign(files.begin() + 1, files.end());
+        if (!files.empty()) files.resize(1);
+        answerVoice_ = sayInOrder(std::move(files), [this, rest = std::move(rest)]() mutable {
+            if (!rest.empty()) answerTail_ = sayInOrder(std::move(rest));
+            playConfitti();
+        });
     } else {
         answerVoice_ = sayInOrder(std::move(files));
         replacementDue_ = true;
@@ -365,6 +383,7 @@ void Gen_FallingObject::teardown()
 {
     instruction_.stop();
     answerVoice_.stop();
+    answerTail_.stop();
     landingCheck_ = sinkCheck_ = -1;
     boxAry.clear();
     copyboxAry.clear();

@@ -19,6 +19,9 @@ class Gen_FallingObject : public GameBase
 
     static constexpr int rightLandingsToWin = 6;
 
+    // Sends "backFromAct" on the display root, and nothing else; the game itself never calls it.
+    void nextLevel();
+
   protected:
     void startGame() override;
     void buildRound() override {}
@@ -83,7 +86,7 @@ class Gen_FallingObject : public GameBase
 
     Tween fall_, hand_;
     int landingCheck_ = -1, sinkCheck_ = -1;
-    VoiceChain instruction_, answerVoice_;
+    VoiceChain instruction_, answerVoice_, answerTail_;
 };
 
 }  // namespace rz::games

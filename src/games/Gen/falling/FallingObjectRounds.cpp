@@ -88,19 +88,6 @@ const Activity table[] = {
      "Sort the words according to their vowel sound"},
 };
 
-const std::vector<std::string> noWords;
-
-bool contains(const std::vector<std::string>& list, std::string_view v)
-{
-    return std::find(list.begin(), list.end(), v) != list.end();
-}
-
-void removeFirst(std::vector<std::string>& list, std::string_view v)
-{
-    auto it = std::find(list.begin(), list.end(), v);
-    if (it != list.end()) list.erase(it);
-}
-
 const std::string& drawFrom(Random& random, const std::vector<std::string>& list)
 {
     static const std::string none;
@@ -155,7 +142,7 @@ Pair sumPair(Random& random, const Data& d, const Round& r, bool swapped, bool f
             again = true;
             return v;
         },
-        [&](int v) { return !contains(taken, std::to_string(v)); });
+        [&](int v) { return !holds(taken, std::to_string(v)); });
     std::string addition = sumText(a, s - a);
     if (swapped) return {std::to_string(s), addition, ""};
     return {addition, std::to_string(s), ""};
@@ -164,7 +151,7 @@ Pair sumPair(Random& random, const Data& d, const Round& r, bool swapped, bool f
 Pair roundingPair(Random& random, const Data& d, const Round& r)
 {
     int t = drawUntil<int>([&] { return randomRange(random, d.range1, d.range2); },
-                           [&](int v) { return !contains(r.labels, std::to_string(10 * v)); });
+                           [&](int v) { return !holds(r.labels, std::to_string(10 * v)); });
     int label = 10 * t;
     int content = randomRange(random, 0, 1) == 0 ? label + randomRange(random, 1, 4)
                                                  : label - 10 + randomRange(random, 5, 9);
@@ -176,7 +163,7 @@ Pair missingPair(Random& random, const Data& d, const Round& r)
     const auto& list = d.list("WordArr");
     std::string word = drawUntil<std::string>(
         [&] { return drawFrom(random, list); },
-        [&](const std::string& w) { return !w.empty() && !contains(r.words, w); });
+        [&](const std::string& w) { return !w.empty() && !holds(r.words, w); });
     if (word.empty()) return {"_", "", ""};
     size_t p = size_t(randomRange(random, 0, double(word.size()) - 1));
     std::string label = word;
@@ -188,7 +175,7 @@ Pair samePair(Random& random, const Data& d, const Round& r)
 {
     std::string v =
         drawUntil<std::string>([&] { return drawFrom(random, d.list("WordArr")); },
-                               [&](const std::string& x) { return !contains(r.labels, x); });
+                               [&](const std::string& x) { return !holds(r.labels, x); });
     return {v, v, ""};
 }
 
@@ -196,7 +183,7 @@ Pair pairsPair(Random& random, const Data& d, const Round& r)
 {
     std::string pair = drawUntil<std::string>(
         [&] { return drawFrom(random, d.list("WordArr")); },
-        [&](const std::string& p) { return !contains(r.labels, splitPair(p).first); });
+        [&](const std::string& p) { return !holds(r.labels, splitPair(p).first); });
     auto [label, content] = splitPair(pair);
     return {label, content, ""};
 }
@@ -210,7 +197,7 @@ Pair lettersPair(Random& random, const Data& d, const Round& r, bool ending)
     for (auto& c : r.contents) parts.push_back(part(c));
     std::string word =
         drawUntil<std::string>([&] { return drawFrom(random, d.list("WordArr")); },
-                               [&](const std::string& w) { return !contains(parts, part(w)); });
+                               [&](const std::string& w) { return !holds(parts, part(w)); });
     return {part(word), word, ""};
 }
 
@@ -218,7 +205,7 @@ Pair vowelPair(Random& random, const Data& d, const Round& r)
 {
     std::string key =
         drawUntil<std::string>([&] { return drawFrom(random, vowelKeys); },
-                               [&](const std::string& k) { return !contains(r.labels, k); });
+                               [&](const std::string& k) { return !holds(r.labels, k); });
     return {key, drawFrom(random, d.list(key)), ""};
 }
 
@@ -266,39 +253,29 @@ std::span<const Activity> activities()
 const std::vector<std::string> vowelKeys = {"ShortA", "ShortE", "ShortI", "ShortO", "ShortU",
                                             "LongA",  "LongE",  "LongI",  "LongO",  "LongU"};
 
-const std::vector<std::string>& Data::list(std::string_view name) const
-{
-    auto it = lists.find(name);
-    return it == lists.end() ? noWords : it->second;
-}
-
 Data dataOf(const Activity& a, const XmlElement& game)
 {
     Data d;
-    auto child = [&](size_t i, std::string_view attribute) {
-        return i < game.children.size() ? splitAt(game.children[i].attr(attribute), ',')
-                                        : std::vector<std::string>{};
-    };
     switch (a.kind) {
         case K::Category:
             for (size_t i = 0; i < a.lists.size(); ++i)
-                d.lists[std::string(a.lists[i].second)] = child(i, a.lists[i].first);
+                d.lists.read(game, i, a.lists[i].first, std::string(a.lists[i].second));
             break;
         case K::VowelSound:
             for (size_t i = 0; i < vowelKeys.size(); ++i)
-                d.lists[vowelKeys[i]] = child(i, vowelKeys[i]);
+                d.lists.read(game, i, vowelKeys[i], vowelKeys[i]);
             break;
         case K::Sum:
         case K::Equation:
         case K::Rounding: {
-            auto range = child(0, "OPTIONS");
+            d.lists.read(game, 0, "OPTIONS", "range");
+            const auto& range = d.list("range");
             d.range1 = range.empty() ? 0 : std::atoi(range[0].c_str());
             d.range2 = range.size() < 2 ? d.range1 : std::atoi(range[1].c_str());
             break;
         }
         default:
-            d.lists["WordArr"] = child(0, a.listAttribute);
-            if (d.lists["WordArr"] == std::vector<std::string>{""}) d.lists["WordArr"].clear();
+            d.lists.read(game, 0, a.listAttribute, "WordArr");
             break;
     }
     return d;
@@ -351,15 +328,15 @@ bool fits(const Activity& a, const Data& d, std::string_view content, std::strin
             return !content.empty() && nearestTen(std::atoi(std::string(content).c_str())) ==
                                            std::atoi(std::string(label).c_str());
         case K::MissingSpell:
-            return contains(d.list("WordArr"), filledIn(label, content));
+            return holds(d.list("WordArr"), filledIn(label, content));
         case K::Category:
-            return contains(d.list(label), content);
+            return holds(d.list(label), content);
         case K::VowelSound:
-            return contains(d.list(keyOf(label)), content);
+            return holds(d.list(keyOf(label)), content);
         case K::Same:
             return content == label;
         case K::Pairs:
-            return contains(d.list("WordArr"), fmt::format("{}-{}", label, content));
+            return holds(d.list("WordArr"), fmt::format("{}-{}", label, content));
         case K::Ending:
             return content.size() >= 2 && lastTwo(content) == label;
         case K::Beginning:
@@ -412,7 +389,7 @@ void replaceUsed(const Activity& a, Random& random, Data& d, Round& r, std::stri
 {
     auto box = std::find(r.labels.begin(), r.labels.end(), label);
     if (a.kind == K::Category) {
-        removeFirst(r.contents, content);
+        removeEntry(r.contents, content);
         r.contents.push_back(drawFrom(random, d.list(label)));
         return;
     }
@@ -423,16 +400,17 @@ void replaceUsed(const Activity& a, Random& random, Data& d, Round& r, std::stri
         // letter, so that every letter left still fits a box.
         size_t blank = r.labels[i].find('_');
         const std::string& word = r.words[i];
-        removeFirst(r.contents, blank < word.size() ? word.substr(blank, 1) : std::string(content));
+        removeEntry(r.contents, blank < word.size() ? word.substr(blank, 1) : std::string(content));
         r.words.erase(r.words.begin() + std::ptrdiff_t(i));
     } else {
-        removeFirst(r.contents, content);
+        removeEntry(r.contents, content);
     }
     r.labels.erase(box);
     if (a.kind == K::Pairs) {
-        auto& pairs = d.lists["WordArr"];
+        auto pairs = d.list("WordArr");
         ShuffleArray(random, pairs);
         ShuffleArray(random, pairs);
+        d.lists.set("WordArr", std::move(pairs));
     }
     Pair p = newPair(a, random, d, r, false);
     r.labels.push_back(p.label);

@@ -14,6 +14,7 @@
 
 #include "engine/random.h"
 #include "engine/xml.h"
+#include "games/Gen/falling/named_lists.h"
 #include "games/base/table.h"
 
 namespace rz::games::falling {
@@ -75,9 +76,9 @@ std::span<const Activity> activities();
 // (the word, time, fraction or pair list) and the range's two bounds.
 struct Data
 {
-    std::map<std::string, std::vector<std::string>, std::less<>> lists;
+    NamedLists lists;
     int range1 = 0, range2 = 0;
-    const std::vector<std::string>& list(std::string_view name) const;
+    const std::vector<std::string>& list(std::string_view name) const { return lists[name]; }
 };
 Data dataOf(const Activity& a, const XmlElement& game);
 

@@ -34,7 +34,8 @@ std::vector<Declared> declared()
         const XmlElement& g = *a->child("Game");
         const Activity* row = findActivity(activities(), g.attr("TYPE"));
         Data d = row ? dataOf(*row, g) : Data{};
-        if (row && row->type == "CountryFlag") d.lists["WordArr"] = splitAt(a->attr("flags"), ',');
+        if (row && row->type == "CountryFlag")
+            d.lists.set("WordArr", splitAt(a->attr("flags"), ','));
         out.push_back({a->attr("id"), row, d});
     }
     return out;
@@ -100,7 +101,7 @@ TEST(FallingObjectRounds, ALetterThatFillsAnotherWordsBlankRetiresThatBox)
 {
     const Activity& a = *findActivity(activities(), "MissingSpell");
     Data d;
-    d.lists["WordArr"] = {"cut", "cat", "hat", "dog", "pig", "hen"};
+    d.lists.set("WordArr", {"cut", "cat", "hat", "dog", "pig", "hen"});
     Round r{{"c_t", "h_t", "d_g"}, {"a", "u", "o"}, {"cut", "hat", "dog"}};
     // The "a" of "hat" also makes "cat" of "c_t": that box's "cut" and its "u" go, "a" stays.
     Random random(3);
@@ -124,7 +125,7 @@ TEST(FallingObjectRounds, TheRulesAChildReliesOn)
     EXPECT_EQ(shownLabel(vowels, "LongE"), "Long e");
     EXPECT_EQ(keyOf("Long e"), "LongE");
     Data words;
-    words.lists["LongE"] = {"tree"};
+    words.lists.set("LongE", {"tree"});
     EXPECT_TRUE(fits(vowels, words, "tree", "LongE"));
     const Activity& sums = *findActivity(activities(), "fallingEquation");
     EXPECT_TRUE(fits(sums, {}, "5+0", "5"));

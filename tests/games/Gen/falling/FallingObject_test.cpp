@@ -5,6 +5,7 @@
 
 #include "../../base/headless_game.h"
 #include "engine/movie_io.h"
+#include "games/Gen/falling/FallingObject.h"
 
 namespace rz::test {
 namespace {
@@ -170,6 +171,20 @@ TEST_F(FallingObjectTest, AWrongLandingShakesTheCrateAndTheNextItemStillComes)
     double y = next.y();
     run(2);
     EXPECT_DOUBLE_EQ(next.y(), y) << "nothing moves after the teardown";
+}
+
+TEST_F(FallingObjectTest, NextLevelSendsBackFromActAndNothingElse)
+{
+    start("Gen_FallingObject", fallingMovie(), sums());
+    int back = 0;
+    e->on("backFromAct", owner, [&] { ++back; });
+    run(1);
+    double y = item().y();
+    static_cast<games::Gen_FallingObject&>(*game).nextLevel();
+    EXPECT_EQ(back, 1);
+    EXPECT_EQ(ends, 0);
+    run(0.5);
+    EXPECT_GT(item().y(), y) << "the item falls on";
 }
 
 }  // namespace
