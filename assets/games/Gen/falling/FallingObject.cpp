@@ -305,6 +305,11 @@ struct Scene
         if (stop + b.y + b.h >= crateTop)
             throw std::runtime_error(
                 fmt::format("an item {:.0f} high would stop on the crates", b.h));
+        // A release steers only while the item stands above 1 / 1.3 of the screen's height; the
+        // play area is 1.05 H high and centred.
+        if (0.5 + 1.05 * stop / kit::backdropSize.h > 1 / 1.3)
+            throw std::runtime_error(
+                fmt::format("an item {:.0f} high would stop too low to be steered", b.h));
     }
 
     void presetHeader(const ClipBuilder& header)
