@@ -202,7 +202,8 @@ track kit: drums volume=110
                 0.1),
           synth({"synth", "0.35", "pinknoise", "gain", "-4", "band", "2600", "1200", "fade", "h",
                  "0.15", "0.35", "0.2"},
-                0.2, -2)}},
+                0.2, -2)},
+         {"swipefallingnumbers"}},
         {"SfxStarSparkle",
          {notes(R"(tempo: 400
 meter: 8/4
