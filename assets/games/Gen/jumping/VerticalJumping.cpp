@@ -342,8 +342,8 @@ struct Scene
     {
         static const std::vector<std::pair<std::string, std::vector<std::string>>> kinds = {
             {"solid", {"rock", "ice", "wood"}},
-            {"liquid", {"droplet", "glass-of-milk", "beverage-box"}},
-            {"gas", {"balloon", "dashing-away", "fog"}}};
+            {"liquid", {"droplet", "glass-of-milk", "teacup-without-handle"}},
+            {"gas", {"kettle-with-steam", "wind-face", "helium-cylinder"}}};
         ClipBuilder c = mb.clip({}, 3);
         int f = 0;
         for (auto& [kind, pictures] : kinds) {
