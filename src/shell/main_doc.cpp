@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 #include <sstream>
 
+#include "games/base/sounds.h"
 #include "platform/files.h"
 #include "platform/store.h"
 
@@ -155,7 +156,20 @@ void MainDoc::subscribeEvents()
     engine.on("retryDownload", owner_, [this] { launcher.retryDown(); });
     engine.on("contentDownloadedForOther", owner_, [this] { launcher.gotoRefreshFrame(); });
     engine.on(games::contentOver, owner_, [this] { loop.gotoNextGameFrame(); });
+    engine.on(games::finalConfetti, owner_, [this] { playfinalconfetti(); });
     engine.on("againTryDownload", owner_, [this] { launcher.fn_downloadCancelled(); });
+}
+
+// A game that leaves its celebration to the shell. This edition holds no celebration clip of the
+// shell's own, so the chime and a praise voice ring out over the way to the next item; they start
+// once the game is gone, as its teardown silences every sound.
+void MainDoc::playfinalconfetti()
+{
+    loop.gotoNextGameFrame();
+    engine.play(owner_, appFile("CommonSounds/Sfx/SfxWindChime7.mp3"));
+    const auto& praise = games::praiseSet;
+    const std::string& name = praise[size_t(engine.random().below(int(praise.size())))];
+    engine.play(owner_, appFile(std::string(games::sounds::sharedVoices) + name + ".mp3"));
 }
 
 void MainDoc::gotoScene(std::string_view name, int frame)

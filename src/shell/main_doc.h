@@ -135,6 +135,7 @@ class MainDoc
   private:
     void registerFrameScripts();
     void subscribeEvents();
+    void playfinalconfetti();  // "finalConfetti": the celebration a game leaves to the shell
     void splash();
 
     Owner owner_;

@@ -107,6 +107,13 @@ track bells: tubular-bells volume=90 reverb=90
 track sparkle: glockenspiel volume=60 reverb=90
   | r:1/2 c7:1 e7 g6 d7:1 a7:1/2 r:3 |
 )")}},
+        {"SfxWindChime7", {notes(R"(tempo: 200
+meter: 8/4
+track bells: tubular-bells volume=90 reverb=100
+  | c6:1 g6 e6 c7 g6 e7 c7:2 |
+track sparkle: celesta volume=70 reverb=100
+  | r:1/2 g6:1 c7 e7 g7:1 c8:1/2 r:3 |
+)")}},
         {"SfxWindChime4", {notes(R"(tempo: 180
 meter: 6/4
 track chime: celesta volume=100 reverb=100
@@ -139,6 +146,10 @@ track low: marimba volume=100
          {synth({"synth", "0.42", "sine", "330/220", "gain", "-3", "tremolo", "9", "20", "fade",
                  "q", "0.01", "0.42", "0.25"}),
           tone("0.42", "165/110", "0.01", "0.25", 0, -10)}},
+        // The score counting up after a right chime: three quick rising blips.
+        {"SfxComputerError5",
+         {tone("0.07", "880", "0.003", "0.03"), tone("0.07", "1175", "0.003", "0.03", 0.09),
+          tone("0.12", "1568", "0.003", "0.08", 0.18, -2)}},
         {"4_WrongAnswerSound",
          {tone("0.16", "523", "0.01", "0.05"), tone("0.16", "440", "0.01", "0.05", 0.17),
           tone("0.4", "349/330", "0.01", "0.26", 0.34, -2)}},

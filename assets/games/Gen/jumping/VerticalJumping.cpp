@@ -8,6 +8,7 @@
 #include <map>
 
 #include "content/content_class.h"
+#include "games/Gen/jumping/VerticalJumpingArt.h"
 #include "games/Gen/jumping/VerticalJumpingRounds.h"
 #include "games/Gen/phonics.h"
 #include "games/Gen/tap/quiz_art.h"
@@ -87,6 +88,9 @@ struct Scene
     const jumping::Activity& row;
     jumping::Lists lists;
     MovieBuilder& mb;
+    // The three-type game: a banner at the top in place of the question bar, the target in a
+    // badge beside it, stars of its own and no celebration, which the shell plays.
+    bool threeType = false;
 
     void build();
 
@@ -169,12 +173,21 @@ struct Scene
     SymbolId sign()
     {
         ClipBuilder num = mb.clip();
-        num.place(
-            picture(mb, {-84, -84, 168, 176},
-                    circle({0, 8}, 82, fill(pal::orange)) + circle({0, 0}, 82, fill(pal::sun))));
-        num.place(
-            kit::label(mb, "", 128, pal::ink, movie::Align::Centre, {-80, -72, 160, 144}, pal::sun),
-            "txt");
+        if (threeType && row.type != "number") {
+            // A word needs a board held in front.
+            const Rect board{-330, -80, 660, 160};
+            num.place(picture(mb, lippedBounds(board), lipped(board, 30, pal::sun, pal::orange)));
+            num.place(kit::label(mb, "", 128, pal::ink, movie::Align::Centre, {-320, -72, 640, 144},
+                                 pal::sun),
+                      "txt");
+        } else {
+            num.place(picture(
+                mb, {-84, -84, 168, 176},
+                circle({0, 8}, 82, fill(pal::orange)) + circle({0, 0}, 82, fill(pal::sun))));
+            num.place(kit::label(mb, "", 128, pal::ink, movie::Align::Centre, {-80, -72, 160, 144},
+                                 pal::sun),
+                      "txt");
+        }
         ClipBuilder clo = mb.clip();
         clo.place(num, "numChar");
         return clo;
@@ -262,16 +275,17 @@ struct Scene
     {
         const double slot = 70, box = 64, mid = -100.0 / 3;
         ClipBuilder block = mb.clip({}, 2);
-        block.place(
-            picture(mb, {-box / 2, -box / 2, box, box + 6},
-                    lipped({-box / 2, -box / 2, box, box - 2}, 14, pal::paper, pal::stone, 6)),
-            {}, {}, 1, 1);
-        block.place(
-            picture(mb, {-box / 2, -box / 2, box, box + 6},
-                    lipped({-box / 2, -box / 2, box, box - 2}, 14, pal::sun, pal::orange, 6)),
-            {}, {}, 2, 2);
-        block.place(kit::label(mb, "", 42, pal::rgb(0x6A6888), movie::Align::Centre,
-                               {-box / 2, -box / 2 + 4, box, box - 8}),
+        const Rect face{-box / 2, -box / 2, box, box - 2};
+        // The three-type game whitens the letters found on dark boxes; the other highlights the
+        // box of the letter to find and inks the letters found.
+        const Color plain = threeType ? pal::rgb(0x3B2A8C) : pal::paper;
+        block.place(picture(mb, lippedBounds(face, 6),
+                            lipped(face, 14, plain, threeType ? pal::night : pal::stone, 6)),
+                    {}, {}, 1, 1);
+        block.place(picture(mb, lippedBounds(face, 6), lipped(face, 14, pal::sun, pal::orange, 6)),
+                    {}, {}, 2, 2);
+        block.place(kit::label(mb, "", 42, threeType ? pal::lemon : pal::rgb(0x6A6888),
+                               movie::Align::Centre, {-box / 2, -box / 2 + 4, box, box - 8}, plain),
                     "txt");
         block.stopAt(1).stopAt(2);
         ClipBuilder panel = mb.clip();
@@ -286,6 +300,23 @@ struct Scene
         p.place(panel, "boxPanel", {}, 2, 2);
         p.stopAt(1).stopAt(2);
         return p;
+    }
+
+    // The target beside the banner: panel > anstxts > anstxt > txt.
+    SymbolId targetBadge()
+    {
+        ClipBuilder answer = mb.clip();
+        answer.place(
+            kit::label(mb, "", 74, pal::ink, movie::Align::Centre, {-54, -44, 108, 88}, pal::sun),
+            "txt");
+        ClipBuilder holder = mb.clip();
+        holder.place(answer, "anstxt");
+        ClipBuilder c = mb.clip();
+        c.place(
+            picture(mb, {-66, -62, 132, 136},
+                    circle({0, 8}, 60, fill(pal::orange)) + circle({0, 0}, 60, fill(pal::sun))));
+        c.place(holder, "anstxts");
+        return c;
     }
 
     // --- The question pictures ---
@@ -386,15 +417,22 @@ void Scene::build()
         case jumping::Picture::None:
             break;
     }
+    if (threeType) {
+        area.place(targetBadge(), "panel", At(300, -330));
+        area.place(kit::star(mb, 120), "_star", At(-300, 0)).refuseInput();
+        area.place(kit::star(mb, 90), "NumChangeStar", At(-300, 0)).refuseInput();
+    }
     area.place(wrongMark(), "wrongAnim", At(-300, 0));
     area.place(kit::hintHand(mb), "tapHand", At(-300, 0)).refuseInput();
     area.place(player(), "player", At(0, 200));
 
     ClipBuilder root = mb.clip("root");
     root.place(area, "mainAct", At(512, 384));
-    root.place(header(), "topheader", At(512, 0));
-    root.place(kit::finalCelebration(mb, {1843, 768}), "victoryAnimation", At(512, 384))
-        .refuseInput();
+    if (!threeType) {
+        root.place(header(), "topheader", At(512, 0));
+        root.place(kit::finalCelebration(mb, {1843, 768}), "victoryAnimation", At(512, 384))
+            .refuseInput();
+    }
     mb.setRoot(root);
 }
 
@@ -402,6 +440,15 @@ void makeMovie(const Activity& a, MovieBuilder& mb)
 {
     Scene{a, rowOf(a), listsOf(a), mb}.build();
 }
+
+}  // namespace
+
+void threeTypeJumpingMovie(const Activity& a, MovieBuilder& mb)
+{
+    Scene{a, rowOf(a), listsOf(a), mb, true}.build();
+}
+
+namespace {
 
 // --- Voices ---
 

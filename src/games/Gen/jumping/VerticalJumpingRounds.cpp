@@ -189,14 +189,6 @@ std::string sumText(int a, int b)
     return fmt::format("{} + {}", a, b);
 }
 
-int sumOf(std::string_view text)
-{
-    size_t plus = text.find(" + ");
-    if (plus == std::string_view::npos) return -1;
-    return std::atoi(std::string(text.substr(0, plus)).c_str()) +
-           std::atoi(std::string(text.substr(plus + 3)).c_str());
-}
-
 void Drawer::number()
 {
     const int ans = rr(l.range1, l.range2);
@@ -520,6 +512,14 @@ void Drawer::analogClock()
 std::span<const Activity> activities()
 {
     return table;
+}
+
+int sumOf(std::string_view text)
+{
+    size_t plus = text.find(" + ");
+    if (plus == std::string_view::npos) return -1;
+    return std::atoi(std::string(text.substr(0, plus)).c_str()) +
+           std::atoi(std::string(text.substr(plus + 3)).c_str());
 }
 
 const std::vector<std::string>& Lists::list(std::string_view name) const

@@ -105,6 +105,9 @@ std::vector<Voice> answerVoices(const Activity& a, std::string_view text);
 // Every voice a game of this activity can ask for, and the phrase of each instruction.
 std::vector<Voice> possibleVoices(const Activity& a, const Lists& l);
 
+// The sum of a brick that reads "a + b"; -1 for any other text.
+int sumOf(std::string_view text);
+
 // The limits the data must keep, each message naming the problem.
 std::vector<std::string> checkData(const Activity& a, const Lists& l, int loop);
 

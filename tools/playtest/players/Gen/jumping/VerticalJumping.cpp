@@ -115,6 +115,33 @@ std::optional<std::string> VerticalJumpingPlayer::answer(Screen& s,
         return pick([&](const std::string& b) { return b == f; });
     if (std::string f = labelOf("objects"); !f.empty())
         return pick([&](const std::string& b) { return b == f; });
+    if (!header) {
+        // The three-type game: the letter boxes of the banner hold the word, with "_" at a
+        // missing letter; the letters of a word to spell are found one by one from the left,
+        // one for each right chime heard.
+        std::vector<Clip> boxes;
+        for (auto& b : s.findAllNamedLike("block"))
+            if (s.seen(b)) boxes.push_back(b);
+        if (!boxes.empty()) {
+            std::sort(boxes.begin(), boxes.end(), [](const Clip& a, const Clip& b) {
+                return a.localToGlobal({0, 0}).x < b.localToGlobal({0, 0}).x;
+            });
+            std::string word;
+            for (auto& b : boxes) word += textOf(b);
+            if (word.find('_') != std::string::npos) {
+                return pick([&](const std::string& b) {
+                    std::string w = word;
+                    if (b.size() != 1) return false;
+                    w[w.find('_')] = b[0];
+                    return inList(s, "missingspell", "OPTIONS", w);
+                });
+            }
+            size_t found = 0;
+            for (auto& h : s.heard()) found += h == "SfxWindChime16.mp3";
+            if (found >= word.size()) return std::nullopt;
+            return pick([&](const std::string& b) { return b == word.substr(found, 1); });
+        }
+    }
     if (line.empty()) {
         // The sums: the target is on the character's sign.
         Clip sign = s.findDeep("numChar");
@@ -216,8 +243,9 @@ std::optional<std::string> VerticalJumpingPlayer::answer(Screen& s,
 void VerticalJumpingPlayer::frame(Screen& s)
 {
     for (auto& name : s.newlyHeard()) {
-        verdict_.heard(s, name == "2_RightAnswerSound.mp3",
-                       name.find("WrongAnswerSound") != std::string::npos);
+        verdict_.heard(
+            s, name == "2_RightAnswerSound.mp3" || name == "SfxWindChime16.mp3",
+            name.find("WrongAnswerSound") != std::string::npos || name == "Try again_Tovian.mp3");
     }
     if (!s.playersTurn()) return;
     Clip character = s.findDeep("player");
@@ -278,7 +306,13 @@ void VerticalJumpingPlayer::frame(Screen& s)
     s.wait(meantRight ? 30 : 50);
 }
 
+// The three-type game is read the same way, from its banner in place of the question bar.
+class ThreeTypeJumpingPlayer : public VerticalJumpingPlayer
+{
+};
+
 ROZUV_PLAYER(Gen_VerticalJumping, VerticalJumpingPlayer)
+ROZUV_PLAYER(K_VerticalJumping, ThreeTypeJumpingPlayer)
 
 }  // namespace
 }  // namespace rz::play
