@@ -47,10 +47,8 @@ void K_VerticalJumping::startGame()
 void K_VerticalJumping::setUpScene()
 {
     const double W = _width, H = _height;
-    bg1 = mainAct.child("bg1");
-    bg2 = mainAct.child("bg2");
-    ground = mainAct.child("ground");
-    player = mainAct.child("player");
+    scene_.findIn(mainAct, W, H);
+    player = scene_.player;
     pallet = mainAct.child("pallet");
     panel = mainAct.child("panel");
     _star = mainAct.child("_star");
@@ -58,7 +56,7 @@ void K_VerticalJumping::setUpScene()
     wrongAnim = mainAct.child("wrongAnim");
     tapHand = mainAct.child("tapHand");
 
-    scalingwidth(ground, 1.01);
+    scalingwidth(scene_.ground, 1.01);
     scalingheight(wrongAnim, 0.09);
     wrongAnim.hide();
     scalingheight(tapHand, 0.09);
@@ -66,16 +64,6 @@ void K_VerticalJumping::setUpScene()
     tapHand.setMouseEnabled(false);
     tapHand.setMouseChildren(false);
     tapHand.hide();
-    birdArr.clear();
-    for (const Clip& bg : {bg1, bg2}) {
-        scalingwidth(bg, 1.02);
-        for (auto& c : bg.children()) {
-            std::string n = c.name();
-            if (n.find("bird") == std::string::npos && n.find("owl") == std::string::npos) continue;
-            c.gotoAndStop(1);
-            birdArr.push_back(c);
-        }
-    }
     _star.gotoAndStop(1);
     _star.hide();
     scalingheight(_star, 0.04);
@@ -85,8 +73,7 @@ void K_VerticalJumping::setUpScene()
     placing(pallet, -0.03 * W, -H / 2 + pallet.height() / 2);
     scalingheight(panel, 0.1);
     placing(panel, pallet.x() + pallet.width() / 1.8, pallet.y());
-    placing(bg1, -W / 2, H / 2);
-    placing(bg2, -W / 2, H / 2 - bg1.height() + 0.01 * H);
+    scene_.stackBackgrounds();
     placing(player, 0, H / 2 - player.height() / 2);
     player.raise();
     scalingheight(NumChangeStar, 0.01);
@@ -94,21 +81,11 @@ void K_VerticalJumping::setUpScene()
     NumChangeStar.raise();
     NumChangeStar.gotoAndStop(1);
     NumChangeStar.hide();
-    placing(ground, 0, H / 2);
-    ground.show();
+    placing(scene_.ground, 0, H / 2);
+    scene_.ground.show();
     engine().onFrame(
-        owner, [this] { onBirdEnterFrame(); }, [this] { return upkeepNeeded(); });
-
-    _levelsArr = {mainAct.child("level11"), mainAct.child("level12")};
-    for (auto& row : _levelsArr) {
-        row.hide();
-        scalingwidth(row, 0.6);
-        row.setX(0);
-    }
-    _levelsArr[0].setY(player.y() - player.height() - _levelsArr[0].height());
-    _levelsArr[0].show();
-    objectNo = 1;
-    _currLevel = 0;
+        owner, [this] { onFrame(); }, [this] { return needsFrame(); });
+    scene_.layRows(player.y() - player.height());
 }
 
 // --- A question ---
@@ -172,14 +149,14 @@ void K_VerticalJumping::showBlocks(const std::string& word)
 void K_VerticalJumping::startActivity1()
 {
     player.gotoAndStop(1);
-    if (_currLevel != 0) {
+    if (scene_._currLevel != 0) {
         NumChangeStar.show();
         placing(NumChangeStar, player.x(), player.y() - player.height() / 2);
         NumChangeStar.gotoAndPlay(3);
     }
     writeSign();
-    if (_currLevel < jumping::maxQuestions) {
-        auto bricks = bricksOf(openRow());
+    if (scene_._currLevel < jumping::maxQuestions) {
+        auto bricks = scene_.bricksOf(scene_.openRow());
         for (size_t i = 0; i < bricks.size(); ++i) {
             const Clip& b = bricks[i];
             b.play();
@@ -205,7 +182,7 @@ void K_VerticalJumping::placeHand(const Clip& brick)
     const double H = _height, hw = tapHand.width(), hh = tapHand.height();
     Point at = brick.localToGlobal({0, 0});
     double y = 1.4 * H / 3;
-    if (_currLevel == 0) y = _width / H <= 1.5 ? at.y + 0.6 * hh : H / 2 + 1.2 * hh;
+    if (scene_._currLevel == 0) y = _width / H <= 1.5 ? at.y + 0.6 * hh : H / 2 + 1.2 * hh;
     Point local = mainAct.globalToLocal({at.x + hw, y});
     placing(tapHand, local.x, local.y);
 }
@@ -246,15 +223,14 @@ void K_VerticalJumping::handleClick(const Clip& brick, Point stage)
 
 void K_VerticalJumping::fn_RightAns(const Clip& brick)
 {
-    auto bricks = bricksOf(openRow());
-    for (auto& b : bricks) b.hide();
+    for (auto& b : scene_.bricksOf(scene_.openRow())) b.hide();
     brick.show();
     const std::string text = brick.at("txt.txt1").text();
     playSound(sharedVoiceOf(activity_->type == "number"
                                 ? std::to_string(jumping::sumOf(text))
                                 : jumping::answerVoices(*activity_, text).front().name));
     --noOfActivity;
-    disarm(openRow());
+    scene_.disarm(scene_.openRow());
     currRightAns.stop();
     const Point at = mainAct.globalToLocal(brick.localToGlobal({0, 0}));
     _star.moveTo(at);
@@ -266,7 +242,9 @@ void K_VerticalJumping::fn_RightAns(const Clip& brick)
     });
     rightChime_ = playSound(soundFolderFile(rightChime));
     rightChime_.onComplete(owner, [this] { playSound(soundFolderFile(score)); });
-    jump(brick);
+    player.gotoAndStop(1);
+    writeSign();
+    scene_.jump(brick, [this] { landing(); });
 }
 
 void K_VerticalJumping::fn_WrongAns(Point stage)
@@ -291,126 +269,49 @@ void K_VerticalJumping::stopWrongClock()
 
 // --- The climb ---
 
-void K_VerticalJumping::jump(const Clip& brick)
-{
-    const Point t = mainAct.globalToLocal(brick.localToGlobal({0, 0}));
-    clickPoint = brick.position();
-    player.gotoAndStop(1);
-    writeSign();
-    const double px = player.x();
-    double m;
-    if (px >= 0) {
-        m = (px + t.x) / 2;
-    } else if (std::floor(px) == std::floor(t.x)) {
-        m = px;
-    } else if (std::floor(t.x) == 0) {
-        m = (px - t.x) / 2;
-    } else {
-        m = (std::abs(px) - t.x) / 2;
-    }
-    engine().tweenTo(owner, player, 1, {.x = t.x, .y = t.y},
-                     {.through = {{.x = m, .y = t.y}}, .onComplete = [this] { landing(); }});
-}
-
 void K_VerticalJumping::landing()
 {
     player.gotoAndStop(1);
     writeSign();
-    const Clip landed = openRow();
-    const int k = _currLevel + 1;
-    objectNo = k % 2 == 0 ? 1 : 2;
-    const Clip& next = openRow();
-    next.setVisible(k < jumping::maxQuestions);
-    next.setY(clickPoint.y - landed.height() - player.height());
-    for (auto& b : bricksOf(next)) b.show();
-    _currLevel = k;
-    for (auto& b : bricksOf(landed)) b.at("txt.txt1").setText("");
+    scene_.nextRow();
     tmr.stop();
     tapHand.hide();
-    checkTransition();
+    scene_.scroll(1.5 * player.height(), 2.5 * _height, {"NumChangeStar"});
     if (noOfActivity > 0) {
         startactTimer = engine().delay(owner, 1000, [this] { startActivity(); });
         return;
     }
     player.gotoAndStop(4);
-    double d1 = std::abs(_levelsArr[0].y() - player.y());
-    double d2 = std::abs(_levelsArr[1].y() - player.y());
-    (d1 > d2 ? _levelsArr[0] : _levelsArr[1]).hide();
+    scene_.hideFartherRow();
     tmr1 = engine().delay(owner, 1000, [this] { onGameOver(); });
-}
-
-// The scene follows the climber down: the rows and the character by 1.5 of its height, the
-// backgrounds and the ground by 2.5 of the screen.
-void K_VerticalJumping::checkTransition()
-{
-    if (player.y() >= 2 * _height / 3) return;
-    const double climb = 1.5 * player.height(), scenery = 2.5 * _height;
-    for (auto& c : mainAct.children()) {
-        const std::string n = c.name();
-        auto has = [&](std::string_view part) { return n.find(part) != std::string::npos; };
-        double by = has("level") || has("player") || has("NumChangeStar") ? climb
-                    : has("bg") || has("ground")                          ? scenery
-                                                                          : 0;
-        if (by > 0) engine().tweenTo(owner, c, 1, {.y = c.y() + by});
-    }
 }
 
 void K_VerticalJumping::onGameOver()
 {
     player.gotoAndStop(4);
-    for (auto& row : _levelsArr) disarm(row);
+    for (auto& row : scene_._levelsArr) scene_.disarm(row);
     engine().dispatch(finalConfetti);
 }
 
-bool K_VerticalJumping::upkeepNeeded() const
+bool K_VerticalJumping::needsFrame() const
 {
-    for (auto& b : birdArr)
-        if (b.currentFrame() == b.totalFrames() && b.totalFrames() > 1) return true;
-    auto below = [&](const Clip& c, double edge) { return c.y() - c.height() > edge; };
-    return (ground.visible() && below(ground, _height)) || below(bg1, _height / 2) ||
-           below(bg2, _height / 2) || NumChangeStar.isPlaying() ||
+    return scene_.needsFrame() || NumChangeStar.isPlaying() ||
            (NumChangeStar.visible() && NumChangeStar.currentFrame() == NumChangeStar.totalFrames());
 }
 
-void K_VerticalJumping::onBirdEnterFrame()
+void K_VerticalJumping::onFrame()
 {
-    for (auto& b : birdArr)
-        if (b.currentFrame() == b.totalFrames()) b.gotoAndStop(1);
-    if (ground.y() - ground.height() > _height) {
-        ground.hide();
-        ground.setX(-1.5 * ground.width());
-    }
+    scene_.onFrame();
     if (NumChangeStar.currentFrame() == NumChangeStar.totalFrames()) {
         NumChangeStar.gotoAndStop(1);
         NumChangeStar.hide();
     }
-    const double H = _height;
-    if (bg1.y() - bg1.height() > H / 2) bg1.setY(bg2.y() - bg1.height() + 0.02 * H);
-    if (bg2.y() - bg2.height() > H / 2) bg2.setY(bg1.y() - bg2.height() + 0.02 * H);
-}
-
-// --- Small steps ---
-
-std::array<Clip, 3> K_VerticalJumping::bricksOf(const Clip& row) const
-{
-    return {row.child("o1"), row.child("o2"), row.child("o3")};
-}
-
-void K_VerticalJumping::disarm(const Clip& row)
-{
-    for (auto& b : bricksOf(row)) b.off(Pointer::Tap, owner, "brick");
 }
 
 void K_VerticalJumping::teardown()
 {
-    for (auto& row : _levelsArr) {
-        if (!row) continue;
-        for (auto& b : bricksOf(row)) b.show();
-    }
-    _currLevel = 0;
-    objectNo = 1;
+    scene_.clear();
     q_.optionsArr.clear();
-    birdArr.clear();
     letterBlocks.clear();
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "games/Gen/jumping/VerticalJumpingRounds.h"
+#include "games/Gen/jumping/VerticalJumpingScene.h"
 #include "games/base/game_base.h"
 
 namespace rz::games {
@@ -36,29 +37,22 @@ class K_VerticalJumping : public GameBase
     void fn_RightAns(const Clip& brick);
     void fn_WrongAns(Point stage);
     void stopWrongClock();
-    void jump(const Clip& brick);
     void landing();
-    void checkTransition();
     void onGameOver();
-    void onBirdEnterFrame();
-    bool upkeepNeeded() const;
+    void onFrame();
+    bool needsFrame() const;
     void writeSign();
-
-    std::array<Clip, 3> bricksOf(const Clip& row) const;
-    Clip& openRow() { return _levelsArr[size_t(objectNo - 1)]; }
-    void disarm(const Clip& row);
 
     const jumping::Activity* activity_ = nullptr;
     jumping::Lists lists_;
     jumping::History history_;
     jumping::Question q_;
 
-    Clip bg1, bg2, ground, player, pallet, panel, _star, NumChangeStar, wrongAnim, tapHand;
-    std::array<Clip, 2> _levelsArr;
-    std::vector<Clip> birdArr, letterBlocks;
-    int noOfActivity = 0, _currLevel = 0, objectNo = 1;
+    jumping::VerticalJumpingScene scene_{engine(), owner};
+    Clip player, pallet, panel, _star, NumChangeStar, wrongAnim, tapHand;
+    std::vector<Clip> letterBlocks;
+    int noOfActivity = 0;
     Clip currRightAns, currMC;
-    Point clickPoint;
     Channel rightChime_;
     Timer tmr, startactTimer, tmr1;
 };

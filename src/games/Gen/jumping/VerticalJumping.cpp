@@ -57,21 +57,18 @@ void Gen_VerticalJumping::startGame()
 void Gen_VerticalJumping::begin()
 {
     const double W = _width, H = _height;
-    birdArr.clear();
     mainAct.gotoAndStop(2);
-    ground = mainAct.child("ground");
-    player = mainAct.child("player");
+    scene_.findIn(mainAct, W, H);
+    player = scene_.player;
     tapHand = mainAct.child("tapHand");
     wrongAnim = mainAct.child("wrongAnim");
     pallet = mainAct.child("pallet");
-    bg1 = mainAct.child("bg1");
-    bg2 = mainAct.child("bg2");
     topheader = _mainMc.child("topheader");
     question = topheader.child("question");
     victoryAnimation = _mainMc.child("victoryAnimation");
     victoryAnimation.hide();
 
-    scalingheight(ground, 0.5);
+    scalingheight(scene_.ground, 0.5);
     scalingheight(topheader, 0.1);
     placing(topheader, W / 2, 0);
     questionY_ = question.y();
@@ -82,15 +79,6 @@ void Gen_VerticalJumping::begin()
     tapHand.setMouseEnabled(false);
     tapHand.setMouseChildren(false);
     tapHand.hide();
-    for (const Clip& bg : {bg1, bg2}) {
-        scalingwidth(bg, 1.02);
-        for (auto& c : bg.children()) {
-            std::string n = c.name();
-            if (n.find("bird") == std::string::npos && n.find("owl") == std::string::npos) continue;
-            c.gotoAndStop(1);
-            birdArr.push_back(c);
-        }
-    }
     player.gotoAndStop(1);
     scalingheight(player, 0.3);
     switch (activity_->picture) {
@@ -118,29 +106,14 @@ void Gen_VerticalJumping::begin()
         if (Clip c = mainAct.find(name)) c.hide();
     }
 
-    // The backgrounds stand on the bottom edge, one on the other.
-    double y = H / 2;
-    for (const Clip& bg : {bg1, bg2}) {
-        placing(bg, -W / 2, y);
-        y -= bg.height() - 0.01 * H;
-    }
+    scene_.stackBackgrounds();
     placing(player, 0, H / 2 - player.height() / 2);
     player.raise();
-    placing(ground, 0, H / 2);
-    ground.show();
+    placing(scene_.ground, 0, H / 2);
+    scene_.ground.show();
     engine().onFrame(
-        owner, [this] { onBirdEnterFrame(); }, [this] { return upkeepNeeded(); });
-
-    _levelsArr = {mainAct.child("level11"), mainAct.child("level12")};
-    for (auto& row : _levelsArr) {
-        row.hide();
-        scalingwidth(row, 0.6);
-        row.setX(0);
-    }
-    _levelsArr[0].setY(player.y() - player.height() / 2 - _levelsArr[0].height());
-    _levelsArr[0].show();
-    objectNo = 1;
-    _currLevel = 0;
+        owner, [this] { scene_.onFrame(); }, [this] { return scene_.needsFrame(); });
+    scene_.layRows(player.y() - player.height() / 2);
     startActivity();
 }
 
@@ -156,8 +129,8 @@ void Gen_VerticalJumping::placePicture(const Clip& c, double below)
 void Gen_VerticalJumping::startActivity()
 {
     instruction_.stop();
-    for (auto& row : _levelsArr)
-        for (auto& b : bricksOf(row)) b.child("txt").show();
+    for (auto& row : scene_._levelsArr)
+        for (auto& b : scene_.bricksOf(row)) b.child("txt").show();
     if (activity_->type == "flags") {
         lists_.arrayWord.clear();
         for (auto& [frame, label] : picture_.labels()) lists_.arrayWord.push_back(label);
@@ -268,8 +241,8 @@ void Gen_VerticalJumping::startActivity1()
 {
     player.gotoAndStop(1);
     writeSign();
-    if (_currLevel < jumping::maxQuestions) {
-        auto bricks = bricksOf(openRow());
+    if (scene_._currLevel < jumping::maxQuestions) {
+        auto bricks = scene_.bricksOf(scene_.openRow());
         for (size_t i = 0; i < bricks.size(); ++i) {
             const Clip& b = bricks[i];
             b.play();
@@ -287,7 +260,7 @@ void Gen_VerticalJumping::startActivity1()
             }
         }
     }
-    if (_currLevel == 0) tmr = engine().delay(owner, handDelay, [this] { showHand(); });
+    if (scene_._currLevel == 0) tmr = engine().delay(owner, handDelay, [this] { showHand(); });
 }
 
 // The sign carries the asked number or digit; every other type keeps it blank.
@@ -357,15 +330,17 @@ void Gen_VerticalJumping::fn_RightAns(const Clip& brick)
         files.push_back(voiceFile(v));
     answerVoice_.stop();
     if (!files.empty()) answerVoice_ = sayInOrder(std::move(files));
-    for (auto& b : bricksOf(openRow())) {
+    for (auto& b : scene_.bricksOf(scene_.openRow())) {
         if (!(b == brick)) b.hide();
     }
     brick.stop();
     --noOfActivity;
-    disarm(openRow());
-    for (auto& row : _levelsArr)
-        for (auto& b : bricksOf(row)) b.child("txt").hide();
-    jump(brick);
+    scene_.disarm(scene_.openRow());
+    for (auto& row : scene_._levelsArr)
+        for (auto& b : scene_.bricksOf(row)) b.child("txt").hide();
+    player.gotoAndStop(1);
+    writeSign();
+    scene_.jump(brick, [this] { landing(); });
 }
 
 void Gen_VerticalJumping::fn_WrongAns(Point stage)
@@ -394,27 +369,6 @@ void Gen_VerticalJumping::stopWrongClock()
 
 // --- The climb ---
 
-void Gen_VerticalJumping::jump(const Clip& brick)
-{
-    const Point t = mainAct.globalToLocal(brick.localToGlobal({0, 0}));
-    clickPoint = brick.position();
-    player.gotoAndStop(1);
-    writeSign();
-    const double px = player.x();
-    double m;
-    if (px >= 0) {
-        m = (px + t.x) / 2;
-    } else if (std::floor(px) == std::floor(t.x)) {
-        m = px;
-    } else if (std::floor(t.x) == 0) {
-        m = (px - t.x) / 2;
-    } else {
-        m = (std::abs(px) - t.x) / 2;
-    }
-    engine().tweenTo(owner, player, 1, {.x = t.x, .y = t.y},
-                     {.through = {{.x = m, .y = t.y}}, .onComplete = [this] { landing(); }});
-}
-
 void Gen_VerticalJumping::landing()
 {
     if (activity_->type == "completetheword") {
@@ -426,78 +380,23 @@ void Gen_VerticalJumping::landing()
     }
     player.gotoAndStop(1);
     writeSign();
-    const Clip landed = openRow();
-    nextLevels();
-    for (auto& b : bricksOf(landed)) b.at("txt.txt1").setText("");
+    scene_.nextRow();
     tmr.stop();
     tmrSpalsh.stop();
     tapHand.hide();
-    checkTransition();
+    scene_.scroll(1.6 * player.height(), 1.2 * _height, {"NumChangeStar"});
     if (noOfActivity <= 0) {
         player.gotoAndStop(4);
         if (activity_->type == "completetheword")
             wordSnd_ = playSound(voiceFromMovie(history_.word));
-        // Of the two rows, the one farther from the character goes.
-        double d1 = std::abs(_levelsArr[0].y() - player.y());
-        double d2 = std::abs(_levelsArr[1].y() - player.y());
-        (d1 > d2 ? _levelsArr[0] : _levelsArr[1]).hide();
+        scene_.hideFartherRow();
     }
     playConfity();
 }
 
-void Gen_VerticalJumping::nextLevels()
-{
-    const int k = _currLevel + 1;
-    const Clip landed = openRow();
-    objectNo = k % 2 == 0 ? 1 : 2;
-    const Clip& next = openRow();
-    next.setVisible(k < jumping::maxQuestions);
-    next.setY(clickPoint.y - landed.height() - player.height());
-    for (auto& b : bricksOf(next)) b.show();
-    _currLevel = k;
-}
-
-// The scene follows the climber down: the rows and the character by 1.6 of its height, the
-// backgrounds and the ground by 1.2 of the screen.
-void Gen_VerticalJumping::checkTransition()
-{
-    if (player.y() >= 2 * _height / 3) return;
-    const double climb = 1.6 * player.height(), scenery = 1.2 * _height;
-    for (auto& c : mainAct.children()) {
-        const std::string n = c.name();
-        auto has = [&](std::string_view part) { return n.find(part) != std::string::npos; };
-        double by = has("level") || has("player") || has("NumChangeStar") ? climb
-                    : has("bg") || has("ground")                          ? scenery
-                                                                          : 0;
-        if (by > 0) engine().tweenTo(owner, c, 1, {.y = c.y() + by});
-    }
-}
-
-bool Gen_VerticalJumping::upkeepNeeded() const
-{
-    for (auto& b : birdArr)
-        if (b.currentFrame() == b.totalFrames() && b.totalFrames() > 1) return true;
-    auto below = [&](const Clip& c, double edge) { return c.y() - c.height() > edge; };
-    return (ground.visible() && below(ground, _height)) || below(bg1, _height / 2) ||
-           below(bg2, _height / 2);
-}
-
-void Gen_VerticalJumping::onBirdEnterFrame()
-{
-    for (auto& b : birdArr) {
-        if (b.currentFrame() == b.totalFrames()) b.gotoAndStop(1);
-    }
-    if (ground.y() - ground.height() > _height) {
-        ground.hide();
-        ground.setX(-1.5 * ground.width());
-    }
-    const double H = _height;
-    if (bg1.y() - bg1.height() > H / 2) bg1.setY(bg2.y() - bg1.height() + 0.02 * H);
-    if (bg2.y() - bg2.height() > H / 2) bg2.setY(bg1.y() - bg2.height() + 0.02 * H);
-}
-
 GameBase::Celebration Gen_VerticalJumping::gameEndCelebration()
 {
+    for (auto& row : scene_._levelsArr) scene_.disarm(row);
     return {.shown = victoryAnimation,
             .sounds = {appFile(sounds::chime), sharedVoice(pickOne(praiseSet) + ".mp3")},
             .height = 1.01,
@@ -507,31 +406,13 @@ GameBase::Celebration Gen_VerticalJumping::gameEndCelebration()
             .atEnd = {}};
 }
 
-// --- Small steps ---
-
-std::array<Clip, 3> Gen_VerticalJumping::bricksOf(const Clip& row) const
-{
-    return {row.child("o1"), row.child("o2"), row.child("o3")};
-}
-
-void Gen_VerticalJumping::disarm(const Clip& row)
-{
-    for (auto& b : bricksOf(row)) b.off(Pointer::Tap, owner, "brick");
-}
-
 void Gen_VerticalJumping::teardown()
 {
     instruction_.stop();
     answerVoice_.stop();
     lists_ = {};
-    for (auto& row : _levelsArr) {
-        if (!row) continue;
-        for (auto& b : bricksOf(row)) b.show();
-    }
-    _currLevel = 0;
-    objectNo = 1;
+    scene_.clear();
     q_.optionsArr.clear();
-    birdArr.clear();
     letterBlocks.clear();
 }
 

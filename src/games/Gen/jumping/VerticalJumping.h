@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "games/Gen/jumping/VerticalJumpingRounds.h"
+#include "games/Gen/jumping/VerticalJumpingScene.h"
 #include "games/base/game_base.h"
 
 namespace rz::games {
@@ -49,16 +50,8 @@ class Gen_VerticalJumping : public GameBase
     void fn_WrongAns(Point stage);
     void stopWrongClock();
     // --- The climb ---
-    void jump(const Clip& brick);
     void landing();
-    void nextLevels();
-    void checkTransition();
-    void onBirdEnterFrame();
-    bool upkeepNeeded() const;
 
-    std::array<Clip, 3> bricksOf(const Clip& row) const;
-    Clip& openRow() { return _levelsArr[size_t(objectNo - 1)]; }
-    void disarm(const Clip& row);
     std::filesystem::path voiceFile(const Voice& v) const;
 
     const jumping::Activity* activity_ = nullptr;
@@ -66,13 +59,12 @@ class Gen_VerticalJumping : public GameBase
     jumping::History history_;
     jumping::Question q_;
 
-    Clip topheader, question, ground, player, tapHand, wrongAnim, pallet, bg1, bg2, picture_;
-    std::array<Clip, 2> _levelsArr;
-    std::vector<Clip> birdArr, letterBlocks;
+    jumping::VerticalJumpingScene scene_{engine(), owner};
+    Clip topheader, question, player, tapHand, wrongAnim, pallet, picture_;
+    std::vector<Clip> letterBlocks;
     double questionY_ = 0;
-    int noOfActivity = 0, _currLevel = 0, objectNo = 1;
+    int noOfActivity = 0;
     Clip currRightAns, currMC;
-    Point clickPoint;
     VoiceChain instruction_, answerVoice_;
     Channel wrongSnd_, splashSnd_, rightSnd_, boingSnd_, wordSnd_;
     Timer tmr, tmrSpalsh;
