@@ -220,9 +220,18 @@ struct Scene
     SymbolId ground()
     {
         const double w = 2600, h = 500, top = -150;
-        std::string g = path(ridge(-w / 2, w / 2, top, 2, 12, 4, 0.4), fill(pal::rgb(0xB07A4A)));
-        g += path(ridge(-w / 2, w / 2, top - 8, top + 36, 10, 4, 0.4), fill(pal::grass));
         kit::svg::Scatter r(9);
+        std::string g =
+            path(ridge(-w / 2, w / 2, -330, top + 40, 40, 3, 0.3), fill(pal::rgb(0xB9E3A0)));
+        g += path(ridge(-w / 2, w / 2, -250, top + 40, 30, 5, 0.6), fill(pal::rgb(0x9BD47E)));
+        for (int i = 0; i < 12; ++i) {
+            double x = -w / 2 + 110 + i * 215 + r(-40, 40);
+            g += i % 3 == 1
+                     ? kit::scenery::pine({x, top + 6}, r(150, 190), pal::rgb(0x3F8F4A), false)
+                     : kit::scenery::tree({x, top + 6}, r(130, 170), pal::leaf);
+        }
+        g += path(ridge(-w / 2, w / 2, top, 2, 12, 4, 0.4), fill(pal::rgb(0xB07A4A)));
+        g += path(ridge(-w / 2, w / 2, top - 8, top + 36, 10, 4, 0.4), fill(pal::grass));
         for (int i = 0; i < 40; ++i) {
             g += kit::scenery::tuft({r(-w / 2 + 20, w / 2 - 20), r(top + 10, top + 30)}, 22,
                                     pal::rgb(0x4FAE4E));
@@ -294,9 +303,18 @@ struct Scene
             panel.place(block, fmt::format("block{}", k), At(mid + idx * slot, 14));
         }
         ClipBuilder p = mb.clip({}, 2);
-        p.place(empty({-400, -50, 800, 100}), {}, {}, 1, 2);
-        p.place(kit::label(mb, "", 40, pal::ink, movie::Align::Centre, {-380, -20, 760, 60}), "txt",
-                At(0, 0).fade(0), 1, 1);
+        p.place(empty({-420, -50, 840, 100}), {}, {}, 1, 2);
+        if (threeType) {
+            const Rect board{-410, -34, 820, 56};
+            p.place(picture(mb, lippedBounds(board), lipped(board, 24, pal::paper, pal::paperLip)),
+                    {}, {}, 1, 1);
+            p.place(kit::label(mb, "", 44, pal::ink, movie::Align::Centre, {-400, -32, 800, 52}),
+                    "txt", {}, 1, 1);
+        } else {
+            // Where the spelling game keeps the word it asks about, out of sight.
+            p.place(kit::label(mb, "", 40, pal::ink, movie::Align::Centre, {-380, -20, 760, 60}),
+                    "txt", At(0, 0).fade(0), 1, 1);
+        }
         p.place(panel, "boxPanel", {}, 2, 2);
         p.stopAt(1).stopAt(2);
         return p;
@@ -397,7 +415,9 @@ void Scene::build()
     ClipBuilder area = mb.clip({}, 2);
     area.stopAt(1).stopAt(2);
     SymbolId rowSymbol = level(brick());
-    area.place(kit::climbingWorld(mb, 0), "bg1", At(-512, 384));
+    // Both panels are sky, so that either may come round above the other; the hills and trees
+    // stand on the ground, which goes once the climb has left it.
+    area.place(kit::climbingWorld(mb, 1), "bg1", At(-512, 384));
     area.place(kit::climbingWorld(mb, 1), "bg2", At(-512, 384 - 2800));
     area.place(ground(), "ground", At(0, 384));
     area.place(rowSymbol, "level11", At(0, 100));
@@ -419,7 +439,10 @@ void Scene::build()
     }
     if (threeType) {
         area.place(targetBadge(), "panel", At(300, -330));
-        area.place(kit::star(mb, 120), "_star", At(-300, 0)).refuseInput();
+        // Sized by its first frame, which grows from a seed: the seed holds its full size.
+        ClipBuilder star = mb.clipOf(kit::star(mb, 120));
+        star.place(empty({-60, -60, 120, 120}), {}, {}, 1, 1);
+        area.place(star, "_star", At(-300, 0)).refuseInput();
         area.place(kit::star(mb, 90), "NumChangeStar", At(-300, 0)).refuseInput();
     }
     area.place(wrongMark(), "wrongAnim", At(-300, 0));
