@@ -305,10 +305,10 @@ struct Scene
         ClipBuilder p = mb.clip({}, 2);
         p.place(empty({-420, -50, 840, 100}), {}, {}, 1, 2);
         if (threeType) {
-            const Rect board{-410, -34, 820, 56};
+            const Rect board{-380, -34, 760, 56};
             p.place(picture(mb, lippedBounds(board), lipped(board, 24, pal::paper, pal::paperLip)),
                     {}, {}, 1, 1);
-            p.place(kit::label(mb, "", 44, pal::ink, movie::Align::Centre, {-400, -32, 800, 52}),
+            p.place(kit::label(mb, "", 44, pal::ink, movie::Align::Centre, {-370, -32, 740, 52}),
                     "txt", {}, 1, 1);
         } else {
             // Where the spelling game keeps the word it asks about, out of sight.
