@@ -20,16 +20,19 @@ struct Declared
     XmlElement game;
 };
 
+// The activities of both jumping quizzes, which draw alike.
 std::vector<Declared> declared()
 {
-    std::ifstream in(std::string(ROZUV_SOURCE_DIR) +
-                     "/data/activities/Gen/jumping/VerticalJumping.xml");
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    XmlElement doc = parseXml(text);
     std::vector<Declared> out;
-    for (auto* a : doc.childrenNamed("activity")) {
-        const XmlElement& g = *a->child("Game");
-        out.push_back({a->attr("id"), findActivity(activities(), g.attr("TYPE")), g});
+    for (auto* file : {"/data/activities/Gen/jumping/VerticalJumping.xml",
+                       "/data/activities/K/VerticalJumping.xml"}) {
+        std::ifstream in(std::string(ROZUV_SOURCE_DIR) + file);
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        XmlElement doc = parseXml(text);
+        for (auto* a : doc.childrenNamed("activity")) {
+            const XmlElement& g = *a->child("Game");
+            out.push_back({a->attr("id"), findActivity(activities(), g.attr("TYPE")), g});
+        }
     }
     return out;
 }
