@@ -112,6 +112,26 @@ TEST_F(Flow, AMissingTransitionIsSkippedAndTheLoopWrapsToTheFirstItem)
     EXPECT_TRUE(logged("fade.movie"));
 }
 
+// A game that leaves its celebration to the shell ends with "finalConfetti": the shell chimes and
+// praises, and goes on to the next item as at the game's own end.
+TEST_F(Flow, AFinalConfettiChimesAndGoesOnToTheNextItem)
+{
+    start(oneTopic({{"Rozuv2_A"}, {"Rozuv2_B"}}));
+    openSubject();
+    app->tap(item(0));
+    ASSERT_TRUE(app->runUntil([&] { return app->doc->launcher.gameHomeShown(); }));
+    app->engine.dispatch(games::finalConfetti);
+    auto heard = [&](std::string_view part) {
+        const auto& log = app->engine.soundLog();
+        return std::any_of(log.begin(), log.end(), [&](const SoundRecord& r) {
+            return r.file.find(part) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(heard("SfxWindChime7.mp3"));
+    ASSERT_TRUE(app->runUntil([&] { return app->doc->launcher.gameHomeShown(); }));
+    EXPECT_EQ(app->doc->launcher.gameclicked, "Rozuv2_B");
+}
+
 TEST_F(Flow, ACatalogueThatCannotBeReadLeadsBackToTheSubjects)
 {
     start(standardCatalogue());
