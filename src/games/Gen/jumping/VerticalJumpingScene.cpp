@@ -81,7 +81,7 @@ void VerticalJumpingScene::jump(const Clip& brick, std::function<void()> landed)
 Clip VerticalJumpingScene::nextRow()
 {
     const int k = _currLevel + 1;
-    const Clip landed = openRow();
+    Clip landed = openRow();
     objectNo = k % 2 == 0 ? 1 : 2;
     const Clip& next = openRow();
     next.setVisible(k < maxQuestions);
