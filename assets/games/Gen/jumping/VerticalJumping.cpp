@@ -417,8 +417,8 @@ void Scene::build()
     SymbolId rowSymbol = level(brick());
     // Both panels are sky, so that either may come round above the other; the hills and trees
     // stand on the ground, which goes once the climb has left it.
-    area.place(kit::climbingWorld(mb, 1), "bg1", At(-512, 384));
-    area.place(kit::climbingWorld(mb, 1), "bg2", At(-512, 384 - 2800));
+    area.place(kit::climbingWorld(mb, 2), "bg1", At(-512, 384));
+    area.place(kit::climbingWorld(mb, 2), "bg2", At(-512, 384 - 2800));
     area.place(ground(), "ground", At(0, 384));
     area.place(rowSymbol, "level11", At(0, 100));
     area.place(rowSymbol, "level12", At(0, -200));
