@@ -40,6 +40,8 @@ std::vector<CatalogueItem> catalogue(MovieBuilder& mb)
     add("clock 10:10", analogClock(mb, {10, 10}));
     add("digital clock", digitalClock(mb, {7, 45}));
     add("ruler 10 cm", ruler(mb, 10));
+    for (const std::string& n : measuredObjectNames())
+        add("measured " + n, measuredObject(mb, n, 300, 60));
     add("thermometer 23", thermometer(mb, 23));
     add("bar chart", barChart(mb, {{"cats", 4}, {"dogs", 7}, {"fish", 2}, {"birds", 5}}));
     add("pictograph", pictograph(mb, {{"Mon", 3}, {"Tue", 5}, {"Wed", 2}}, "red-apple"));

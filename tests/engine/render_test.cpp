@@ -420,6 +420,37 @@ TEST(Render, TextStaysInsideItsBox)
     }
 }
 
+// A movie can scale a text far beyond any screen. Cairo loses the memory of a font made at such a
+// size (the sanitizer build's leak check sees it), so its glyphs are not drawn; at a size that
+// shows, they are, cached or from vectors.
+TEST(Render, TextScaledFarPastTheScreenDrawsNoGlyphs)
+{
+    struct Case
+    {
+        const char* name;
+        double sx, sy;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"plain", 1, 1, true},
+        {"stretched far past any screen", 9.6e167, -32768, false},
+    };
+    for (const auto& c : cases) {
+        for (bool caching : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (caching ? ", cached" : ", vectors"));
+            auto root = std::make_shared<Node>();
+            auto n = textNode(root, "Abc", {0, 0, 80, 40}, 24);
+            n->scaleX = c.sx;
+            n->scaleY = c.sy;
+            render::Painter p;
+            p.setCaching(caching);
+            Canvas canvas(100, 60);
+            paint(p, *root, canvas);
+            EXPECT_EQ(canvas.ink(inkRgb).any(), c.shown);
+        }
+    }
+}
+
 TEST(Render, TextColourRangesCountCharacters)
 {
     auto root = std::make_shared<Node>();
@@ -630,6 +661,45 @@ TEST(Render, NoSvgPictureHoldsAPaint)
             }
         }
     }
+}
+
+// The workers that rasterise SVG pictures belong to the painter's store of pictures: a painter
+// that goes while a raster is still pending takes its workers, and what they drew, with it.
+TEST(Render, SvgWorkersEndWithTheirPainter)
+{
+    auto threads = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                             std::filesystem::directory_iterator());
+    };
+    const std::string blurred =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300">)"
+        R"(<filter id="f"><feGaussianBlur stdDeviation="30"/></filter>)"
+        R"svg(<rect width="400" height="300" fill="#f00" filter="url(#f)"/></svg>)svg";
+    auto m = pictureMovie({{movie::Blob::Kind::Svg, blurred}}, {0, 0, 200, 150});
+    auto root = std::make_shared<Node>();
+    symbolNode(root, m, 0);
+    Canvas canvas(200, 150);
+    {
+        // Blurred once here, so that the threads the rasteriser keeps for itself are counted.
+        RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(blurred.data()),
+                                                  blurred.size(), nullptr);
+        ASSERT_NE(h, nullptr);
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 150);
+        cairo_t* cr = cairo_create(s);
+        RsvgRectangle all{0, 0, 200, 150};
+        EXPECT_TRUE(rsvg_handle_render_document(h, cr, &all, nullptr));
+        cairo_destroy(cr);
+        cairo_surface_destroy(s);
+        g_object_unref(h);
+    }
+    const auto before = threads();
+    {
+        render::Painter p;
+        p.setPictureWait(0);
+        EXPECT_TRUE(p.paint(root.get(), canvas.surface(), 1, {0, 0}, 200, 150).unfinished);
+        EXPECT_GT(threads(), before);
+    }
+    EXPECT_LE(threads(), before);
 }
 
 TEST(Render, SvgPicturesLoadNothingFromOutside)
@@ -918,6 +988,72 @@ int maxDifference(const Canvas& a, const Canvas& b)
 
 // Where the stage's edge falls between pixels, repainting around something that moves along it,
 // over the paper or under opaque art, gives what a full redraw gives.
+// A character at rest: a body that breathes (zoomed a little more and less, about its feet) and
+// eyes that blink, drawn as pictures in boxes with wide clear margins around their ink, beside
+// still feet. A step repaints no more than the pixels that change, found by comparing the
+// pictures, with a few pixels of smoothing around them, and lands on the whole picture.
+TEST(Render, AStillScreenRepaintsWhatMovesAlone)
+{
+    auto svg = [](const char* ink) {
+        return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200">)") +
+               ink + "</svg>";
+    };
+    auto m = pictureMovie(
+        {{movie::Blob::Kind::Svg,
+          svg(R"(<ellipse cx="100" cy="150" rx="40" ry="50" fill="#f00"/>)")},
+         {movie::Blob::Kind::Svg, svg(R"(<circle cx="100" cy="100" r="8" fill="#222"/>)")},
+         {movie::Blob::Kind::Svg,
+          svg(R"(<rect x="70" y="190" width="60" height="10" fill="#00f"/>)")}},
+        {-100, -200, 200, 200});
+    auto root = std::make_shared<Node>();
+    auto character = add(root, 160, 240);
+    auto body = symbolNode(character, m, 0);
+    auto eye = symbolNode(character, m, 1);
+    eye->y = -60;
+    symbolNode(character, m, 2);
+    Canvas kept(320, 260), fresh(320, 260), last(320, 260);
+    render::Painter partial, full;
+    partial.paint(root.get(), kept.surface(), 1, {0, 0}, 320, 260, Target::Kept);
+    full.paint(root.get(), fresh.surface(), 1, {0, 0}, 320, 260);
+    // Breaths, then a blink, twice: the first time, each pose's bitmap is rasterised; the second,
+    // all are drawn from their bitmaps, as on a screen at rest.
+    struct Pose
+    {
+        double breath, eyeOpen;
+    };
+    const Pose poses[] = {{1.02, 1}, {1.04, 1}, {1.02, 1}, {1.03, 1}, {1.03, 0.1}, {1.03, 1}};
+    for (int round = 0; round < 2; ++round)
+        for (const Pose& pose : poses) {
+            SCOPED_TRACE(testing::Message()
+                         << "breath " << pose.breath << ", eye " << pose.eyeOpen);
+            last = kept;
+            body->scaleX = 2 - pose.breath;
+            body->scaleY = pose.breath;
+            eye->scaleY = pose.eyeOpen;
+            auto r = partial.paint(root.get(), kept.surface(), 1, {0, 0}, 320, 260, Target::Kept);
+            full.paint(root.get(), fresh.surface(), 1, {0, 0}, 320, 260);
+            EXPECT_LE(maxDifference(kept, fresh), 1);
+            if (round == 0) continue;
+            ASSERT_FALSE(r.whole);
+            // What really changed, as rows of pixels: each row's changed span, widened by the
+            // smoothing and rounding that a repaint must cover.
+            double changed = 0;
+            for (int y = 0; y < kept.height(); ++y) {
+                int l = kept.width(), rr = -1;
+                for (int x = 0; x < kept.width(); ++x) {
+                    if (kept.at(x, y) == last.at(x, y)) continue;
+                    l = std::min(l, x);
+                    rr = std::max(rr, x);
+                }
+                if (rr >= 0) changed += rr - l + 1 + 2 * 8;
+            }
+            double repainted = 0;
+            for (const Rect& rect : r.rects) repainted += rect.w * rect.h;
+            EXPECT_GT(changed, 0);
+            EXPECT_LE(repainted, std::max(2 * changed, 40.0 * 40));
+        }
+}
+
 TEST(Render, StageEdgesBetweenPixelsRepaintAsAFullRedraw)
 {
     auto root = std::make_shared<Node>();

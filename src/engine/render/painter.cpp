@@ -166,6 +166,23 @@ Point blitOrigin(const Bitmap& b, const Matrix& m)
     return {std::floor(m.tx + 0.5) + b.x0, std::floor(m.ty + 0.5) + b.y0};
 }
 
+// The device pixels a bitmap of art reaches when blitted (at whole pixels) or zoomed and turned
+// from its `sx` x `sy` raster, bilinear samples a pixel beyond its edge included.
+Rect inkOnTarget(const Bitmap& b, const Matrix& m, Way way, double sx, double sy)
+{
+    if (way == Way::Blit) {
+        Point at = blitOrigin(b, m);
+        return {at.x, at.y, double(b.width), double(b.height)};
+    }
+    Matrix toUser = m * Matrix{1 / sx, 0, 0, 1 / sy, 0, 0};
+    Rect r = toUser.apply(Rect{double(b.x0), double(b.y0), double(b.width), double(b.height)});
+    double texel = std::max(std::hypot(toUser.a, toUser.b), std::hypot(toUser.c, toUser.d));
+    double edge = std::ceil(texel) + 2;
+    return {std::floor(r.x) - edge, std::floor(r.y) - edge,
+            std::ceil(r.right()) - std::floor(r.x) + 2 * edge,
+            std::ceil(r.bottom()) - std::floor(r.y) + 2 * edge};
+}
+
 // Finds a rectangle inside the art's bounds where every pixel is opaque, as in backdrops. Strokes
 // and antialiasing leave a soft rim, so the search starts at the bounds and moves inwards.
 // Bitmaps smaller than `worthIt` pixels are not searched.
@@ -1651,14 +1668,15 @@ void Painter::Impl::stockLeaf(const Node& n, Slot slot, ArtKey key, uint64_t art
     bool mayCover = way == Way::Blit && slot != Slot::Text && opacity >= 1 && !ctx.inGroup &&
                     !ctx.inMask && !ctx.clip;
     if (mayCover) opaque = opaqueOnTarget(key, m);
-    shown.push_back({&n, n.weak_from_this(), slot, ctx.inMask, look, box, opaque});
     // On the screen, so its bitmap is kept even where partial drawing does not blit it.
-    if (way != Way::Vectors) {
-        const Bitmap* b = cache.touch(key, frame);
-        if (b && !b->surface && way == Way::Blit) {
-            if (mayCover) tiledCovers.push_back({shown.size() - 1, key, m});
-            touchTiles(*b, std::move(key), m, box);
-        }
+    const Bitmap* b = way != Way::Vectors ? cache.touch(key, frame) : nullptr;
+    // Drawn from a bitmap, which is cut down to its ink, it changes no pixel beyond where that
+    // lands: a part of a character that breathes repaints its ink, not the box it was drawn in.
+    Rect reach = b && b->surface ? intersect(box, inkOnTarget(*b, m, way, sx, sy)) : box;
+    shown.push_back({&n, n.weak_from_this(), slot, ctx.inMask, look, reach, opaque});
+    if (b && !b->surface && way == Way::Blit) {
+        if (mayCover) tiledCovers.push_back({shown.size() - 1, key, m});
+        touchTiles(*b, std::move(key), m, box);
     }
     Placed& p = boxes[{&n, slot}];
     p.box = p.box.isEmpty() || p.box.w == 0 ? box : p.box.united(box);

@@ -22,7 +22,7 @@ std::string gerror(GError* e, const char* fallback)
     return s;
 }
 
-Decoded decodeSvg(const std::string& bytes)
+Decoded decodeSvg(const std::string& bytes, const std::shared_ptr<SvgWorkers>& workers)
 {
     Decoded d;
     GPtr<GInputStream> in(
@@ -36,7 +36,7 @@ Decoded decodeSvg(const std::string& bytes)
         return d;
     }
     d.svg.reset(h);
-    d.rasters = std::make_unique<SvgRasters>();
+    d.rasters = std::make_unique<SvgRasters>(workers);
     double w = 0, h2 = 0;
     if (rsvg_handle_get_intrinsic_size_in_pixels(h, &w, &h2) && std::isfinite(w) &&
         std::isfinite(h2)) {
@@ -125,11 +125,12 @@ std::size_t imageBytes(const Decoded& d)
 
 }  // namespace
 
-Decoded decode(const std::string& bytes, movie::Blob::Kind kind)
+Decoded decode(const std::string& bytes, movie::Blob::Kind kind,
+               const std::shared_ptr<SvgWorkers>& workers)
 {
     switch (kind) {
         case movie::Blob::Kind::Svg:
-            return decodeSvg(bytes);
+            return decodeSvg(bytes, workers);
         case movie::Blob::Kind::Png:
         case movie::Blob::Kind::Jpeg:
             return decodeBitmap(bytes);
@@ -200,7 +201,7 @@ const std::shared_ptr<Decoded>& PictureStore::get(const std::shared_ptr<const vo
     }
     bool decoded = !picture;
     if (decoded) {
-        picture = std::make_shared<Decoded>(decode(bytes, kind));
+        picture = std::make_shared<Decoded>(decode(bytes, kind, workers_));
         ++decodes_;
         byContent_.emplace(hash, Source{&bytes, owner, kind, picture});
     }

@@ -34,7 +34,9 @@ struct Decoded
 using movie::bitmapSize;
 using movie::sniffBitmap;
 
-Decoded decode(const std::string& bytes, movie::Blob::Kind kind);
+// SVG documents are rasterised by `workers`.
+Decoded decode(const std::string& bytes, movie::Blob::Kind kind,
+               const std::shared_ptr<SvgWorkers>& workers);
 
 // Draws the picture fitted into `rect` under the context's matrix (an SVG keeps its aspect ratio
 // inside the rect; a bitmap fills it). False when nothing could be drawn.
@@ -83,6 +85,8 @@ class PictureStore
         movie::Blob::Kind kind{};
         std::weak_ptr<Decoded> picture;
     };
+    // Shared with each SVG picture's rasters: joined when the store and they are gone.
+    std::shared_ptr<SvgWorkers> workers_ = std::make_shared<SvgWorkers>();
     std::unordered_map<const void*, Entry> entries_;
     std::unordered_multimap<std::size_t, Source> byContent_;  // by the hash of the bytes
     // Beside what the screen shows: what is kept for a screen seen again, a scroll back.

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <ctime>
 #include <deque>
+#include <list>
 #include <mutex>
 #include <thread>
 
@@ -74,33 +75,47 @@ bool run(const SvgJob& job, SurfacePtr& out)
     return ok;
 }
 
-// One queue for the whole app, never destroyed: a given-up raster may still be running when the
-// app ends.
-struct Queue
+}  // namespace
+
+// The queue and its workers. Workers hold it too: one left with a given-up raster when its owner
+// goes frees it as it ends.
+struct SvgWorkers::Shared
 {
+    struct Worker
+    {
+        std::thread thread;
+        std::shared_ptr<SvgJob> job;  // the raster it runs
+        bool exited = false;
+    };
+
     std::mutex mu;
     std::condition_variable work, finished;
     std::deque<std::shared_ptr<SvgJob>> waiting;
     std::vector<std::shared_ptr<SvgJob>> running;
+    std::list<Worker> workers;
     int serving = 0, stuck = 0;
+    bool stopping = false;
 
-    void serve()
+    void serve(Worker& self)
     {
         std::unique_lock lock(mu);
         for (;;) {
-            work.wait(lock, [this] { return !waiting.empty(); });
+            work.wait(lock, [this] { return stopping || !waiting.empty(); });
+            if (stopping) break;
             auto job = std::move(waiting.front());
             waiting.pop_front();
             if (job->abandoned) continue;
             job->started = true;
             job->began = Clock::now();
             running.push_back(job);
+            self.job = job;
             lock.unlock();
             SurfacePtr out;
             double before = cpuMs();
             bool ok = run(*job, out);
             double took = cpuMs() - before;
             lock.lock();
+            self.job.reset();
             std::erase(running, job);
             job->done = true;
             job->ok = ok;
@@ -109,25 +124,29 @@ struct Queue
             finished.notify_all();
             if (job->abandoned) {  // this worker was replaced when the raster was given up
                 --stuck;
-                if (serving >= servers) return;
+                if (serving >= servers) break;
                 ++serving;
             }
         }
+        self.exited = true;
     }
-    void start()  // under the lock
+    void start(const std::shared_ptr<Shared>& self)  // under the lock
     {
+        // Workers that ended after a given-up raster are done with: theirs is a quick join.
+        for (auto it = workers.begin(); it != workers.end();) {
+            if (!it->exited) {
+                ++it;
+                continue;
+            }
+            if (it->thread.joinable()) it->thread.join();
+            it = workers.erase(it);
+        }
         ++serving;
-        std::thread([this] { serve(); }).detach();
-    }
-    void push(std::shared_ptr<SvgJob> job)
-    {
-        std::lock_guard lock(mu);
-        while (serving + stuck < servers + maxStuck && serving < servers) start();
-        waiting.push_back(std::move(job));
-        work.notify_one();
+        Worker& w = workers.emplace_back();
+        w.thread = std::thread([self, &w] { self->serve(w); });
     }
     // Gives up rasters past the deadline, and starts workers in place of theirs.
-    void reap()  // under the lock
+    void reap(const std::shared_ptr<Shared>& self)  // under the lock
     {
         auto now = Clock::now();
         for (auto& job : running) {
@@ -138,25 +157,55 @@ struct Queue
             job->abandoned = true;
             --serving;
             ++stuck;
-            if (stuck <= maxStuck) start();
+            if (stuck <= maxStuck) start(self);
         }
     }
 };
 
-Queue& queue()
+SvgWorkers::SvgWorkers() : shared_(std::make_shared<Shared>()) {}
+
+SvgWorkers::~SvgWorkers()
 {
-    static Queue* q = new Queue;
-    return *q;
+    std::vector<std::thread> ending;
+    {
+        std::lock_guard lock(shared_->mu);
+        shared_->stopping = true;
+        for (auto& job : shared_->waiting) job->abandoned = true;
+        shared_->waiting.clear();
+        // A raster still within its deadline is waited for; a given-up one may run for long, and
+        // its worker frees it and the queue when it ends.
+        for (auto& w : shared_->workers) {
+            if (!w.thread.joinable()) continue;
+            if (w.job && w.job->abandoned)
+                w.thread.detach();
+            else
+                ending.push_back(std::move(w.thread));
+        }
+        shared_->work.notify_all();
+    }
+    for (auto& t : ending) t.join();
 }
 
-}  // namespace
+void SvgWorkers::push(std::shared_ptr<SvgJob> job)
+{
+    Shared& q = *shared_;
+    std::lock_guard lock(q.mu);
+    while (q.serving + q.stuck < servers + maxStuck && q.serving < servers) q.start(shared_);
+    q.waiting.push_back(std::move(job));
+    q.work.notify_one();
+}
+
+SvgRasters::SvgRasters(std::shared_ptr<SvgWorkers> workers) : workers_(std::move(workers)) {}
 
 SvgRasters::~SvgRasters()
 {
-    std::lock_guard lock(queue().mu);
+    auto& q = *workers_->shared_;
+    std::lock_guard lock(q.mu);
     for (auto& job : jobs_) {
         if (!job->started) job->abandoned = true;  // not begun: never will be
     }
+    // Those not begun go at once, and with them what they hold of the document.
+    std::erase_if(q.waiting, [](const std::shared_ptr<SvgJob>& j) { return j->abandoned; });
 }
 
 std::shared_ptr<SvgJob> SvgRasters::find(Source src, const Rect& viewport, const Matrix& m, int w,
@@ -173,7 +222,7 @@ std::shared_ptr<SvgJob> SvgRasters::find(Source src, const Rect& viewport, const
     if (it != jobs_.end()) return *it;
     {
         // Rasters done and never taken (the picture moved on to another scale) are let go.
-        std::lock_guard lock(queue().mu);
+        std::lock_guard lock(workers_->shared_->mu);
         std::erase_if(jobs_, [this](const std::shared_ptr<SvgJob>& j) {
             tooSlow_ = tooSlow_ || j->abandoned;
             return j->done;
@@ -187,13 +236,13 @@ std::shared_ptr<SvgJob> SvgRasters::find(Source src, const Rect& viewport, const
     job->w = w;
     job->h = h;
     jobs_.push_back(job);
-    queue().push(job);
+    workers_->push(job);
     return job;
 }
 
 SvgRasters::State SvgRasters::await(const std::shared_ptr<SvgJob>& job, PictureWait& wait)
 {
-    Queue& q = queue();
+    auto& q = *workers_->shared_;
     std::unique_lock lock(q.mu);
     auto start = Clock::now();
     auto until = std::isfinite(wait.leftMs)
@@ -201,7 +250,7 @@ SvgRasters::State SvgRasters::await(const std::shared_ptr<SvgJob>& job, PictureW
                                    std::chrono::duration<double, std::milli>(wait.leftMs))
                      : Clock::time_point::max();
     for (;;) {
-        q.reap();
+        q.reap(workers_->shared_);
         if (job->done || job->abandoned) break;
         auto now = Clock::now();
         if (now >= until) break;
@@ -244,7 +293,7 @@ SvgRasters::State SvgRasters::raster(Source src, const Rect& viewport, const Mat
     auto job = find(src, viewport, m, w, h);
     State s = await(job, wait);
     if (s == State::Ready) {
-        std::lock_guard lock(queue().mu);
+        std::lock_guard lock(workers_->shared_->mu);
         out = std::move(job->out);
     }
     return s;

@@ -5,7 +5,8 @@
 // short. So they are rasterised on worker threads, each from a parse of its own: the loop waits
 // a little for a raster and otherwise shows the picture once it is ready. A raster that runs past
 // a deadline is given up, and its picture shown as nothing; the worker is left to finish it
-// while a fresh one serves the rest. Internal to render/.
+// while a fresh one serves the rest. The workers belong to the store of decoded pictures and end
+// with it. Internal to render/.
 
 #include <cairo.h>
 
@@ -27,6 +28,24 @@ struct PictureWait
 {
     double leftMs = std::numeric_limits<double>::infinity();
     int pending = 0;
+};
+
+// The threads that rasterise for one store of pictures, started when first needed. When it goes,
+// rasters not begun are dropped and its workers are joined, but for those left with a given-up
+// raster: each of those ends, freeing what it drew, once its raster does.
+class SvgWorkers
+{
+  public:
+    SvgWorkers();
+    ~SvgWorkers();
+    SvgWorkers(const SvgWorkers&) = delete;
+    SvgWorkers& operator=(const SvgWorkers&) = delete;
+
+  private:
+    friend class SvgRasters;
+    struct Shared;
+    void push(std::shared_ptr<SvgJob> job);
+    std::shared_ptr<Shared> shared_;
 };
 
 // One SVG picture's rasters off the loop, and what they showed it to cost.
@@ -52,7 +71,7 @@ class SvgRasters
         const std::string& bytes;
     };
 
-    SvgRasters() = default;
+    explicit SvgRasters(std::shared_ptr<SvgWorkers> workers);
     ~SvgRasters();
     SvgRasters(const SvgRasters&) = delete;
     SvgRasters& operator=(const SvgRasters&) = delete;
@@ -69,6 +88,7 @@ class SvgRasters
     State await(const std::shared_ptr<SvgJob>& job, PictureWait& wait);
     std::shared_ptr<SvgJob> find(Source src, const Rect& viewport, const Matrix& m, int w, int h);
 
+    std::shared_ptr<SvgWorkers> workers_;
     std::vector<std::shared_ptr<SvgJob>> jobs_;  // asked for and not yet taken
     double quickUpTo_ = 0;                       // the largest scale a raster was quick at
     double slowFrom_ = std::numeric_limits<double>::infinity();

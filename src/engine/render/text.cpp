@@ -50,6 +50,9 @@ PangoContext* context()
 
 // How many sizes that nothing draws with any more Cairo keeps, glyphs and all.
 constexpr int sizesCairoKeeps = 256;
+// Glyphs larger than this on the target are not drawn: no screen shows more than a corner of
+// one, and Cairo loses the memory of a font it is asked to make at a size far beyond it.
+constexpr double maxGlyphPixels = 8192;
 
 double fontSize(const TextState& t)
 {
@@ -295,9 +298,14 @@ void drawText(cairo_t* cr, const TextState& t, const TextLayout& l)
         cairo_save(cr);
         cairo_translate(cr, l.origin.x, l.origin.y);
         cairo_scale(cr, l.scale, l.scale);
-        cairo_move_to(cr, 0, 0);
-        setColor(cr, t.color);
-        pango_cairo_show_layout(cr, l.layout.get());
+        cairo_matrix_t m;
+        cairo_get_matrix(cr, &m);
+        double glyph = fontSize(t) * std::max(std::hypot(m.xx, m.yx), std::hypot(m.xy, m.yy));
+        if (glyph <= maxGlyphPixels) {
+            cairo_move_to(cr, 0, 0);
+            setColor(cr, t.color);
+            pango_cairo_show_layout(cr, l.layout.get());
+        }
         cairo_restore(cr);
     }
     if (t.border && f.w > 1 && f.h > 1) {

@@ -96,7 +96,19 @@ void HintHand::pass(const std::shared_ptr<State>& s)
         if (st && st->path.movingFrame > 0) st->hand.gotoAndStop(st->path.movingFrame);
     };
     opt.onComplete = [weak] {
-        if (auto st = weak.lock()) pass(st);
+        auto st = weak.lock();
+        if (!st) return;
+        const Path& p = st->path;
+        if (p.passes <= 0 || ++st->passed < p.passes) {
+            pass(st);
+            return;
+        }
+        st->passed = 0;
+        st->hand.gotoAndStop(p.restFrame);
+        st->hand.moveTo(p.from());
+        st->pause = st->e->delay(*st->owner, p.again * 1000, [weak] {
+            if (auto again = weak.lock()) pass(again);
+        });
     };
     s->tween = s->e->tweenFromTo(*s->owner, s->hand, p.seconds, TweenProps::at(from),
                                  TweenProps::at(to), std::move(opt));
@@ -107,6 +119,7 @@ void HintHand::stop()
     if (!s_) return;
     s_->stopped = true;
     s_->tween.kill();
+    s_->pause.stop();
     s_->hand.hide();
     s_.reset();
 }

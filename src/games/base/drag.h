@@ -59,7 +59,9 @@ class Dragging
 };
 
 // A pointing hand that shows the child what to drag: from a piece to its target, over and over,
-// until stopped. It lets touches through. Positions are in the hand's parent's units.
+// until stopped. It lets touches through. Positions are in the hand's parent's units. With
+// `passes`, it shows the move that many times, then waits at the piece, still, for `again`
+// seconds (a timer, so that a screen left alone sleeps meanwhile) and shows it as often again.
 class HintHand
 {
   public:
@@ -71,6 +73,8 @@ class HintHand
         Easing ease = Easing::QuadOut;
         int movingFrame = 0;  // the hand's frame while it moves; 0 keeps its frame
         int restFrame = 1;
+        int passes = 0;  // in a row before a pause; 0: never pauses
+        double again = 0;
     };
 
     void start(Engine& e, const Owner& owner, const Clip& hand, Path path);
@@ -85,7 +89,9 @@ class HintHand
         Clip hand;
         Path path;
         bool stopped = false;
+        int passed = 0;  // since the last pause
         Tween tween;
+        Timer pause;
     };
     static void pass(const std::shared_ptr<State>& s);
     std::shared_ptr<State> s_;

@@ -28,6 +28,11 @@ constexpr BlockSkin dinoSkin{Skin::Dino, "Targetobj", "obj",   1.3,     true,
 constexpr BlockSkin trainSkin{Skin::Train, "block", "cube",  1.2,     false,
                               true,        "idle",  "no_no", "happy", "screen_OUT"};
 
+// The first round's hint hand shows the move three times, then rests at the piece and shows it
+// again after a while: a child who is thinking is not hurried, and the screen can sleep.
+constexpr int handPasses = 3;
+constexpr double handPause = 15;
+
 // What fillOrNot holds at a slot that a right piece has filled.
 const std::string filled = "1";
 
@@ -309,7 +314,9 @@ void BlockDrop::setTaphand()
                  .to = [to] { return to.position(); },
                  .seconds = 1,
                  .delay = 0.5,
-                 .movingFrame = 14});
+                 .movingFrame = 14,
+                 .passes = handPasses,
+                 .again = handPause});
 }
 
 // --- Pieces ---

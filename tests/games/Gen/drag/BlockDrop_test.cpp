@@ -633,6 +633,28 @@ TEST_F(Block, AWaitingCharacterLetsTheGameRest)
     }
 }
 
+// In the first round the hand shows the move three times, then waits at the piece while the game
+// rests, and shows it again later for a child who has not tried yet.
+TEST_F(Block, TheHintHandPausesAfterThreePassesAndTheFirstRoundRests)
+{
+    start("Gen_ClumsyDino", boardMovie(false, 5), element("T", "ASCDEC", 1));
+    run(0.6);
+    Clip hand = at("mainAct.tapHand");
+    ASSERT_TRUE(hand.visible());
+    run(3 * 1.5 + 0.5);  // three passes of 1.5 s
+    const Point waiting = hand.position();
+    test::runResting(*e, 8, 3000);
+    EXPECT_TRUE(resting(*e));
+    EXPECT_TRUE(hand.visible());
+    EXPECT_EQ(hand.position(), waiting);
+    bool moved = false;
+    for (int i = 0; i < 24 * 10 && !moved; ++i) {
+        run(1.0 / 24);
+        moved = hand.position() != waiting;
+    }
+    EXPECT_TRUE(moved) << "shown again after the pause";
+}
+
 TEST_F(Block, OneRoundEndsInTheFinalCelebrationAndOneEndEvent)
 {
     start("Gen_ClumsyDino", boardMovie(false, 5), element("T", "ASCDEC", 1));
