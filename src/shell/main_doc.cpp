@@ -84,6 +84,7 @@ MainDoc::MainDoc(Engine& e, Host h)
     spaceAlert =
         std::make_unique<content::SpaceAlert>(engine, content::PanelScreen{_width, _height});
     subscribeEvents();
+    loadFinalConfetti();
     deleteoldgames();
     promo::FBRemoteConfig::setup(engine, host.storeDir);
     promo::AdsHandler::init(engine);
@@ -160,16 +161,63 @@ void MainDoc::subscribeEvents()
     engine.on("againTryDownload", owner_, [this] { launcher.fn_downloadCancelled(); });
 }
 
-// A game that leaves its celebration to the shell. This edition holds no celebration clip of the
-// shell's own, so the chime and a praise voice ring out over the way to the next item; they start
-// once the game is gone, as its teardown silences every sound.
+// The celebration movie stands on the display root from its load on, hidden on its first frame.
+void MainDoc::loadFinalConfetti()
+{
+    engine.loadMovie(owner_, appFile(finalConfettiMoviePath), [this](MovieResult r) {
+        Clip clip = r.movie ? r.movie.root().find("finalconfetti") : Clip();
+        if (!clip) {
+            if (r.movie) r.movie.unload();
+            engine.report(Problem::Kind::BadFile, "the final celebration has no finalconfetti");
+            return;
+        }
+        confettiMovie_ = r.movie;
+        engine.stage().addChild(confettiMovie_.root());
+        scalingheight(clip, 1.01);
+        clip.moveTo({_width / 2, _height / 2});
+        clip.gotoAndStop(1);
+        clip.hide();
+        finalconfetti_ = clip;
+    });
+}
+
+// A game that leaves its celebration to the shell: the confetti plays over the game's last
+// picture with a chime and a praise voice, then the shell goes on to the next item. Without the
+// celebration movie the chime and praise ring out over the way to the next item; they start once
+// the game is gone, as its teardown silences every sound.
 void MainDoc::playfinalconfetti()
 {
-    loop.gotoNextGameFrame();
-    engine.play(owner_, appFile("CommonSounds/Sfx/SfxWindChime7.mp3"));
     const auto& praise = games::praiseSet;
     const std::string& name = praise[size_t(engine.random().below(int(praise.size())))];
-    engine.play(owner_, appFile(std::string(games::sounds::sharedVoices) + name + ".mp3"));
+    const auto chime = appFile("CommonSounds/Sfx/SfxWindChime7.mp3");
+    const auto voice = appFile(std::string(games::sounds::sharedVoices) + name + ".mp3");
+    if (!finalconfetti_) {
+        loop.gotoNextGameFrame();
+        engine.play(owner_, chime);
+        engine.play(owner_, voice);
+        return;
+    }
+    // Over the game, under its home button, which goes on answering.
+    confettiMovie_.root().raise();
+    if (launcher.gameHomeBtn) launcher.gameHomeBtn.raise();
+    finalconfetti_.show();
+    finalconfetti_.gotoAndPlay(1);
+    confettiChime_ = engine.play(owner_, chime);
+    confettiPraise_ = engine.play(owner_, voice);
+    finalconfetti_.onLastFrame(owner_, [this] {
+        stopFinalConfetti();
+        loop.gotoNextGameFrame();
+    });
+}
+
+void MainDoc::stopFinalConfetti()
+{
+    if (!finalconfetti_) return;
+    finalconfetti_.clearFrameScript(finalconfetti_.totalFrames());
+    finalconfetti_.gotoAndStop(1);
+    finalconfetti_.hide();
+    confettiChime_.stop();
+    confettiPraise_.stop();
 }
 
 void MainDoc::gotoScene(std::string_view name, int frame)
