@@ -185,8 +185,6 @@ void Gen_VerticalJumping::showQuestionPicture()
 
 void Gen_VerticalJumping::showLine()
 {
-    // The sums ask nothing aloud or in writing: the bar goes with its line.
-    topheader.setVisible(!q_.line.empty());
     Clip txt = question.child("txt");
     txt.setText(q_.line);
     for (const Span& s : q_.coloured) txt.setTextColor(keyWordBlue, s.begin, s.end);

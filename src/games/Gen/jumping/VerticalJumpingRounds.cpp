@@ -194,6 +194,10 @@ void Drawer::number()
     const int ans = rr(l.range1, l.range2);
     q.ans = std::to_string(ans);
     q.slideIn = false;
+    // The target is asked in writing and aloud as well as shown on the sign.
+    line("Jump on the sum that makes " + q.ans, q.ans);
+    q.instruction = "jump on the sum that makes";
+    q.next = Voice{q.ans, Folder::Shared};
     int a = rr(1, ans);
     q.optionsArr.push_back(sumText(a, ans - a));
     for (int i = 0; i < 2; ++i) {
@@ -663,7 +667,10 @@ std::vector<Voice> possibleVoices(const Activity& a, const Lists& l)
             for (auto& v : answerVoices(a, w)) add(v);
     };
     const std::string_view t = a.type;
-    if (t == "oddEven") {
+    if (t == "number") {
+        game("jump on the sum that makes");
+        for (int n = l.range1; n <= l.range2; ++n) shared(std::to_string(n));
+    } else if (t == "oddEven") {
         game("tap on the odd number");
         game("tap on the even number");
         for (int n = l.range1; n <= l.range2; ++n) shared(std::to_string(n));

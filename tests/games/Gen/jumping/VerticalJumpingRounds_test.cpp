@@ -80,7 +80,7 @@ TEST(VerticalJumpingRounds, EveryDeclaredActivityOffersOneRightBrickOfThree)
                 if (d.activity->type != "missingspell") {
                     EXPECT_EQ(rights, 1) << d.id << " " << q.line;
                 }
-                EXPECT_EQ(q.instruction.empty(), d.activity->type == "number") << d.id;
+                EXPECT_FALSE(q.instruction.empty()) << d.id;
                 for (auto& v : answerVoices(*d.activity, q.rightAns)) {
                     auto all = possibleVoices(*d.activity, l);
                     EXPECT_NE(std::find(all.begin(), all.end(), v), all.end())
@@ -106,7 +106,7 @@ TEST(VerticalJumpingRounds, DrawsKeepTheirRules)
         Random r(seed);
         History h;
         Question q = drawQuestion(row("number"), r, sums, h, 5);
-        EXPECT_TRUE(q.line.empty());
+        EXPECT_EQ(q.line, "Jump on the sum that makes " + q.ans);
         int target = std::stoi(q.ans);
         EXPECT_GE(target, 1);
         EXPECT_LE(target, 10);
@@ -116,6 +116,10 @@ TEST(VerticalJumpingRounds, DrawsKeepTheirRules)
         for (auto& o : t.optionsArr) asked.insert(tens ? std::stoi(o) / 10 : std::stoi(o) % 10);
         EXPECT_EQ(asked.size(), 3u) << t.line;
         EXPECT_EQ(t.line.substr(20, 1), t.ans);
+        // The digit in the other place is random and may be the asked one: only the asked place
+        // answers.
+        const int right = std::stoi(t.rightAns);
+        EXPECT_EQ(tens ? right / 10 : right % 10, std::stoi(t.ans)) << t.line;
     }
 }
 

@@ -142,7 +142,7 @@ std::optional<std::string> VerticalJumpingPlayer::answer(Screen& s,
             return pick([&](const std::string& b) { return b == word.substr(found, 1); });
         }
     }
-    if (line.empty()) {
+    if (line.empty() || startsWith(line, "Jump on the sum that makes ")) {
         // The sums: the target is on the character's sign.
         Clip sign = s.findDeep("numChar");
         if (!sign || !s.seen(sign)) return std::nullopt;
