@@ -136,7 +136,10 @@ SymbolId climbingWorld(MovieBuilder& mb, int part)
     }
     SymbolId flyer = bird(mb, part == 0 ? pal::rgb(0x5B7BD8) : pal::rgb(0xE86A8F));
     // The lowest stays in sight at every screen width, neither half above the top edge.
-    const Point birds[] = {{740, -390}, {720, -900}, {420, -1500}, {800, -2200}};
+    // The repeating sky, which a game may widen to 2.4 times H, keeps it clear of a 0.1 H bar at
+    // the top.
+    const Point birds[] = {
+        {740, part == 2 ? -340.0 : -390.0}, {720, -900}, {420, -1500}, {800, -2200}};
     int n = 0;
     for (Point p : birds) c.place(flyer, fmt::format("bird{}", ++n), At(p.x, p.y));
     if (part == 0) c.place(owl(mb), "owl1", At(250, -330));

@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "../drag/DragScene.h"
 #include "content/content_class.h"
 #include "games/Gen/jumping/VerticalJumpingArt.h"
 #include "games/Gen/jumping/VerticalJumpingRounds.h"
@@ -36,8 +37,9 @@ using build::SymbolId;
 // so that the rows the game stacks by their heights leave the character standing in view.
 constexpr double brickGap = 340, brickW = 320, brickH = 130, rowTop = -130;
 
-// The character's feet are its origin and the middle of its bounds: it lands with its origin on a
-// brick's.
+// The character's feet are its origin: it lands with its origin on a brick's. Its bounds reach a
+// third of its height below its feet, so that the game, which stands it up by the middle of its
+// bounds, puts its feet on the grass, and the monster fills three quarters of its height.
 constexpr double figure = 300;
 
 const jumping::Activity& rowOf(const Activity& a)
@@ -174,17 +176,18 @@ struct Scene
     {
         ClipBuilder num = mb.clip();
         if (threeType && row.type != "number") {
-            // A word needs a board held in front.
-            const Rect board{-330, -80, 660, 160};
-            num.place(picture(mb, lippedBounds(board), lipped(board, 30, pal::sun, pal::orange)));
-            num.place(kit::label(mb, "", 128, pal::ink, movie::Align::Centre, {-320, -72, 640, 144},
+            // A word needs a board held low in front, clear of the face.
+            const Rect board{-220, -30, 440, 110};
+            num.place(picture(mb, lippedBounds(board), lipped(board, 26, pal::sun, pal::orange)));
+            num.place(kit::label(mb, "", 84, pal::ink, movie::Align::Centre, {-212, -26, 424, 100},
                                  pal::sun),
                       "txt");
         } else {
+            // A number on a disc held low, clear of the face.
             num.place(picture(
-                mb, {-84, -84, 168, 176},
-                circle({0, 8}, 82, fill(pal::orange)) + circle({0, 0}, 82, fill(pal::sun))));
-            num.place(kit::label(mb, "", 128, pal::ink, movie::Align::Centre, {-80, -72, 160, 144},
+                mb, {-64, -24, 128, 136},
+                circle({0, 48}, 62, fill(pal::orange)) + circle({0, 40}, 62, fill(pal::sun))));
+            num.place(kit::label(mb, "", 92, pal::ink, movie::Align::Centre, {-58, -6, 116, 92},
                                  pal::sun),
                       "txt");
         }
@@ -204,7 +207,7 @@ struct Scene
             return c;
         };
         ClipBuilder p = mb.clip({}, 4);
-        p.place(empty({-figure * 0.6, -figure, figure * 1.2, 2 * figure}), {}, {}, 1, 4);
+        p.place(empty({-figure * 0.6, -figure, figure * 1.2, figure * 4 / 3}), {}, {}, 1, 4);
         SymbolId standing = act("idle", 1, true);
         p.place(standing, "clock", {}, 1, 2);
         p.place(act("droop", 36, true), "clock", {}, 3, 3);
@@ -350,7 +353,8 @@ struct Scene
 
     SymbolId clock()
     {
-        ClipBuilder c = mb.clipOf(kit::analogClock(mb, {12, 0}, 300));
+        // Shown 0.2 H high: the quarters alone, large enough to read.
+        ClipBuilder c = mb.clipOf(kit::analogClock(mb, {12, 0}, 300, true));
         for (auto& t : std::get<movie::Clip>(mb.movie().symbols[c.id()].body).tracks) {
             if (t.name == "hourHand") t.name = "small";
             if (t.name == "minuteHand") t.name = "big";
@@ -521,21 +525,14 @@ std::vector<SoundNeed> sounds(const Activity& a)
         out.push_back({SoundNeed::Kind::Effect, std::string(path), std::move(recipe),
                        VoiceStyle::Tovian, false, true});
     };
-    if (!row.music.empty()) {
-        static const std::map<std::string, std::string, std::less<>> tunes = {
-            {"Gr1Bg2.mp3", "Jungle Hop"},
-            {"Gr1Bg8.mp3", "Word Wagon"},
-            {"Gr1Bg13.mp3", "Shape Shuffle"},
-            {"Gr1Bg17.mp3", "Far Away Places"},
-            {"Gr1Bg23.mp3", "Spelling Bee"}};
-        auto t = tunes.find(row.music);
-        out.push_back({SoundNeed::Kind::Music, std::string(row.music),
-                       t == tunes.end() ? std::string("Jungle Hop") : t->second});
-    }
+    // The tracks are shared with the other games that play them, under one tune each.
+    if (!row.music.empty())
+        out.push_back({SoundNeed::Kind::Music, std::string(row.music), drag::tuneFor(row.music)});
     static const std::map<std::string, std::string, std::less<>> effects = {
-        {"CommonSounds/y_activities/1_WrongAnswerSound.mp3", "8_WrongAnswerSound"},
+        // The labelling game asks for this file first, as its wrong sound.
+        {"CommonSounds/y_activities/1_WrongAnswerSound.mp3", "3_WrongAnswerSound"},
         {"CommonSounds/y_activities/2_WrongAnswerSound(Earthquake).mp3", "wrongcannon"},
-        {"CommonSounds/y_activities/3_WrongAnswerSound.mp3", "3_WrongAnswerSound"},
+        {"CommonSounds/y_activities/3_WrongAnswerSound.mp3", "8_WrongAnswerSound"},
         {"CommonSounds/y_activities/4_WrongAnswerSound.mp3", "4_WrongAnswerSound"},
         {"CommonSounds/y_activities/7_WrongAnswerSound.mp3", "7_WrongAnswerSound"},
         {"CommonSounds/boing/Boing1.mp3", "SfxBoing"},
