@@ -37,10 +37,13 @@ using build::SymbolId;
 // so that the rows the game stacks by their heights leave the character standing in view.
 constexpr double brickGap = 340, brickW = 320, brickH = 130, rowTop = -130;
 
-// The character's feet are its origin: it lands with its origin on a brick's. Its bounds reach a
-// third of its height below its feet, so that the game, which stands it up by the middle of its
-// bounds, puts its feet on the grass, and the monster fills three quarters of its height.
-constexpr double figure = 300;
+// The character's feet are its origin: it lands with its origin on a brick's. Its bounds reach
+// below its feet, so that the game, which stands it up by the middle of its bounds, puts its feet
+// on the grass: a third of the monster's height, so that it fills three quarters of its bounds.
+// The three-type game hangs its first row a character's height higher, under its banner: there
+// the bounds reach further down and the monster stands a little smaller, so that on that row at
+// 21:9 its head stays on the screen.
+constexpr double figure = 300, below = figure / 3, belowThreeType = figure * 0.77;
 
 const jumping::Activity& rowOf(const Activity& a)
 {
@@ -175,20 +178,24 @@ struct Scene
     SymbolId sign()
     {
         ClipBuilder num = mb.clip();
+        // The three-type monster stands smaller in its bounds: its sign is drawn larger to read as
+        // large on the screen.
+        const double k = threeType ? (figure + belowThreeType) / (figure + below) : 1;
         if (threeType && row.type != "number") {
-            // A word needs a board held low in front, clear of the face.
-            const Rect board{-220, -30, 440, 110};
+            // A word needs a wide board: held at the feet, over the blank brick, clear of the face.
+            const Rect board{-300, 24, 600, 150};
             num.place(picture(mb, lippedBounds(board), lipped(board, 26, pal::sun, pal::orange)));
-            num.place(kit::label(mb, "", 84, pal::ink, movie::Align::Centre, {-212, -26, 424, 100},
+            num.place(kit::label(mb, "", 112, pal::ink, movie::Align::Centre, {-292, 28, 584, 142},
                                  pal::sun),
                       "txt");
         } else {
             // A number on a disc held low, clear of the face.
+            const double r = 62 * k, cy = 102 - r;
             num.place(picture(
-                mb, {-64, -24, 128, 136},
-                circle({0, 48}, 62, fill(pal::orange)) + circle({0, 40}, 62, fill(pal::sun))));
-            num.place(kit::label(mb, "", 92, pal::ink, movie::Align::Centre, {-58, -6, 116, 92},
-                                 pal::sun),
+                mb, {-r - 2, cy - r, 2 * r + 4, 2 * r + 10},
+                circle({0, cy + 8}, r, fill(pal::orange)) + circle({0, cy}, r, fill(pal::sun))));
+            num.place(kit::label(mb, "", 92 * k, pal::ink, movie::Align::Centre,
+                                 {-0.94 * r, cy - 0.74 * r, 1.88 * r, 1.48 * r}, pal::sun),
                       "txt");
         }
         ClipBuilder clo = mb.clip();
@@ -207,7 +214,9 @@ struct Scene
             return c;
         };
         ClipBuilder p = mb.clip({}, 4);
-        p.place(empty({-figure * 0.6, -figure, figure * 1.2, figure * 4 / 3}), {}, {}, 1, 4);
+        p.place(empty({-figure * 0.6, -figure, figure * 1.2,
+                       figure + (threeType ? belowThreeType : below)}),
+                {}, {}, 1, 4);
         SymbolId standing = act("idle", 1, true);
         p.place(standing, "clock", {}, 1, 2);
         p.place(act("droop", 36, true), "clock", {}, 3, 3);
