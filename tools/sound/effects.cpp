@@ -107,6 +107,13 @@ track bells: tubular-bells volume=90 reverb=90
 track sparkle: glockenspiel volume=60 reverb=90
   | r:1/2 c7:1 e7 g6 d7:1 a7:1/2 r:3 |
 )")}},
+        {"SfxWindChime7", {notes(R"(tempo: 200
+meter: 8/4
+track bells: tubular-bells volume=90 reverb=100
+  | c6:1 g6 e6 c7 g6 e7 c7:2 |
+track sparkle: celesta volume=70 reverb=100
+  | r:1/2 g6:1 c7 e7 g7:1 c8:1/2 r:3 |
+)")}},
         {"SfxWindChime4", {notes(R"(tempo: 180
 meter: 6/4
 track chime: celesta volume=100 reverb=100
@@ -139,6 +146,13 @@ track low: marimba volume=100
          {synth({"synth", "0.42", "sine", "330/220", "gain", "-3", "tremolo", "9", "20", "fade",
                  "q", "0.01", "0.42", "0.25"}),
           tone("0.42", "165/110", "0.01", "0.25", 0, -10)}},
+        // The score counting up after a right chime: three quick rising blips.
+        {"SfxComputerError5",
+         {tone("0.07", "880", "0.003", "0.03"), tone("0.07", "1175", "0.003", "0.03", 0.09),
+          tone("0.12", "1568", "0.003", "0.08", 0.18, -2)}},
+        {"4_WrongAnswerSound",
+         {tone("0.16", "523", "0.01", "0.05"), tone("0.16", "440", "0.01", "0.05", 0.17),
+          tone("0.4", "349/330", "0.01", "0.26", 0.34, -2)}},
         {"7_WrongAnswerSound",
          {tone("0.18", "392", "0.01", "0.05"), tone("0.34", "294/262", "0.01", "0.22", 0.2)}},
         {"8_WrongAnswerSound", {notes(R"(tempo: 150
@@ -233,7 +247,7 @@ track kit: drums volume=110
          {synth({"synth", "0.65", "triangle", "170/520", "gain", "-3", "tremolo", "15", "60",
                  "fade", "q", "0.004", "0.65", "0.45"}),
           synth({"synth", "0.3", "pluck", "110", "fade", "q", "0.001", "0.3", "0.25"}, 0, -8)},
-         {"Boing1"}},
+         {"Boing1", "Boing7", "Boing14", "Boing18"}},
         // Jumps, cannons and bubbles
         {"wrongcannon",
          {notes(R"(tempo: 200
@@ -243,7 +257,8 @@ track horn: muted-trumpet volume=100
 )"),
           synth({"synth", "0.12", "brownnoise", "gain", "-6", "lowpass", "600", "fade", "q",
                  "0.001", "0.12", "0.1"},
-                0, -6)}},
+                0, -6)},
+         {"2_WrongAnswerSound(Earthquake)"}},
         {"cannonpop",
          {tone("0.09", "260/900", "0.001", "0.07"),
           synth({"synth", "0.03", "pinknoise", "gain", "-6", "bandpass", "1400", "900", "fade", "0",
@@ -505,7 +520,8 @@ track bow: violin volume=110 reverb=70
          {synth({"synth", "0.55", "pinknoise", "gain", "-3", "highpass", "60", "lowpass", "1800",
                  "fade", "q", "0.003", "0.55", "0.5"}),
           tone("0.07", "700/1400", "0.003", "0.05", 0.18, -6),
-          tone("0.06", "900/1700", "0.003", "0.05", 0.3, -8)}},
+          tone("0.06", "900/1700", "0.003", "0.05", 0.3, -8)},
+         {"WaterLightObjectFall13"}},
         // Each step a soft thud and the scuff of a sole, which is what a small speaker plays.
         {"Walking4",
          {tone("0.09", "220/110", "0.003", "0.07", 0, -6),
