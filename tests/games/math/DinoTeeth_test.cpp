@@ -1,6 +1,6 @@
-// The dino-teeth problems: each row's draws over many seeds keep their ranges and rules and offer
-// exactly one right tile per tooth that takes one; and the teeth read back as the drop check reads
-// them.
+// The dino-teeth games: each row's draws over many seeds keep their ranges and rules and offer
+// exactly one right tile per tooth that takes one; the teeth read back as the drop check reads
+// them; and games started on their movies, silent or left mid-approach.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 
 #include "games/math/dino_teeth/DinoTeeth.h"
 #include "tests/games/math/family_checks.h"
+#include "tests/games/math/game_run.h"
 
 namespace rz::games::math {
 namespace {
@@ -145,6 +146,52 @@ TEST(DinoTeeth, ToothValuesReadAsTheDropCheckReadsThem)
         {"42", Op::Minus, 42}, {"+", Op::Plus, 0},      {"8+0", Op::Plus, 8},
     };
     for (const Case& c : cases) EXPECT_EQ(toothValue(c.text, c.op), c.value) << c.text;
+}
+
+TEST(DinoTeeth, TheHomeButtonStandsWhereTheRowSays)
+{
+    auto rows = allRows();
+    const HomePlace places[] = {HomePlace::Corner,        HomePlace::Corner,
+                                HomePlace::ByScreenShape, HomePlace::ByScreenShape,
+                                HomePlace::Corner,        HomePlace::ByScreenShape};
+    checkHomePlaces(std::span<const DinoTeethVariant>(rows), places);
+}
+
+// With no sound that can be played, the approach still ends in the play scene and the tiles come
+// alive, in every row.
+TEST(DinoTeeth, SilenceStallsNothing)
+{
+    for (const auto& v : allRows()) {
+        SCOPED_TRACE(v.name);
+        GameRun g(v.name, {.silent = true});
+        ASSERT_TRUE(g.runUntil(
+            [&] {
+                Clip panel = g.root().find("panel");
+                if (g.root().currentFrame() != 3 || !panel) return false;
+                auto tiles = panel.childrenNamedLike("th");
+                return std::any_of(tiles.begin(), tiles.end(),
+                                   [](const Clip& t) { return t.prop("armed") == "1"; });
+            },
+            20000));
+    }
+}
+
+// Leaving while the dinosaur still approaches leaves nothing running: no sound is asked for
+// afterwards and the play scene is never built.
+TEST(DinoTeeth, LeavingDuringTheApproachEndsIt)
+{
+    for (const auto& v : allRows()) {
+        SCOPED_TRACE(v.name);
+        GameRun g(v.name);
+        g.run(1000);
+        ASSERT_EQ(g.root().currentFrame(), 2);
+        g.leave();
+        EXPECT_TRUE(g.quiet());
+        size_t asked = g.soundsAsked();
+        g.run(10000);
+        EXPECT_EQ(g.soundsAsked(), asked);
+        EXPECT_EQ(g.root().currentFrame(), 2);
+    }
 }
 
 }  // namespace

@@ -580,8 +580,11 @@ GameBase::Celebration DinoTeeth::gameEndCelebration()
     victory_.show();
     if (v_.finale == DinoFinale::OwnTimeline) return finale(victory_, victory_, std::move(cheer));
     victory_.gotoAndStop(randomRange(1, 2));
-    Celebration c = finale(victory_, victory_.child("confity"), std::move(cheer));
-    c.hide = false;  // the celebration's picture stays as the game ends
+    Clip confity = victory_.child("confity");
+    Celebration c = finale(victory_, confity, std::move(cheer));
+    // The celebration's picture stays as the game ends; only the confetti goes.
+    c.hide = false;
+    c.atEnd = [confity] { confity.hide(); };
     return c;
 }
 
