@@ -6,8 +6,8 @@
 // matching games every tooth shows a sum or a difference of its own and each of the five tiles
 // goes onto the tooth of its value. Three dinosaurs make a game.
 //
-// This header holds what decides a problem, as plain functions of a random source, and the
-// variant record that the two families' tables fill in.
+// What decides a problem is here as plain functions of a random source, with the variant record
+// that the two families' tables fill in; the game itself is one class over a row.
 
 #include <array>
 #include <span>
