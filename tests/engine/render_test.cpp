@@ -668,7 +668,7 @@ TEST(Render, NoSvgPictureHoldsAPaint)
 // that goes while a raster is still pending takes its workers, and what they drew, with it.
 TEST(Render, SvgWorkersEndWithTheirPainter)
 {
-    // Our workers, by their name: the rasteriser starts threads of its own, as many as it likes.
+    // Our workers, by their name: the rasteriser starts threads of its own.
     auto threads = [] {
         int n = 0;
         for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
@@ -687,6 +687,20 @@ TEST(Render, SvgWorkersEndWithTheirPainter)
     auto root = std::make_shared<Node>();
     symbolNode(root, m, 0);
     Canvas canvas(200, 150);
+    {
+        // Blurred once here first: the rasteriser starts threads of its own for a blur, once, and
+        // threads take the name of the thread that starts them.
+        RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(blurred.data()),
+                                                  blurred.size(), nullptr);
+        ASSERT_NE(h, nullptr);
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 150);
+        cairo_t* cr = cairo_create(s);
+        RsvgRectangle all{0, 0, 200, 150};
+        EXPECT_TRUE(rsvg_handle_render_document(h, cr, &all, nullptr));
+        cairo_destroy(cr);
+        cairo_surface_destroy(s);
+        g_object_unref(h);
+    }
     const auto before = threads();
     {
         render::Painter p;
