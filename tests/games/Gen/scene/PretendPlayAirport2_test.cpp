@@ -1,0 +1,311 @@
+// The airport's floor set-up on the headless engine, with a small two-floor movie: what the tags
+// of the scan collect, panning within the floor's ends, and the frame rate it leaves behind.
+
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/movie_io.h"
+#include "games/Gen/scene/PretendPlayAirport2.h"
+#include "movie/builder.h"
+
+namespace rz {
+namespace {
+
+using build::At;
+using games::scene::PretendPlayAirport2;
+
+std::string airportMovie()
+{
+    build::MovieBuilder mb;
+    auto box = mb.shape(build::roundRect({-50, -50, 100, 100}, 8, {200, 80, 60, 255}));
+    auto floor = mb.shape(build::roundRect({-1500, -500, 3000, 1000}, 0, {220, 230, 240, 255}));
+    auto thing = mb.clip({}, 3);
+    thing.place(box);
+    auto vendor = mb.clip({}, 3);
+    vendor.place(box);
+    vendor.label(2, "nothing");
+    auto light = mb.clip({}, 2);
+    light.place(box);
+    light.label(1, "on").label(2, "off");
+    // The tray's origin is its bottom-left corner; it is wider than any screen.
+    auto trayArt = mb.shape(build::roundRect({0, -150, 2400, 150}, 0, {90, 120, 200, 255}));
+    auto tray = mb.clip();
+    tray.place(trayArt, "hitarea");
+    auto button = mb.clip();
+    button.place(box);
+    // Stop frames 3 and 6 of six.
+    auto steps = mb.clip({}, 6);
+    steps.place(box);
+    steps.label(3, "stop").label(6, "stop");
+    auto map = mb.clip({}, 2);
+    map.place(box);
+    auto longBoard = mb.clip({}, 10);
+    longBoard.place(box);
+    longBoard.label(10, "stop");
+    auto shortBoard = mb.clip({}, 4);
+    shortBoard.place(box);
+    shortBoard.label(4, "stop");
+    auto boards = mb.clip();
+    boards.place(longBoard, "a_click_indicator_", At(-60, 0));
+    boards.place(shortBoard, "b_click_indicator_", At(60, 0));
+    auto holder = mb.clip();
+    holder.place(thing, "cake_isfood_", At(20, 10));
+    auto scene = [&](bool first) {
+        auto s = mb.clip();
+        s.place(floor);
+        s.place(thing, "man_drag_char_all_", At(-900, 100));
+        s.place(thing, "floor_ground_actual_", At(0, 400));
+        s.place(thing, "belt_ground_", At(0, 200));
+        s.place(thing, "hook_hangCupHit_", At(-600, -200));
+        s.place(thing, "mug_hang_drag_", At(-500, -200));
+        if (first) s.place(tray, "tray_charPanel_", At(-1500, 500));
+        s.place(steps, first ? "gate_click_multipleStops_" : "gate2", At(-100, -350));
+        s.place(boards, "boards_clickInside_", At(-700, -350));
+        s.place(map, "map_click_mapper_", At(100, -350));
+        s.place(thing, "belt_baggage_", At(300, 150));
+        s.place(thing, "suitcase_bag_drag_", At(320, 120));
+        s.place(thing, "far_bag_", At(-1200, 120));
+        s.place(vendor, "machine_vendor_", At(700, 0));
+        s.place(light, "lamp_scanner_", At(300, -100));
+        s.place(thing, "board_stopAt_3_", At(-300, -300));
+        s.place(holder, "table_draginside_", At(900, 100));
+        s.place(thing, "door_af_mf_", At(1100, 0));
+        return s;
+    };
+    auto root = mb.clip();
+    root.place(scene(true), "scene1");
+    root.place(scene(false), "scene2");
+    root.place(button, "upbtn");
+    root.place(button, "downbtn");
+    mb.setRoot(root);
+    return mb.bytes();
+}
+
+struct Airport
+{
+    explicit Airport(double screenWidth = 1024)
+        : e([&] {
+              EngineConfig cfg;
+              cfg.screenWidth = screenWidth;
+              return cfg;
+          }())
+    {
+        e.setFrameRate(24);
+        movie = e.adopt(movie::read(airportMovie()));
+        e.stage().addChild(movie.root());
+        home = e.createClip("btnBack");
+        home.drawCircle({50, 50}, 50, {255, 140, 40, 255});
+        e.stage().addChild(home);
+        game = std::make_unique<PretendPlayAirport2>(e);
+        game->setHome(movie.root(), home, XmlElement{}, true);
+    }
+    void tap(const Clip& c)
+    {
+        Point p = c.bounds(e.stage()).centre();
+        e.pointerDown(p);
+        e.pointerUp(p);
+        runFor(20);
+    }
+    Clip scene(std::string_view name) const { return movie.root().child(name); }
+    void runFor(Millis ms)
+    {
+        Millis until = e.now() + ms;
+        while (e.now() < until) e.turn(std::min(e.nextWake(), until));
+    }
+    Engine e;
+    Movie movie;
+    Clip home;
+    std::unique_ptr<PretendPlayAirport2> game;
+};
+
+TEST(AirportTags, ValuesAreThePieceAfterTheWord)
+{
+    using games::scene::tagValue;
+    EXPECT_EQ(tagValue("x_click_mapper_", "click"), "mapper");
+    EXPECT_EQ(tagValue("a_soundIs_bell_click_playAnimation_", "soundIs"), "bell");
+    EXPECT_EQ(tagValue("cart_draglr_2_", "draglr"), "2");
+    EXPECT_EQ(tagValue("cart_draglr_", "draglr"), "");
+    EXPECT_EQ(tagValue("plain", "click"), "");
+}
+
+TEST(AirportScan, EachTagOfANameAppliesAndLookalikesStayApart)
+{
+    Airport a;
+    const auto& f = a.game->found();
+    ASSERT_EQ(f.charArray.size(), 1u);
+    EXPECT_EQ(f.charArray[0].name(), "man_drag_char_all_");
+    ASSERT_FALSE(f.allObjectArray.empty());
+    EXPECT_EQ(f.allObjectArray[0], f.charArray[0]);
+    // Draggables: the man, the mug, the suitcase and the cake inside the table.
+    EXPECT_EQ(f.dragable.size(), 3u);
+    EXPECT_EQ(f.actualGround.name(), "floor_ground_actual_");
+    // Grounds by height: the belt's above the floor.
+    ASSERT_EQ(f.grounds.size(), 2u);
+    EXPECT_EQ(f.grounds[0].name(), "belt_ground_");
+    ASSERT_EQ(f.hang.size(), 1u);
+    EXPECT_EQ(f.hang[0].name(), "mug_hang_drag_");
+    EXPECT_EQ(f.hangCupHitArray.size(), 1u);
+    EXPECT_EQ(f.panel.name(), "tray_charPanel_");
+    EXPECT_EQ(f.baggage.name(), "belt_baggage_");
+    // Only the bag standing on the belt rides it, brought to the belt's height.
+    ASSERT_EQ(f.baggageScroller.size(), 1u);
+    EXPECT_EQ(f.baggageScroller[0].name(), "suitcase_bag_drag_");
+    EXPECT_DOUBLE_EQ(f.baggageScroller[0].y(), f.baggage.y());
+    EXPECT_EQ(f.vendingMachine.currentLabel(), "nothing");
+    EXPECT_EQ(f.scannerLight.currentLabel(), "off");
+    Clip s1 = a.movie.root().child("scene1");
+    EXPECT_EQ(s1.child("board_stopAt_3_").currentFrame(), 3);
+    EXPECT_EQ(s1.child("door_af_mf_").alpha(), 0);
+    EXPECT_FALSE(s1.child("door_af_mf_").mouseEnabled());
+    // The food's home is its place in the floor's own units.
+    ASSERT_EQ(f.isFood.size(), 1u);
+    EXPECT_DOUBLE_EQ(f.isFoodHome[0].x, 920);
+    EXPECT_DOUBLE_EQ(f.isFoodHome[0].y, 110);
+}
+
+TEST(AirportScan, SecondFloorHiddenAndTheFirstShowsItsLeftEnd)
+{
+    Airport a;
+    Clip s1 = a.movie.root().child("scene1"), s2 = a.movie.root().child("scene2");
+    EXPECT_TRUE(s1.visible());
+    EXPECT_FALSE(s2.visible());
+    EXPECT_NEAR(1000 * s1.scaleY(), 1.05 * 768, 1e-6);
+    EXPECT_NEAR(s1.x(), 1500 * s1.scaleX(), 1e-6);
+    EXPECT_NEAR(s1.y(), 384, 1e-6);
+    EXPECT_NEAR(a.home.height(), 0.12 * 768, 1e-6);
+}
+
+TEST(AirportPan, FollowsTheFingerWithinTheFloorsEnds)
+{
+    for (double w : {1024.0, 1792.0}) {
+        Airport a(w);
+        Clip s1 = a.movie.root().child("scene1");
+        const double x0 = s1.x(), halfWidth = 1500 * s1.scaleX();
+        // A press without movement leaves the floor where it was.
+        a.e.pointerDown({500, 300});
+        a.e.pointerUp({500, 300});
+        a.runFor(50);
+        EXPECT_DOUBLE_EQ(s1.x(), x0);
+        // Dragged left, it keeps the offset from the finger.
+        a.e.pointerDown({600, 300});
+        a.e.pointerMove({400, 300});
+        a.runFor(50);
+        EXPECT_DOUBLE_EQ(s1.x(), x0 - 200);
+        // Far on, its right edge meets the screen's right edge and goes no further.
+        a.e.pointerMove({-9000, 300});
+        a.runFor(50);
+        EXPECT_NEAR(s1.x(), w - halfWidth, 1e-6);
+        a.e.pointerUp({-9000, 300});
+        // Back, its left edge stops at the screen's left edge.
+        a.e.pointerDown({100, 300});
+        a.e.pointerMove({9000, 300});
+        a.runFor(50);
+        EXPECT_NEAR(s1.x(), halfWidth, 1e-6);
+        a.e.pointerUp({9000, 300});
+        // After the release moves pan no more.
+        a.e.pointerMove({0, 300});
+        a.runFor(50);
+        EXPECT_NEAR(s1.x(), halfWidth, 1e-6);
+    }
+}
+
+TEST(AirportTaps, AStepperRestsAfterItsNextStopFrame)
+{
+    Airport a;
+    Clip gate = a.scene("scene1").child("gate_click_multipleStops_");
+    gate.gotoAndStop(1);
+    for (int expected : {4, 1, 4}) {
+        a.tap(gate);
+        EXPECT_EQ(gate.currentFrame(), expected);
+        EXPECT_FALSE(gate.isPlaying());
+    }
+}
+
+TEST(AirportTaps, AMapNeverShowsTheSameFrameTwice)
+{
+    Airport a;
+    Clip map = a.scene("scene1").child("map_click_mapper_");
+    int last = map.currentFrame();
+    for (int i = 0; i < 6; ++i) {
+        a.tap(map);
+        EXPECT_NE(map.currentFrame(), last);
+        last = map.currentFrame();
+    }
+}
+
+TEST(AirportTaps, EveryBoardSetGoingComesToRest)
+{
+    // The short board, tapped last, rests first; the long one must rest too.
+    Airport a;
+    Clip boards = a.scene("scene1").child("boards_clickInside_");
+    Clip longBoard = boards.child("a_click_indicator_");
+    Clip shortBoard = boards.child("b_click_indicator_");
+    a.tap(longBoard);
+    a.tap(shortBoard);
+    a.runFor(1000);
+    EXPECT_FALSE(longBoard.isPlaying());
+    EXPECT_EQ(longBoard.currentFrame(), 10);
+    EXPECT_EQ(shortBoard.currentFrame(), 4);
+    // Both take taps again.
+    a.tap(longBoard);
+    EXPECT_TRUE(longBoard.isPlaying());
+}
+
+TEST(AirportTray, OpeningLiftsTheFloorAndChangingFloorsClosesIt)
+{
+    Airport a;
+    Clip s1 = a.scene("scene1"), s2 = a.scene("scene2");
+    Clip man = s1.child("man_drag_char_all_");
+    Clip tray = s1.child("tray_charPanel_");
+    const double manY = man.y(), th = tray.height();
+    a.tap(a.movie.root().child("upbtn"));
+    // A change of floor in the middle of the lift finishes it first.
+    a.runFor(100);
+    ASSERT_TRUE(a.game->panelIsUp());
+    a.game->changeTheScene();
+    EXPECT_FALSE(a.game->panelIsUp());
+    EXPECT_DOUBLE_EQ(man.y(), manY);
+    // The new floor shows its right end, and the tray went along, closed.
+    EXPECT_EQ(a.game->activeScene(), s2);
+    EXPECT_FALSE(s1.visible());
+    EXPECT_NEAR(s2.x(), 1024 - 1500 * s2.scaleX(), 1e-6);
+    EXPECT_EQ(tray.parent(), s2);
+    EXPECT_GE(tray.bounds(a.e.stage()).y, 768 - 1e-6);
+    // Opened on the new floor, it lifts its things by the tray's height.
+    Clip cake = s2.child("table_draginside_");
+    const double cakeY = cake.y();
+    a.tap(a.movie.root().child("upbtn"));
+    a.runFor(600);
+    EXPECT_NEAR(cake.y(), cakeY - th, 1e-6);
+    a.tap(a.movie.root().child("downbtn"));
+    a.runFor(600);
+    EXPECT_NEAR(cake.y(), cakeY, 1e-6);
+}
+
+TEST(AirportLeaving, AGameAfterTheAirportRunsAtTwentyFourFrames)
+{
+    Airport a;
+    EXPECT_EQ(a.e.frameRate(), 60);
+    a.runFor(500);
+    a.game->removeAllStuff();
+    a.movie.unload();
+    a.game.reset();
+    EXPECT_EQ(a.e.frameRate(), 24);
+    // The next game's clip plays 24 frames in a second.
+    build::MovieBuilder mb;
+    auto box = mb.shape(build::roundRect({0, 0, 10, 10}, 0, {0, 0, 0, 255}));
+    auto counter = mb.clip({}, 100);
+    counter.place(box);
+    auto root = mb.clip();
+    root.place(counter, "counter");
+    mb.setRoot(root);
+    Movie next = a.e.adopt(movie::read(mb.bytes()));
+    a.e.stage().addChild(next.root());
+    Clip c = next.root().child("counter");
+    c.gotoAndPlay(1);
+    a.runFor(1000);
+    EXPECT_NEAR(c.currentFrame(), 25, 1);
+}
+
+}  // namespace
+}  // namespace rz
