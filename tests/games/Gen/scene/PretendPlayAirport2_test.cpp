@@ -48,12 +48,34 @@ std::string airportMovie()
     auto boards = mb.clip();
     boards.place(longBoard, "a_click_indicator_", At(-60, 0));
     boards.place(shortBoard, "b_click_indicator_", At(60, 0));
+    // A character with the parts things attach to.
+    auto dot = mb.shape(build::roundRect({-10, -10, 20, 20}, 4, {40, 40, 40, 255}));
+    auto person = mb.clip({}, 2);
+    person.place(box);
+    person.place(dot, "hat", At(0, -45));
+    person.place(dot, "mouth", At(0, -10));
+    person.place(dot, "_glass_", At(0, -25));
+    person.place(dot, "leftHand", At(-45, 20));
+    person.place(dot, "rightHand", At(45, 20));
+    person.place(dot, "cell", At(30, 0));
+    person.label(2, "_sit_");
+    auto crumb = mb.clip();
+    crumb.place(dot);
+    auto escalator = mb.shape(build::roundRect({-80, -80, 160, 160}, 0, {120, 120, 120, 255}));
+    auto area = mb.shape(build::roundRect({-40, -40, 80, 80}, 0, {0, 0, 0, 255}));
     auto holder = mb.clip();
     holder.place(thing, "cake_isfood_", At(20, 10));
     auto scene = [&](bool first) {
         auto s = mb.clip();
         s.place(floor);
-        s.place(thing, "man_drag_char_all_", At(-900, 100));
+        s.place(person, "man_drag_char_all_", At(-900, 100));
+        s.place(thing, "cap_drag_isHat_", At(-1300, 300));
+        // A bun whose home is a mouth.
+        s.place(crumb, "bun_drag_isfood_", At(-900, 90));
+        s.place(escalator, "steps_goUpHit_", At(-1200, -200));
+        s.place(dot, "startt", At(-1250, -150));
+        s.place(dot, "endd", At(-1100, -350));
+        s.place(area, "_mf_af_apearhere_", At(-1000, 0));
         s.place(thing, "floor_ground_actual_", At(0, 400));
         s.place(thing, "belt_ground_", At(0, 200));
         s.place(thing, "hook_hangCupHit_", At(-600, -200));
@@ -136,8 +158,8 @@ TEST(AirportScan, EachTagOfANameAppliesAndLookalikesStayApart)
     EXPECT_EQ(f.charArray[0].name(), "man_drag_char_all_");
     ASSERT_FALSE(f.allObjectArray.empty());
     EXPECT_EQ(f.allObjectArray[0], f.charArray[0]);
-    // Draggables: the man, the mug, the suitcase and the cake inside the table.
-    EXPECT_EQ(f.dragable.size(), 3u);
+    // Draggables: the man, the cap, the bun, the mug and the suitcase.
+    EXPECT_EQ(f.dragable.size(), 5u);
     EXPECT_EQ(f.actualGround.name(), "floor_ground_actual_");
     // Grounds by height: the belt's above the floor.
     ASSERT_EQ(f.grounds.size(), 2u);
@@ -158,9 +180,10 @@ TEST(AirportScan, EachTagOfANameAppliesAndLookalikesStayApart)
     EXPECT_EQ(s1.child("door_af_mf_").alpha(), 0);
     EXPECT_FALSE(s1.child("door_af_mf_").mouseEnabled());
     // The food's home is its place in the floor's own units.
-    ASSERT_EQ(f.isFood.size(), 1u);
-    EXPECT_DOUBLE_EQ(f.isFoodHome[0].x, 920);
-    EXPECT_DOUBLE_EQ(f.isFoodHome[0].y, 110);
+    ASSERT_EQ(f.isFood.size(), 2u);
+    EXPECT_EQ(f.isFood[1].name(), "cake_isfood_");
+    EXPECT_DOUBLE_EQ(f.isFoodHome[1].x, 920);
+    EXPECT_DOUBLE_EQ(f.isFoodHome[1].y, 110);
 }
 
 TEST(AirportScan, SecondFloorHiddenAndTheFirstShowsItsLeftEnd)
@@ -280,6 +303,95 @@ TEST(AirportTray, OpeningLiftsTheFloorAndChangingFloorsClosesIt)
     a.tap(a.movie.root().child("downbtn"));
     a.runFor(600);
     EXPECT_NEAR(cake.y(), cakeY, 1e-6);
+}
+
+// Carries a thing, pressed at a point of its own, to a screen point and lets go there; the thing's
+// origin ends where the finger is less the press point.
+void carry(Airport& a, const Clip& thing, Point to, Point grip = {})
+{
+    Point from = thing.localToGlobal(grip);
+    to = to + (from - thing.localToGlobal({0, 0}));
+    a.e.pointerDown(from);
+    a.runFor(20);
+    a.e.pointerMove(to);
+    a.runFor(20);
+    a.e.pointerUp(to);
+    a.runFor(20);
+}
+
+TEST(AirportDrops, OnlyTheShownFloorsCharactersTakeThings)
+{
+    // The hidden upper floor lies at the same place on screen until the first change.
+    Airport a;
+    Clip s1 = a.scene("scene1"), s2 = a.scene("scene2");
+    Clip man = s1.child("man_drag_char_all_");
+    Clip cap = s1.child("cap_drag_isHat_");
+    // The finger holds the cap 100 units above where it was pressed.
+    Point hat = man.child("hat").localToGlobal({0, 0});
+    Point lift = s1.localToGlobal({0, 100}) - s1.localToGlobal({0, 0});
+    carry(a, cap, hat + lift);
+    EXPECT_EQ(cap.parent(), man);
+    EXPECT_EQ(a.game->rulesFired()[3], 1);
+    EXPECT_FALSE(s2.child("man_drag_char_all_").find("cap_drag_isHat_"));
+}
+
+TEST(AirportDrops, AFoodWhoseHomeIsAMouthIsEatenOnce)
+{
+    Airport a;
+    Clip s1 = a.scene("scene1");
+    Clip bun = s1.child("bun_drag_isfood_");
+    Point mouth = s1.child("man_drag_char_all_").child("mouth").localToGlobal({0, 0});
+    Point lift = s1.localToGlobal({0, 100}) - s1.localToGlobal({0, 0});
+    carry(a, bun, mouth + lift);
+    EXPECT_EQ(a.game->rulesFired()[12], 1);
+    a.runFor(5000);
+    EXPECT_TRUE(bun.visible());
+    EXPECT_NEAR(bun.scaleX(), 1, 1e-9);
+    EXPECT_EQ(a.game->rulesFired()[12], 1);
+}
+
+TEST(AirportLeaving, NothingRunsOnAfterLeavingMidCarryOrMidRide)
+{
+    for (bool riding : {false, true}) {
+        Airport a;
+        Clip s1 = a.scene("scene1");
+        Clip man = s1.child("man_drag_char_all_");
+        Point lift = s1.localToGlobal({0, 100}) - s1.localToGlobal({0, 0});
+        if (riding) {
+            carry(a, man, s1.child("steps_goUpHit_").localToGlobal({0, 0}) + lift, {35, 35});
+            ASSERT_EQ(a.game->rulesFired()[24], 1);
+            a.runFor(500);
+        } else {
+            a.e.pointerDown(man.localToGlobal({35, 35}));
+            a.e.pointerMove({500, 300});
+            a.runFor(20);
+            ASSERT_EQ(a.game->carried(), man);
+        }
+        a.game->removeAllStuff();
+        const Point at = man.position();
+        a.e.pointerMove({100, 100});
+        a.e.pointerUp({100, 100});
+        a.runFor(3000);
+        EXPECT_EQ(man.position(), at);
+        EXPECT_EQ(a.e.live().tweens, 0u);
+        EXPECT_EQ(a.e.live().timers, 0u);
+        EXPECT_EQ(a.e.live().frameHandlers, 0u);
+        EXPECT_EQ(a.e.frameRate(), 24);
+    }
+}
+
+TEST(AirportEscalator, ARiderArrivesOnTheOtherFloor)
+{
+    Airport a;
+    Clip s1 = a.scene("scene1"), s2 = a.scene("scene2");
+    Clip man = s1.child("man_drag_char_all_");
+    Point lift = s1.localToGlobal({0, 100}) - s1.localToGlobal({0, 0});
+    carry(a, man, s1.child("steps_goUpHit_").localToGlobal({0, 0}) + lift, {35, 35});
+    a.runFor(2500);
+    EXPECT_EQ(man.parent(), s2);
+    Clip area = s2.child("_mf_af_apearhere_");
+    EXPECT_LE(std::abs(man.x() - area.x()), area.width() / 2 + 1);
+    EXPECT_LE(std::abs(man.y() - area.y()), area.height() / 2 + 1);
 }
 
 TEST(AirportLeaving, AGameAfterTheAirportRunsAtTwentyFourFrames)
