@@ -124,7 +124,8 @@ class PretendPlayAirport2 : public GameBase
     void drinkItUp();
 
     Clip curObj;  // the cart dragged sideways
-    double distance2 = 0;
+    double distance2 = 0, currY = 0;
+    Channel trolley_;
     Clip currObj, parentObj, movedObj, toHitOn, cupToBeFilled;
     std::string drinkToBeFilled = "nothing";
     bool letFall = true;

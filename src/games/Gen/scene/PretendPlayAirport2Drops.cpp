@@ -115,11 +115,6 @@ void PretendPlayAirport2::onDownToDrag(const PointerEvent& e)
         if (hasTag(n, "_all_") && std::find(f_.allObjectArray.begin(), f_.allObjectArray.end(),
                                             thing) == f_.allObjectArray.end())
             f_.allObjectArray.push_back(thing);
-        // A passenger leaving a check post puts its light out.
-        if (hasTag(holder.name(), "_checkpost_") && !hasChildTagged(holder, "_char_") &&
-            !hasChildTagged(holder, "_canSit_")) {
-            if (Clip light = holder.find("_click_lightSwitch_")) light.gotoAndStop("off");
-        }
     }
     engine().killTweensOf(thing);
     std::erase(f_.baggageScroller, thing);
@@ -142,8 +137,23 @@ void PretendPlayAirport2::onUpFromDrag(const PointerEvent& e)
     Clip thing = currObj;
     carryOwner_.cancelAll();
     drinkWatch_ = -1;
+    // The last passenger out of a check post puts its light out.
+    if (Clip post = parentObj;
+        post && hasTag(post.name(), "_clickInside_") && hasTag(post.name(), "_checkpost_") &&
+        !hasChildTagged(post, "_char_") && !hasChildTagged(post, "_canSit_")) {
+        if (Clip light = post.find("_click_lightSwitch_")) light.gotoAndStop("off");
+    }
     parentObj = Clip();
-    if (thing) multiple(thing, e.stage);
+    if (thing) {
+        multiple(thing, e.stage);
+        // One put into a check post lights it.
+        if (Clip post = thing.parent(); post && hasTag(post.name(), "_clickInside_")) {
+            if (Clip light = post.find("_click_lightSwitch_")) {
+                playKind("security", "security_check.mp3");
+                light.gotoAndStop("on");
+            }
+        }
+    }
     currObj = Clip();
     if (!panelUp) addSceneDrag();
 }
@@ -652,23 +662,27 @@ void PretendPlayAirport2::lrDragDown(const PointerEvent& e)
     if (currObj || curObj) return;
     Clip cart = e.current;
     removeSceneDrag();
-    if (cart == f_.policeCar && initCarX == -1) initCarX = cart.x();
+    if (f_.policeCar && initCarX == -1) initCarX = f_.policeCar.x();
     curObj = cart;
-    distance2 = cart.x() - airport.globalToLocal(e.stage).x;
+    currY = cart.y();
+    distance2 = cart.x() - cart.parent().globalToLocal(e.stage).x;
     Clip stage = engine().stage();
     stage.on(
         Pointer::Move, carryOwner_,
         [this](const PointerEvent& m) {
             if (!curObj) return;
-            double x = airport.globalToLocal(m.stage).x + distance2;
+            double x = curObj.parent().globalToLocal(m.stage).x + distance2;
             // A car behind a shut gate is pushed no more than a car's width.
-            if (curObj == f_.policeCar && !(f_.carCanGoDoor && showsLabel(f_.carCanGoDoor, "open")))
+            if (curObj == f_.policeCar && curObj.visible() &&
+                !(f_.carCanGoDoor && showsLabel(f_.carCanGoDoor, "open")))
                 x = std::min(x, f_.carHome.x + curObj.width());
-            curObj.setX(x);
+            curObj.moveTo({x, currY});
+            if (!trolley_.playing()) trolley_ = playSound(soundFolderFile("trolley.mp3"));
         },
         "lr");
     auto up = [this](const PointerEvent&) {
-        if (curObj == f_.policeCar && curObj.x() != initCarX) initCarX = -1;
+        trolley_.stop();
+        if (f_.policeCar && f_.policeCar.x() != initCarX) initCarX = -1;
         curObj = Clip();
         carryOwner_.cancelAll();
         setIndex();
