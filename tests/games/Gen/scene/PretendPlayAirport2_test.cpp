@@ -321,18 +321,25 @@ void carry(Airport& a, const Clip& thing, Point to, Point grip = {})
 
 TEST(AirportDrops, OnlyTheShownFloorsCharactersTakeThings)
 {
-    // The hidden upper floor lies at the same place on screen until the first change.
     Airport a;
     Clip s1 = a.scene("scene1"), s2 = a.scene("scene2");
     Clip man = s1.child("man_drag_char_all_");
     Clip cap = s1.child("cap_drag_isHat_");
-    // The finger holds the cap 100 units above where it was pressed.
-    Point hat = man.child("hat").localToGlobal({0, 0});
+    // The finger holds a thing 100 units above where it was pressed.
     Point lift = s1.localToGlobal({0, 100}) - s1.localToGlobal({0, 0});
-    carry(a, cap, hat + lift);
+    carry(a, cap, man.child("hat").localToGlobal({0, 0}) + lift);
     EXPECT_EQ(cap.parent(), man);
     EXPECT_EQ(a.game->rulesFired()[3], 1);
-    EXPECT_FALSE(s2.child("man_drag_char_all_").find("cap_drag_isHat_"));
+    // The man rides up; the upper floor, hidden, still lies where the screen shows the ground
+    // floor until the first change, and there he waits. A hat let go over him there stays
+    // with the ground floor.
+    carry(a, man, s1.child("steps_goUpHit_").localToGlobal({0, 0}) + lift, {35, 35});
+    a.runFor(2500);
+    ASSERT_EQ(man.parent(), s2);
+    Clip other = s1.child("bun_drag_isfood_");
+    carry(a, other, man.child("mouth").localToGlobal({0, 0}) + lift);
+    EXPECT_EQ(a.game->rulesFired()[12], 0);
+    EXPECT_EQ(other.parent(), s1);
 }
 
 TEST(AirportDrops, AFoodWhoseHomeIsAMouthIsEatenOnce)
@@ -348,6 +355,27 @@ TEST(AirportDrops, AFoodWhoseHomeIsAMouthIsEatenOnce)
     EXPECT_TRUE(bun.visible());
     EXPECT_NEAR(bun.scaleX(), 1, 1e-9);
     EXPECT_EQ(a.game->rulesFired()[12], 1);
+}
+
+TEST(AirportDrops, AChangeOfFloorBringsAFoodHomeAtOnce)
+{
+    // Eaten, then the floor changes while it shrinks: it is home, whole and shown.
+    Airport a;
+    Clip s1 = a.scene("scene1");
+    Clip bun = s1.child("bun_drag_isfood_");
+    const Point home = bun.position();
+    Point lift = s1.localToGlobal({0, 100}) - s1.localToGlobal({0, 0});
+    carry(a, bun, s1.child("man_drag_char_all_").child("mouth").localToGlobal({0, 0}) + lift);
+    ASSERT_EQ(a.game->rulesFired()[12], 1);
+    a.runFor(100);
+    a.game->changeTheScene();
+    EXPECT_TRUE(bun.visible());
+    EXPECT_NEAR(bun.scaleX(), 1, 1e-9);
+    EXPECT_NEAR(bun.x(), home.x, 1e-9);
+    EXPECT_NEAR(bun.y(), home.y, 1e-9);
+    a.runFor(3000);
+    EXPECT_TRUE(bun.visible());
+    EXPECT_NEAR(bun.scaleX(), 1, 1e-9);
 }
 
 TEST(AirportLeaving, NothingRunsOnAfterLeavingMidCarryOrMidRide)
