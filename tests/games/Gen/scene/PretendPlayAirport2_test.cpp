@@ -63,6 +63,21 @@ std::string airportMovie()
     crumb.place(dot);
     auto escalator = mb.shape(build::roundRect({-80, -80, 160, 160}, 0, {120, 120, 120, 255}));
     auto area = mb.shape(build::roundRect({-40, -40, 80, 80}, 0, {0, 0, 0, 255}));
+    auto mug = mb.clip({}, 2);
+    mug.place(dot);
+    mug.label(1, "straight").label(2, "hang");
+    auto seat = mb.clip();
+    seat.place(box);
+    seat.place(dot, "mul");
+    seat.place(dot, "cp", At(0, -20));
+    seat.place(dot, "other", At(0, 10));
+    auto door = mb.clip();
+    door.place(box);
+    door.place(dot, "jail");
+    door.label(1, "open");
+    auto can = mb.clip();
+    can.place(box);
+    can.place(dot, "lid", At(0, -40));
     auto holder = mb.clip();
     holder.place(thing, "cake_isfood_", At(20, 10));
     auto scene = [&](bool first) {
@@ -76,10 +91,20 @@ std::string airportMovie()
         s.place(dot, "startt", At(-1250, -150));
         s.place(dot, "endd", At(-1100, -350));
         s.place(area, "_mf_af_apearhere_", At(-1000, 0));
+        s.place(seat, "seat_chair_", At(-600, 0));
+        s.place(thing, "specs_drag_glasses_", At(-1400, -50));
+        s.place(crumb, "purse_drag_hold_", At(-1400, 150));
+        s.place(thing, "mobile_phone_drag_", At(-400, 150));
+        s.place(box, "dock_hitPhone_", At(-400, 350));
+        s.place(box, "dish_plate_", At(-700, 350));
+        s.place(crumb, "pie_drag_isfood_", At(-1100, 380));
+        s.place(can, "can_bin_", At(-1400, 400));
+        s.place(crumb, "paper_drag_waste_", At(-800, -100));
+        s.place(door, "cell_jailDoor_", At(-1100, 200));
         s.place(thing, "floor_ground_actual_", At(0, 400));
         s.place(thing, "belt_ground_", At(0, 200));
         s.place(thing, "hook_hangCupHit_", At(-600, -200));
-        s.place(thing, "mug_hang_drag_", At(-500, -200));
+        s.place(mug, "mug_hang_drag_", At(-500, -200));
         if (first) s.place(tray, "tray_charPanel_", At(-1500, 500));
         s.place(steps, first ? "gate_click_multipleStops_" : "gate2", At(-100, -350));
         s.place(boards, "boards_clickInside_", At(-700, -350));
@@ -158,8 +183,8 @@ TEST(AirportScan, EachTagOfANameAppliesAndLookalikesStayApart)
     EXPECT_EQ(f.charArray[0].name(), "man_drag_char_all_");
     ASSERT_FALSE(f.allObjectArray.empty());
     EXPECT_EQ(f.allObjectArray[0], f.charArray[0]);
-    // Draggables: the man, the cap, the bun, the mug and the suitcase.
-    EXPECT_EQ(f.dragable.size(), 5u);
+    // Draggables: everything named "_drag_" directly on the floor, none inside the table.
+    EXPECT_EQ(f.dragable.size(), 10u);
     EXPECT_EQ(f.actualGround.name(), "floor_ground_actual_");
     // Grounds by height: the belt's above the floor.
     ASSERT_EQ(f.grounds.size(), 2u);
@@ -180,10 +205,11 @@ TEST(AirportScan, EachTagOfANameAppliesAndLookalikesStayApart)
     EXPECT_EQ(s1.child("door_af_mf_").alpha(), 0);
     EXPECT_FALSE(s1.child("door_af_mf_").mouseEnabled());
     // The food's home is its place in the floor's own units.
-    ASSERT_EQ(f.isFood.size(), 2u);
-    EXPECT_EQ(f.isFood[1].name(), "cake_isfood_");
-    EXPECT_DOUBLE_EQ(f.isFoodHome[1].x, 920);
-    EXPECT_DOUBLE_EQ(f.isFoodHome[1].y, 110);
+    // The floor's own foods, then the one inside the table, its home in the floor's units.
+    ASSERT_EQ(f.isFood.size(), 3u);
+    EXPECT_EQ(f.isFood[2].name(), "cake_isfood_");
+    EXPECT_DOUBLE_EQ(f.isFoodHome[2].x, 920);
+    EXPECT_DOUBLE_EQ(f.isFoodHome[2].y, 110);
 }
 
 TEST(AirportScan, SecondFloorHiddenAndTheFirstShowsItsLeftEnd)
@@ -317,6 +343,44 @@ void carry(Airport& a, const Clip& thing, Point to, Point grip = {})
     a.runFor(20);
     a.e.pointerUp(to);
     a.runFor(20);
+}
+
+TEST(AirportDrops, EachPlaceTakesWhatItIsFor)
+{
+    struct Row
+    {
+        const char* thing;
+        const char* place;  // a child of the floor, or of the man: "man.hat"
+        int rule;
+        const char* holder;  // where the thing ends up
+    };
+    const Row rows[] = {
+        {"man_drag_char_all_", "cell_jailDoor_.jail", 2, "scene1"},
+        {"cap_drag_isHat_", "man_drag_char_all_.hat", 3, "man_drag_char_all_"},
+        {"pie_drag_isfood_", "dish_plate_", 7, "dish_plate_"},
+        {"mug_hang_drag_", "hook_hangCupHit_", 8, "scene1"},
+        {"paper_drag_waste_", "can_bin_.lid", 11, "scene1"},
+        {"bun_drag_isfood_", "man_drag_char_all_.mouth", 12, "scene1"},
+        {"specs_drag_glasses_", "man_drag_char_all_._glass_", 16, "man_drag_char_all_"},
+        {"man_drag_char_all_", "seat_chair_.mul", 18, "seat_chair_"},
+        {"purse_drag_hold_", "man_drag_char_all_.leftHand", 19, "man_drag_char_all_"},
+        {"mobile_phone_drag_", "man_drag_char_all_.cell", 22, "man_drag_char_all_"},
+        {"mobile_phone_drag_", "dock_hitPhone_", 23, "scene1"},
+        {"man_drag_char_all_", "steps_goUpHit_", 24, "scene1"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.thing) + " onto " + r.place);
+        Airport a;
+        Clip s1 = a.scene("scene1");
+        Clip thing = s1.child(r.thing);
+        Point lift = s1.localToGlobal({0, 100}) - s1.localToGlobal({0, 0});
+        // The man is gripped by his belly, clear of what he wears.
+        Point grip = std::string_view(r.thing).starts_with("man") ? Point{35, 35} : Point{};
+        carry(a, thing, s1.at(r.place).localToGlobal({0, 0}) + lift, grip);
+        EXPECT_EQ(a.game->rulesFired()[size_t(r.rule)], 1);
+        const std::string holder = r.holder;
+        EXPECT_EQ(thing.parent(), holder == "scene1" ? s1 : s1.child(holder));
+    }
 }
 
 TEST(AirportDrops, OnlyTheShownFloorsCharactersTakeThings)
