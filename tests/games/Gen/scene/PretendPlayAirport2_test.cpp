@@ -78,6 +78,12 @@ std::string airportMovie()
     auto can = mb.clip();
     can.place(box);
     can.place(dot, "lid", At(0, -40));
+    auto grill = mb.clip();
+    grill.place(box);
+    grill.place(dot, "op", At(0, -30));
+    auto cart = mb.clip();
+    cart.place(box);
+    cart.place(dot, "mul1", At(0, -20));
     auto holder = mb.clip();
     holder.place(thing, "cake_isfood_", At(20, 10));
     auto scene = [&](bool first) {
@@ -101,6 +107,13 @@ std::string airportMovie()
         s.place(can, "can_bin_", At(-1400, 400));
         s.place(crumb, "paper_drag_waste_", At(-800, -100));
         s.place(door, "cell_jailDoor_", At(-1100, 200));
+        s.place(grill, "grill_stove_", At(-1400, -420));
+        s.place(crumb, "pan_drag_onStove_", At(-1200, -450));
+        s.place(dot, "spot_fillHere_", At(-1000, -450));
+        s.place(thing, "cup_drag_fillable_tea_", At(-900, -450));
+        s.place(crumb, "top_drag_binlid_", At(-1250, 420));
+        s.place(cart, "trolley_draglr_1_", At(-800, 250));
+        s.place(crumb, "crate_drag_monument_", At(-1000, 450));
         s.place(thing, "floor_ground_actual_", At(0, 400));
         s.place(thing, "belt_ground_", At(0, 200));
         s.place(thing, "hook_hangCupHit_", At(-600, -200));
@@ -184,7 +197,7 @@ TEST(AirportScan, EachTagOfANameAppliesAndLookalikesStayApart)
     ASSERT_FALSE(f.allObjectArray.empty());
     EXPECT_EQ(f.allObjectArray[0], f.charArray[0]);
     // Draggables: everything named "_drag_" directly on the floor, none inside the table.
-    EXPECT_EQ(f.dragable.size(), 10u);
+    EXPECT_EQ(f.dragable.size(), 14u);
     EXPECT_EQ(f.actualGround.name(), "floor_ground_actual_");
     // Grounds by height: the belt's above the floor.
     ASSERT_EQ(f.grounds.size(), 2u);
@@ -357,10 +370,14 @@ TEST(AirportDrops, EachPlaceTakesWhatItIsFor)
     const Row rows[] = {
         {"man_drag_char_all_", "cell_jailDoor_.jail", 2, "scene1"},
         {"cap_drag_isHat_", "man_drag_char_all_.hat", 3, "man_drag_char_all_"},
+        {"pan_drag_onStove_", "grill_stove_.op", 4, "grill_stove_"},
+        {"cup_drag_fillable_tea_", "spot_fillHere_", 6, "scene1"},
         {"pie_drag_isfood_", "dish_plate_", 7, "dish_plate_"},
         {"mug_hang_drag_", "hook_hangCupHit_", 8, "scene1"},
+        {"top_drag_binlid_", "can_bin_.lid", 9, "can_bin_"},
         {"paper_drag_waste_", "can_bin_.lid", 11, "scene1"},
         {"bun_drag_isfood_", "man_drag_char_all_.mouth", 12, "scene1"},
+        {"crate_drag_monument_", "trolley_draglr_1_.mul1", 15, "trolley_draglr_1_"},
         {"specs_drag_glasses_", "man_drag_char_all_._glass_", 16, "man_drag_char_all_"},
         {"man_drag_char_all_", "seat_chair_.mul", 18, "seat_chair_"},
         {"purse_drag_hold_", "man_drag_char_all_.leftHand", 19, "man_drag_char_all_"},
