@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "games/Gen/scene/PretendPlayAirport2.h"
 
@@ -134,7 +135,8 @@ void PretendPlayAirport2::onDownToDrag(const PointerEvent& e)
 
 void PretendPlayAirport2::onUpFromDrag(const PointerEvent& e)
 {
-    Clip thing = currObj;
+    // Cleared first, so that a drop that fails on broken art leaves the next carry free.
+    Clip thing = std::exchange(currObj, Clip());
     carryOwner_.cancelAll();
     drinkWatch_ = -1;
     // The last passenger out of a check post puts its light out.
@@ -154,7 +156,6 @@ void PretendPlayAirport2::onUpFromDrag(const PointerEvent& e)
             }
         }
     }
-    currObj = Clip();
     if (!panelUp) addSceneDrag();
 }
 
@@ -261,7 +262,7 @@ bool PretendPlayAirport2::dropRule(int rule, const Clip& thing, bool homeComing)
         case 4: {
             if (!hasTag(n, "_onStove_")) return false;
             for (const Clip& st : f_.stove) {
-                if (onShownFloor(st) && st.hitTestObject(thing) &&
+                if (onShownFloor(st) && st.find("op") && st.hitTestObject(thing) &&
                     !hasChildTagged(st, "_onStove_")) {
                     take(st, "gas");
                     return true;
@@ -290,7 +291,7 @@ bool PretendPlayAirport2::dropRule(int rule, const Clip& thing, bool homeComing)
                         break;
                     }
                 }
-                if (!holder) return false;
+                if (!holder || !holder.find(cp ? "cp" : "op")) return false;
                 if (cp && hasChildTagged(holder, "_char_")) return false;
                 take(holder, cp ? "cp" : (hasTag(place.name(), "_onY_") ? "opY" : "op"));
                 if (cp) {
@@ -427,6 +428,7 @@ bool PretendPlayAirport2::dropRule(int rule, const Clip& thing, bool homeComing)
             for (const Clip& chair : f_.chairArray) {
                 Clip mul = chair.find("mul");
                 if (!mul || !thing.hitTestObject(mul)) continue;
+                if (!chair.find(hasTag(n, "_char_") ? "cp" : "other")) return false;
                 if (hasChildTagged(chair, "_char_") || hasChildTagged(chair, "_canSit_"))
                     return false;
                 take(chair, "chair");
