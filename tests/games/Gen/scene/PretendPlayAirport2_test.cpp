@@ -84,6 +84,12 @@ std::string airportMovie()
     auto cart = mb.clip();
     cart.place(box);
     cart.place(dot, "mul1", At(0, -20));
+    // Closed, then open after its first stop, closed again after the second.
+    auto gate = mb.clip({}, 4);
+    gate.place(box);
+    gate.label(2, "stop").label(3, "open").label(4, "stop");
+    auto car = mb.clip();
+    car.place(box);
     auto holder = mb.clip();
     holder.place(thing, "cake_isfood_", At(20, 10));
     auto scene = [&](bool first) {
@@ -114,6 +120,8 @@ std::string airportMovie()
         s.place(crumb, "top_drag_binlid_", At(-1250, 420));
         s.place(cart, "trolley_draglr_1_", At(-800, 250));
         s.place(crumb, "crate_drag_monument_", At(-1000, 450));
+        s.place(gate, "barrier_carCanGo_click_multipleStops_", At(-1400, -250));
+        s.place(car, "van_policeCar_", At(-350, -100));
         s.place(thing, "floor_ground_actual_", At(0, 400));
         s.place(thing, "belt_ground_", At(0, 200));
         s.place(thing, "hook_hangCupHit_", At(-600, -200));
@@ -311,6 +319,37 @@ TEST(AirportTaps, EveryBoardSetGoingComesToRest)
     // Both take taps again.
     a.tap(longBoard);
     EXPECT_TRUE(longBoard.isPlaying());
+}
+
+TEST(AirportTaps, ThePoliceCarDrivesOffThroughTheOpenGateAndComesBack)
+{
+    Airport a;
+    Clip s1 = a.scene("scene1");
+    Clip gate = s1.child("barrier_carCanGo_click_multipleStops_");
+    Clip car = s1.child("van_policeCar_");
+    gate.gotoAndStop(1);
+    const double home = car.x();
+    // Behind the shut gate a tap leaves it.
+    a.tap(car);
+    a.runFor(2500);
+    EXPECT_DOUBLE_EQ(car.x(), home);
+    a.tap(gate);
+    ASSERT_EQ(gate.currentLabel(), "open");
+    a.tap(car);
+    a.runFor(1000);
+    EXPECT_GT(car.x(), home);
+    a.runFor(1100);
+    EXPECT_FALSE(car.visible());
+    EXPECT_DOUBLE_EQ(car.x(), home);
+    a.runFor(2000);
+    EXPECT_TRUE(car.visible());
+    // Closed again, the gate keeps it home.
+    a.tap(gate);
+    EXPECT_EQ(gate.currentFrame(), 1);
+    a.tap(car);
+    a.runFor(2500);
+    EXPECT_DOUBLE_EQ(car.x(), home);
+    EXPECT_TRUE(car.visible());
 }
 
 TEST(AirportTray, OpeningLiftsTheFloorAndChangingFloorsClosesIt)
