@@ -542,6 +542,25 @@ TEST(AirportEscalator, ARiderArrivesOnTheOtherFloor)
     EXPECT_LE(std::abs(man.y() - area.y()), area.height() / 2 + 1);
 }
 
+TEST(AirportTray, ACharacterLetGoOnTheOpenTrayJoinsIt)
+{
+    Airport a;
+    Clip s1 = a.scene("scene1");
+    Clip man = s1.child("man_drag_char_all_");
+    Clip tray = s1.child("tray_charPanel_");
+    a.tap(a.movie.root().child("upbtn"));
+    a.runFor(600);
+    Point lift = s1.localToGlobal({0, 100}) - s1.localToGlobal({0, 0});
+    carry(a, man, tray.localToGlobal({700, -75}) + lift, {35, 35});
+    EXPECT_EQ(a.game->rulesFired()[14], 1);
+    EXPECT_EQ(man.parent(), tray);
+    ASSERT_EQ(a.game->trayCharacters().size(), 1u);
+    // Taken out again, it leaves the tray's list.
+    carry(a, man, {500, 200}, {35, 35});
+    EXPECT_EQ(man.parent(), s1);
+    EXPECT_TRUE(a.game->trayCharacters().empty());
+}
+
 TEST(AirportLeaving, AGameAfterTheAirportRunsAtTwentyFourFrames)
 {
     Airport a;
