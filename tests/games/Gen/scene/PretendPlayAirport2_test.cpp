@@ -21,9 +21,16 @@ std::string airportMovie()
     auto floor = mb.shape(build::roundRect({-1500, -500, 3000, 1000}, 0, {220, 230, 240, 255}));
     auto thing = mb.clip({}, 3);
     thing.place(box);
+    auto dot = mb.shape(build::roundRect({-10, -10, 20, 20}, 4, {40, 40, 40, 255}));
+    auto pouring = mb.clip({}, 6);
+    pouring.place(dot);
     auto vendor = mb.clip({}, 3);
     vendor.place(box);
-    vendor.label(2, "nothing");
+    vendor.place(pouring, "insideVendor");
+    vendor.label(2, "nothing").label(3, "tea");
+    auto cup = mb.clip({}, 2);
+    cup.place(dot);
+    cup.label(1, "straight").label(2, "filled");
     auto light = mb.clip({}, 2);
     light.place(box);
     light.label(1, "on").label(2, "off");
@@ -49,7 +56,6 @@ std::string airportMovie()
     boards.place(longBoard, "a_click_indicator_", At(-60, 0));
     boards.place(shortBoard, "b_click_indicator_", At(60, 0));
     // A character with the parts things attach to.
-    auto dot = mb.shape(build::roundRect({-10, -10, 20, 20}, 4, {40, 40, 40, 255}));
     auto person = mb.clip({}, 2);
     person.place(box);
     person.place(dot, "hat", At(0, -45));
@@ -116,7 +122,7 @@ std::string airportMovie()
         s.place(grill, "grill_stove_", At(-1400, -420));
         s.place(crumb, "pan_drag_onStove_", At(-1200, -450));
         s.place(dot, "spot_fillHere_", At(-1000, -450));
-        s.place(thing, "cup_drag_fillable_tea_", At(-900, -450));
+        s.place(cup, "cup_drag_fillable_tea_", At(-900, -450));
         s.place(crumb, "top_drag_binlid_", At(-1250, 420));
         s.place(cart, "trolley_draglr_1_", At(-800, 250));
         s.place(crumb, "crate_drag_monument_", At(-1000, 450));
@@ -133,7 +139,7 @@ std::string airportMovie()
         s.place(thing, "belt_baggage_", At(300, 150));
         s.place(thing, "suitcase_bag_drag_", At(320, 120));
         s.place(thing, "far_bag_", At(-1200, 120));
-        s.place(vendor, "machine_vendor_", At(700, 0));
+        s.place(vendor, "machine_vendor_", At(-1000, -300));
         s.place(light, "lamp_scanner_", At(300, -100));
         s.place(thing, "board_stopAt_3_", At(-300, -300));
         s.place(holder, "table_draginside_", At(900, 100));
@@ -437,6 +443,33 @@ TEST(AirportDrops, EachPlaceTakesWhatItIsFor)
         const std::string holder = r.holder;
         EXPECT_EQ(thing.parent(), holder == "scene1" ? s1 : s1.child(holder));
     }
+}
+
+TEST(AirportDrops, ACupFilledAtTheMachineIsDrunkHeldAtAMouthForASecond)
+{
+    Airport a;
+    Clip s1 = a.scene("scene1");
+    Clip cup = s1.child("cup_drag_fillable_tea_");
+    Clip machine = s1.child("machine_vendor_");
+    Point lift = s1.localToGlobal({0, 100}) - s1.localToGlobal({0, 0});
+    carry(a, cup, s1.child("spot_fillHere_").localToGlobal({0, 0}) + lift);
+    ASSERT_EQ(a.game->rulesFired()[6], 1);
+    a.tap(machine);
+    EXPECT_EQ(machine.currentLabel(), "tea");
+    a.runFor(1000);
+    EXPECT_EQ(machine.currentLabel(), "nothing");
+    EXPECT_EQ(cup.currentLabel(), "filled");
+    // Let go at the mouth it stays filled; held there a second it is drunk.
+    Point mouth = s1.child("man_drag_char_all_").child("mouth").localToGlobal({0, 0}) + lift;
+    carry(a, cup, mouth);
+    a.runFor(1500);
+    EXPECT_EQ(cup.currentLabel(), "filled");
+    a.e.pointerDown(cup.localToGlobal({0, 0}));
+    a.runFor(20);
+    a.e.pointerMove(mouth);
+    a.runFor(1200);
+    EXPECT_EQ(cup.currentLabel(), "straight");
+    a.e.pointerUp(mouth);
 }
 
 TEST(AirportDrops, OnlyTheShownFloorsCharactersTakeThings)
