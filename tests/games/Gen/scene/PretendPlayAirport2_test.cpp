@@ -137,6 +137,8 @@ std::string airportMovie()
         s.place(boards, "boards_clickInside_", At(-700, -350));
         s.place(map, "map_click_mapper_", At(100, -350));
         s.place(thing, "belt_baggage_", At(300, 150));
+        s.place(thing, "rollers_stroller_", At(300, 150));
+        s.place(thing, "zone_lightUp_", At(330, 150));
         s.place(thing, "suitcase_bag_drag_", At(320, 120));
         s.place(thing, "far_bag_", At(-1200, 120));
         s.place(vendor, "machine_vendor_", At(-1000, -300));
@@ -356,6 +358,21 @@ TEST(AirportTaps, ThePoliceCarDrivesOffThroughTheOpenGateAndComesBack)
     a.runFor(2500);
     EXPECT_DOUBLE_EQ(car.x(), home);
     EXPECT_TRUE(car.visible());
+}
+
+TEST(AirportBelt, ABagRidesUnderTheScannerAndDropsOffTheEnd)
+{
+    Airport a(1792);
+    const auto& f = a.game->found();
+    Clip bag = a.scene("scene1").child("suitcase_bag_drag_");
+    const double x0 = bag.x();
+    a.runFor(100);
+    // Six frames at 60 a second, 0.002 W each.
+    EXPECT_NEAR(bag.x() - x0, 6 * 0.002 * 1792, 0.002 * 1792 + 1e-9);
+    EXPECT_EQ(f.scannerLight.currentLabel(), "on");
+    a.runFor(8000);
+    EXPECT_TRUE(f.baggageScroller.empty());
+    EXPECT_DOUBLE_EQ(bag.y(), std::round(f.baggage.y() + f.baggage.height()));
 }
 
 TEST(AirportTray, OpeningLiftsTheFloorAndChangingFloorsClosesIt)
