@@ -96,6 +96,9 @@ std::string airportMovie()
     gate.label(2, "stop").label(3, "open").label(4, "stop");
     auto car = mb.clip();
     car.place(box);
+    auto bench = mb.clip();
+    bench.place(box, "hit1");
+    bench.place(dot, "mul1", At(0, -20));
     auto holder = mb.clip();
     holder.place(thing, "cake_isfood_", At(20, 10));
     auto scene = [&](bool first) {
@@ -128,6 +131,9 @@ std::string airportMovie()
         s.place(crumb, "crate_drag_monument_", At(-1000, 450));
         s.place(gate, "barrier_carCanGo_click_multipleStops_", At(-1400, -250));
         s.place(car, "van_policeCar_", At(-350, -100));
+        s.place(dot, "peg_glassHit_", At(-1300, -400));
+        s.place(bench, "long_bench_", At(-1200, 50));
+        s.place(crumb, "lady_drag_onBench_", At(-600, 450));
         s.place(thing, "floor_ground_actual_", At(0, 400));
         s.place(thing, "belt_ground_", At(0, 200));
         s.place(thing, "hook_hangCupHit_", At(-600, -200));
@@ -213,7 +219,7 @@ TEST(AirportScan, EachTagOfANameAppliesAndLookalikesStayApart)
     ASSERT_FALSE(f.allObjectArray.empty());
     EXPECT_EQ(f.allObjectArray[0], f.charArray[0]);
     // Draggables: everything named "_drag_" directly on the floor, none inside the table.
-    EXPECT_EQ(f.dragable.size(), 14u);
+    EXPECT_EQ(f.dragable.size(), 15u);
     EXPECT_EQ(f.actualGround.name(), "floor_ground_actual_");
     // Grounds by height: the belt's above the floor.
     ASSERT_EQ(f.grounds.size(), 2u);
@@ -441,8 +447,11 @@ TEST(AirportDrops, EachPlaceTakesWhatItIsFor)
         {"bun_drag_isfood_", "man_drag_char_all_.mouth", 12, "scene1"},
         {"crate_drag_monument_", "trolley_draglr_1_.mul1", 15, "trolley_draglr_1_"},
         {"specs_drag_glasses_", "man_drag_char_all_._glass_", 16, "man_drag_char_all_"},
+        {"specs_drag_glasses_", "peg_glassHit_", 17, "scene1"},
         {"man_drag_char_all_", "seat_chair_.mul", 18, "seat_chair_"},
         {"purse_drag_hold_", "man_drag_char_all_.leftHand", 19, "man_drag_char_all_"},
+        {"purse_drag_hold_", "man_drag_char_all_.rightHand", 20, "man_drag_char_all_"},
+        {"lady_drag_onBench_", "long_bench_.hit1", 21, "long_bench_"},
         {"mobile_phone_drag_", "man_drag_char_all_.cell", 22, "man_drag_char_all_"},
         {"mobile_phone_drag_", "dock_hitPhone_", 23, "scene1"},
         {"man_drag_char_all_", "steps_goUpHit_", 24, "scene1"},
