@@ -398,14 +398,14 @@ SymbolId bench(MovieBuilder& mb)
 {
     ClipBuilder b = mb.clip();
     b.place(pic(mb, {-260, -170, 520, 180},
-                svg::rect({-250, -160, 500, 80}, 24, svg::fill(pal::teal), outline()) +
-                    svg::rect({-250, -80, 500, 36}, 14, svg::fill(svg::darker(pal::teal, 0.15)),
+                svg::rect({-220, -160, 440, 80}, 24, svg::fill(pal::teal), outline()) +
+                    svg::rect({-220, -80, 440, 36}, 14, svg::fill(svg::darker(pal::teal, 0.15)),
                               outline()) +
-                    svg::line({-220, -44}, {-220, 0}, steelDark, 12) +
-                    svg::line({220, -44}, {220, 0}, steelDark, 12)));
+                    svg::line({-190, -44}, {-190, 0}, steelDark, 12) +
+                    svg::line({190, -44}, {190, 0}, steelDark, 12)));
     for (int i = 1; i <= 3; ++i) {
-        double x = -170 + (i - 1) * 170;
-        b.place(zone(mb, {-70, -90, 140, 60}), fmt::format("hit{}", i), At(x, 0));
+        double x = -150 + (i - 1) * 150;
+        b.place(zone(mb, {-65, -90, 130, 60}), fmt::format("hit{}", i), At(x, 0));
         b.place(spot(mb), fmt::format("mul{}", i), At(x, -80 - charFoot + 60));
     }
     return b;
@@ -744,7 +744,7 @@ SymbolId groundFloor(MovieBuilder& mb)
     s.place(scanner(mb), "xray_scanner_", At(-560, beltY + 40));
     s.place(zone(mb, {-40, -4, 80, 8}), "beltEnd_ground_", At(-240, beltY + 8));
     s.place(suitcase(mb, pal::purple), "bagA_bag_drag_canSit_all_", At(-800, beltY - 70));
-    s.place(suitcase(mb, pal::teal), "bagB_bag_drag_canSit_all_", At(-1100, floorY - 80));
+    s.place(suitcase(mb, pal::teal), "bagB_bag_drag_canSit_all_", At(-650, floorY - 80));
     s.place(suitcase(mb, pal::lemon), "bagC_bag_drag_canSit_all_", At(-160, floorY - 80));
 
     // Security: walk through the arch to light it.
@@ -752,12 +752,12 @@ SymbolId groundFloor(MovieBuilder& mb)
     s.place(checkPost(mb), "arch_clickInside_checkpost_cpcp1_", At(-60, floorY));
 
     // The jail and the police car that waits behind the barrier.
-    s.place(jailDoor(mb), "cell_jailDoor_click_multipleStops_", At(330, floorY));
+    s.place(jailDoor(mb), "cell_jailDoor_click_multipleStops_", At(420, floorY));
     s.place(policeCar(mb), "car_policeCar_", At(260, floorY + 150));
     s.place(barrier(mb), "gate_carCanGo_click_multipleStops_", At(520, floorY + 150));
 
     // The bench by the window and a teddy to sit on it.
-    s.place(bench(mb), "bench_bench_", At(700, floorY));
+    s.place(bench(mb), "bench_bench_", At(820, floorY));
     s.place(still(mb, pic(mb, {-40, -60, 80, 70},
                           svg::circle({0, -24}, 24, svg::fill(pal::trunk), outline(4)) +
                               svg::circle({-20, -44}, 10, svg::fill(pal::trunk), outline(3)) +
@@ -775,7 +775,7 @@ SymbolId groundFloor(MovieBuilder& mb)
     s.place(glasses(mb, pal::purple), "specsA_drag_glasses_all_", At(-1340, 90));
     s.place(glasses(mb, pal::coral), "specsB_drag_glasses_all_", At(-1180, 90));
     s.place(kit::monument(mb, "eiffel tower", 120), "tower_drag_monument_all_",
-            At(-700, floorY + 40));
+            At(-1120, floorY + 60));
     ClipBuilder shopShelf = mb.clip();
     shopShelf.place(shelf(mb, 220));
     shopShelf.place(spot(mb), "op", At(0, -10));
@@ -790,7 +790,7 @@ SymbolId groundFloor(MovieBuilder& mb)
                                     "-12 -56 Z",
                                     svg::fill(pal::teal), outline(4)) +
                               svg::path("M -24 -24 Q 0 -12 24 -24", svg::stroke(pal::white, 5)))),
-            "vase_drag_ceramic_canSit_all_", At(-600, floorY - 10));
+            "vase_drag_ceramic_canSit_all_", At(-470, floorY - 10));
 
     // The phone on its stand, a bag and an umbrella to hold, the waste bin.
     s.place(pic(mb, {-40, -10, 80, 220},
