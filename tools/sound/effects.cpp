@@ -69,13 +69,15 @@ std::vector<Effect> makeEffects()
          {tone("0.07", "1100/380", "0.002", "0.06"),
           synth({"synth", "0.01", "pinknoise", "gain", "-6", "lowpass", "2500", "fade", "0", "0.01",
                  "0.008"},
-                0, -14)}},
+                0, -14)},
+         {"character_pick"}},
         {"SfxClick",
          {synth({"synth", "0.02", "square", "2400", "gain", "-8", "lowpass", "5000", "fade", "0",
                  "0.02", "0.016"}),
           synth({"synth", "0.012", "whitenoise", "gain", "-6", "highpass", "3000", "fade", "0",
                  "0.012", "0.01"},
-                0, -6)}},
+                0, -6)},
+         {"wooden object impact"}},
         // The shell's own: a light tap for a button, a bright run up for a purchase or a pass.
         {"click",
          {tone("0.03", "1500/700", "0.001", "0.025"),
@@ -95,11 +97,13 @@ track kit: drums volume=70
          {tone("0.06", "320/1500", "0.001", "0.045"),
           synth({"synth", "0.015", "pinknoise", "gain", "-6", "bandpass", "1800", "1200", "fade",
                  "0", "0.015", "0.012"},
-                0.045, -10)}},
+                0.045, -10)},
+         {"character picking sound reverse"}},
         {"SfxBalloonPop",
          {synth({"synth", "0.18", "whitenoise", "gain", "-3", "highpass", "400", "fade", "q",
                  "0.001", "0.18", "0.17"}),
-          tone("0.12", "110/40", "0.001", "0.1", 0, -4)}},
+          tone("0.12", "110/40", "0.001", "0.1", 0, -4)},
+         {"trash"}},
         {"SfxWindChime1", {notes(R"(tempo: 220
 meter: 8/4
 track bells: tubular-bells volume=90 reverb=90
@@ -217,7 +221,7 @@ track kit: drums volume=110
           synth({"synth", "0.35", "pinknoise", "gain", "-4", "band", "2600", "1200", "fade", "h",
                  "0.15", "0.35", "0.2"},
                 0.2, -2)},
-         {"swipefallingnumbers"}},
+         {"swipefallingnumbers", "plane"}},
         {"SfxStarSparkle",
          {notes(R"(tempo: 400
 meter: 8/4
@@ -234,7 +238,8 @@ track glint: glockenspiel volume=80 reverb=90
                  "fade", "h", "0.04", "0.14", "0.1"}),
           synth({"synth", "0.06", "pinknoise", "gain", "-4", "bandpass", "3500", "2000", "fade",
                  "q", "0.003", "0.06", "0.05"},
-                0.11, -4)}},
+                0.11, -4)},
+         {"departure board"}},
         {"SfxSnap",
          {notes(R"(tempo: 120
 meter: 1/4
@@ -242,7 +247,8 @@ track kit: drums volume=110
   claves: |x|
   kick:   |o|
 )"),
-          tone("0.09", "180/60", "0.001", "0.08", 0, -6)}},
+          tone("0.09", "180/60", "0.001", "0.08", 0, -6)},
+         {"ceramic_impact"}},
         {"SfxBoing",
          {synth({"synth", "0.65", "triangle", "170/520", "gain", "-3", "tremolo", "15", "60",
                  "fade", "q", "0.004", "0.65", "0.45"}),
@@ -304,7 +310,8 @@ track shimmer: celesta volume=80 reverb=100
           tone("0.06", "800/1900", "0.001", "0.05", 0.52),
           synth({"synth", "0.7", "brownnoise", "gain", "-10", "lowpass", "500", "tremolo", "14",
                  "70", "fade", "h", "0.1", "0.7", "0.3"},
-                0, -10)}},
+                0, -10)},
+         {"coffee_machine"}},
         {"Whistle18",
          {warble("0.3", "1200/2400", "8", "20", "0.02", "0.05"),
           warble("0.4", "2400/1800", "8", "20", "0.01", "0.25", 0.3)}},
@@ -318,18 +325,20 @@ track shimmer: celesta volume=80 reverb=100
                  "50", "80", "fade", "q", "0.005", "0.1", "0.06"},
                 0.4, -1),
           tone("0.12", "420/220", "0.02", "0.08", 0.55, -6)},
-         {"EatingSwallowing1"}},
+         {"EatingSwallowing1", "eating"}},
         // A rasp in the throat's "uh" rather than its fundamental, which a small speaker drops.
         {"SfxBurp",
          {synth({"synth",    "0.5",  "sawtooth", "120",  "gain",    "-8", "bend", "0.05,-400,0.4",
                  "highpass", "200",  "lowpass",  "1400", "tremolo", "26", "65",   "fade",
                  "q",        "0.03", "0.5",      "0.22"})}},
-        {"SfxClockTick", {notes(R"(tempo: 120
+        {"SfxClockTick",
+         {notes(R"(tempo: 120
 meter: 2/4
 track clock: drums volume=110
   wood-hi: |x.|
   wood-lo: |.x|
-)")}},
+)")},
+         {"trolley", "ClockTikTik1"}},
         {"SfxCameraShutter",
          {synth({"synth", "0.02", "whitenoise", "gain", "-4", "bandpass", "3200", "2500", "fade",
                  "0", "0.02", "0.015"}),
@@ -376,16 +385,18 @@ track glint: glockenspiel volume=100
   | e7:1/2 b7:3/2 |
 )",
                                                            0.08, -4)}},
-        {"SfxBeep1", {tone("0.16", "1000", "0.005", "0.02")}},
+        {"SfxBeep1", {tone("0.16", "1000", "0.005", "0.02")}, {"phone hang"}},
         {"SfxBeep3",
          {synth({"synth", "0.09", "square", "1500", "gain", "-8", "lowpass", "4000", "fade", "q",
                  "0.003", "0.09", "0.01"}),
           synth({"synth", "0.09", "square", "1500", "gain", "-8", "lowpass", "4000", "fade", "q",
                  "0.003", "0.09", "0.01"},
-                0.14)}},
+                0.14)},
+         {"phone pick"}},
         {"SfxBeep4",
          {tone("0.1", "660", "0.004", "0.02"), tone("0.1", "880", "0.004", "0.02", 0.12),
-          tone("0.16", "1320", "0.004", "0.04", 0.24)}},
+          tone("0.16", "1320", "0.004", "0.04", 0.24)},
+         {"security_check"}},
         {"SfxComputerError28",
          {synth({"synth", "0.16", "square", "440", "gain", "-8", "lowpass", "2500", "fade", "q",
                  "0.004", "0.16", "0.02"}),
@@ -408,7 +419,8 @@ track glint: glockenspiel volume=100
                  "0.9", "0.3"}),
           synth({"synth", "0.9", "pinknoise", "gain", "-6", "highpass", "2000", "tremolo", "18",
                  "90", "fade", "q", "0.01", "0.9", "0.3"},
-                0, -12)}},
+                0, -12)},
+         {"escalator"}},
         {"Whistle5",
          {warble("0.45", "900/2600", "6", "15", "0.02", "0.05"),
           tone("0.35", "2600/1400", "0.01", "0.2", 0.45)}},
@@ -493,7 +505,8 @@ track bow: violin volume=110 reverb=70
         {"Slurp3",
          {synth({"synth", "0.5", "brownnoise", "gain", "-3", "bandpass", "1200", "700", "tremolo",
                  "22", "50", "fade", "q", "0.03", "0.5", "0.15"}),
-          tone("0.4", "300/900", "0.03", "0.15", 0.05, -10)}},
+          tone("0.4", "300/900", "0.03", "0.15", 0.05, -10)},
+         {"drinking"}},
         {"monstersnoring1",
          {synth({"synth", "1.3", "sawtooth", "82", "gain", "-8", "highpass", "250", "lowpass",
                  "1200", "tremolo", "28", "60", "fade", "q", "0.45", "1.3", "0.5"}),
@@ -560,7 +573,8 @@ track bow: violin volume=110 reverb=70
          {tone("0.08", "140/50", "0.002", "0.06"),
           synth({"synth", "0.55", "triangle", "200/560", "gain", "-3", "tremolo", "16", "60",
                  "fade", "q", "0.004", "0.55", "0.4"},
-                0.04, -2)}},
+                0.04, -2)},
+         {"drop"}},
         {"windsound",
          {synth({"synth", "2.6", "pinknoise", "gain", "-6", "band", "700", "500", "tremolo", "0.6",
                  "60", "fade", "h", "0.6", "2.6", "0.9"}),
