@@ -157,6 +157,73 @@ TEST(DinoTeeth, TheHomeButtonStandsWhereTheRowSays)
     checkHomePlaces(std::span<const DinoTeethVariant>(rows), places);
 }
 
+// A child's brushing: the right tile dropped, the brush picked up and rubbed on the first tooth.
+// The dirt fades by one step a move event, so the tooth shines on the 32nd move and not before,
+// and the foam never shows its empty first frame while the brush keeps working. Leaving then,
+// with the finger still down, leaves nothing running.
+TEST(DinoTeeth, ToothShinesOnItsThirtySecondMove)
+{
+    GameRun g("ClumsyDino_add_20NX");
+    Clip stage = g.engine().stage();
+    auto centre = [&](const Clip& c) { return c.bounds(stage).centre(); };
+    Clip panel;
+    ASSERT_TRUE(g.runUntil([&] {
+        panel = g.root().find("panel");
+        if (g.root().currentFrame() != 3 || !panel) return false;
+        auto tiles = panel.childrenNamedLike("th");
+        return std::any_of(tiles.begin(), tiles.end(),
+                           [](const Clip& t) { return t.prop("armed") == "1"; });
+    }));
+    g.run(1200);  // the tray has slid in
+    Clip teeth = g.root().child("dino").child("panelTarget");
+    Clip last = teeth.child("teeth5"), first = teeth.child("teeth1");
+    std::string answer = last.child("letter").text();
+    Clip right;
+    for (auto& t : panel.childrenNamedLike("th")) {
+        if (t.visible() && t.find("letter") && t.child("letter").text() == answer) right = t;
+    }
+    ASSERT_TRUE(right);
+    g.engine().pointerDown(centre(right.child("hitObj")));
+    g.run(50);
+    g.engine().pointerMove(centre(last.child("hit")));
+    g.run(50);
+    g.engine().pointerUp(centre(last.child("hit")));
+    g.run(50);
+    ASSERT_EQ(first.currentFrame(), 2);
+    Clip brush3 = g.root().child("brush3"), brush = g.root().child("brush");
+    g.run(1500);  // the resting brush has slid in
+    g.tap(brush3);
+    g.run(200);
+    ASSERT_TRUE(brush.visible());
+    Point at = centre(brush);
+    g.engine().pointerDown(at);
+    g.run(50);
+    Point to = centre(first.child("hit"));
+    Point tip = centre(brush.child("brushTip"));
+    Point grip{at.x + to.x - tip.x, at.y + to.y - tip.y};
+    Clip fogg = brush.child("fogg");
+    int moves = 0;
+    while (first.currentFrame() == 2 && moves < 100) {
+        g.engine().pointerMove({grip.x + (moves % 2 == 0 ? -4.0 : 4.0), grip.y});
+        g.run(42);  // a frame: time alone cleans nothing, and the foam runs its loop
+        ++moves;
+        if (moves > 1) {
+            EXPECT_NE(fogg.currentFrame(), 1) << "move " << moves;
+        }
+    }
+    EXPECT_EQ(moves, 32);
+    EXPECT_EQ(first.currentFrame(), 3);
+    // Leaving mid-brushing, the finger still down: its later moves and lift do nothing.
+    g.leave();
+    EXPECT_TRUE(g.quiet());
+    size_t asked = g.soundsAsked();
+    g.engine().pointerMove(centre(teeth.child("teeth2").child("hit")));
+    g.engine().pointerUp(grip);
+    g.run(3000);
+    EXPECT_EQ(g.soundsAsked(), asked);
+    EXPECT_EQ(teeth.child("teeth2").currentFrame(), 2);
+}
+
 // With no sound that can be played, the approach still ends in the play scene and the tiles come
 // alive, in every row.
 TEST(DinoTeeth, SilenceStallsNothing)

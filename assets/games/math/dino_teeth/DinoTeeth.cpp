@@ -126,9 +126,11 @@ SymbolId approachScene(MovieBuilder& mb, const Look& look, int looks)
 {
     ClipBuilder c = mb.clip();
     c.place(kit::backdrop(mb, look.backdrop));
-    c.place(picture(mb, {260, -260, 340, 420}, kit::scenery::tree({420, 150}, 400, pal::leafDark)));
-    c.place(picture(mb, {-6, -6, 12, 12}, ""), "dinoHitArea", At(140, 110));
-    c.place(approachDino(mb, looks, look.skin), "dino", At(140, 110));
+    // The tree stands whole, its crown inside its picture and on a 4:3 screen, and the dinosaur's
+    // snout meets its trunk.
+    c.place(picture(mb, {140, -260, 380, 420}, kit::scenery::tree({320, 150}, 400, pal::leafDark)));
+    c.place(picture(mb, {-6, -6, 12, 12}, ""), "dinoHitArea", At(40, 110));
+    c.place(approachDino(mb, looks, look.skin), "dino", At(40, 110));
     return c;
 }
 

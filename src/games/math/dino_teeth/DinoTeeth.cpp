@@ -118,6 +118,9 @@ void DinoTeeth::getReadyForSetGame()
     tempPanel_ = _mainMc.child("panel");
     brush_ = _mainMc.child("brush");
     brush_.gotoAndStop(1);
+    // The foam's first frame is its empty rest: while it works it loops over the frames after it.
+    Clip fogg = brush_.child("fogg");
+    fogg.setFrameScript(fogg.totalFrames(), owner, [fogg] { fogg.gotoAndPlay(2); });
     brush3_ = _mainMc.child("brush3");
     tapHandBrush_ = _mainMc.child("tapHandBrush");
     victory_ = _mainMc.child("victory");
