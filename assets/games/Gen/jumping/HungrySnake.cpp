@@ -1,0 +1,414 @@
+// The movie of the hungry snake: a backdrop, the header band, a friendly head with a chain of
+// body parts in the skin the activity names, fruits to eat, the question tiles and the confetti.
+
+#include <fmt/format.h>
+
+#include <map>
+
+#include "content/content_class.h"
+#include "games/Gen/drag/DragScene.h"
+#include "games/base/sounds.h"
+#include "games/base/text_parts.h"
+#include "kit/kit.h"
+#include "kit/svg.h"
+
+namespace rz::content {
+
+namespace {
+
+using namespace kit::svg;
+namespace pal = kit::palette;
+using build::At;
+using build::ClipBuilder;
+using build::MovieBuilder;
+using build::SymbolId;
+
+// The art holds this many fruits, tiles and body parts; the data stays within them.
+constexpr int fruitCount = 8, tileCount = 10, partCount = 8;
+constexpr double headR = 100, partR = 60, fruitSize = 200, tileW = 140, tileH = 150;
+
+// What a skin looks like: its body colours and what its head wears.
+enum class Feature
+{
+    Fin,       // a shark's fin and gills
+    NoseCone,  // a rocket's cone and porthole
+    Cab,       // a truck's cab and wheels
+    Bow,       // a kite's bow and tail ribbons
+    Horns,     // a little monster's horns
+    Ears,      // round ears
+};
+
+struct Skin
+{
+    std::string_view name;
+    Color body, belly;
+    Feature feature;
+};
+
+constexpr Skin skins[] = {
+    {"shark", pal::rgb(0x6FA8DC), pal::rgb(0xE8F3FB), Feature::Fin},
+    {"whale", pal::rgb(0x3D6FD9), pal::rgb(0xCFE0FF), Feature::Fin},
+    {"dolphin", pal::rgb(0x8FB8D8), pal::rgb(0xF0F7FC), Feature::Fin},
+    {"fish", pal::orange, pal::sunHalo, Feature::Fin},
+    {"rocket", pal::rgb(0xE4ECF5), pal::coral, Feature::NoseCone},
+    {"spaceship", pal::purple, pal::lemon, Feature::NoseCone},
+    {"comet", pal::sun, pal::rgb(0xFFF7D6), Feature::NoseCone},
+    {"truck", pal::coral, pal::sunHalo, Feature::Cab},
+    {"trailer", pal::teal, pal::mintPanel, Feature::Cab},
+    {"car", pal::blue, pal::skyPanel, Feature::Cab},
+    {"train", pal::right, pal::rightFace, Feature::Cab},
+    {"kite", pal::pink, pal::rosePanel, Feature::Bow},
+    {"dragon", pal::grass, pal::grassLight, Feature::Horns},
+    {"monster", pal::purple, pal::lilacPanel, Feature::Horns},
+    {"caterpillar", pal::grassDark, pal::lemon, Feature::Horns},
+    {"snake", pal::right, pal::lemon, Feature::Horns},
+    {"bear", pal::wood, pal::peachPanel, Feature::Ears},
+    {"mouse", pal::rgb(0xB8B8C8), pal::rosePanel, Feature::Ears},
+    {"panda", pal::rgb(0xF4F4F4), pal::rgb(0x3A3A48), Feature::Ears},
+    {"ladybird", pal::coral, pal::rgb(0x3A3A48), Feature::Ears},
+};
+
+const Skin* skinNamed(std::string_view name)
+{
+    for (const Skin& s : skins)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+// What the head wears, drawn behind its face; the head faces down, so it lies toward -y.
+std::string wear(const Skin& s)
+{
+    Color lip = darker(s.body, 0.25);
+    switch (s.feature) {
+        case Feature::Fin:
+            return path("M-30 -80 L10 -170 L40 -70 Z", fill(lip));
+        case Feature::NoseCone:
+            return path("M-70 -40 L0 -150 L70 -40 Z", fill(s.belly)) +
+                   path("M-90 40 L-140 110 L-80 90 Z M90 40 L140 110 L80 90 Z", fill(s.belly));
+        case Feature::Cab:
+            return rect({-95, -140, 190, 90}, 20, fill(lip)) +
+                   rect({-70, -130, 140, 50}, 12, fill(pal::skyPanel)) +
+                   circle({-100, 60}, 30, fill(pal::ink)) + circle({100, 60}, 30, fill(pal::ink));
+        case Feature::Bow:
+            return path("M0 -95 L-80 -150 L-80 -60 Z M0 -95 L80 -150 L80 -60 Z", fill(s.belly)) +
+                   circle({0, -95}, 18, fill(lip));
+        case Feature::Horns:
+            return path("M-60 -70 L-80 -140 L-25 -90 Z M60 -70 L80 -140 L25 -90 Z",
+                        fill(pal::lemon));
+        case Feature::Ears:
+            return circle({-75, -65}, 38, fill(lip)) + circle({75, -65}, 38, fill(lip));
+    }
+    return {};
+}
+
+// The face looking down the screen: frame 1 content, 2 sorry, 3 munching.
+std::string face(const Skin& s, int frame)
+{
+    Color lip = darker(s.body, 0.25);
+    std::string art =
+        wear(s) + circle({0, 0}, headR, fill(s.body)) + ellipse({0, 30}, 70, 55, fill(s.belly)) +
+        path(fmt::format("M{} 0 A{} {} 0 0 0 {} 0", -headR, headR, headR, headR), stroke(lip, 6));
+    for (double side : {-1.0, 1.0}) {
+        double x = side * 40;
+        art += circle({x, 10}, 26, fill(pal::white));
+        if (frame == 2) {
+            art += path(fmt::format("M{} 0 L{} 20 M{} 20 L{} 0", x - 12, x + 12, x - 12, x + 12),
+                        stroke(pal::ink, 6));
+        } else {
+            art += circle({x, 18}, 13, fill(pal::ink)) + circle({x + 4, 13}, 4, fill(pal::white));
+        }
+        art += circle({side * 70, 50}, 12, fill(pal::rgb(0xFF8FA0, 150)));
+    }
+    if (frame == 3) {
+        art += ellipse({0, 70}, 32, 24, fill(pal::rgb(0x8A2E3B))) +
+               ellipse({0, 80}, 16, 8, fill(pal::coral));
+    } else if (frame == 2) {
+        art += path("M-25 82 Q0 62 25 82", stroke(pal::ink, 6));
+    } else {
+        art += path("M-28 62 Q0 88 28 62", stroke(pal::ink, 6));
+    }
+    return art;
+}
+
+SymbolId head(MovieBuilder& mb, const Skin& s)
+{
+    const Rect box{-160, -180, 320, 320};
+    ClipBuilder inside = mb.clip({}, 12);
+    SymbolId spark = picture(mb, {-20, -20, 40, 40},
+                             path(polygon(starPoints(5, {0, 0}, 20, 8)), fill(pal::sun)));
+    for (int i = 0; i < 3; ++i) {
+        double x = (i - 1) * 60;
+        inside.place(spark, {}, At(x, 90).scale(0.2), 1, 11)
+            .key(10, At(x * 1.6, 150).scale(1).rotate(90).fade(0));
+    }
+    inside.stopAt(12);
+    inside.refuseInput();
+    ClipBuilder h = mb.clip({}, 3);
+    for (int f = 1; f <= 3; ++f) {
+        h.place(picture(mb, box, face(s, f)), {}, At(), f, f);
+        h.stopAt(f);
+    }
+    // The head is the child's friend: it idles, droops at a wrong fruit and beams as it eats.
+    h.label(1, "idle").label(2, "sad").label(3, "happy");
+    h.place(mb.shape(build::roundRect({-70, 20, 140, 90}, 0, Color{255, 255, 255, 0})), "hit");
+    h.place(inside, "insideHead");
+    return h;
+}
+
+// A body part: three looks, so that neighbouring parts differ.
+SymbolId part(MovieBuilder& mb, const Skin& s)
+{
+    ClipBuilder p = mb.clip({}, 3);
+    Color lip = darker(s.body, 0.25);
+    for (int f = 1; f <= 3; ++f) {
+        Color c = f == 2 ? lighter(s.body, 0.15) : s.body;
+        std::string art =
+            circle({0, 0}, partR, fill(c)) + circle({0, 0}, partR - 4, stroke(lip, 6));
+        if (f == 3)
+            art += circle({0, 0}, 22, fill(s.belly));
+        else
+            art += circle({-18, -16}, 12, fill(s.belly)) + circle({20, 14}, 9, fill(s.belly));
+        p.place(picture(mb, {-partR - 4, -partR - 4, 2 * partR + 8, 2 * partR + 8}, art), {}, At(),
+                f, f);
+        p.stopAt(f);
+    }
+    return p;
+}
+
+// The fruits' art, one a frame, each drawn in a square from its top-left corner.
+std::string fruitArt(int kind)
+{
+    const double c = fruitSize / 2;
+    const Point mid{c, c + 8};
+    switch (kind % 8) {
+        case 0:  // apple
+            return circle(mid, 82, fill(pal::coral)) +
+                   path("M100 20 Q110 0 125 -2", stroke(pal::trunk, 8)) +
+                   ellipse({128, 22}, 22, 11, fill(pal::leaf));
+        case 1:  // orange
+            return circle(mid, 82, fill(pal::orange)) + ellipse({108, 24}, 20, 10, fill(pal::leaf));
+        case 2:  // lemon
+            return ellipse(mid, 90, 70, fill(pal::lemon)) +
+                   ellipse({150, 60}, 14, 8, fill(pal::leaf));
+        case 3:  // plum
+            return circle(mid, 80, fill(pal::purple)) + ellipse({105, 22}, 18, 9, fill(pal::leaf));
+        case 4:  // melon
+            return circle(mid, 84, fill(pal::grass)) + circle(mid, 64, fill(pal::grassLight));
+        case 5:  // peach
+            return circle(mid, 82, fill(pal::pink)) + ellipse({112, 22}, 20, 10, fill(pal::leaf));
+        case 6:  // blueberry
+            return circle(mid, 80, fill(pal::blue)) + circle({100, 36}, 12, fill(pal::blueLip));
+        default:  // kiwi
+            return circle(mid, 82, fill(pal::wood)) + circle(mid, 66, fill(pal::grassLight));
+    }
+}
+
+SymbolId fruit(MovieBuilder& mb)
+{
+    ClipBuilder f = mb.clip({}, 8);
+    for (int k = 1; k <= 8; ++k) {
+        std::string art = fruitArt(k - 1) + circle({fruitSize / 2, fruitSize / 2 + 8}, 66,
+                                                   fill(pal::rgb(0xFFFFFF, 215)));
+        f.place(picture(mb, {-10, -10, fruitSize + 20, fruitSize + 20}, art), {}, At(), k, k);
+        f.stopAt(k);
+    }
+    f.place(drag::textField(mb, 100, {fruitSize / 2 - 90, fruitSize / 2 - 52, 180, 120},
+                            movie::Align::Centre, pal::ink, pal::white),
+            "label");
+    return f;
+}
+
+// A question tile from its left edge: plain, read out, next to fill.
+SymbolId tile(MovieBuilder& mb)
+{
+    ClipBuilder t = mb.clip({}, 3);
+    const Color faces[] = {pal::paper, pal::rightFace, pal::lemonPanel};
+    const Color lips[] = {pal::paperLip, pal::rightLip, pal::sun};
+    for (int f = 1; f <= 3; ++f) {
+        std::string art = rect({4, -tileH / 2 + 8, tileW - 8, tileH - 8}, 24, fill(lips[f - 1])) +
+                          rect({4, -tileH / 2, tileW - 8, tileH - 12}, 24, fill(faces[f - 1]));
+        t.place(picture(mb, {0, -tileH / 2, tileW, tileH}, art), {}, At(), f, f);
+        t.stopAt(f);
+    }
+    t.place(drag::textField(mb, 104, {6, -tileH / 2 + 6, tileW - 12, tileH - 24},
+                            movie::Align::Centre, pal::ink, pal::paper),
+            "label");
+    return t;
+}
+
+SymbolId header(MovieBuilder& mb)
+{
+    ClipBuilder question = mb.clip();
+    question.place(drag::barArt(mb, 1240));
+    question.place(drag::textField(mb, 50, {-590, 14, 1180, 72}), "txt");
+    ClipBuilder bar = mb.clip();
+    bar.place(question, "question");
+    return bar;
+}
+
+const Skin& skinOf(const Activity& a)
+{
+    const Skin* s = skinNamed(a.arg("skin"));
+    if (!s) throw std::runtime_error(fmt::format("no snake skin is named {}", a.arg("skin")));
+    return *s;
+}
+
+void makeMovie(const Activity& a, MovieBuilder& mb)
+{
+    const Skin& s = skinOf(a);
+    ClipBuilder main = mb.clip();
+    for (int k = 1; k <= tileCount; ++k) main.place(tile(mb), fmt::format("Final{}", k));
+    SymbolId fr = fruit(mb), pt = part(mb, s);
+    for (int k = 1; k <= fruitCount; ++k) main.place(fr, fmt::format("fruit{}", k));
+    for (int k = partCount; k >= 1; --k) main.place(pt, fmt::format("part{}", k));
+    main.place(head(mb, s), "head");
+    main.place(drag::field(mb, 40, {-100, -30, 200, 60}), "lvl");
+    ClipBuilder root = mb.clip();
+    root.place(kit::backdrop(mb, a.arg("backdrop")), "bg");
+    root.place(main, "mainAct");
+    root.place(header(mb), "topheader");
+    root.place(kit::roundCelebration(mb, 760), "miniconfity");
+    root.place(kit::finalCelebration(mb, {1400, 768}), "finalconfity");
+    mb.setRoot(root);
+}
+
+// --- Sounds ---
+
+std::vector<std::string> listOf(const XmlElement& o, std::string_view attribute)
+{
+    return games::splitAt(o.attr(attribute), ',');
+}
+
+// The file a value names inside the sound folder, as the build writes it there.
+std::string inFolder(std::string_view value)
+{
+    return value.starts_with('/') ? std::string(value.substr(1)) : std::string(value);
+}
+
+std::string said(std::string name)
+{
+    if (name.ends_with(".mp3")) name.resize(name.size() - 4);
+    if (name.ends_with("_Tovian")) name.resize(name.size() - 7);
+    if (name.ends_with("(h)")) name.resize(name.size() - 3);
+    return name;
+}
+
+std::vector<SoundNeed> sounds(const Activity& a)
+{
+    std::vector<SoundNeed> out;
+    const XmlElement& g = *a.game;
+    bool shared = a.arg("sharedVoices") == "true";
+    auto voice = [&](std::string file, std::string text) {
+        out.push_back({SoundNeed::Kind::Voice, std::move(file), std::move(text)});
+    };
+    auto effect = [&](std::string file, std::string recipe) {
+        out.push_back({SoundNeed::Kind::Effect, std::move(file), std::move(recipe),
+                       VoiceStyle::Tovian, false, true});
+    };
+    std::map<std::string, bool> seen;
+    auto once = [&](const std::string& key) { return !std::exchange(seen[key], true); };
+    for (const XmlElement& o : g.children) {
+        auto rwf = listOf(o, "rightwrongfinal");
+        rwf.resize(std::max<size_t>(rwf.size(), 5));
+        auto hash = rwf[3].find('#');
+        std::string first = rwf[3].substr(0, hash);
+        std::string second = hash == std::string::npos ? "" : rwf[3].substr(hash + 1);
+        if (once(first)) voice(inFolder(first), a.arg("instruction"));
+        if (once(second)) {
+            SoundNeed n{SoundNeed::Kind::Voice,
+                        std::string(games::sounds::sharedVoices) + inFolder(second),
+                        a.arg("instruction2")};
+            n.shared = true;
+            out.push_back(n);
+        }
+        if (once(rwf[4])) out.push_back({SoundNeed::Kind::Music, inFolder(rwf[4]), a.arg("tune")});
+        if (once(rwf[0])) effect("CommonSounds/y_activities" + rwf[0], "SfxEat");
+        if (once(rwf[1])) effect("CommonSounds/y_activities" + rwf[1], "7_WrongAnswerSound");
+        for (auto& h : listOf(o, "hitterSound")) {
+            if (h.empty() || !once(h)) continue;
+            if (shared) {
+                SoundNeed n{SoundNeed::Kind::Voice,
+                            std::string(games::sounds::sharedVoices) + inFolder(h),
+                            said(inFolder(h))};
+                n.shared = true;
+                n.shortBeat = games::wholeNumber(n.text);
+                if (n.shortBeat) n.text = said(inFolder(h));
+                out.push_back(n);
+            } else {
+                voice(inFolder(h), said(inFolder(h)));
+            }
+        }
+        if (o.attr("highlightLetterQues") == "true") {
+            auto ans = listOf(o, "RIGHTANS");
+            std::string word;
+            size_t blank = 0;
+            for (auto& item : games::splitAt(o.text, ',')) {
+                std::string shown = item == "_" ? (blank < ans.size() ? ans[blank++] : "") : item;
+                word += shown;
+                std::string upper = shown;
+                for (char& c : upper) c = char(std::toupper(uint8_t(c)));
+                if (!once("letter " + upper)) continue;
+                SoundNeed n{SoundNeed::Kind::Voice,
+                            std::string(games::sounds::sharedVoices) + upper + "_Tovian.mp3",
+                            upper + "."};
+                n.shared = true;
+                out.push_back(n);
+            }
+            if (once(word)) voice(word + "_Tovian.mp3", word);
+        }
+    }
+    effect(std::string(games::sounds::chime), "SfxWindChime1");
+    return out;
+}
+
+std::vector<std::string> check(const Activity& a)
+{
+    std::vector<std::string> out;
+    if (!skinNamed(a.arg("skin")))
+        out.push_back(fmt::format("no snake skin is named {}", a.arg("skin")));
+    if (!a.game) return {"it has no Game element"};
+    const XmlElement& g = *a.game;
+    if (g.children.empty()) out.push_back("it has no OBJECT");
+    if (g.intAttr("LOOP") > int(g.children.size()) || g.intAttr("LOOP") < 1)
+        out.push_back("LOOP must be from 1 to the number of OBJECTs");
+    for (const XmlElement& o : g.children) {
+        auto opts = listOf(o, "OPTIONS"), ans = listOf(o, "RIGHTANS"),
+             q = games::splitAt(o.text, ',');
+        if (int(opts.size()) > fruitCount)
+            out.push_back("more options than fruits: " + o.attr("OPTIONS"));
+        if (int(q.size()) > tileCount) out.push_back("more question items than tiles: " + o.text);
+        for (auto& x : ans)
+            if (std::find(opts.begin(), opts.end(), x) == opts.end())
+                out.push_back("an answer no fruit carries: " + x);
+        bool readOut = o.attr("highlightLetterQues") == "true";
+        bool voiced = !listOf(o, "hitterSound").empty() && !o.attr("hitterSound").empty();
+        if (readOut == voiced)
+            out.push_back("a level must end by its read-out or by its voices, one of the two");
+        if (voiced && listOf(o, "hitterSound").size() != ans.size())
+            out.push_back("one answer voice per answer: " + o.attr("RIGHTANS"));
+        if (g.attr("GameType") != "random" &&
+            size_t(std::count(q.begin(), q.end(), "_")) != ans.size())
+            out.push_back("one blank per answer in order: " + o.text);
+        if (listOf(o, "rightwrongfinal").size() != 5 ||
+            o.attr("rightwrongfinal").find('#') == std::string::npos)
+            out.push_back("rightwrongfinal needs five items and an instruction pair");
+        if (o.intAttr("startno") < 1) out.push_back("startno must be 1 or more");
+    }
+    for (const XmlElement& o : g.children)
+        if (o.intAttr("snakeLength") < 1 || o.intAttr("snakeLength") > partCount)
+            out.push_back(fmt::format("the snake's length must be from 1 to {}", partCount));
+    if (!a.picture.empty() && !kit::hasPicture(a.picture))
+        out.push_back(fmt::format("the thumbnail picture {} does not exist", a.picture));
+    return out;
+}
+
+ContentClass HungrySnakeContent()
+{
+    return {"Gen_HungrySnake", makeMovie, sounds, check};
+}
+
+}  // namespace
+
+ROZUV_CONTENT_CLASS(HungrySnakeContent)
+
+}  // namespace rz::content

@@ -1,0 +1,175 @@
+// A child steering the hungry snake: it reads the header, the tiles and the fruits' labels,
+// knows the quizzes' questions from the activities, and drags a finger from the snake's head to
+// the fruit it wants, around the fruits it does not.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "playtest/player.h"
+
+namespace rz::play {
+namespace {
+
+struct Level
+{
+    std::vector<std::string> options, answers;
+    bool random = false;
+};
+
+double segmentDistance(Point p, Point a, Point b)
+{
+    double dx = b.x - a.x, dy = b.y - a.y, len = dx * dx + dy * dy;
+    double t = len > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len, 0.0, 1.0) : 0;
+    return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
+}
+
+class HungrySnakePlayer : public Player
+{
+  public:
+    void frame(Screen& s) override
+    {
+        if (games_.empty()) games_ = gameElements(s);
+        for (auto& h : s.newlyHeard())
+            verdict_.heard(s, h.find("Eat") != std::string::npos,
+                           h.find("Wrong") != std::string::npos);
+        if (!s.playersTurn()) return;
+        Clip area = s.findDeep("mainAct");
+        if (!area) return;
+        for (auto name : {"miniconfity", "finalconfity"})
+            if (Clip c = s.findDeep(name); c && s.seen(c)) return;
+        Clip head = area.find("head");
+        if (!head || head.currentFrame() == 3) return;
+        // The snake listens again once its body has settled after a ripple.
+        double sizes = 0;
+        for (const Clip& p : area.childrenNamedLike("part")) sizes += p.scaleX();
+        std::vector<Clip> fruits;
+        for (const Clip& f : area.childrenNamedLike("fruit")) {
+            if (s.seen(f)) {
+                fruits.push_back(f);
+                sizes += f.scaleX();
+            }
+        }
+        if (!still_.settled(std::round(sizes * 1e4), 6) || fruits.empty()) return;
+        std::string header = textOf(s.findDeep("topheader"));
+        std::vector<std::string> labels;
+        for (const Clip& f : fruits) labels.push_back(textOf(f.child("label")));
+        auto level = levelShown(header, fruits.size());
+        if (!level) return s.fail(fmt::format("no quiz asks \"{}\"", header));
+        // What is left to eat: the answers whose fruits are still out.
+        std::vector<std::string> gone = level->options;
+        for (auto& l : labels)
+            if (auto it = std::find(gone.begin(), gone.end(), l); it != gone.end()) gone.erase(it);
+        std::vector<std::string> left = level->answers;
+        for (auto& g : gone)
+            if (auto it = std::find(left.begin(), left.end(), g); it != left.end()) left.erase(it);
+        if (left.empty()) return;
+        if (header != lastHeader_ || left.size() != lastLeft_) missed_ = false;
+        lastHeader_ = header;
+        lastLeft_ = left.size();
+        auto right = [&](const std::string& label) {
+            if (level->random) return std::find(left.begin(), left.end(), label) != left.end();
+            return label == left.front();
+        };
+        bool wantWrong = s.mistakes() && !missed_;
+        std::vector<size_t> choices;
+        for (size_t i = 0; i < fruits.size(); ++i)
+            if (right(labels[i]) != wantWrong) choices.push_back(i);
+        if (choices.empty()) {
+            if (wantWrong) missed_ = true;
+            return;
+        }
+        size_t pick = choices[size_t(s.random().below(int(choices.size())))];
+        std::vector<Clip> others;
+        for (size_t i = 0; i < fruits.size(); ++i)
+            if (i != pick) others.push_back(fruits[i]);
+        auto route = path(s, head, fruits[pick], others);
+        if (route.empty()) return;
+        Clip press = s.seen(head) ? head : s.findDeep("bg");
+        if (!s.dragThrough(press, route) && !s.dragThrough(s.findDeep("bg"), route)) return;
+        if (wantWrong) missed_ = true;
+        verdict_.expect(s, !wantWrong,
+                        fmt::format("the fruit {} under \"{}\"", labels[pick], header));
+        still_.restart();
+    }
+
+  private:
+    // The level on screen, found by its header and its number of fruits.
+    std::optional<Level> levelShown(const std::string& header, size_t fruits) const
+    {
+        for (const XmlElement& g : games_) {
+            for (const XmlElement& o : g.children) {
+                std::string shown = o.attr("questag");
+                std::erase(shown, '#');
+                if (shown != header) continue;
+                Level l{splitAt(o.attr("OPTIONS")), splitAt(o.attr("RIGHTANS")),
+                        g.attr("GameType") == "random"};
+                if (l.options.size() < fruits) continue;
+                return l;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // The finger's way from the head to the fruit, a few points a frame apart, straight when
+    // the way is clear, else through the point aside that keeps farthest from the other fruits.
+    std::vector<Point> path(Screen& s, const Clip& head, const Clip& fruit,
+                            const std::vector<Clip>& others) const
+    {
+        Rect hit = head.child("hit").bounds(Clip());
+        double reach = std::max(hit.w, hit.h) / 2 + 0.03 * s.height();
+        Point from = head.bounds(Clip()).centre(), to = fruit.bounds(Clip()).centre();
+        auto clearance = [&](Point a, Point b) {
+            double least = 1e9;
+            for (const Clip& o : others) {
+                Rect r = o.bounds(Clip());
+                double d = segmentDistance(r.centre(), a, b) - std::max(r.w, r.h) / 2;
+                least = std::min(least, d);
+            }
+            return least;
+        };
+        std::vector<Point> corners;
+        if (clearance(from, to) < reach) {
+            double best = -1e9;
+            Point via;
+            for (int gx = 1; gx < 12; ++gx) {
+                for (int gy = 1; gy < 8; ++gy) {
+                    Point p{gx * s.width() / 12, gy * s.height() / 8};
+                    double c = std::min(clearance(from, p), clearance(p, to));
+                    if (c > best) {
+                        best = c;
+                        via = p;
+                    }
+                }
+            }
+            corners.push_back(via);
+        }
+        corners.push_back(to);
+        std::vector<Point> out;
+        double stepLen = 0.015 * s.height();
+        Point at = from;
+        for (Point c : corners) {
+            double d = std::hypot(c.x - at.x, c.y - at.y);
+            int n = std::max(1, int(std::ceil(d / stepLen)));
+            for (int i = 1; i <= n; ++i)
+                out.push_back({at.x + (c.x - at.x) * i / n, at.y + (c.y - at.y) * i / n});
+            at = c;
+        }
+        for (int i = 0; i < 8; ++i) out.push_back(to);
+        return out;
+    }
+
+    std::vector<XmlElement> games_;
+    Verdict verdict_;
+    Stillness<double> still_;
+    std::string lastHeader_;
+    size_t lastLeft_ = 0;
+    bool missed_ = false;
+};
+
+}  // namespace
+
+ROZUV_PLAYER(Gen_HungrySnake, HungrySnakePlayer)
+
+}  // namespace rz::play
