@@ -25,6 +25,8 @@ using build::SymbolId;
 
 // The art holds this many fruits, tiles and body parts; the data stays within them.
 constexpr int fruitCount = 8, tileCount = 10, partCount = 8;
+// The fruits' looks come round twice, so that a level may start on any of the first eight.
+constexpr int fruitFrames = 16;
 constexpr double headR = 100, partR = 60, fruitSize = 200, tileW = 140, tileH = 150;
 
 // What a skin looks like: its body colours and what its head wears.
@@ -205,14 +207,14 @@ std::string fruitArt(int kind)
 
 SymbolId fruit(MovieBuilder& mb)
 {
-    ClipBuilder f = mb.clip({}, 8);
-    for (int k = 1; k <= 8; ++k) {
+    ClipBuilder f = mb.clip({}, fruitFrames);
+    for (int k = 1; k <= fruitFrames; ++k) {
         std::string art = fruitArt(k - 1) + circle({fruitSize / 2, fruitSize / 2 + 8}, 66,
                                                    fill(pal::rgb(0xFFFFFF, 215)));
         f.place(picture(mb, {-10, -10, fruitSize + 20, fruitSize + 20}, art), {}, At(), k, k);
         f.stopAt(k);
     }
-    f.place(drag::textField(mb, 100, {fruitSize / 2 - 90, fruitSize / 2 - 52, 180, 120},
+    f.place(drag::textField(mb, 100, {fruitSize / 2 - 110, fruitSize / 2 - 52, 220, 120},
                             movie::Align::Centre, pal::ink, pal::white),
             "label");
     return f;
@@ -314,7 +316,11 @@ std::vector<SoundNeed> sounds(const Activity& a)
         std::string first = rwf[3].substr(0, hash);
         std::string second = hash == std::string::npos ? "" : rwf[3].substr(hash + 1);
         if (once(first)) voice(inFolder(first), a.arg("instruction"));
-        if (once(second)) {
+        // The second instruction is a shared voice, but for the activities that say their own.
+        if (!once(second)) {
+        } else if (a.arg("instruction2Folder") == "own") {
+            voice(inFolder(second), a.arg("instruction2"));
+        } else {
             SoundNeed n{SoundNeed::Kind::Voice,
                         std::string(games::sounds::sharedVoices) + inFolder(second),
                         a.arg("instruction2")};

@@ -55,7 +55,7 @@ class HungrySnakePlayer : public Player
         std::string header = textOf(s.findDeep("topheader"));
         std::vector<std::string> labels;
         for (const Clip& f : fruits) labels.push_back(textOf(f.child("label")));
-        auto level = levelShown(header, fruits.size());
+        auto level = levelShown(header, labels);
         if (!level) return s.fail(fmt::format("no quiz asks \"{}\"", header));
         // What is left to eat: the answers whose fruits are still out.
         std::vector<std::string> gone = level->options;
@@ -80,23 +80,49 @@ class HungrySnakePlayer : public Player
             if (wantWrong) missed_ = true;
             return;
         }
-        size_t pick = choices[size_t(s.random().below(int(choices.size())))];
-        std::vector<Clip> others;
-        for (size_t i = 0; i < fruits.size(); ++i)
-            if (i != pick) others.push_back(fruits[i]);
-        auto route = path(s, head, fruits[pick], others);
+        // Of the fruits it may go for, the child takes one it can reach without brushing others.
+        ShuffleInPlace(s, choices);
+        size_t pick = choices.front();
+        std::vector<Point> route;
+        double best = -1e9;
+        for (size_t c : choices) {
+            std::vector<Clip> others;
+            for (size_t i = 0; i < fruits.size(); ++i)
+                if (i != c) others.push_back(fruits[i]);
+            auto [way, clear] = path(s, head, fruits[c], others);
+            if (clear > best) {
+                best = clear;
+                pick = c;
+                route = std::move(way);
+            }
+            if (clear > 0) break;
+        }
         if (route.empty()) return;
         Clip press = s.seen(head) ? head : s.findDeep("bg");
+        if (best < 0 && moves_ < 3) {
+            // Hemmed in: the child first steers the snake to open ground, and looks again there.
+            if (auto away = openGround(s, head, fruits)) {
+                ++moves_;
+                if (!s.dragThrough(press, *away)) s.dragThrough(s.findDeep("bg"), *away);
+                still_.restart();
+                return;
+            }
+        }
+        moves_ = 0;
         if (!s.dragThrough(press, route) && !s.dragThrough(s.findDeep("bg"), route)) return;
+        still_.restart();
+        // A way that may brush another fruit: what the snake eats on it says nothing of what
+        // the child meant, so it is not held against the game.
+        if (best < 0) return;
         if (wantWrong) missed_ = true;
         verdict_.expect(s, !wantWrong,
                         fmt::format("the fruit {} under \"{}\"", labels[pick], header));
-        still_.restart();
     }
 
   private:
-    // The level on screen, found by its header and its number of fruits.
-    std::optional<Level> levelShown(const std::string& header, size_t fruits) const
+    // The level on screen, found by its header and the labels of its fruits still out.
+    std::optional<Level> levelShown(const std::string& header,
+                                    const std::vector<std::string>& labels) const
     {
         for (const XmlElement& g : games_) {
             for (const XmlElement& o : g.children) {
@@ -105,47 +131,49 @@ class HungrySnakePlayer : public Player
                 if (shown != header) continue;
                 Level l{splitAt(o.attr("OPTIONS")), splitAt(o.attr("RIGHTANS")),
                         g.attr("GameType") == "random"};
-                if (l.options.size() < fruits) continue;
-                return l;
+                std::vector<std::string> rest = l.options;
+                bool all = std::all_of(labels.begin(), labels.end(), [&](const std::string& x) {
+                    auto it = std::find(rest.begin(), rest.end(), x);
+                    if (it == rest.end()) return false;
+                    rest.erase(it);
+                    return true;
+                });
+                if (all) return l;
             }
         }
         return std::nullopt;
     }
 
-    // The finger's way from the head to the fruit, a few points a frame apart, straight when
-    // the way is clear, else through the point aside that keeps farthest from the other fruits.
-    std::vector<Point> path(Screen& s, const Clip& head, const Clip& fruit,
-                            const std::vector<Clip>& others) const
+    // A way to the spot that keeps farthest from every fruit on the way there, if one is clear.
+    std::optional<std::vector<Point>> openGround(Screen& s, const Clip& head,
+                                                 const std::vector<Clip>& fruits) const
     {
         Rect hit = head.child("hit").bounds(Clip());
-        double reach = std::max(hit.w, hit.h) / 2 + 0.03 * s.height();
-        Point from = head.bounds(Clip()).centre(), to = fruit.bounds(Clip()).centre();
-        auto clearance = [&](Point a, Point b) {
-            double least = 1e9;
-            for (const Clip& o : others) {
-                Rect r = o.bounds(Clip());
-                double d = segmentDistance(r.centre(), a, b) - std::max(r.w, r.h) / 2;
-                least = std::min(least, d);
-            }
-            return least;
-        };
-        std::vector<Point> corners;
-        if (clearance(from, to) < reach) {
-            double best = -1e9;
-            Point via;
-            for (int gx = 1; gx < 12; ++gx) {
-                for (int gy = 1; gy < 8; ++gy) {
-                    Point p{gx * s.width() / 12, gy * s.height() / 8};
-                    double c = std::min(clearance(from, p), clearance(p, to));
-                    if (c > best) {
-                        best = c;
-                        via = p;
-                    }
+        double reach = std::hypot(hit.w, hit.h) / 2 + 0.02 * s.height();
+        Point from = head.parent().localToGlobal(head.position());
+        double best = 0;
+        std::optional<Point> spot;
+        for (int gx = 1; gx < 16; ++gx) {
+            for (int gy = 2; gy < 10; ++gy) {
+                Point p{gx * s.width() / 16, gy * s.height() / 10};
+                double least = 1e9;
+                for (const Clip& f : fruits) {
+                    Rect r = f.bounds(Clip());
+                    least = std::min(least, segmentDistance(r.centre(), from, p) -
+                                                std::hypot(r.w, r.h) / 2 - reach);
+                }
+                if (least > best) {
+                    best = least;
+                    spot = p;
                 }
             }
-            corners.push_back(via);
         }
-        corners.push_back(to);
+        if (!spot) return std::nullopt;
+        return line(s, from, {*spot});
+    }
+
+    static std::vector<Point> line(Screen& s, Point from, const std::vector<Point>& corners)
+    {
         std::vector<Point> out;
         double stepLen = 0.015 * s.height();
         Point at = from;
@@ -156,8 +184,53 @@ class HungrySnakePlayer : public Player
                 out.push_back({at.x + (c.x - at.x) * i / n, at.y + (c.y - at.y) * i / n});
             at = c;
         }
-        for (int i = 0; i < 8; ++i) out.push_back(to);
+        for (int i = 0; i < 8; ++i) out.push_back(corners.back());
         return out;
+    }
+
+    static void ShuffleInPlace(Screen& s, std::vector<size_t>& v)
+    {
+        for (size_t i = v.size(); i > 1; --i)
+            std::swap(v[i - 1], v[size_t(s.random().below(int(i)))]);
+    }
+
+    // The finger's way from the head to the fruit, a few points a frame apart, straight when
+    // the way is clear, else through the point aside that keeps farthest from the other fruits;
+    // with how far it keeps clear of them (below 0: it may brush one).
+    std::pair<std::vector<Point>, double> path(Screen& s, const Clip& head, const Clip& fruit,
+                                               const std::vector<Clip>& others) const
+    {
+        Rect hit = head.child("hit").bounds(Clip());
+        double reach = std::hypot(hit.w, hit.h) / 2 + 0.02 * s.height();
+        Point from = head.position(), to = fruit.bounds(Clip()).centre();
+        from = head.parent().localToGlobal(from);
+        auto clearance = [&](Point a, Point b) {
+            double least = 1e9;
+            for (const Clip& o : others) {
+                Rect r = o.bounds(Clip());
+                double d = segmentDistance(r.centre(), a, b) - std::hypot(r.w, r.h) / 2 - reach;
+                least = std::min(least, d);
+            }
+            return least;
+        };
+        std::vector<Point> corners;
+        double clear = clearance(from, to);
+        if (clear < 0) {
+            Point via;
+            for (int gx = 1; gx < 16; ++gx) {
+                for (int gy = 1; gy < 10; ++gy) {
+                    Point p{gx * s.width() / 16, gy * s.height() / 10};
+                    double c = std::min(clearance(from, p), clearance(p, to));
+                    if (c > clear) {
+                        clear = c;
+                        via = p;
+                    }
+                }
+            }
+            if (clear > clearance(from, to)) corners.push_back(via);
+        }
+        corners.push_back(to);
+        return {line(s, from, corners), clear};
     }
 
     std::vector<XmlElement> games_;
@@ -166,6 +239,7 @@ class HungrySnakePlayer : public Player
     std::string lastHeader_;
     size_t lastLeft_ = 0;
     bool missed_ = false;
+    int moves_ = 0;  // moves in a row to open ground
 };
 
 }  // namespace
