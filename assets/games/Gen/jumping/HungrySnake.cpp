@@ -220,6 +220,53 @@ SymbolId fruit(MovieBuilder& mb)
     return f;
 }
 
+// Fruits that carry a picture to name rather than a word: a frame for each plane shape, solid
+// or clock time, labelled with what it shows, so that a level's options are frames in a row.
+const std::vector<std::string>& clockNumbers()
+{
+    static const std::vector<std::string> v = {"1", "2", "3", "4",  "5",  "6",
+                                               "7", "8", "9", "10", "11", "12"};
+    return v;
+}
+
+// The time each clock fruit shows, by its number: the times the answer voices tell.
+kit::ClockTime clockOf(int n)
+{
+    static constexpr kit::ClockTime times[] = {{1, 0},  {2, 15}, {3, 30},  {4, 0},
+                                               {5, 30}, {6, 15}, {7, 45},  {8, 0},
+                                               {9, 30}, {10, 0}, {11, 15}, {12, 45}};
+    return times[n - 1];
+}
+
+const std::vector<std::string>& pictureNames(std::string_view kind)
+{
+    if (kind == "plane") return kit::planeShapeNames();
+    if (kind == "solid") return kit::solidNames();
+    return clockNumbers();
+}
+
+SymbolId pictureFruit(MovieBuilder& mb, std::string_view kind)
+{
+    const auto& names = pictureNames(kind);
+    const Color colours[] = {pal::coral,  pal::blue,   pal::sun,  pal::right,
+                             pal::purple, pal::orange, pal::pink, pal::teal};
+    ClipBuilder f = mb.clip({}, int(names.size()));
+    const At centre = At(fruitSize / 2, fruitSize / 2);
+    for (int k = 1; k <= int(names.size()); ++k) {
+        const std::string& n = names[size_t(k - 1)];
+        SymbolId art = kind == "plane"   ? kit::planeShape(mb, n, colours[(k - 1) % 8], fruitSize)
+                       : kind == "solid" ? kit::solid(mb, n, colours[(k - 1) % 8], fruitSize)
+                                         : kit::analogClock(mb, clockOf(k), fruitSize);
+        f.place(art, {}, centre, k, k);
+        f.label(k, n);
+        f.stopAt(k);
+    }
+    f.place(drag::textField(mb, 100, {fruitSize / 2 - 110, fruitSize / 2 - 52, 220, 120},
+                            movie::Align::Centre, pal::ink, pal::white),
+            "label");
+    return f;
+}
+
 // A question tile from its left edge: plain, read out, next to fill.
 SymbolId tile(MovieBuilder& mb)
 {
@@ -260,7 +307,8 @@ void makeMovie(const Activity& a, MovieBuilder& mb)
     const Skin& s = skinOf(a);
     ClipBuilder main = mb.clip();
     for (int k = 1; k <= tileCount; ++k) main.place(tile(mb), fmt::format("Final{}", k));
-    SymbolId fr = fruit(mb), pt = part(mb, s);
+    std::string kind = a.arg("fruits");
+    SymbolId fr = kind.empty() ? fruit(mb) : pictureFruit(mb, kind), pt = part(mb, s);
     for (int k = 1; k <= fruitCount; ++k) main.place(fr, fmt::format("fruit{}", k));
     for (int k = partCount; k >= 1; --k) main.place(pt, fmt::format("part{}", k));
     main.place(head(mb, s), "head");
@@ -387,10 +435,23 @@ std::vector<std::string> check(const Activity& a)
             if (std::find(opts.begin(), opts.end(), x) == opts.end())
                 out.push_back("an answer no fruit carries: " + x);
         bool readOut = o.attr("highlightLetterQues") == "true";
-        bool voiced = !listOf(o, "hitterSound").empty() && !o.attr("hitterSound").empty();
+        // The clock quiz tells the time of its answer; the others say their answers' voices.
+        bool timeVoices = g.attr("name") == "Rozuv1_SpaceTime";
+        bool voiced = timeVoices || !o.attr("hitterSound").empty();
+        if (timeVoices && (ans.size() != 1 || !games::wholeNumber(ans[0]) ||
+                           std::atoi(ans[0].c_str()) < 1 || std::atoi(ans[0].c_str()) > 12))
+            out.push_back("the clock quiz asks for one time number from 1 to 12");
+        if (!a.arg("fruits").empty()) {
+            const auto& names = pictureNames(a.arg("fruits"));
+            for (size_t m = 0; m < opts.size(); ++m) {
+                size_t frame = size_t(o.intAttr("startno")) + m;
+                if (frame < 1 || frame > names.size() || names[frame - 1] != opts[m])
+                    out.push_back(fmt::format("fruit {} does not show {}", m + 1, opts[m]));
+            }
+        }
         if (readOut == voiced)
             out.push_back("a level must end by its read-out or by its voices, one of the two");
-        if (voiced && listOf(o, "hitterSound").size() != ans.size())
+        if (voiced && !timeVoices && listOf(o, "hitterSound").size() != ans.size())
             out.push_back("one answer voice per answer: " + o.attr("RIGHTANS"));
         if (g.attr("GameType") != "random" &&
             size_t(std::count(q.begin(), q.end(), "_")) != ans.size())

@@ -54,7 +54,11 @@ class HungrySnakePlayer : public Player
         if (!still_.settled(std::round(sizes * 1e4), 6) || fruits.empty()) return;
         std::string header = textOf(s.findDeep("topheader"));
         std::vector<std::string> labels;
-        for (const Clip& f : fruits) labels.push_back(textOf(f.child("label")));
+        // A fruit says what it is by its label, or, with the label hidden, by what it shows.
+        for (const Clip& f : fruits) {
+            Clip label = f.child("label");
+            labels.push_back(s.seen(label) ? textOf(label) : f.currentLabel().value_or(""));
+        }
         auto level = levelShown(header, labels);
         if (!level) return s.fail(fmt::format("no quiz asks \"{}\"", header));
         // What is left to eat: the answers whose fruits are still out.
