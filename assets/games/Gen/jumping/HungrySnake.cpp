@@ -267,6 +267,22 @@ SymbolId pictureFruit(MovieBuilder& mb, std::string_view kind)
     return f;
 }
 
+// The fractions the fraction box shows, a frame each, named as the box's frames are.
+constexpr std::pair<int, int> boxFractions[] = {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {3, 4}, {2, 4}};
+
+SymbolId fractionBox(MovieBuilder& mb)
+{
+    ClipBuilder b = mb.clip({}, int(std::size(boxFractions)));
+    b.place(drag::panel(mb, {300, 300}));
+    for (int k = 1; k <= int(std::size(boxFractions)); ++k) {
+        auto [shaded, parts] = boxFractions[k - 1];
+        b.place(kit::fraction(mb, shaded, parts, "pizza", 250), {}, At(), k, k);
+        b.label(k, fmt::format("{}/{}", shaded, parts));
+        b.stopAt(k);
+    }
+    return b;
+}
+
 // A question tile from its left edge: plain, read out, next to fill.
 SymbolId tile(MovieBuilder& mb)
 {
@@ -313,6 +329,7 @@ void makeMovie(const Activity& a, MovieBuilder& mb)
     for (int k = partCount; k >= 1; --k) main.place(pt, fmt::format("part{}", k));
     main.place(head(mb, s), "head");
     main.place(drag::field(mb, 40, {-100, -30, 200, 60}), "lvl");
+    if (a.arg("fractionBox") == "true") main.place(fractionBox(mb), "blueBox");
     ClipBuilder root = mb.clip();
     root.place(kit::backdrop(mb, a.arg("backdrop")), "bg");
     root.place(main, "mainAct");

@@ -59,7 +59,10 @@ class HungrySnakePlayer : public Player
             Clip label = f.child("label");
             labels.push_back(s.seen(label) ? textOf(label) : f.currentLabel().value_or(""));
         }
-        auto level = levelShown(header, labels);
+        // A fraction in the box is written with the fruits' numbers.
+        std::string box;
+        if (Clip b = area.find("blueBox"); b && s.seen(b)) box = b.currentLabel().value_or("");
+        auto level = levelShown(header, labels, box);
         if (!level) return s.fail(fmt::format("no quiz asks \"{}\"", header));
         // What is left to eat: the answers whose fruits are still out.
         std::vector<std::string> gone = level->options;
@@ -126,7 +129,8 @@ class HungrySnakePlayer : public Player
   private:
     // The level on screen, found by its header and the labels of its fruits still out.
     std::optional<Level> levelShown(const std::string& header,
-                                    const std::vector<std::string>& labels) const
+                                    const std::vector<std::string>& labels,
+                                    const std::string& box) const
     {
         for (const XmlElement& g : games_) {
             for (const XmlElement& o : g.children) {
@@ -142,6 +146,9 @@ class HungrySnakePlayer : public Player
                     rest.erase(it);
                     return true;
                 });
+                if (!box.empty() && l.answers.size() == 2 &&
+                    l.answers[0] + "/" + l.answers[1] != box)
+                    continue;
                 if (all) return l;
             }
         }
