@@ -240,12 +240,7 @@ void Gen_HungrySnake::fn_level_select()
         parts.push_back(p);
         partScales.push_back(p.scaleX());
     }
-    // The body starts as a straight line above the head.
-    Point at = head.position();
-    for (const Clip& p : parts) {
-        at.y -= 0.89 * p.width();
-        p.moveTo(at);
-    }
+    // The parts wait straight above the head, so the chain lays the body out as a line above it.
     step = {0, -1};
     layChain();
     loadInstructions();
@@ -500,7 +495,7 @@ void Gen_HungrySnake::onEnterFrameHandler()
     layChain();
     Rect hit = head.child("hit").bounds(mainAct);
     for (const Clip& f : std::vector<Clip>(fruits)) {
-        if (answersArray.empty() || frameId_ < 0) break;
+        if (answersArray.empty()) break;
         if (f.visible() && f.bounds(mainAct).intersects(hit)) judge(f);
     }
 }
