@@ -281,7 +281,6 @@ void Gen_HungrySnake::stopInstructions()
 void Gen_HungrySnake::setQuestion()
 {
     const Level& l = level();
-    levelOver = false;
     engine().preload(
         appFile((eatsUnderwater(contentId) ? "CommonSounds/eating" : "CommonSounds/y_activities") +
                 l.rightwrongfinal[0]));
@@ -636,7 +635,6 @@ void Gen_HungrySnake::answerVoice(const std::string& label)
 
 void Gen_HungrySnake::levelEnd()
 {
-    levelOver = true;
     if (level().highlightLetter == "true") {
         readOut();
         return;

@@ -92,7 +92,7 @@ class Gen_HungrySnake : public GameBase
     std::string gameType, contentId;
     Point target, step;
     bool isTargetAngleReached = false, isTargetMovePointReached = false, isMouseDown = false;
-    bool downListened = false, steering = false;
+    bool downListened = false;
     int frameId_ = -1;
     Clip head, topheader, lvl, blueBox, finalconfity, QuestionMC;
     std::vector<Clip> parts, fruits, tiles;
@@ -101,7 +101,7 @@ class Gen_HungrySnake : public GameBase
     size_t globalK = 0;
     int index = -1, hitterCount = 0, letterIndex = -1;
     std::string word;
-    bool playLetterBool = true, levelOver = false;
+    bool playLetterBool = true;
     Channel instSnd, instSnd2, optionSound;
     Timer tmr_colour;
 };
