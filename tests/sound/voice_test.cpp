@@ -17,6 +17,7 @@
 #include <fmt/format.h>
 
 #include <pocketsphinx.h>
+#include <sphinxbase/err.h>
 
 #include "process.h"
 #include "soundgen.h"
@@ -136,10 +137,13 @@ std::vector<std::string> recognise(const std::vector<fs::path>& raws)
     const std::string hmm = std::string(model) + "/en-us",
                       lm = std::string(model) + "/en-us.lm.bin",
                       dict = std::string(model) + "/cmudict-en-us.dict";
+    // The recogniser's log is one file for the whole process, and a decoder given a log file of
+    // its own closes the one before it: decoders made side by side would write to closed files.
+    // So logging is switched off once, before any decoder is made.
+    err_set_logfp(nullptr);
     parallelFor(jobs, [&](size_t part) {
-        cmd_ln_t* config =
-            cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.c_str(), "-lm", lm.c_str(), "-dict",
-                        dict.c_str(), "-logfn", "/dev/null", nullptr);
+        cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.c_str(), "-lm",
+                                       lm.c_str(), "-dict", dict.c_str(), nullptr);
         ps_decoder_t* ps = config ? ps_init(config) : nullptr;
         if (!ps) throw std::runtime_error("the recogniser's model would not load");
         cmn_t* cmn = ps_get_feat(ps)->cmn_struct;

@@ -259,6 +259,14 @@ track horn: muted-trumpet volume=100
           synth({"synth", "0.08", "whitenoise", "gain", "-4", "highpass", "2000", "fade", "q",
                  "0.001", "0.08", "0.07"},
                 0, -3)}},
+        // A white star pops up and twinkles down.
+        {"whitestaranimationnew", {notes(R"(tempo: 300
+meter: 6/4
+track glint: glockenspiel volume=100 reverb=80
+  | c8:1/2 g7 e7 c7 g6:4 |
+track shimmer: celesta volume=70 reverb=100
+  | r:1 c8:1 g7:4 |
+)")}},
         {"stareffect", {notes(R"(tempo: 240
 meter: 6/4
 track glint: glockenspiel volume=100 reverb=90
@@ -442,6 +450,7 @@ track bow: violin volume=110 reverb=70
         {"LaughGirl3", {speech("tee hee!", 1.7, 0, 0)}},
         {"LaughBoy1", {speech("ha ha ha!", 1.35, 0, 0)}},
         {"LaughBoy3", {speech("ho ho ho!", 1.3, 0, 0)}},
+        {"LaughBoy11", {speech("hah hah!", 1.25, 0, 0), speech("hee!", 1.45, 0.45, -4)}},
         {"DogSingleBark1",
          {synth({"synth", "0.16", "sawtooth", "420", "gain", "-6", "bend", "0.005,-950,0.12",
                  "lowpass", "1600", "fade", "q", "0.005", "0.16", "0.1"}),
@@ -482,9 +491,18 @@ track bow: violin volume=110 reverb=70
         {"Whistle17",
          {warble("0.42", "620/1500", "7", "20", "0.02", "0.08"),
           warble("0.16", "1500", "9", "25", "0.01", "0.06", 0.44, -2)}},
+        // Two strokes of an oar: the blade dips, pulls through the water and lifts out.
+        {"rowing",
+         {synth({"synth", "0.5", "brownnoise", "gain", "-4", "bandpass", "600", "400", "fade", "h",
+                 "0.08", "0.5", "0.3"}),
+          synth({"synth", "0.5", "brownnoise", "gain", "-4", "bandpass", "700", "400", "fade", "h",
+                 "0.08", "0.5", "0.3"},
+                0.75),
+          tone("0.05", "500/300", "0.003", "0.04", 0.02, -10),
+          tone("0.05", "520/320", "0.003", "0.04", 0.77, -10)}},
         {"WaterSplash4",
-         {synth({"synth", "0.55", "pinknoise", "gain", "-3", "lowpass", "1800", "fade", "q",
-                 "0.003", "0.55", "0.5"}),
+         {synth({"synth", "0.55", "pinknoise", "gain", "-3", "highpass", "60", "lowpass", "1800",
+                 "fade", "q", "0.003", "0.55", "0.5"}),
           tone("0.07", "700/1400", "0.003", "0.05", 0.18, -6),
           tone("0.06", "900/1700", "0.003", "0.05", 0.3, -8)}},
         // Each step a soft thud and the scuff of a sole, which is what a small speaker plays.

@@ -351,10 +351,10 @@ void GameBase::popIn(const Clip& c, double seconds, std::function<void()> done)
                          {.onComplete = std::move(done)});
 }
 
-void GameBase::buddiesAct(std::string_view label)
+void GameBase::buddiesAct(std::string_view label, const Clip& holder)
 {
     // A game that lays out its own scene keeps its characters in its root.
-    Clip scene = mainAct ? mainAct : _mainMc;
+    Clip scene = holder ? holder : mainAct ? mainAct : _mainMc;
     if (!scene) return;
     auto buddies = scene.childrenNamedLike("buddy");
     buddiesIdle_.stop();
@@ -366,6 +366,16 @@ void GameBase::buddiesAct(std::string_view label)
             if (buddy.hasLabel("idle")) buddy.gotoAndStop("idle");
         }
     });
+}
+
+Clip GameBase::standBuddy(double share, bool left) const
+{
+    Clip buddy = _mainMc.child("buddy");
+    scalingheight(buddy, share);
+    double edge = std::max(0.0, (_width - _height * 4 / 3) / 2);
+    double x = edge + 0.6 * buddy.width();
+    placing(buddy, left ? x : _width - x, 0.985 * _height);
+    return buddy;
 }
 
 void GameBase::pointHintAt(const Clip& hand, const Clip& target) const

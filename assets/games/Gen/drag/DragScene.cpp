@@ -24,17 +24,16 @@ build::SymbolId field(build::MovieBuilder& mb, double size, Rect box, std::strin
     return c;
 }
 
-build::SymbolId barArt(build::MovieBuilder& mb, double width)
+build::SymbolId barArt(build::MovieBuilder& mb, double width, Color face, Color lip)
 {
     using namespace kit::svg;
-    const double h = 104, r = 28, lip = 8;
+    const double h = 104, r = 28, lipH = 8;
     auto hanging = [&](double dy, double w) {
-        double x = -w / 2, bottom = h - lip + dy;
+        double x = -w / 2, bottom = h - lipH + dy;
         return fmt::format("M{0} 0H{1}V{2}Q{1} {3} {4} {3}H{5}Q{0} {3} {0} {2}Z", num(x),
                            num(x + w), num(bottom - r), num(bottom), num(x + w - r), num(x + r));
     };
-    std::string art =
-        path(hanging(lip, width), fill(pal::paperLip)) + path(hanging(0, width), fill(pal::paper));
+    std::string art = path(hanging(lipH, width), fill(lip)) + path(hanging(0, width), fill(face));
     return picture(mb, {-width / 2, 0, width, h}, art);
 }
 
@@ -110,11 +109,26 @@ namespace rz::content::drag {
 
 std::string tuneFor(std::string_view file)
 {
-    // The feeding game names its tracks itself, by round kind and whatever the topic: tunes for
-    // monsters at dinner. Activities of the other games name their topic's tune.
+    // The feeding, labelling and fishing games name their tracks themselves, whatever the topic.
+    // Activities of the other games name their topic's tune.
     static const std::pair<std::string_view, std::string_view> tunes[] = {
-        {"Gr1Bg3", "Monster Munch"},    {"Gr1Bg11", "Toy Parade"},    {"Gr1Bg20", "Starry Night"},
-        {"Gr1Bg24", "Busy Bees Quick"}, {"Gr1Bg25", "Bubble Bounce"}, {"Gr1Bg26", "Monster Munch"},
+        {"Gr1Bg3", "Monster Munch"},
+        {"Gr1Bg11", "Toy Parade"},
+        {"Gr1Bg20", "Starry Night"},
+        {"Gr1Bg24", "Busy Bees Quick"},
+        {"Gr1Bg25", "Bubble Bounce"},
+        {"Gr1Bg26", "Monster Munch"},
+        // The labelling game's cycle of tracks.
+        {"Gr1Bg4", "Build a Chart"},
+        {"Gr1Bg6", "Shape Shuffle"},
+        {"Gr1Bg7", "Pizza Party"},
+        {"Gr1Bg9", "Word Wagon"},
+        {"Gr1Bg10", "Inch by Inch"},
+        {"Gr1Bg12", "Letter Lane"},
+        {"Gr1Bg13", "Story Steps"},
+        {"Gr1Bg16", "Sound Garden"},
+        {"Gr1Bg18", "Far Away Places"},
+        {"Gr1Bg23", "Build a Chart"},
     };
     std::string_view stem = file.substr(0, file.rfind(".mp3"));
     for (auto& [name, tune] : tunes) {

@@ -14,7 +14,8 @@ namespace rz::content::drag {
 
 // A bar hanging from the top edge, 104 high. Scaled to 0.1 H, the text that barText places on it
 // stays above the smallest size a child is shown.
-build::SymbolId barArt(build::MovieBuilder& mb, double width = 1240);
+build::SymbolId barArt(build::MovieBuilder& mb, double width = 1240,
+                       Color face = kit::palette::paper, Color lip = kit::palette::paperLip);
 build::SymbolId barText(build::MovieBuilder& mb, double width = 1240);
 // A clip holding an empty bold text field named `name`, for the game to fill.
 build::SymbolId field(build::MovieBuilder& mb, double size, Rect box, std::string_view name = "txt",

@@ -1,0 +1,116 @@
+// A child playing the labelling game. It reads the question and the picture as the scene's
+// reading says, drags a label onto its place, with mistakes tries a wrong one first in each
+// round, and waits for the answer before it moves again.
+
+#include <fmt/format.h>
+
+#include "reading.h"
+
+namespace rz::play::label {
+
+namespace {
+std::vector<Reading>& readings()
+{
+    static std::vector<Reading> all;
+    return all;
+}
+}  // namespace
+
+void addReading(Reading r)
+{
+    readings().push_back(std::move(r));
+}
+
+std::string labelText(const Clip& label)
+{
+    Clip t = label.find("txt");
+    return t ? t.text() : std::string();
+}
+
+std::vector<Clip> seenLabels(Screen& s, const Clip& bg)
+{
+    std::vector<Clip> out;
+    for (auto& c : bg.childrenNamedLike("object")) {
+        if (s.seen(c)) out.push_back(c);
+    }
+    return out;
+}
+
+namespace {
+
+class LabellingPlayer : public Player
+{
+  public:
+    void frame(Screen& s) override
+    {
+        for (auto& h : s.newlyHeard()) {
+            bool right = h == "2_RightAnswerSound.mp3", wrong = h == "1_WrongAnswerSound.mp3";
+            if (right || wrong) waiting_ = false;
+            verdict_.heard(s, right, wrong);
+        }
+        // A celebration ends a round: the next one earns its own wrong try, also where every
+        // round asks the same question.
+        for (auto* name : {"miniconfity", "finalconfity"}) {
+            Clip c = s.findDeep(name);
+            if (c && s.seen(c)) {
+                wrongTried_ = false;
+                return;
+            }
+        }
+        Clip bg = s.findDeep("BG");
+        // A drop is answered by a sound; one that a sound still playing keeps silent is given up
+        // on after a while.
+        if (waiting_ && s.frame() < waitingSince_ + 90) return;
+        waiting_ = false;
+        if (!bg || !s.seen(bg)) return;
+        // A right or wrong sound is not started again while it plays, so the next label waits
+        // for its end: only then does each move get its own answer.
+        if (s.hearing("2_RightAnswerSound") || s.hearing("1_WrongAnswerSound")) return;
+        const Reading* reading = nullptr;
+        for (auto& r : readings()) {
+            if (r.knows(s, bg)) reading = &r;
+        }
+        if (!reading) return s.fail("a labelling scene that no reading knows");
+        Clip question = s.findDeep("question");
+        std::string round = question ? question.text() : std::string();
+        if (round != round_) {
+            round_ = round;
+            wrongTried_ = false;
+        }
+        std::vector<Move> moves = reading->moves(s, bg);
+        if (moves.empty()) return;
+        Move m = moves.front();
+        bool right = true;
+        if (s.mistakes() && !wrongTried_) {
+            wrongTried_ = true;
+            if (reading->wrong) {
+                if (auto w = reading->wrong(s, bg)) {
+                    m = *w;
+                    right = false;
+                }
+            } else {
+                for (auto& l : seenLabels(s, bg)) {
+                    if (l == m.label) continue;
+                    m.label = l;
+                    right = false;
+                    break;
+                }
+            }
+        }
+        verdict_.expect(s, right, fmt::format("{} onto {}", labelText(m.label), m.onto.name()));
+        waiting_ = s.drag(m.label, m.onto.bounds(Clip()).centre());
+        waitingSince_ = s.frame();
+    }
+
+  private:
+    bool waiting_ = false, wrongTried_ = false;
+    uint64_t waitingSince_ = 0;
+    std::string round_;
+    Verdict verdict_;
+};
+
+}  // namespace
+
+ROZUV_PLAYER(Gen_Labelling, LabellingPlayer)
+
+}  // namespace rz::play::label
