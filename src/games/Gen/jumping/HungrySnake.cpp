@@ -16,15 +16,6 @@ constexpr std::string_view steerTag = "steer", downTag = "down";
 constexpr Color keyColour{0, 0, 205, 255};
 constexpr double wrongPauseMs = 500;
 
-// The contents whose eat sound is a crunch from the eating folder.
-bool eatsUnderwater(std::string_view id)
-{
-    static constexpr std::array<std::string_view, 5> ids = {
-        "Rozuv1_Underwater2DShapes", "Rozuv1_Underwater3DShapes", "Rozuv1_UnderwaterWords",
-        "Rozuv1_SightWordsShark", "Rozuv1_HungryShark"};
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
 // The contents whose answer voices lie in the shared voices rather than the sound folder.
 bool speaksShared(std::string_view id)
 {
@@ -84,6 +75,15 @@ double numberOf(const std::string& s, double fallback)
 }
 
 }  // namespace
+
+std::string_view snakeEatFolder(std::string_view contentId)
+{
+    static constexpr std::array<std::string_view, 5> sea = {
+        "Rozuv1_Underwater2DShapes", "Rozuv1_Underwater3DShapes", "Rozuv1_UnderwaterWords",
+        "Rozuv1_SightWordsShark", "Rozuv1_HungryShark"};
+    bool crunch = std::find(sea.begin(), sea.end(), contentId) != sea.end();
+    return crunch ? "CommonSounds/eating" : "CommonSounds/y_activities";
+}
 
 MarkedText markedSpan(std::string_view text)
 {
@@ -281,9 +281,7 @@ void Gen_HungrySnake::stopInstructions()
 void Gen_HungrySnake::setQuestion()
 {
     const Level& l = level();
-    engine().preload(
-        appFile((eatsUnderwater(contentId) ? "CommonSounds/eating" : "CommonSounds/y_activities") +
-                l.rightwrongfinal[0]));
+    engine().preload(appFile(std::string(snakeEatFolder(contentId)) + l.rightwrongfinal[0]));
     engine().preload(appFile("CommonSounds/y_activities" + l.rightwrongfinal[1]));
     answersArray = l.answers;
     arrangeQuestion();
@@ -573,9 +571,7 @@ void Gen_HungrySnake::eatTween(const Clip& fruit)
     listenSteering(false);
     listenDown(false);
     index = -1;
-    std::string eat =
-        (eatsUnderwater(contentId) ? "CommonSounds/eating" : "CommonSounds/y_activities") +
-        level().rightwrongfinal[0];
+    std::string eat = std::string(snakeEatFolder(contentId)) + level().rightwrongfinal[0];
     std::string label = fruit.child("label").text();
     rippleStep(
         0.1,
@@ -639,8 +635,8 @@ void Gen_HungrySnake::levelEnd()
         readOut();
         return;
     }
+    // The level is over at once; its celebration waits for the last answer's voice.
     ++currentLevel;
-    ++LevelsDone;
 }
 
 void Gen_HungrySnake::readOut()
@@ -662,43 +658,33 @@ void Gen_HungrySnake::readOut()
         if (!playLetterBool) return;
         playLetterBool = false;
         ++currentLevel;
-        ++LevelsDone;
-        celebrate();
+        playConfity();
     });
 }
 
 void Gen_HungrySnake::confitty()
 {
     hitterCount = 0;
-    celebrate();
+    playConfity();
 }
 
-void Gen_HungrySnake::celebrate()
+GameBase::Celebration Gen_HungrySnake::roundEndCelebration()
+{
+    stopInstructions();
+    return GameBase::roundEndCelebration();
+}
+
+GameBase::Celebration Gen_HungrySnake::gameEndCelebration()
 {
     stopInstructions();
     chimeChannel.stop();
-    chimeChannel = playEffect(sounds::chime);
-    if (LevelsDone >= loop) {
-        playSound(appFile(std::string(sounds::sharedVoices) + pickOne(praiseSet) + ".mp3"));
-        finalconfity.show();
-        finalconfity.gotoAndPlay(1);
-        finalconfity.onceAtEnd(owner, [this](const Clip& c) {
-            c.stop();
-            c.hide();
-            c.gotoAndStop(1);
-            dispatchEnd();
-        });
-        return;
-    }
-    miniconfity.show();
-    miniconfity.gotoAndPlay(1);
-    miniconfity.onceAtEnd(owner, [this](const Clip&) { nextLevelSnake(); });
+    return {.shown = finalconfity,
+            .sounds = {appFile(sounds::chime), sharedVoice(pickOne(praiseSet) + ".mp3")},
+            .height = 1.01};
 }
 
-void Gen_HungrySnake::nextLevelSnake()
+void Gen_HungrySnake::buildRound()
 {
-    miniconfity.hide();
-    miniconfity.gotoAndStop(1);
     letterIndex = -1;
     word.clear();
     playLetterBool = true;

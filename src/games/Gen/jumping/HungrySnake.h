@@ -31,6 +31,8 @@ double snakeHeading(Point from, Point to);
 // One turn of at most 15 degrees from `rotation` toward `target`; the second value is whether
 // the heading is reached.
 std::pair<double, bool> snakeTurn(double rotation, double target);
+// The folder of a content's eat sound: a crunch from the eating sounds for the sea contents.
+std::string_view snakeEatFolder(std::string_view contentId);
 // The vector of length s from `from` toward `to`; `previous` when the two points are the same.
 Point stepVector(Point from, Point to, double s, Point previous);
 
@@ -44,9 +46,14 @@ class Gen_HungrySnake : public GameBase
 
   protected:
     void startGame() override;
-    void buildRound() override {}
+    void buildRound() override;
     void teardown() override;
     std::string_view musicAttribute() const override { return ""; }
+    int roundsPerGame() const override { return loop; }
+    // The home button takes taps for the whole game, the celebrations included.
+    bool homeRestsBetweenRounds() const override { return false; }
+    Celebration roundEndCelebration() override;
+    Celebration gameEndCelebration() override;
 
   private:
     struct Level
@@ -82,12 +89,10 @@ class Gen_HungrySnake : public GameBase
     void levelEnd();
     void readOut();
     void confitty();
-    void celebrate();
-    void nextLevelSnake();
 
     std::vector<Level> levels_;
     std::vector<int> order_;
-    int currentLevel = 0, LevelsDone = 0, loop = 0;
+    int currentLevel = 0, loop = 0;
     double speed = 0, scaleHead = 0, scaleOptMC = 0.12;
     std::string gameType, contentId;
     Point target, step;
