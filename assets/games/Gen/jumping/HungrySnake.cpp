@@ -7,6 +7,7 @@
 
 #include "content/content_class.h"
 #include "games/Gen/drag/DragScene.h"
+#include "games/Gen/jumping/HungrySnake.h"
 #include "games/base/sounds.h"
 #include "games/base/text_parts.h"
 #include "kit/kit.h"
@@ -29,15 +30,47 @@ constexpr int fruitCount = 8, tileCount = 10, partCount = 8;
 constexpr int fruitFrames = 16;
 constexpr double headR = 100, partR = 60, fruitSize = 200, tileW = 140, tileH = 150;
 
-// What a skin looks like: its body colours and what its head wears.
+// What a skin looks like: its body colours, what its head wears and its own face.
 enum class Feature
 {
-    Fin,       // a shark's fin and gills
-    NoseCone,  // a rocket's cone and porthole
+    Fin,       // a shark's fin
+    Spout,     // a whale's water spout
+    Flippers,  // a dolphin's side flippers
+    Tail,      // a fish's fan tail
+    NoseCone,  // a rocket's cone and fins
+    Dome,      // a spaceship's glass dome and ring
+    Flame,     // a comet's tail of fire
     Cab,       // a truck's cab and wheels
-    Bow,       // a kite's bow and tail ribbons
+    Hitch,     // a trailer's tow bar and wheels
+    Spoiler,   // a racing car's spoiler and wheels
+    Chimney,   // a train's funnel with its puff
+    Bow,       // a kite's bow
+    Crest,     // a dragon's spikes
     Horns,     // a little monster's horns
+    Antennae,  // feelers on stalks
+    Tongue,    // a snake's forked tongue, over the mouth
     Ears,      // round ears
+    BigEars,   // large round ears with pink inside
+};
+
+enum class Eyes
+{
+    Round,    // plain round eyes
+    Big,      // large eyes with two sparkles
+    Lashes,   // round eyes with lashes
+    Goggles,  // eyes behind round windows
+    Patches,  // eyes on dark patches
+    One,      // a single big eye
+};
+
+enum class Mark
+{
+    None,
+    Freckles,
+    Whiskers,
+    Spots,
+    Stripe,  // a band across the brow
+    Teeth,   // two front teeth under the smile
 };
 
 struct Skin
@@ -45,29 +78,32 @@ struct Skin
     std::string_view name;
     Color body, belly;
     Feature feature;
+    Eyes eyes;
+    Mark mark;
 };
 
 constexpr Skin skins[] = {
-    {"shark", pal::rgb(0x6FA8DC), pal::rgb(0xE8F3FB), Feature::Fin},
-    {"whale", pal::rgb(0x3D6FD9), pal::rgb(0xCFE0FF), Feature::Fin},
-    {"dolphin", pal::rgb(0x8FB8D8), pal::rgb(0xF0F7FC), Feature::Fin},
-    {"fish", pal::orange, pal::sunHalo, Feature::Fin},
-    {"rocket", pal::rgb(0xE4ECF5), pal::coral, Feature::NoseCone},
-    {"spaceship", pal::purple, pal::lemon, Feature::NoseCone},
-    {"comet", pal::sun, pal::rgb(0xFFF7D6), Feature::NoseCone},
-    {"truck", pal::coral, pal::sunHalo, Feature::Cab},
-    {"trailer", pal::teal, pal::mintPanel, Feature::Cab},
-    {"car", pal::blue, pal::skyPanel, Feature::Cab},
-    {"train", pal::right, pal::rightFace, Feature::Cab},
-    {"kite", pal::pink, pal::rosePanel, Feature::Bow},
-    {"dragon", pal::grass, pal::grassLight, Feature::Horns},
-    {"monster", pal::purple, pal::lilacPanel, Feature::Horns},
-    {"caterpillar", pal::grassDark, pal::lemon, Feature::Horns},
-    {"snake", pal::right, pal::lemon, Feature::Horns},
-    {"bear", pal::wood, pal::peachPanel, Feature::Ears},
-    {"mouse", pal::rgb(0xB8B8C8), pal::rosePanel, Feature::Ears},
-    {"panda", pal::rgb(0xF4F4F4), pal::rgb(0x3A3A48), Feature::Ears},
-    {"ladybird", pal::coral, pal::rgb(0x3A3A48), Feature::Ears},
+    {"shark", pal::rgb(0x6FA8DC), pal::rgb(0xE8F3FB), Feature::Fin, Eyes::Round, Mark::Stripe},
+    {"whale", pal::rgb(0x3D6FD9), pal::rgb(0xCFE0FF), Feature::Spout, Eyes::Big, Mark::Freckles},
+    {"dolphin", pal::rgb(0x8FB8D8), pal::rgb(0xF0F7FC), Feature::Flippers, Eyes::Lashes,
+     Mark::None},
+    {"fish", pal::orange, pal::sunHalo, Feature::Tail, Eyes::Big, Mark::Stripe},
+    {"rocket", pal::rgb(0xE4ECF5), pal::coral, Feature::NoseCone, Eyes::Goggles, Mark::None},
+    {"spaceship", pal::purple, pal::lemon, Feature::Dome, Eyes::One, Mark::Spots},
+    {"comet", pal::sun, pal::rgb(0xFFF7D6), Feature::Flame, Eyes::Lashes, Mark::Freckles},
+    {"truck", pal::coral, pal::sunHalo, Feature::Cab, Eyes::Goggles, Mark::Teeth},
+    {"trailer", pal::teal, pal::mintPanel, Feature::Hitch, Eyes::Round, Mark::Freckles},
+    {"car", pal::blue, pal::skyPanel, Feature::Spoiler, Eyes::Big, Mark::Stripe},
+    {"train", pal::right, pal::rightFace, Feature::Chimney, Eyes::Goggles, Mark::Freckles},
+    {"kite", pal::pink, pal::rosePanel, Feature::Bow, Eyes::Lashes, Mark::Spots},
+    {"dragon", pal::grass, pal::grassLight, Feature::Crest, Eyes::Big, Mark::Teeth},
+    {"monster", pal::purple, pal::lilacPanel, Feature::Horns, Eyes::One, Mark::Teeth},
+    {"caterpillar", pal::grassDark, pal::lemon, Feature::Antennae, Eyes::Big, Mark::Spots},
+    {"snake", pal::right, pal::lemon, Feature::Tongue, Eyes::Round, Mark::Spots},
+    {"bear", pal::wood, pal::peachPanel, Feature::Ears, Eyes::Round, Mark::None},
+    {"mouse", pal::rgb(0xB8B8C8), pal::rosePanel, Feature::BigEars, Eyes::Big, Mark::Whiskers},
+    {"panda", pal::rgb(0xF4F4F4), pal::rgb(0x3A3A48), Feature::Ears, Eyes::Patches, Mark::None},
+    {"ladybird", pal::coral, pal::rgb(0x3A3A48), Feature::Antennae, Eyes::Lashes, Mark::Spots},
 };
 
 const Skin* skinNamed(std::string_view name)
@@ -77,6 +113,12 @@ const Skin* skinNamed(std::string_view name)
     return nullptr;
 }
 
+std::string wheels(double y)
+{
+    return circle({-105, y}, 32, fill(pal::ink)) + circle({105, y}, 32, fill(pal::ink)) +
+           circle({-105, y}, 12, fill(pal::stone)) + circle({105, y}, 12, fill(pal::stone));
+}
+
 // What the head wears, drawn behind its face; the head faces down, so it lies toward -y.
 std::string wear(const Skin& s)
 {
@@ -84,21 +126,93 @@ std::string wear(const Skin& s)
     switch (s.feature) {
         case Feature::Fin:
             return path("M-30 -80 L10 -170 L40 -70 Z", fill(lip));
+        case Feature::Spout:
+            return path("M0 -90 Q-10 -150 -60 -170 M0 -90 Q10 -150 60 -170 M0 -90 L0 -175",
+                        stroke(pal::skyPanel, 16)) +
+                   circle({0, -178}, 16, fill(pal::skyPanel));
+        case Feature::Flippers:
+            return path(
+                       "M-85 0 Q-160 20 -150 80 Q-110 40 -80 40 Z M85 0 Q160 20 150 80 Q110 40 "
+                       "80 40 Z",
+                       fill(lip)) +
+                   path("M-20 -90 Q10 -160 40 -90 Z", fill(lip));
+        case Feature::Tail:
+            return path("M0 -80 L-90 -170 Q0 -130 90 -170 Z", fill(pal::coral));
         case Feature::NoseCone:
             return path("M-70 -40 L0 -150 L70 -40 Z", fill(s.belly)) +
                    path("M-90 40 L-140 110 L-80 90 Z M90 40 L140 110 L80 90 Z", fill(s.belly));
+        case Feature::Dome:
+            return ellipse({0, 10}, 150, 36, fill(pal::lemon)) +
+                   ellipse({0, -70}, 70, 60, fill(pal::rgb(0xBFE6FF, 220)));
+        case Feature::Flame:
+            return path(
+                       "M-60 -60 Q-70 -150 -20 -190 Q-10 -130 0 -120 Q20 -180 60 -200 Q50 -120 "
+                       "60 -60 Z",
+                       fill(pal::orange)) +
+                   path("M-30 -70 Q-30 -130 0 -150 Q20 -110 30 -70 Z", fill(pal::lemon));
         case Feature::Cab:
             return rect({-95, -140, 190, 90}, 20, fill(lip)) +
-                   rect({-70, -130, 140, 50}, 12, fill(pal::skyPanel)) +
-                   circle({-100, 60}, 30, fill(pal::ink)) + circle({100, 60}, 30, fill(pal::ink));
+                   rect({-70, -130, 140, 50}, 12, fill(pal::skyPanel)) + wheels(60);
+        case Feature::Hitch:
+            return rect({-12, -170, 24, 90}, 8, fill(pal::stone)) +
+                   circle({0, -172}, 20, fill(pal::ink)) + wheels(-20);
+        case Feature::Spoiler:
+            return rect({-120, -150, 240, 26}, 10, fill(pal::coral)) +
+                   rect({-70, -130, 20, 50}, 4, fill(lip)) +
+                   rect({50, -130, 20, 50}, 4, fill(lip)) + wheels(40);
+        case Feature::Chimney:
+            return rect({-30, -160, 60, 90}, 10, fill(pal::ink)) +
+                   circle({-20, -185}, 26, fill(pal::cloud)) +
+                   circle({20, -205}, 20, fill(pal::cloud)) + wheels(70);
         case Feature::Bow:
             return path("M0 -95 L-80 -150 L-80 -60 Z M0 -95 L80 -150 L80 -60 Z", fill(s.belly)) +
                    circle({0, -95}, 18, fill(lip));
+        case Feature::Crest:
+            return path("M-60 -70 L-50 -130 L-20 -90 L0 -150 L20 -90 L50 -130 L60 -70 Z",
+                        fill(pal::orange));
         case Feature::Horns:
             return path("M-60 -70 L-80 -140 L-25 -90 Z M60 -70 L80 -140 L25 -90 Z",
                         fill(pal::lemon));
-        case Feature::Ears:
-            return circle({-75, -65}, 38, fill(lip)) + circle({75, -65}, 38, fill(lip));
+        case Feature::Antennae:
+            return path("M-30 -85 Q-50 -140 -80 -150 M30 -85 Q50 -140 80 -150",
+                        stroke(pal::ink, 8)) +
+                   circle({-80, -150}, 16, fill(s.belly == pal::lemon ? pal::coral : pal::ink)) +
+                   circle({80, -150}, 16, fill(s.belly == pal::lemon ? pal::coral : pal::ink));
+        case Feature::Tongue:
+            return {};
+        case Feature::Ears: {
+            // A panda's ears are as dark as its eye patches.
+            Color ear = s.eyes == Eyes::Patches ? pal::rgb(0x3A3A48) : lip;
+            return circle({-75, -65}, 38, fill(ear)) + circle({75, -65}, 38, fill(ear));
+        }
+        case Feature::BigEars:
+            return circle({-85, -70}, 58, fill(lip)) + circle({85, -70}, 58, fill(lip)) +
+                   circle({-85, -70}, 36, fill(pal::pink)) + circle({85, -70}, 36, fill(pal::pink));
+    }
+    return {};
+}
+
+// The marks on the face itself, over the belly.
+std::string marks(const Skin& s)
+{
+    Color lip = darker(s.body, 0.25);
+    switch (s.mark) {
+        case Mark::None:
+        case Mark::Teeth:
+            return {};
+        case Mark::Freckles:
+            return circle({-72, 40}, 5, fill(lip)) + circle({-62, 54}, 5, fill(lip)) +
+                   circle({-82, 56}, 5, fill(lip)) + circle({72, 40}, 5, fill(lip)) +
+                   circle({62, 54}, 5, fill(lip)) + circle({82, 56}, 5, fill(lip));
+        case Mark::Whiskers:
+            return path("M-40 58 L-110 44 M-40 66 L-112 70 M40 58 L110 44 M40 66 L112 70",
+                        stroke(pal::ink, 4)) +
+                   ellipse({0, 50}, 14, 10, fill(pal::pink));
+        case Mark::Spots:
+            return circle({-55, -50}, 14, fill(lip)) + circle({50, -60}, 11, fill(lip)) +
+                   circle({0, -75}, 9, fill(lip));
+        case Mark::Stripe:
+            return path("M-92 -30 Q0 -60 92 -30", stroke(s.belly, 14));
     }
     return {};
 }
@@ -107,20 +221,36 @@ std::string wear(const Skin& s)
 std::string face(const Skin& s, int frame)
 {
     Color lip = darker(s.body, 0.25);
-    std::string art =
-        wear(s) + circle({0, 0}, headR, fill(s.body)) + ellipse({0, 30}, 70, 55, fill(s.belly)) +
+    std::string art = wear(s);
+    art +=
+        circle({0, 0}, headR, fill(s.body)) + ellipse({0, 30}, 70, 55, fill(s.belly)) +
         path(fmt::format("M{} 0 A{} {} 0 0 0 {} 0", -headR, headR, headR, headR), stroke(lip, 6));
-    for (double side : {-1.0, 1.0}) {
-        double x = side * 40;
-        art += circle({x, 10}, 26, fill(pal::white));
+    art += marks(s);
+    bool big = s.eyes == Eyes::Big;
+    double eyeR = big ? 32 : 26, pupil = big ? 17 : 13;
+    std::vector<double> sides =
+        s.eyes == Eyes::One ? std::vector<double>{0} : std::vector<double>{-1.0, 1.0};
+    for (double side : sides) {
+        double x = side * 40, r = s.eyes == Eyes::One ? 40 : eyeR;
+        if (s.eyes == Eyes::Patches) art += ellipse({x, 12}, 36, 30, fill(pal::rgb(0x3A3A48)));
+        if (s.eyes == Eyes::Goggles) art += circle({x, 10}, r + 10, fill(pal::stone));
+        art += circle({x, 10}, r, fill(pal::white));
         if (frame == 2) {
             art += path(fmt::format("M{} 0 L{} 20 M{} 20 L{} 0", x - 12, x + 12, x - 12, x + 12),
                         stroke(pal::ink, 6));
         } else {
-            art += circle({x, 18}, 13, fill(pal::ink)) + circle({x + 4, 13}, 4, fill(pal::white));
+            double p = s.eyes == Eyes::One ? 22 : pupil;
+            art +=
+                circle({x, 18}, p, fill(pal::ink)) + circle({x + 4, 13}, p / 3, fill(pal::white));
+            if (big) art += circle({x - 6, 24}, 3, fill(pal::white));
         }
-        art += circle({side * 70, 50}, 12, fill(pal::rgb(0xFF8FA0, 150)));
+        if (s.eyes == Eyes::Lashes)
+            art += path(fmt::format("M{} -14 L{} -26 M{} -16 L{} -30 M{} -14 L{} -26", x - 16,
+                                    x - 24, x, x, x + 16, x + 24),
+                        stroke(pal::ink, 5));
     }
+    for (double side : {-1.0, 1.0})
+        art += circle({side * 70, 50}, 12, fill(pal::rgb(0xFF8FA0, 150)));
     if (frame == 3) {
         art += ellipse({0, 70}, 32, 24, fill(pal::rgb(0x8A2E3B))) +
                ellipse({0, 80}, 16, 8, fill(pal::coral));
@@ -128,6 +258,11 @@ std::string face(const Skin& s, int frame)
         art += path("M-25 82 Q0 62 25 82", stroke(pal::ink, 6));
     } else {
         art += path("M-28 62 Q0 88 28 62", stroke(pal::ink, 6));
+        if (s.mark == Mark::Teeth)
+            art += rect({-12, 70, 11, 12}, 2, fill(pal::white)) +
+                   rect({1, 70, 11, 12}, 2, fill(pal::white));
+        if (s.feature == Feature::Tongue)
+            art += path("M0 76 L0 108 M0 108 L-10 120 M0 108 L10 120", stroke(pal::coral, 6));
     }
     return art;
 }
@@ -256,7 +391,7 @@ SymbolId pictureFruit(MovieBuilder& mb, std::string_view kind)
         const std::string& n = names[size_t(k - 1)];
         SymbolId art = kind == "plane"   ? kit::planeShape(mb, n, colours[(k - 1) % 8], fruitSize)
                        : kind == "solid" ? kit::solid(mb, n, colours[(k - 1) % 8], fruitSize)
-                                         : kit::analogClock(mb, clockOf(k), fruitSize);
+                                         : kit::analogClock(mb, clockOf(k), fruitSize, true);
         f.place(art, {}, centre, k, k);
         f.label(k, n);
         f.stopAt(k);
@@ -393,7 +528,8 @@ std::vector<SoundNeed> sounds(const Activity& a)
             out.push_back(n);
         }
         if (once(rwf[4])) out.push_back({SoundNeed::Kind::Music, inFolder(rwf[4]), a.arg("tune")});
-        if (once(rwf[0])) effect("CommonSounds/y_activities" + rwf[0], "SfxEat");
+        std::string eat = std::string(games::snakeEatFolder(g.attr("name"))) + rwf[0];
+        if (once(eat)) effect(eat, "SfxEat");
         if (once(rwf[1])) effect("CommonSounds/y_activities" + rwf[1], "7_WrongAnswerSound");
         for (auto& h : listOf(o, "hitterSound")) {
             if (h.empty() || !once(h)) continue;
