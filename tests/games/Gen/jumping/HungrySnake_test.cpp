@@ -257,5 +257,38 @@ TEST_F(SnakeGame, AWrongFruitMovesAwayAndCountsNothing)
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(SnakeGame, VoicedLevelsCelebrateAfterTheLastAnswerSpeaksAndTheGameEndsAfterLoop)
+{
+    XmlElement g{
+        "Game",
+        {{"name", "Rozuv1_StarWords"}, {"LOOP", "2"}, {"scalingMC", "0.1"}, {"GameType", "random"}},
+        {},
+        ""};
+    for (const char* w : {"go", "up"}) {
+        XmlElement o = object("w,o,r,d", std::string(w) + ",no,at", w);
+        for (auto& [k, v] : o.attributes)
+            if (k == "highlightLetterQues") v = "false";
+        o.attributes.push_back({"hitterSound", std::string("/") + w + "_Tovian.mp3"});
+        g.children.push_back(o);
+    }
+    start("Gen_HungrySnake", snakeMovie(), g);
+    run(2);
+    Clip mini = movie.root().child("miniconfity");
+    // The two levels come in either order.
+    std::string first = fruitLabelled("go") ? "go" : "up";
+    eat(first);
+    auto h = heard();
+    EXPECT_NE(std::find_if(h.begin(), h.end(),
+                           [&](auto& f) { return f.ends_with("/" + first + "_Tovian.mp3"); }),
+              h.end());
+    run(12);
+    EXPECT_EQ(ends, 0) << "one level of two is played";
+    EXPECT_FALSE(mini.visible()) << "the round's confetti is put away for the next level";
+    eat(first == "go" ? "up" : "go");
+    run(12);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(home.visible()) << "the home button stays for the whole game";
+}
+
 }  // namespace
 }  // namespace rz::games
