@@ -33,24 +33,26 @@ constexpr double headR = 100, partR = 60, fruitSize = 200, tileW = 140, tileH = 
 // What a skin looks like: its body colours, what its head wears and its own face.
 enum class Feature
 {
-    Fin,       // a shark's fin
-    Spout,     // a whale's water spout
-    Flippers,  // a dolphin's side flippers
-    Tail,      // a fish's fan tail
-    NoseCone,  // a rocket's cone and fins
-    Dome,      // a spaceship's glass dome and ring
-    Flame,     // a comet's tail of fire
-    Cab,       // a truck's cab and wheels
-    Hitch,     // a trailer's tow bar and wheels
-    Spoiler,   // a racing car's spoiler and wheels
-    Chimney,   // a train's funnel with its puff
-    Bow,       // a kite's bow
-    Crest,     // a dragon's spikes
-    Horns,     // a little monster's horns
-    Antennae,  // feelers on stalks
-    Tongue,    // a snake's forked tongue, over the mouth
-    Ears,      // round ears
-    BigEars,   // large round ears with pink inside
+    Fin,        // a shark's fin
+    Spout,      // a whale's water spout
+    Flippers,   // a dolphin's side flippers
+    Tail,       // a fish's fan tail
+    NoseCone,   // a rocket's cone and fins
+    Dome,       // a spaceship's glass dome and ring
+    Flame,      // a comet's tail of fire
+    Cab,        // a truck's cab and wheels
+    Hitch,      // a trailer's tow bar and wheels
+    Spoiler,    // a racing car's spoiler and wheels
+    Chimney,    // a train's funnel with its puff
+    Bow,        // a kite's bow
+    Crest,      // a dragon's spikes
+    Horns,      // a little monster's horns
+    Antennae,   // feelers on stalks
+    Tongue,     // a snake's forked tongue, over the mouth
+    Ears,       // round ears
+    BigEars,    // large round ears with pink inside
+    Tentacles,  // an octopus's curling arms
+    Aerial,     // a robot's aerial and bolts
 };
 
 enum class Eyes
@@ -104,6 +106,8 @@ constexpr Skin skins[] = {
     {"mouse", pal::rgb(0xB8B8C8), pal::rosePanel, Feature::BigEars, Eyes::Big, Mark::Whiskers},
     {"panda", pal::rgb(0xF4F4F4), pal::rgb(0x3A3A48), Feature::Ears, Eyes::Patches, Mark::None},
     {"ladybird", pal::coral, pal::rgb(0x3A3A48), Feature::Antennae, Eyes::Lashes, Mark::Spots},
+    {"octopus", pal::pink, pal::rosePanel, Feature::Tentacles, Eyes::Big, Mark::Freckles},
+    {"robot", pal::stone, pal::skyPanel, Feature::Aerial, Eyes::Goggles, Mark::Teeth},
 };
 
 const Skin* skinNamed(std::string_view name)
@@ -185,6 +189,19 @@ std::string wear(const Skin& s)
             Color ear = s.eyes == Eyes::Patches ? pal::rgb(0x3A3A48) : lip;
             return circle({-75, -65}, 38, fill(ear)) + circle({75, -65}, 38, fill(ear));
         }
+        case Feature::Tentacles: {
+            Color arm = darker(s.body, 0.15);
+            return path(
+                       "M-70 -50 Q-150 -90 -120 -160 M-30 -80 Q-60 -150 -20 -190 M30 -80 Q60 "
+                       "-150 20 -190 M70 -50 Q150 -90 120 -160",
+                       stroke(arm, 26)) +
+                   circle({-120, -160}, 14, fill(arm)) + circle({-20, -190}, 14, fill(arm)) +
+                   circle({20, -190}, 14, fill(arm)) + circle({120, -160}, 14, fill(arm));
+        }
+        case Feature::Aerial:
+            return rect({-6, -170, 12, 80}, 4, fill(pal::ink)) +
+                   circle({0, -172}, 20, fill(pal::coral)) +
+                   rect({-120, -20, 30, 40}, 8, fill(lip)) + rect({90, -20, 30, 40}, 8, fill(lip));
         case Feature::BigEars:
             return circle({-85, -70}, 58, fill(lip)) + circle({85, -70}, 58, fill(lip)) +
                    circle({-85, -70}, 36, fill(pal::pink)) + circle({85, -70}, 36, fill(pal::pink));
