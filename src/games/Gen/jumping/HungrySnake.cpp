@@ -593,14 +593,20 @@ void Gen_HungrySnake::rippleStep(double seconds, std::function<void()> each,
         return;
     }
     if (each) each();
-    const Clip& p = parts[size_t(index)];
-    double s = partScales[size_t(index)];
+    size_t i = size_t(index);
+    const Clip& p = parts[i];
+    double s = partScales[i];
     engine().killTweensOf(p);
     p.setScale(1.5 * s);
-    engine().tweenTo(owner, p, seconds, TweenProps::scale(s),
-                     {.ease = Easing::BounceOut, .onComplete = [this, seconds, each, after] {
-                          rippleStep(seconds, each, after);
-                      }});
+    // A bounce in and out: bouncing in to halfway, then bouncing out to rest.
+    auto settle = [this, i, s, seconds, each, after] {
+        engine().tweenTo(owner, parts[i], seconds / 2, TweenProps::scale(s),
+                         {.ease = Easing::BounceOut, .onComplete = [this, seconds, each, after] {
+                              rippleStep(seconds, each, after);
+                          }});
+    };
+    engine().tweenTo(owner, p, seconds / 2, TweenProps::scale(1.25 * s),
+                     {.ease = Easing::BounceIn, .onComplete = settle});
 }
 
 void Gen_HungrySnake::answerVoice(const std::string& label)
