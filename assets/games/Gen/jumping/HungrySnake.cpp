@@ -593,8 +593,9 @@ std::vector<std::string> check(const Activity& a)
     if (!a.game) return {"it has no Game element"};
     const XmlElement& g = *a.game;
     if (g.children.empty()) out.push_back("it has no OBJECT");
-    if (g.intAttr("LOOP") > int(g.children.size()) || g.intAttr("LOOP") < 1)
-        out.push_back("LOOP must be from 1 to the number of OBJECTs");
+    // With more OBJECTs than LOOP the game never reaches the last of them, so none are spare.
+    if (g.intAttr("LOOP") != int(g.children.size()) || g.intAttr("LOOP") < 1)
+        out.push_back("LOOP must be the number of OBJECTs, 1 or more");
     for (const XmlElement& o : g.children) {
         auto opts = listOf(o, "OPTIONS"), ans = listOf(o, "RIGHTANS"),
              q = games::splitAt(o.text, ',');
