@@ -22,6 +22,7 @@
 #include "engine/render/pictures.h"
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
+#include "engine/render/svg_rasters.h"
 #include "engine/render/text.h"
 #include "engine/render/turned.h"
 #include "platform/memory.h"
@@ -667,9 +668,16 @@ TEST(Render, NoSvgPictureHoldsAPaint)
 // that goes while a raster is still pending takes its workers, and what they drew, with it.
 TEST(Render, SvgWorkersEndWithTheirPainter)
 {
+    // Our workers, by their name: the rasteriser starts threads of its own, as many as it likes.
     auto threads = [] {
-        return std::distance(std::filesystem::directory_iterator("/proc/self/task"),
-                             std::filesystem::directory_iterator());
+        int n = 0;
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+            std::ifstream comm(task.path() / "comm");
+            std::string name;
+            std::getline(comm, name);
+            n += name == render::svgWorkerName;
+        }
+        return n;
     };
     const std::string blurred =
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300">)"
@@ -679,19 +687,6 @@ TEST(Render, SvgWorkersEndWithTheirPainter)
     auto root = std::make_shared<Node>();
     symbolNode(root, m, 0);
     Canvas canvas(200, 150);
-    {
-        // Blurred once here, so that the threads the rasteriser keeps for itself are counted.
-        RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(blurred.data()),
-                                                  blurred.size(), nullptr);
-        ASSERT_NE(h, nullptr);
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 150);
-        cairo_t* cr = cairo_create(s);
-        RsvgRectangle all{0, 0, 200, 150};
-        EXPECT_TRUE(rsvg_handle_render_document(h, cr, &all, nullptr));
-        cairo_destroy(cr);
-        cairo_surface_destroy(s);
-        g_object_unref(h);
-    }
     const auto before = threads();
     {
         render::Painter p;
@@ -699,7 +694,7 @@ TEST(Render, SvgWorkersEndWithTheirPainter)
         EXPECT_TRUE(p.paint(root.get(), canvas.surface(), 1, {0, 0}, 200, 150).unfinished);
         EXPECT_GT(threads(), before);
     }
-    EXPECT_LE(threads(), before);
+    EXPECT_EQ(threads(), before);
 }
 
 TEST(Render, SvgPicturesLoadNothingFromOutside)

@@ -107,6 +107,13 @@ track bells: tubular-bells volume=90 reverb=90
 track sparkle: glockenspiel volume=60 reverb=90
   | r:1/2 c7:1 e7 g6 d7:1 a7:1/2 r:3 |
 )")}},
+        {"SfxWindChime7", {notes(R"(tempo: 200
+meter: 8/4
+track bells: tubular-bells volume=90 reverb=100
+  | c6:1 g6 e6 c7 g6 e7 c7:2 |
+track sparkle: celesta volume=70 reverb=100
+  | r:1/2 g6:1 c7 e7 g7:1 c8:1/2 r:3 |
+)")}},
         {"SfxWindChime4", {notes(R"(tempo: 180
 meter: 6/4
 track chime: celesta volume=100 reverb=100
@@ -139,6 +146,13 @@ track low: marimba volume=100
          {synth({"synth", "0.42", "sine", "330/220", "gain", "-3", "tremolo", "9", "20", "fade",
                  "q", "0.01", "0.42", "0.25"}),
           tone("0.42", "165/110", "0.01", "0.25", 0, -10)}},
+        // The score counting up after a right chime: three quick rising blips.
+        {"SfxComputerError5",
+         {tone("0.07", "880", "0.003", "0.03"), tone("0.07", "1175", "0.003", "0.03", 0.09),
+          tone("0.12", "1568", "0.003", "0.08", 0.18, -2)}},
+        {"4_WrongAnswerSound",
+         {tone("0.16", "523", "0.01", "0.05"), tone("0.16", "440", "0.01", "0.05", 0.17),
+          tone("0.4", "349/330", "0.01", "0.26", 0.34, -2)}},
         {"7_WrongAnswerSound",
          {tone("0.18", "392", "0.01", "0.05"), tone("0.34", "294/262", "0.01", "0.22", 0.2)}},
         {"8_WrongAnswerSound", {notes(R"(tempo: 150
@@ -202,7 +216,8 @@ track kit: drums volume=110
                 0.1),
           synth({"synth", "0.35", "pinknoise", "gain", "-4", "band", "2600", "1200", "fade", "h",
                  "0.15", "0.35", "0.2"},
-                0.2, -2)}},
+                0.2, -2)},
+         {"swipefallingnumbers"}},
         {"SfxStarSparkle",
          {notes(R"(tempo: 400
 meter: 8/4
@@ -232,7 +247,7 @@ track kit: drums volume=110
          {synth({"synth", "0.65", "triangle", "170/520", "gain", "-3", "tremolo", "15", "60",
                  "fade", "q", "0.004", "0.65", "0.45"}),
           synth({"synth", "0.3", "pluck", "110", "fade", "q", "0.001", "0.3", "0.25"}, 0, -8)},
-         {"Boing1"}},
+         {"Boing1", "Boing7", "Boing14", "Boing18"}},
         // Jumps, cannons and bubbles
         {"wrongcannon",
          {notes(R"(tempo: 200
@@ -242,7 +257,8 @@ track horn: muted-trumpet volume=100
 )"),
           synth({"synth", "0.12", "brownnoise", "gain", "-6", "lowpass", "600", "fade", "q",
                  "0.001", "0.12", "0.1"},
-                0, -6)}},
+                0, -6)},
+         {"2_WrongAnswerSound(Earthquake)"}},
         {"cannonpop",
          {tone("0.09", "260/900", "0.001", "0.07"),
           synth({"synth", "0.03", "pinknoise", "gain", "-6", "bandpass", "1400", "900", "fade", "0",
@@ -504,7 +520,8 @@ track bow: violin volume=110 reverb=70
          {synth({"synth", "0.55", "pinknoise", "gain", "-3", "highpass", "60", "lowpass", "1800",
                  "fade", "q", "0.003", "0.55", "0.5"}),
           tone("0.07", "700/1400", "0.003", "0.05", 0.18, -6),
-          tone("0.06", "900/1700", "0.003", "0.05", 0.3, -8)}},
+          tone("0.06", "900/1700", "0.003", "0.05", 0.3, -8)},
+         {"WaterLightObjectFall13"}},
         // Each step a soft thud and the scuff of a sole, which is what a small speaker plays.
         {"Walking4",
          {tone("0.09", "220/110", "0.003", "0.07", 0, -6),
@@ -512,6 +529,33 @@ track bow: violin volume=110 reverb=70
           tone("0.09", "220/110", "0.003", "0.07", 0.56, -6),
           tone("0.09", "200/100", "0.003", "0.07", 0.84, -7), scuff(0), scuff(0.28), scuff(0.56),
           scuff(0.84)}},
+        // The dino-teeth games: the rumble of a skateboard and a toy car, a thump into a tree,
+        // teeth tinkling down, a brush scrubbing, and the whoosh of a dinosaur sliding away.
+        {"skateboard",
+         {synth({"synth", "1.6", "brownnoise", "gain", "-6", "bandpass", "300", "200", "tremolo",
+                 "9", "40", "fade", "h", "0.1", "1.6", "0.3"}),
+          tone("0.06", "180/120", "0.003", "0.05", 0.7, -10)}},
+        {"toycar",
+         {synth({"synth", "1.4", "square", "340/560", "gain", "-16", "tremolo", "30", "60",
+                 "lowpass", "2600", "fade", "h", "0.08", "1.4", "0.3"}),
+          tone("0.1", "1300/1500", "0.005", "0.08", 0.15, -10),
+          tone("0.1", "1300/1500", "0.005", "0.08", 0.35, -10)}},
+        {"dinotreeimpact",
+         {tone("0.25", "160/60", "0.002", "0.22", 0, -6), tone("0.12", "700/380", "0.001", "0.1"),
+          synth({"synth", "0.35", "pinknoise", "gain", "-4", "bandpass", "1200", "900", "fade", "q",
+                 "0.001", "0.35", "0.3"})}},
+        {"teethfall",
+         {tone("0.06", "1800/1500", "0.002", "0.05", 0, -6),
+          tone("0.06", "2100/1700", "0.002", "0.05", 0.12, -7),
+          tone("0.06", "1600/1300", "0.002", "0.05", 0.22, -6),
+          tone("0.06", "1900/1600", "0.002", "0.05", 0.34, -8)}},
+        {"brushingsfx",
+         {synth({"synth", "1.2", "whitenoise", "gain", "-10", "highpass", "2500", "tremolo", "7",
+                 "90", "fade", "h", "0.05", "1.2", "0.1"})}},
+        {"clumsydinoexit",
+         {synth({"synth", "0.6", "pinknoise", "gain", "-6", "bandpass", "900", "700", "fade", "h",
+                 "0.1", "0.6", "0.4"}),
+          tone("0.5", "600/200", "0.02", "0.3", 0.05, -10)}},
         {"boing hit2",
          {tone("0.08", "140/50", "0.002", "0.06"),
           synth({"synth", "0.55", "triangle", "200/560", "gain", "-3", "tremolo", "16", "60",

@@ -2,6 +2,7 @@
 
 #include <gio/gio.h>
 #include <librsvg/rsvg.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <cmath>
@@ -144,6 +145,8 @@ struct SvgWorkers::Shared
         ++serving;
         Worker& w = workers.emplace_back();
         w.thread = std::thread([self, &w] { self->serve(w); });
+        // Named, so that a look at the process tells them from the rasteriser's own threads.
+        pthread_setname_np(w.thread.native_handle(), svgWorkerName);
     }
     // Gives up rasters past the deadline, and starts workers in place of theirs.
     void reap(const std::shared_ptr<Shared>& self)  // under the lock

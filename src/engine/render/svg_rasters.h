@@ -30,6 +30,9 @@ struct PictureWait
     int pending = 0;
 };
 
+// The name the threads below carry.
+inline constexpr const char* svgWorkerName = "rozuv-svg";
+
 // The threads that rasterise for one store of pictures, started when first needed. When it goes,
 // rasters not begun are dropped and its workers are joined, but for those left with a given-up
 // raster: each of those ends, freeing what it drew, once its raster does.
