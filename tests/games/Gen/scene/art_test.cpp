@@ -205,6 +205,15 @@ TEST(AirportArt, GlassesLetGoAtAFaceSitOnItsEyes)
         if (c.name().find("_glasses_") != std::string::npos) specs = c;
     ASSERT_TRUE(specs);
     const Point home = specs.position();
+    // Carried by the finger to the face of the traveller nearest to them.
+    Clip near;
+    for (const Clip& c : a.game->found().charArray)
+        if (c.parent() == one && (!near || std::abs(c.x() - home.x) < std::abs(near.x() - home.x)))
+            near = c;
+    carry(a, specs, near.child("_glass_").localToGlobal({0, 0}));
+    ASSERT_EQ(specs.parent(), near);
+    one.addChild(specs);
+    specs.moveTo(home);
     for (const Clip& ch : a.game->found().charArray) {
         if (ch.parent() != one) continue;
         SCOPED_TRACE(ch.name());
