@@ -882,7 +882,7 @@ SymbolId upperFloor(MovieBuilder& mb)
     s.place(cake(mb), "cake_drag_isfood_all_", At(-300, floorY + 130));
     s.place(bin(mb), "bin_bin_", At(360, floorY + 150));
     s.place(paperBall(mb), "wrapper_drag_waste_all_", At(480, floorY + 140));
-    s.place(kit::analogClock(mb, {10, 0}, 140), "clock_stopAt_1_", At(300, -340));
+    s.place(kit::analogClock(mb, {10, 0}, 140, true), "clock_stopAt_1_", At(300, -340));
 
     placeTravellers(s, mb, 5, 5, -1250, 520);
     return s;
