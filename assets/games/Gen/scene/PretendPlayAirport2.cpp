@@ -311,9 +311,17 @@ SymbolId checkPost(MovieBuilder& mb)
         return pic(mb, {-30, -30, 60, 60},
                    svg::circle({0, 0}, 24, svg::fill(on ? pal::right : pal::wrong), outline(4)));
     };
-    c.place(states(mb, {light(true), light(false)}, {"on", "off"}), "lamp_click_lightSwitch_",
+    c.place(states(mb, {light(true), light(false)}, {"on", "off"}), "_click_lightSwitch_",
             At(0, -270));
     c.place(spot(mb), "cp", At(0, -110 + charFoot - 110));
+    // The pillars again in front, so that a traveller stands inside the arch; presses go through
+    // them to the traveller.
+    ClipBuilder front = mb.clip();
+    front.place(pic(mb, {-120, -260, 240, 270},
+                    svg::rect({-110, -252, 30, 252}, 6, svg::fill(steel), outline()) +
+                        svg::rect({80, -252, 30, 252}, 6, svg::fill(steel), outline())));
+    front.refuseInput();
+    c.place(front, "pillars_top_cp_");
     return c;
 }
 
@@ -389,7 +397,8 @@ SymbolId chair(MovieBuilder& mb, Color c)
                 svg::line({-54, -40}, {-54, 0}, steelDark, 10) +
                 svg::line({54, -40}, {54, 0}, steelDark, 10)));
     ch.place(zone(mb, {-60, -70, 120, 40}), "mul", {});
-    ch.place(spot(mb), "cp", At(0, -70 - charFoot + 60));
+    // A traveller sits with its feet on the cushion.
+    ch.place(spot(mb), "cp", At(0, -50 - charFoot));
     ch.place(spot(mb), "other", At(0, -110));
     return ch;
 }
@@ -867,13 +876,13 @@ SymbolId upperFloor(MovieBuilder& mb)
     dinner.place(burger(mb), "burger_drag_isfood_all_", At(-80, -50));
     dinner.place(plate(mb), "plateB_plate_", At(80, -20));
     s.place(dinner, "dinner_draginside_", At(-680, floorY - 150));
-    s.place(chair(mb, pal::orange), "chairA_chair_", At(-900, floorY));
-    s.place(chair(mb, pal::purple), "chairB_chair_", At(-460, floorY));
+    s.place(chair(mb, pal::orange), "chairA_chair_sit_", At(-900, floorY));
+    s.place(chair(mb, pal::purple), "chairB_chair_sit_", At(-460, floorY));
     s.place(apple(mb), "apple_drag_isfood_all_", At(-1050, floorY + 120));
     s.place(cake(mb), "cake_drag_isfood_all_", At(-300, floorY + 130));
     s.place(bin(mb), "bin_bin_", At(360, floorY + 150));
     s.place(paperBall(mb), "wrapper_drag_waste_all_", At(480, floorY + 140));
-    s.place(kit::analogClock(mb, {10, 0}, 140), "clock_stopAt_1_", At(300, -340));
+    s.place(kit::analogClock(mb, {10, 0}, 140, true), "clock_stopAt_1_", At(300, -340));
 
     placeTravellers(s, mb, 5, 5, -1250, 520);
     return s;

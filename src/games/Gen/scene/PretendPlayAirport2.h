@@ -97,6 +97,8 @@ class PretendPlayAirport2 : public GameBase
     // The drop rules alone, on a thing where it stands; `homeComing` for a food back home.
     void multipleFunctions(const Clip& thing, bool homeComing = false);
     void setIndex();
+    // The depth order as it will be once the thing stands at this height.
+    void sortAsIfAt(const Clip& thing, double y);
     const Clip& carried() const { return currObj; }
     // The number of times each drop rule has taken a thing, by its number from 1 to 24.
     const std::array<int, 25>& rulesFired() const { return fired_; }

@@ -374,6 +374,7 @@ bool PretendPlayAirport2::dropRule(int rule, const Clip& thing, bool homeComing)
         }
         case 13: {
             if (!hasTag(n, "_bag_") || !f_.baggage || !perfectHit(thing, f_.baggage)) return false;
+            sortAsIfAt(thing, f_.baggage.y());
             engine().tweenTo(sceneOwner_, thing, attachSeconds, {.y = f_.baggage.y()});
             if (std::find(f_.baggageScroller.begin(), f_.baggageScroller.end(), thing) ==
                 f_.baggageScroller.end())
@@ -567,6 +568,14 @@ void PretendPlayAirport2::addKid(const Clip& thing, const Clip& holder, std::str
         panelCharArray.push_back(thing);
         setPanel();
     }
+}
+
+void PretendPlayAirport2::sortAsIfAt(const Clip& thing, double y)
+{
+    const double was = thing.y();
+    thing.setY(y);
+    setIndex();
+    thing.setY(was);
 }
 
 void PretendPlayAirport2::setIndex()

@@ -261,6 +261,10 @@ void PretendPlayAirport2::moveStroller()
 
 void PretendPlayAirport2::fallingTween(const Clip& c, double seconds, double /*x*/, double y)
 {
+    // A thing that falls takes its depth from where it lands, not from where it was let go.
+    if (std::find(f_.baggageScroller.begin(), f_.baggageScroller.end(), c) ==
+        f_.baggageScroller.end())
+        sortAsIfAt(c, std::round(y));
     engine().tweenTo(sceneOwner_, c, seconds, {.y = std::round(y)}, {.ease = Easing::BounceOut});
 }
 

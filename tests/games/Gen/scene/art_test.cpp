@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "content/content_class.h"
 #include "engine/engine.h"
+#include "engine/render/png.h"
 #include "games/Gen/scene/PretendPlayAirport2.h"
 #include "movie/builder.h"
 
@@ -45,6 +48,11 @@ struct Airport
     {
         game = std::make_unique<PretendPlayAirport2>(e);
         game->setHome(movie.root(), home, XmlElement{}, true);
+    }
+    void runFor(Millis ms)
+    {
+        Millis until = e.now() + ms;
+        while (e.now() < until) e.turn(std::min(e.nextWake(), until));
     }
 };
 
@@ -122,6 +130,158 @@ TEST(AirportArt, BothFloorsTogetherHoldEveryKindOfThing)
         beltLevel |= !g.name().ends_with("_actual_") &&
                      std::abs(g.y() - first.baggage.y()) < first.baggage.height();
     EXPECT_TRUE(beltLevel);
+}
+
+void carry(Airport& a, const Clip& thing, Point to)
+{
+    // The pick-up lifts the thing; the finger lets go that much below where it should land.
+    Clip floor = thing.parent();
+    Point lift = floor.localToGlobal({0, 100}) - floor.localToGlobal({0, 0});
+    Point from = thing.localToGlobal({0, 0});
+    a.e.pointerDown(from);
+    a.runFor(20);
+    a.e.pointerMove(to + lift);
+    a.runFor(20);
+    a.e.pointerUp(to + lift);
+    a.runFor(500);
+}
+
+Clip tagged(const Clip& floor, std::string_view tag)
+{
+    for (const Clip& c : floor.children())
+        if (c.name().find(tag) != std::string::npos) return c;
+    return {};
+}
+
+TEST(AirportArt, ATravellerInTheSecurityArchLightsItAndStandsInside)
+{
+    Airport a;
+    a.start();
+    Clip one = a.movie.root().child("scene1");
+    Clip arch = tagged(one, "_checkpost_"), place = tagged(one, "_cp_1_");
+    ASSERT_TRUE(arch && place);
+    // The arch at the middle of the screen and the traveller nearest to it.
+    one.setX(one.x() + a.e.width() / 2 - arch.localToGlobal({0, 0}).x);
+    Clip ch;
+    for (const Clip& c : a.game->found().charArray)
+        if (c.parent() == one && (!ch || std::abs(c.x() - arch.x()) < std::abs(ch.x() - arch.x())))
+            ch = c;
+    Clip light = arch.child("_click_lightSwitch_");
+    carry(a, ch, place.localToGlobal({0, -120}));
+    ASSERT_EQ(ch.parent(), arch);
+    EXPECT_EQ(light.frameLabel().value_or(""), "on");
+    // The front pillars stand before the traveller, and let presses through to it.
+    Clip pillars = tagged(arch, "_top_cp_");
+    ASSERT_TRUE(pillars);
+    EXPECT_GT(arch.indexOf(pillars), arch.indexOf(ch));
+    carry(a, ch, arch.localToGlobal({-400, -100}));
+    EXPECT_EQ(ch.parent(), one);
+    EXPECT_EQ(light.frameLabel().value_or(""), "off");
+}
+
+TEST(AirportArt, ABagDroppedOverATravellersHeadLandsInFrontOfIt)
+{
+    Airport a;
+    a.start();
+    Clip one = a.movie.root().child("scene1");
+    Clip ch = a.game->found().charArray.at(3), bag = tagged(one, "_bag_");
+    ASSERT_TRUE(bag);
+    one.setX(one.x() + a.e.width() / 2 - ch.localToGlobal({0, 0}).x);
+    bag.moveTo({ch.x() - 250, ch.y() - 150});
+    carry(a, bag, ch.localToGlobal({0, -250}));
+    a.runFor(1000);
+    ASSERT_EQ(bag.parent(), one);
+    EXPECT_GT(bag.y(), ch.y());
+    EXPECT_GT(one.indexOf(bag), one.indexOf(ch));
+}
+
+TEST(AirportArt, GlassesLetGoAtAFaceSitOnItsEyes)
+{
+    Airport a;
+    a.start();
+    Clip one = a.movie.root().child("scene1");
+    Clip specs;
+    for (const Clip& c : one.children())
+        if (c.name().find("_glasses_") != std::string::npos) specs = c;
+    ASSERT_TRUE(specs);
+    const Point home = specs.position();
+    // Carried by the finger to the face of the traveller nearest to them.
+    Clip near;
+    for (const Clip& c : a.game->found().charArray)
+        if (c.parent() == one && (!near || std::abs(c.x() - home.x) < std::abs(near.x() - home.x)))
+            near = c;
+    carry(a, specs, near.child("_glass_").localToGlobal({0, 0}));
+    ASSERT_EQ(specs.parent(), near);
+    one.addChild(specs);
+    specs.moveTo(home);
+    for (const Clip& ch : a.game->found().charArray) {
+        if (ch.parent() != one) continue;
+        SCOPED_TRACE(ch.name());
+        Clip anchor = ch.child("_glass_"), mouth = ch.child("mouth"), hat = ch.child("hat");
+        if (specs.parent() != one) one.addChild(specs);
+        specs.moveTo(one.globalToLocal(anchor.localToGlobal({0, 0})));
+        a.game->multipleFunctions(specs);
+        a.runFor(500);
+        ASSERT_EQ(specs.parent(), ch);
+        const Point at = specs.localToGlobal({0, 0}), eyes = anchor.localToGlobal({0, 0});
+        EXPECT_NEAR(at.x, eyes.x, 2);
+        EXPECT_NEAR(at.y, eyes.y, 2);
+        // The anchor is the face's: below the hat, above the mouth.
+        EXPECT_LT(hat.localToGlobal({0, 0}).y, eyes.y);
+        EXPECT_LT(eyes.y, mouth.localToGlobal({0, 0}).y);
+        one.addChild(specs);
+        specs.moveTo(home);
+        a.runFor(100);
+    }
+    // Glasses on a face and a traveller on each chair, on both floors; with ROZUV_SCREENSHOT_DIR
+    // set, the floors are kept as pictures to look at.
+    const char* dir = std::getenv("ROZUV_SCREENSHOT_DIR");
+    Clip two = a.movie.root().child("scene2");
+    auto wear = [&](const Clip& floor) {
+        for (const Clip& ch : a.game->found().charArray) {
+            if (ch.parent() != floor) continue;
+            floor.addChild(specs);
+            specs.moveTo(floor.globalToLocal(ch.child("_glass_").localToGlobal({0, 0})));
+            a.game->multipleFunctions(specs);
+            a.runFor(500);
+            return;
+        }
+    };
+    auto seat = [&](const Clip& floor) {
+        std::vector<Clip> free;
+        for (const Clip& ch : a.game->found().charArray)
+            if (ch.parent() == floor) free.push_back(ch);
+        for (const Clip& chair : a.game->found().chairArray) {
+            if (free.empty()) break;
+            Clip ch = free.back();
+            free.pop_back();
+            ch.moveTo(floor.globalToLocal(chair.child("mul").localToGlobal({0, 0})));
+            a.game->multipleFunctions(ch);
+            a.runFor(500);
+            EXPECT_EQ(ch.parent(), chair);
+            EXPECT_EQ(ch.frameLabel().value_or(""), "_sit_");
+        }
+    };
+    auto shoot = [&](const Clip& floor, const char* file) {
+        if (!dir || !*dir) return;
+        const double s = floor.scaleX(), x = floor.x();
+        floor.setScale(s * a.e.width() / floor.width());
+        floor.setX(a.e.width() / 2);
+        int w = int(a.e.width()), h = int(a.e.height());
+        std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4);
+        Surface surface{pixels.data(), w, h, w * 4};
+        Renderer().draw(a.e, surface, 1.0, {0, 0});
+        EXPECT_TRUE(writePng(surface, std::filesystem::path(dir) / file));
+        floor.setScale(s);
+        floor.setX(x);
+    };
+    wear(one);
+    seat(one);
+    shoot(one, "airport-floor1.png");
+    a.game->changeTheScene();
+    wear(two);
+    seat(two);
+    shoot(two, "airport-floor2.png");
 }
 
 }  // namespace
