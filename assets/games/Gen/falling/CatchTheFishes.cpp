@@ -286,7 +286,8 @@ struct Fishing
         root.place(header, "question");
         root.place(mb.clip().id(), "question1");
         root.place(kit::roundCelebration(mb, 700), "victoryAnimation").refuseInput();
-        root.place(kit::finalCelebration(mb, {1843, 768}), "confity").refuseInput();
+        // The game ends on its prize, not on an emptied sea.
+        root.place(kit::finalCelebration(mb, {1843, 768}, "trophy"), "confity").refuseInput();
         mb.setRoot(root);
     }
 };

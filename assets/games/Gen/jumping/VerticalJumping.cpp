@@ -36,6 +36,7 @@ using build::SymbolId;
 // the character's feet land. The row reaches up over the bricks by the room the character takes,
 // so that the rows the game stacks by their heights leave the character standing in view.
 constexpr double brickGap = 340, brickW = 320, brickH = 130, rowTop = -130;
+constexpr Rect brickInset{-brickW / 2 + 12, 10, brickW - 24, brickH - 24};
 
 // The character's feet are its origin: it lands with its origin on a brick's. Its bounds reach
 // below its feet, so that the game, which stands it up by the middle of its bounds, puts its feet
@@ -113,17 +114,25 @@ struct Scene
 
     // The brick's text, or its pictures at frames labelled by the options with the text kept
     // out of sight.
+    // The brick's paper face, drawn again under its text so that it hides the star beneath.
+    SymbolId brickPaper()
+    {
+        return picture(mb, brickInset, rect(brickInset, 18, fill(pal::paper)));
+    }
+
     SymbolId brickContent()
     {
         const Rect box{-150, 14, 300, 100};
         if (row.bricks == jumping::Bricks::Text) {
             ClipBuilder t = mb.clip();
+            t.place(brickPaper());
             t.place(kit::label(mb, "", 58, pal::ink, movie::Align::Centre, box, pal::paper),
                     "txt1");
             return t;
         }
         const auto& names = lists.arrayWord;
         ClipBuilder t = mb.clip({}, int(names.size()));
+        t.place(brickPaper());
         for (size_t i = 0; i < names.size(); ++i) {
             const int f = int(i) + 1;
             t.label(f, names[i]).stopAt(f);
@@ -150,9 +159,12 @@ struct Scene
         const Color col = brickColour();
         std::string body =
             rect({face.x, face.y + 10, face.w, face.h}, 26, fill(darker(col, 0.25))) +
-            rect(face, 26, fill(col)) +
-            rect({face.x + 12, 10, face.w - 24, face.h - 24}, 18, fill(pal::paper)) +
+            rect(face, 26, fill(col)) + rect(brickInset, 18, fill(pal::paper)) +
             rect({face.x + 30, 16, face.w - 60, 10}, 5, fill(pal::rgb(0xFFFFFF, 150)));
+        // A brick whose text has gone, the one the character stands on, wears a gold star.
+        const Point mid{0, brickInset.y + brickInset.h / 2};
+        body += path(polygon(starPoints(5, {mid.x, mid.y + 4}, 44, 21)), fill(pal::orange)) +
+                path(polygon(starPoints(5, mid, 44, 21)), fill(pal::sun));
         ClipBuilder b = mb.clip({}, 60);
         b.place(picture(mb, {face.x, face.y, face.w, face.h + 10}, body));
         b.place(brickContent(), "txt");
@@ -466,7 +478,9 @@ void Scene::build()
     root.place(area, "mainAct", At(512, 384));
     if (!threeType) {
         root.place(header(), "topheader", At(512, 0));
-        root.place(kit::finalCelebration(mb, {1843, 768}), "victoryAnimation", At(512, 384))
+        // The climb ends on its prize in the open sky between the rows' outer bricks.
+        root.place(kit::finalCelebration(mb, {1843, 768}, "trophy", {0, -40}, 260),
+                   "victoryAnimation", At(512, 384))
             .refuseInput();
     }
     mb.setRoot(root);
