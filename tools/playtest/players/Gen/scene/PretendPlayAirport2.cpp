@@ -69,7 +69,7 @@ const std::vector<Play>& plays()
         {"a passenger on the tray", 1, "_char_", "tray_charPanel_", "hitarea", Sign::Holds, ""},
         {"closing the tray", 1, "downbtn", "", "", Sign::Shows, "upbtn"},
         {"a bag on the belt", 1, "_bag_", "belt_baggage_", "", Sign::Rides, ""},
-        {"a tower on the cart", 1, "tower_", "cart_draglr_", "mul", Sign::Sound, snap},
+        {"a tower on the cart", 1, "tower_", "cart_draglr_", "mul1", Sign::Sound, snap},
         {"a passenger up the escalator", 1, "_char_", "steps_goUpHit_", "", Sign::Sound,
          "escalator.mp3"},
         {"a mug on a hook", 2, "mugB_", "hookB_hangCupHit_", "", Sign::AtPlace, ""},
@@ -237,7 +237,12 @@ class AirportPlayer : public Player
         const double lift =
             thing.parent().localToGlobal({0, 100}).y - thing.parent().localToGlobal({0, 0}).y;
         const Point grab = thing.localToGlobal({0, 0});
-        const Point to = p.sign == Sign::AtPlace ? spot.localToGlobal({0, 0}) : where.centre();
+        // A thing set at a place goes by its own point; any other is laid with its middle on
+        // the place's middle.
+        const Point to = p.sign == Sign::AtPlace
+                             ? spot.localToGlobal({0, 0})
+                             : Point{where.centre().x + grab.x - from.centre().x,
+                                     where.centre().y + grab.y - from.centre().y};
         std::vector<Point> path;
         for (int k = 1; k <= 10; ++k)
             path.push_back({(to.x - grab.x) * k / 10, (to.y - grab.y + lift) * k / 10});
