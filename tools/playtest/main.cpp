@@ -190,13 +190,18 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
         r.right = screen.rights();
         r.wrong = screen.wrongs();
         for (auto& f : screen.failures()) r.errors.push_back(f);
-        if (s.homeTapped()) r.errors.push_back("the home button was tapped");
-        if (s.endEvents() == 0 && r.errors.empty()) r.errors.push_back("the game did not end");
+        // A game that never ends is finished when its player, done, leaves as a child would: the
+        // shell tears it down, and from then on nothing of it may run.
+        const bool leftDone = s.homeTapped() && screen.leavesWhenDone() && s.endEvents() == 0;
+        if (s.homeTapped() && !leftDone) r.errors.push_back("the home button was tapped");
+        if (s.endEvents() == 0 && !leftDone && r.errors.empty())
+            r.errors.push_back("the game did not end");
         collectProblems(e, opt.silentSounds, r.errors);
-        if (s.endEvents() > 0) checkQuiet(s, before, r.errors);
+        if (leftDone) s.tearDown();
+        if (s.endEvents() > 0 || leftDone) checkQuiet(s, before, r.errors);
         if (s.endEvents() > 1) r.errors.push_back(fmt::format("{} end events", s.endEvents()));
         collectProblems(e, opt.silentSounds, r.errors);
-        r.finished = s.endEvents() == 1;
+        r.finished = leftDone || s.endEvents() == 1;
         friendSeen = {
             {"seen", friends.seen}, {"cheered", friends.cheered}, {"drooped", friends.drooped}};
         for (auto& f : friends.faults(r.right, r.wrong)) r.errors.push_back(f);

@@ -90,6 +90,10 @@ class Screen
     int wrongs() const { return wrong_; }
     void fail(std::string why) { failures_.push_back(std::move(why)); }
     const std::vector<std::string>& failures() const { return failures_; }
+    // For a game that never ends: the player has done all there is to do and leaves by the home
+    // button, which then counts as the game's end.
+    void doneByLeaving() { doneByLeaving_ = true; }
+    bool leavesWhenDone() const { return doneByLeaving_; }
     // Asks for a picture of the screen as it is now, saved as "<id>-<name>.png" with --shots.
     void shot(std::string name) { shots_.push_back(std::move(name)); }
     std::vector<std::string> takeShots() { return std::exchange(shots_, {}); }
@@ -117,6 +121,7 @@ class Screen
     size_t heardMark_ = 0, heardStart_ = 0;
     int randomLeft_ = 0;
     bool afterRandom_ = false;
+    bool doneByLeaving_ = false;
     int settling_ = 0;             // frames waited for the screen to settle
     Stillness<size_t> stillness_;  // of the sounds asked for
     std::vector<std::function<void()>> gesture_;

@@ -1,0 +1,338 @@
+// A child at the pretend-play airport. It knows the things by their pictures (their names), pans
+// the floor to bring a thing and its place into view, carries the thing there or taps it, and
+// tells from what it sees and hears that it worked. The airport never ends: once every kind of
+// play has worked, the child goes home.
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "playtest/player.h"
+
+namespace rz::play {
+namespace {
+
+// How the child sees that a play worked.
+enum class Sign
+{
+    Sound,    // the named sound was heard
+    AtPlace,  // the thing stands at the place
+    Label,    // the tapped thing shows the named frame label
+    Moved,    // the tapped thing went away from where it stood
+    Floor,    // the other floor is shown
+    Shows,    // the named control is seen
+    Holds,    // the place now holds the thing
+    Rides,    // the thing goes on sideways after it was let go
+};
+
+struct Play
+{
+    std::string name;   // what the child does, for a failure
+    int floor;          // 1 the ground floor, 2 the upper
+    std::string thing;  // a part of the name of what is carried or tapped
+    std::string place;  // a part of the place's name; empty for a tap
+    std::string spot;   // the place's own part the thing goes onto; empty for the place itself
+    Sign sign;
+    std::string seen;  // the sound or label of the sign
+};
+
+constexpr const char* snap = "character picking sound reverse.mp3";
+
+const std::vector<Play>& plays()
+{
+    static const std::vector<Play> all = {
+        {"tapping the map", 1, "map_click_mapper_", "", "", Sign::Sound, "character_pick.mp3"},
+        {"tapping a board", 1, "rowA_click_indicator_", "", "", Sign::Sound, "departure board.mp3"},
+        {"tapping the toy plane", 1, "toy_click_playAnimation_", "", "", Sign::Sound, "plane.mp3"},
+        {"a cap on a head", 1, "capRed_", "_char_", "hat", Sign::Sound, snap},
+        {"glasses on a face", 1, "specsA_", "_char_", "_glass_", Sign::Sound, snap},
+        {"glasses on the rack", 1, "specsB_", "rackA_glassHit_", "", Sign::AtPlace, ""},
+        {"a purse in a left hand", 1, "purse_", "_char_", "leftHand", Sign::Sound, snap},
+        {"an umbrella in a right hand", 1, "umbrella_", "_char_", "rightHand", Sign::Sound, snap},
+        {"the phone to an ear", 1, "phone_phone_", "_char_", "cell", Sign::Sound, snap},
+        {"the phone on its cradle", 1, "phone_phone_", "cradle_hitPhone_", "", Sign::Sound,
+         "phone hang.mp3"},
+        {"paper in the bin", 1, "paper_", "bin_bin_", "lid", Sign::Sound, "trash.mp3"},
+        {"the lid on the bin", 1, "lid_", "bin_bin_", "lid", Sign::Sound, snap},
+        {"a teddy on the bench", 1, "teddy_", "bench_bench_", "hit1", Sign::Sound, snap},
+        {"opening the glass door", 1, "glassDoor_itIsDoor_", "", "", Sign::Label, "open"},
+        {"a vase on the shelf", 1, "vase_", "shelfSpot_op_2_onY_", "", Sign::Sound, snap},
+        {"a passenger through the arch", 1, "_char_", "arch_cp_1_", "", Sign::Sound, snap},
+        {"opening the jail", 1, "cell_jailDoor_", "", "", Sign::Label, "open"},
+        {"a passenger in the jail", 1, "_char_", "cell_jailDoor_", "jail", Sign::AtPlace, ""},
+        {"opening the gate", 1, "gate_carCanGo_", "", "", Sign::Label, "open"},
+        {"the police car drives off", 1, "car_policeCar_", "", "", Sign::Moved, ""},
+        {"opening the tray", 1, "upbtn", "", "", Sign::Shows, "downbtn"},
+        {"a passenger on the tray", 1, "_char_", "tray_charPanel_", "hitarea", Sign::Holds, ""},
+        {"closing the tray", 1, "downbtn", "", "", Sign::Shows, "upbtn"},
+        {"a bag on the belt", 1, "_bag_", "belt_baggage_", "", Sign::Rides, ""},
+        {"a tower on the cart", 1, "tower_", "cart_draglr_", "mul1", Sign::Sound, snap},
+        {"a passenger up the escalator", 1, "_char_", "steps_goUpHit_", "", Sign::Sound,
+         "escalator.mp3"},
+        {"a mug on a hook", 2, "mugB_", "hookB_hangCupHit_", "", Sign::AtPlace, ""},
+        {"a pan on the stove", 2, "pan_", "stove_stove_", "op", Sign::Sound, snap},
+        {"a cup under the spout", 2, "cupTea_", "spout_fillHere_", "", Sign::AtPlace, ""},
+        {"filling the cup", 2, "machine_vendor_", "", "", Sign::Sound, "coffee_machine.mp3"},
+        {"food on a plate", 2, "cake_", "plateB_plate_", "", Sign::Sound, snap},
+        {"food in a mouth", 2, "apple_", "_char_", "mouth", Sign::Sound, "eating.mp3"},
+        {"a passenger on a chair", 2, "_char_", "chairA_chair_", "mul", Sign::Sound, snap},
+        {"back down by the sign", 2, "sign_changebtn_", "", "", Sign::Floor, ""},
+    };
+    return all;
+}
+
+double distance(Point a, Point b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// Every descendant whose name holds the part, depth first.
+void collect(const Clip& c, const std::string& part, std::vector<Clip>& out)
+{
+    for (const Clip& k : c.children()) {
+        if (k.name().find(part) != std::string::npos) out.push_back(k);
+        collect(k, part, out);
+    }
+}
+
+// A place wider than the screen, such as the tray, is aimed at where it shows.
+Rect inSight(Rect r, double screenWidth)
+{
+    if (r.w <= screenWidth) return r;
+    const double left = std::max(r.x, 0.0), right = std::min(r.x + r.w, screenWidth);
+    if (right <= left) return r;
+    return {left, r.y, right - left, r.h};
+}
+
+class AirportPlayer : public Player
+{
+  public:
+    void frame(Screen& s) override
+    {
+        for (auto& h : s.newlyHeard()) heard_.push_back(h);
+        if (waiting_ > 0) {
+            if (checking_ && waiting_ == 24) halfway_ = moved_.localToGlobal({0, 0});
+            --waiting_;
+            return;
+        }
+        Clip floor = shownFloor(s);
+        if (!floor) return;
+        if (checking_) return judge(s, floor);
+        if (done_.empty()) done_.assign(plays().size(), false);
+        const int shown = floor.name() == "scene1" ? 1 : 2;
+        size_t next = plays().size();
+        bool otherFloorLeft = false;
+        for (size_t i = 0; i < plays().size(); ++i) {
+            if (done_[i]) continue;
+            if (plays()[i].floor == shown) {
+                next = std::min(next, i);
+            } else {
+                otherFloorLeft = true;
+            }
+        }
+        // A play that can be neither done nor tried for a minute of turns is a fault.
+        if (next < plays().size() && ++stuck_ > 24 * 60)
+            return s.fail(plays()[next].name + " could not be tried");
+        if (next == plays().size()) {
+            if (otherFloorLeft) return changeFloor(s, floor);
+            s.doneByLeaving();
+            if (Clip home = s.findDeep("btnBack")) s.tap(home);
+            return;
+        }
+        // The tray closed, so that the floor pans and nothing of it stands in the way.
+        const bool trayPlay = plays()[next].name.find("tray") != std::string::npos;
+        if (Clip down = s.findDeep("downbtn"); down && s.seen(down) && !trayPlay) {
+            s.tap(down);
+            waiting_ = 15;
+            return;
+        }
+        attempt(s, floor, next);
+    }
+
+  private:
+    Clip shownFloor(Screen& s) const
+    {
+        for (const char* name : {"scene1", "scene2"}) {
+            Clip f = s.findDeep(name);
+            if (f && f.visible() && s.seen(f)) return f;
+        }
+        return {};
+    }
+
+    // The thing of a play nearest a point, of those on the floor that are free to take.
+    Clip nearest(const Clip& floor, const std::string& part, Point to, const Clip& not_ = {})
+    {
+        std::vector<Clip> found;
+        collect(floor, part, found);
+        Clip best;
+        double bestD = std::numeric_limits<double>::infinity();
+        for (const Clip& c : found) {
+            if (c == not_ || !c.visible() ||
+                std::find(hidden_.begin(), hidden_.end(), c) != hidden_.end())
+                continue;
+            double d = distance(c.localToGlobal({0, 0}), to);
+            if (d < bestD) {
+                bestD = d;
+                best = c;
+            }
+        }
+        return best;
+    }
+
+    void attempt(Screen& s, const Clip& floor, size_t i)
+    {
+        const Play& p = plays()[i];
+        const Point middle{s.width() / 2, s.height() / 2};
+        Clip thing, spot, place;
+        if (p.place.empty()) {
+            // Things of the floor, or the controls over it.
+            thing = nearest(floor, p.thing, middle);
+            if (!thing) thing = nearest(s.stage(), p.thing, middle);
+        } else if (p.thing == "_char_") {
+            place = nearest(floor, p.place, middle);
+            spot = place && !p.spot.empty() ? place.find(p.spot) : place;
+            if (spot)
+                thing = nearest(floor, p.thing, inSight(spot.bounds(Clip()), s.width()).centre());
+        } else {
+            thing = nearest(floor, p.thing, middle);
+            if (thing) {
+                place = nearest(floor, p.place, thing.localToGlobal({0, 0}), thing);
+                spot = place && !p.spot.empty() ? place.find(p.spot) : place;
+            }
+        }
+        if (!thing && !hidden_.empty()) {
+            hidden_.clear();  // all were covered: the next turn looks again
+            return;
+        }
+        if (!thing || (!p.place.empty() && !spot))
+            return s.fail("nothing to be seen for " + p.name);
+        // Both in view, or else the floor panned toward what is not.
+        const double w = s.width();
+        auto inView = [w](const Rect& r) { return r.x >= 0 && r.x + r.w <= w; };
+        Rect from = thing.bounds(Clip());
+        Rect where = spot ? inSight(spot.bounds(Clip()), w) : from;
+        if (!inView(from) || !inView(where)) {
+            const Rect& off = !inView(from) ? from : where;
+            if (++pans_ > 40) return s.fail("cannot bring into view what " + p.name + " needs");
+            return pan(s, floor, off.centre().x < w / 2 ? 1 : -1);
+        }
+        pans_ = 0;
+        heard_.clear();
+        playing_ = i;
+        moved_ = thing;
+        target_ = spot;
+        place_ = place;
+        before_ = thing.localToGlobal({0, 0});
+        if (p.place.empty()) {
+            if (s.tap(thing)) {
+                checking_ = true;
+                waiting_ = 48;
+            }
+            return;
+        }
+        // The pick-up lifts the thing; the finger carries it so much lower.
+        const double lift =
+            thing.parent().localToGlobal({0, 100}).y - thing.parent().localToGlobal({0, 0}).y;
+        const Point grab = thing.localToGlobal({0, 0});
+        // A thing set at a place goes by its own point; any other is laid with its middle on
+        // the place's middle.
+        const Point to = p.sign == Sign::AtPlace
+                             ? spot.localToGlobal({0, 0})
+                             : Point{where.centre().x + grab.x - from.centre().x,
+                                     where.centre().y + grab.y - from.centre().y};
+        std::vector<Point> path;
+        for (int k = 1; k <= 10; ++k)
+            path.push_back({(to.x - grab.x) * k / 10, (to.y - grab.y + lift) * k / 10});
+        if (s.dragBy(thing, path)) {
+            checking_ = true;
+            waiting_ = 48;
+        } else {
+            hidden_.push_back(thing);  // covered: another of its kind is taken next
+        }
+    }
+
+    // A finger on the floor's own picture drags the floor sideways.
+    void pan(Screen& s, const Clip& floor, int way)
+    {
+        const auto kids = floor.children();
+        if (kids.empty()) return;
+        std::vector<Point> path;
+        for (int k = 1; k <= 6; ++k) path.push_back({way * 60.0 * k, 0});
+        s.dragBy(kids.front(), path);
+        waiting_ = 4;
+    }
+
+    void changeFloor(Screen& s, const Clip& floor)
+    {
+        Clip sign = nearest(floor, "sign_changebtn_", {s.width() / 2, s.height() / 2});
+        if (!sign || !sign.visible()) return;
+        Rect r = sign.bounds(Clip());
+        if (r.x < 0 || r.x + r.w > s.width()) return pan(s, floor, r.centre().x < 0 ? 1 : -1);
+        s.tap(sign);
+        waiting_ = 24;
+    }
+
+    void judge(Screen& s, const Clip& floor)
+    {
+        checking_ = false;
+        const Play& p = plays()[playing_];
+        bool worked = false;
+        switch (p.sign) {
+            case Sign::Sound:
+                worked = std::find(heard_.begin(), heard_.end(), p.seen) != heard_.end();
+                break;
+            case Sign::AtPlace:
+                worked = distance(moved_.localToGlobal({0, 0}), target_.localToGlobal({0, 0})) < 8;
+                break;
+            case Sign::Label: {
+                auto l = moved_.frameLabel();
+                worked = l && *l == p.seen;
+                break;
+            }
+            case Sign::Moved:
+                worked = !moved_.visible() || distance(moved_.localToGlobal({0, 0}), before_) > 20;
+                break;
+            case Sign::Shows: {
+                Clip c = s.findDeep(p.seen);
+                worked = c && s.seen(c);
+                break;
+            }
+            case Sign::Holds:
+                worked = moved_.parent() == place_;
+                break;
+            case Sign::Rides:
+                worked = std::abs(moved_.localToGlobal({0, 0}).x - halfway_.x) > 10;
+                break;
+            case Sign::Floor:
+                worked = floor.name() == (p.floor == 1 ? "scene2" : "scene1");
+                break;
+        }
+        if (worked) {
+            done_[playing_] = true;
+            tries_ = 0;
+            stuck_ = 0;
+            hidden_.clear();
+            s.right();
+        } else if (++tries_ > 4) {
+            s.fail(p.name + " never worked");
+        }
+    }
+
+    std::vector<bool> done_;
+    size_t playing_ = 0;
+    int tries_ = 0, pans_ = 0, waiting_ = 0, stuck_ = 0;
+    bool checking_ = false;
+    Clip moved_, target_, place_;
+    Point before_, halfway_;
+    std::vector<std::string> heard_;
+    std::vector<Clip> hidden_;  // things the finger could not reach in the play under way
+};
+
+}  // namespace
+
+ROZUV_PLAYER(PretendPlayAirport2, AirportPlayer)
+
+}  // namespace rz::play
