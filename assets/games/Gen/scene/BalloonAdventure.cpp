@@ -30,6 +30,7 @@ namespace ba = games::balloon;
 constexpr int objectCount = 10;
 constexpr double panelW = 1843, panelH = 768;
 constexpr double objectY = -70;
+constexpr double lookScale = 0.6;  // a balloon about 190 wide, a coin about 125
 constexpr int bobFrames = 48, burstFrames = 10, boostFrames = 36;
 
 // The things on the coins: the label each frame carries (and the voice it names) and its picture.
@@ -268,7 +269,7 @@ struct Adventure
         c.label(3, "living").label(4, "nonLiving");
         for (size_t i = 0; i < looks.size(); ++i) {
             int f = first + int(i);
-            c.place(looks[i], "look", {}, f, f);
+            c.place(looks[i], "look", At().scale(lookScale), f, f);
             if (i + 1 == looks.size()) c.label(f, "run");
         }
         // The spent booster: a little puff where it was.
@@ -276,7 +277,7 @@ struct Adventure
                              svg::ellipse({-30, 0}, 34, 26, svg::fill(pal::cloud)) +
                                  svg::ellipse({20, -6}, 42, 32, svg::fill(pal::cloud)) +
                                  svg::ellipse({0, 14}, 40, 22, svg::fill(pal::cloud))),
-                "puff", {}, T, T);
+                "puff", At().scale(lookScale), T, T);
         for (int f = 1; f <= T; ++f) c.stopAt(f);
         return c;
     }
@@ -331,12 +332,19 @@ struct Adventure
         ClipBuilder c = mb.clip({}, 3);
         c.place(top, "envelope", {}, 1, 3);
         c.place(roar, "inPlayer", {}, 1, 3);
-        c.place(kit::monsterAct(mb, "egg", "purple", "idle"), "friend", At(0, 150).scale(0.4), 1,
-                2);
-        c.place(kit::monsterAct(mb, "egg", "purple", "cheer"), "friend", At(0, 150).scale(0.4), 3,
-                3);
+        c.place(friendAct("idle"), "monster", At(0, 150).scale(0.4), 1, 2);
+        c.place(friendAct("cheer"), "monster", At(0, 150).scale(0.4), 3, 3);
         c.place(basket, "basket", {}, 1, 3);
         c.stopAt(1).stopAt(2).stopAt(3);
+        return c;
+    }
+
+    // The friend's act, named on its clip as a friend's moments are.
+    SymbolId friendAct(std::string_view act)
+    {
+        ClipBuilder c = mb.clip();
+        c.place(kit::monsterAct(mb, "egg", "purple", act), "body");
+        c.label(1, act).stopAt(1);
         return c;
     }
 

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "games/Gen/scene/BalloonAdventure.h"
@@ -38,9 +39,15 @@ class BalloonAdventurePlayer : public Player
         for (auto& o : objects) {
             Clip in = o.child("inObject");
             if (in.currentFrame() == 1 && s.seen(o)) shown_.insert(in.child("txt").text());
+            // A picture coin shows the whole set of its pictures: the frames of its clip.
+            for (const char* kind : {"living", "nonLiving"}) {
+                Clip pics = in.find(kind);
+                if (!pics || !s.seen(pics) || pictures_.contains(kind)) continue;
+                for (auto& [frame, label] : pics.labels()) pictures_[kind].push_back(label);
+            }
         }
         if (party && s.seen(party)) {
-            if (!checked_) check(s, bg);
+            if (!checked_) check(s);
             checked_ = true;
             return;
         }
@@ -55,9 +62,11 @@ class BalloonAdventurePlayer : public Player
             Clip in = o.child("inObject");
             if (in.currentFrame() < firstLook || in.currentFrame() >= in.totalFrames()) continue;
             if (!s.seen(o)) continue;
+            // Well inside the screen and clear of the header, where a child would aim.
             Rect r = o.bounds(Clip());
-            if (r.x < 0 || r.right() > s.width() || r.y < 0.1 * s.height() ||
-                r.bottom() > s.height())
+            Point m = r.centre();
+            if (m.x < 0.05 * s.width() || m.x > 0.95 * s.width() || m.y < 0.15 * s.height() ||
+                m.y > 0.9 * s.height())
                 continue;
             Point c = r.centre();
             double d = std::abs(c.x - s.width() / 2) + std::abs(c.y - s.height() / 2);
@@ -73,7 +82,7 @@ class BalloonAdventurePlayer : public Player
     }
 
   private:
-    std::vector<Expected> candidates(Screen& s, const Clip& bg, const std::string& header)
+    std::vector<Expected> candidates(Screen& s, const std::string& header)
     {
         std::vector<Expected> out;
         for (const XmlElement& g : gameElements(s)) {
@@ -96,10 +105,10 @@ class BalloonAdventurePlayer : public Player
                 case ba::List::Pictures: {
                     bool living = a->pictures == "living";
                     if (header != before + (living ? "living" : "non-living") + after) break;
-                    Clip pics = bg.child("object1").child("inObject").find(a->pictures);
-                    if (!pics) break;
+                    auto pics = pictures_.find(std::string(a->pictures));
+                    if (pics == pictures_.end()) break;
                     Expected e;
-                    for (auto& [frame, label] : pics.labels())
+                    for (auto& label : pics->second)
                         e.voices.push_back(games::voiceFile(games::lowerCase(label)));
                     e.need = e.voices.size();
                     out.push_back(e);
@@ -136,14 +145,14 @@ class BalloonAdventurePlayer : public Player
         return out;
     }
 
-    void check(Screen& s, const Clip& bg)
+    void check(Screen& s)
     {
         Clip q = s.findDeep("questionPanel");
         std::string header = q ? textOf(q.child("question")) : std::string();
         std::vector<std::string> heard;
         for (auto& h : s.heard()) heard.push_back(fileName(h));
         std::string best;
-        for (const Expected& e : candidates(s, bg, header)) {
+        for (const Expected& e : candidates(s, header)) {
             size_t got = 0;
             std::vector<std::string> missing;
             for (auto& v : e.voices) {
@@ -169,6 +178,7 @@ class BalloonAdventurePlayer : public Player
     }
 
     std::set<std::string> shown_;
+    std::map<std::string, std::vector<std::string>> pictures_;
     uint64_t next_ = 0;
     bool checked_ = false;
 };
