@@ -124,7 +124,7 @@ struct Adventure
             return svg::picture(mb, r, body);
         }
         std::string defs = svg::linear("sky", {{0, look.skyTop}, {1, look.skyLow}});
-        body = svg::rect(r, 0, svg::fill("url(#sky)"));
+        body = svg::rect(r, 0, svg::fill("sky"));
         for (auto [x, y, s] :
              {std::tuple{-640.0, -250.0, 1.0}, {-60.0, -300.0, 0.8}, {520.0, -230.0, 1.1}})
             body += cloud(x, y, s);
