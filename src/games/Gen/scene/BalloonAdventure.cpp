@@ -346,52 +346,46 @@ void Gen_BalloonAdventure::deal(const Clip& o)
 
 // --- The scroll ---
 
+double Gen_BalloonAdventure::along(const Clip& c) const
+{
+    return moveType == Move::Center ? c.y() : c.x();
+}
+
+void Gen_BalloonAdventure::setAlong(const Clip& c, double v) const
+{
+    moveType == Move::Center ? c.setY(v) : c.setX(v);
+}
+
+double Gen_BalloonAdventure::extent(const Clip& c) const
+{
+    return moveType == Move::Center ? c.height() : c.width();
+}
+
 void Gen_BalloonAdventure::parallaxBG()
 {
-    switch (moveType) {
-        case Move::Left: {
-            for (auto& p : bg) p.setX(p.x() - move);
-            for (size_t k = 0; k < decor_.size(); ++k) decor_[k].setX(bg[k / 3].x());
-            double edge = scene({0, _height / 2}).x;
-            for (int i = 0; i < 3; ++i) {
-                const Clip &p = bg[i], &before = bg[(i + 2) % 3];
-                if (p.x() + p.width() / 2 < edge)
-                    p.setX(before.x() + before.width() / 2 + p.width() / 2 - 0.01 * p.width());
-            }
-            for (auto& o : objArrayParalax) {
-                o.setX(o.x() - move);
-                if (o.x() + o.width() < edge) reEnter(o);
-            }
-            break;
-        }
-        case Move::Right: {
-            for (auto& p : bg) p.setX(p.x() + move);
-            double edge = scene({_width, _height / 2}).x;
-            for (int i = 0; i < 3; ++i) {
-                const Clip &p = bg[i], &before = bg[(i + 2) % 3];
-                if (p.x() - p.width() / 2 > edge)
-                    p.setX(before.x() - before.width() / 2 - p.width() / 2 + 0.01 * p.width());
-            }
-            for (auto& o : objArrayParalax) {
-                o.setX(o.x() + move);
-                if (o.x() - o.width() / 2 > edge) reEnter(o);
-            }
-            break;
-        }
-        case Move::Center: {
-            for (auto& p : bg) p.setY(p.y() + move);
-            double edge = scene({_width / 2, _height}).y;
-            for (int i = 0; i < 3; ++i) {
-                const Clip &p = bg[i], &before = bg[(i + 2) % 3];
-                if (p.y() - p.height() / 2 > edge)
-                    p.setY(before.y() - before.height() / 2 - p.height() / 2 + 0.01 * p.height());
-            }
-            for (auto& o : objArrayParalax) {
-                o.setY(o.y() + move);
-                if (o.y() - o.height() / 2 > edge) reEnter(o);
-            }
-            break;
-        }
+    // Everything travels by the step in the direction of travel: left (-1), right or down (+1).
+    const double way = moveType == Move::Left ? -1 : 1;
+    for (auto& p : bg) setAlong(p, along(p) + way * move);
+    if (moveType == Move::Left) {
+        for (size_t k = 0; k < decor_.size(); ++k) decor_[k].setX(bg[k / 3].x());
+    }
+    // The edge the scene leaves by: the screen's left, right or bottom edge.
+    const Point exit = moveType == Move::Left    ? Point{0, _height / 2}
+                       : moveType == Move::Right ? Point{_width, _height / 2}
+                                                 : Point{_width / 2, _height};
+    const double out = moveType == Move::Center ? scene(exit).y : scene(exit).x;
+    // A panel wholly past the edge goes behind the one before it in the cycle.
+    for (int i = 0; i < 3; ++i) {
+        const Clip &p = bg[i], &before = bg[(i + 2) % 3];
+        if (way * (along(p) - way * extent(p) / 2 - out) > 0)
+            setAlong(p,
+                     along(before) - way * (extent(before) / 2 + extent(p) / 2 - 0.01 * extent(p)));
+    }
+    for (auto& o : objArrayParalax) {
+        setAlong(o, along(o) + way * move);
+        bool gone =
+            moveType == Move::Left ? o.x() + o.width() < out : along(o) - extent(o) / 2 > out;
+        if (gone) reEnter(o);
     }
 }
 

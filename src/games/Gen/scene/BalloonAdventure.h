@@ -117,6 +117,10 @@ class Gen_BalloonAdventure : public GameBase
     int dealLook();
     void deal(const Clip& o);
     void parallaxBG();
+    // A clip's place and size along the direction of travel.
+    double along(const Clip& c) const;
+    void setAlong(const Clip& c, double v) const;
+    double extent(const Clip& c) const;
     void reEnter(const Clip& o);
     void burstAnimation(const Clip& o);
     void watchBursts();
