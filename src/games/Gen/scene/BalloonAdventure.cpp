@@ -489,6 +489,9 @@ void Gen_BalloonAdventure::settleBurst(const Burst& b)
 
 void Gen_BalloonAdventure::inPlayerEnd()
 {
+    // A booster still bursting keeps the boost: it ends after the run that follows that burst.
+    if (std::any_of(bursts_.begin(), bursts_.end(), [](const Burst& b) { return b.booster; }))
+        return;
     player.gotoAndStop(1);
     if (running) {
         move = ogMove;
