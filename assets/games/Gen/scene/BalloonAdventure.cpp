@@ -4,6 +4,8 @@
 // scenery is chosen by the activity's music, so activities that sound alike look alike.
 
 #include <fmt/format.h>
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "../drag/DragScene.h"
@@ -97,6 +99,21 @@ std::string cloud(double x, double y, double s)
            svg::ellipse({x + 34 * s, y - 16 * s}, 40 * s, 28 * s, svg::fill(pal::cloud));
 }
 
+// Rolling hills across a panel that repeat every 0.99 of its width, the step at which the game
+// lays the panels side by side, so that the next panel's hills go on from where these are.
+std::string hills(double y, double amplitude, int waves, double phase)
+{
+    const double l = -panelW / 2, period = 0.99 * panelW / waves;
+    std::vector<Point> top;
+    for (double x = l; x < l + panelW + period / 8; x += period / 8) {
+        double a = 2 * 3.14159265358979 * ((x - l) / period + phase);
+        top.push_back({std::min(x, l + panelW), y - amplitude * std::sin(a)});
+    }
+    return svg::smooth(top, false) + fmt::format("L{} {}L{} {}Z", svg::num(l + panelW),
+                                                 svg::num(panelH / 2), svg::num(l),
+                                                 svg::num(panelH / 2));
+}
+
 struct Adventure
 {
     const Activity& a;
@@ -128,10 +145,8 @@ struct Adventure
         for (auto [x, y, s] :
              {std::tuple{-640.0, -250.0, 1.0}, {-60.0, -300.0, 0.8}, {520.0, -230.0, 1.1}})
             body += cloud(x, y, s);
-        body +=
-            svg::path(svg::ridge(l, l + panelW, 170, panelH / 2, 34, 3, 0), svg::fill(look.far));
-        body += svg::path(svg::ridge(l, l + panelW, 260, panelH / 2, 18, 5, 0.25),
-                          svg::fill(look.near));
+        body += svg::path(hills(170, 34, 3, 0), svg::fill(look.far));
+        body += svg::path(hills(260, 18, 5, 0.25), svg::fill(look.near));
         return svg::picture(mb, r, body, defs);
     }
 
