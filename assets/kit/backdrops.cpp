@@ -264,13 +264,15 @@ SymbolId classroom(MovieBuilder& mb)
     std::string room =
         rect(full, 0, fill(wall)) + rect({L, 60, full.w, 110}, 0, fill(pal::rgb(0xF4D7AE)));
     room += rect({L, 54, full.w, 12}, 0, fill(pal::rgb(0xD9B27E)));
-    room += rect({-380, -250, 760, 290}, 18, fill(pal::woodLip)) +
-            rect({-366, -238, 732, 262}, 10, fill(pal::rgb(0x3F7F63)));
-    room += text({-250, -120}, "A B C", 64, pal::rgb(0xF3F7EE)) +
-            text({250, -120}, "1 2 3", 64, pal::rgb(0xF3F7EE));
-    room += path("M-280 -40Q-200 -80 -120 -40M60 -50L110 -80L160 -50L210 -80L260 -50",
+    // The board's chalk keeps to its top corners and its lower edge, so that the middle, where
+    // games set out their rows, stays clear.
+    room += rect({-400, -300, 800, 340}, 18, fill(pal::woodLip)) +
+            rect({-386, -288, 772, 312}, 10, fill(pal::rgb(0x3F7F63)));
+    room += text({-290, -244}, "A B C", 44, pal::rgb(0xF3F7EE)) +
+            text({290, -244}, "1 2 3", 44, pal::rgb(0xF3F7EE));
+    room += path("M-360 10Q-320 -10 -280 10M280 10L300 -6L320 10L340 -6L360 10",
                  stroke(pal::rgb(0xFFE08A), 6));
-    room += rect({-300, 30, 600, 16}, 6, fill(pal::woodLip));
+    room += rect({-320, 30, 640, 16}, 6, fill(pal::woodLip));
     // The clock and the books hang at the right, beyond the play of a 4:3 screen and clear of
     // the settings panel, the topic screen's tabs and its cards, which start at the left; the
     // window, which may pass behind those cards, is at the left.

@@ -40,6 +40,8 @@ std::vector<CatalogueItem> catalogue(MovieBuilder& mb)
     add("clock 10:10", analogClock(mb, {10, 10}));
     add("digital clock", digitalClock(mb, {7, 45}));
     add("ruler 10 cm", ruler(mb, 10));
+    for (const std::string& n : measuredObjectNames())
+        add("measured " + n, measuredObject(mb, n, 300, 60));
     add("thermometer 23", thermometer(mb, 23));
     add("bar chart", barChart(mb, {{"cats", 4}, {"dogs", 7}, {"fish", 2}, {"birds", 5}}));
     add("pictograph", pictograph(mb, {{"Mon", 3}, {"Tue", 5}, {"Wed", 2}}, "red-apple"));
@@ -59,6 +61,8 @@ std::vector<CatalogueItem> catalogue(MovieBuilder& mb)
     add("flag jp", flag(mb, "jp", {-120, -90, 240, 180}));
     add("picture rabbit", picture(mb, "rabbit", {-100, -100, 200, 200}));
     add("world map", worldMap(mb, {-400, -160, 800, 320}, {"France", "Brazil"}));
+    for (const std::string& c : mappedContinents())
+        add("map " + c, continentMap(mb, c, {-300, -220, 600, 440}));
     return items;
 }
 

@@ -125,7 +125,8 @@ SymbolId roundCelebration(MovieBuilder& mb, double size)
     return c;
 }
 
-SymbolId finalCelebration(MovieBuilder& mb, Size size)
+SymbolId finalCelebration(MovieBuilder& mb, Size size, std::string_view prize, Point at,
+                          double prizeSize)
 {
     const int frames = 108;
     const double hw = size.w / 2, hh = size.h / 2, margin = 34;
@@ -163,6 +164,15 @@ SymbolId finalCelebration(MovieBuilder& mb, Size size)
             .key(f0 + 8, At(p.x, p.y).scale(r(0.7, 1.1)).rotate(r(-25, 25)), Ease::BackOut)
             .key(f0 + 22, At(p.x, p.y).scale(0.9), Ease::Linear)
             .key(f0 + 30, At(p.x, p.y - 20).scale(0.4).fade(0), Ease::QuadIn);
+    }
+    if (!prize.empty()) {
+        const double half = prizeSize / 2;
+        c.place(kit::picture(mb, prize, {-half, -half, prizeSize, prizeSize}), {},
+                At(at.x, at.y + 40).scale(0.2).fade(0))
+            .key(10, At(at.x, at.y).scale(1.1), Ease::BackOut)
+            .key(16, At(at.x, at.y), Ease::QuadOut)
+            .key(96, At(at.x, at.y - 10).scale(1.05), Ease::SineInOut)
+            .key(frames, At(at.x, at.y - 10).scale(1.05));
     }
     c.stopAt(frames).refuseInput();
     return c;

@@ -138,8 +138,10 @@ SymbolId star(MovieBuilder& mb, double size = 90);
 // A short confetti burst around the origin in a `size` square. Frame 1 has its full bounds and
 // shows nothing; small bursts grow from a seed. Lets touches through; stops on its last frame.
 SymbolId roundCelebration(MovieBuilder& mb, double size = 500);
-// Confetti rain and stars over `size`, longer. Frame 1 as above.
-SymbolId finalCelebration(MovieBuilder& mb, Size size = {1024, 768});
+// Confetti rain and stars over `size`, longer. Frame 1 as above. A `prize` (a kit picture,
+// `prizeSize` across) pops up at `at` and stands to the end, so that the game ends on it.
+SymbolId finalCelebration(MovieBuilder& mb, Size size = {1024, 768}, std::string_view prize = {},
+                          Point at = {}, double prizeSize = 300);
 
 // Measuring
 
@@ -155,8 +157,10 @@ struct HandAngles
 // The hour hand moves half a degree a minute, the minute hand six.
 HandAngles handAngles(ClockTime t);
 // A clock face with numbers; children "hourHand" and "minuteHand" turn about the origin and point
-// at 12 at rotation 0, so code can set them. Set here to `time`.
-SymbolId analogClock(MovieBuilder& mb, ClockTime time = {}, double diameter = 360);
+// at 12 at rotation 0, so code can set them. Set here to `time`. A clock shown small numbers only
+// 12, 3, 6 and 9, large, where twelve numerals would be too small to read.
+SymbolId analogClock(MovieBuilder& mb, ClockTime time = {}, double diameter = 360,
+                     bool quarters = false);
 SymbolId digitalClock(MovieBuilder& mb, ClockTime time, double width = 360);
 // A ruler `centimetres` long, centimetres above, inches below, true to each other. Origin at the
 // top left of the scale's 0.
@@ -233,6 +237,15 @@ bool hasFlag(std::string_view code);
 SymbolId flag(MovieBuilder& mb, std::string_view code, Rect rect);
 // The world's countries, those named in `highlight` picked out; fitted into `rect`.
 SymbolId worldMap(MovieBuilder& mb, Rect rect, const std::vector<std::string>& highlight = {});
+// "Asia", "Africa", "North America", "South America", "Europe": the continents drawn as maps.
+const std::vector<std::string>& mappedContinents();
+// Whether `continent`'s map draws the country (as the atlas or the country list names it: "USA" or
+// "United States of America") as its own.
+bool onContinentMap(std::string_view continent, std::string_view country);
+// A continent's countries in its own colour among the pale land around it; its width over its
+// height, and the map fitted into `rect`.
+double continentMapAspect(std::string_view continent);
+SymbolId continentMap(MovieBuilder& mb, std::string_view continent, Rect rect);
 
 // The whole kit, for contact sheets and tests
 

@@ -17,20 +17,21 @@ HandAngles handAngles(ClockTime t)
     return {h * 30.0 + m * 0.5, m * 6.0};
 }
 
-SymbolId analogClock(MovieBuilder& mb, ClockTime time, double diameter)
+SymbolId analogClock(MovieBuilder& mb, ClockTime time, double diameter, bool quarters)
 {
     const double r = diameter / 2, face = r * 0.86;
     std::string art = softShadow({-r, 8 - r, diameter, diameter}, r) +
                       circle({0, 6}, r, fill(pal::blueLip)) + circle({0, 0}, r, fill(pal::blue)) +
                       circle({0, 0}, face, fill(pal::paper));
+    // Short ticks at the rim leave the numerals room to be large: a clock is often drawn small.
     for (int i = 0; i < 60; ++i) {
-        double a = i * M_PI / 30, outer = face - 8, inner = outer - (i % 5 ? r * 0.05 : r * 0.1);
+        double a = i * M_PI / 30, outer = face - 6, inner = outer - (i % 5 ? r * 0.035 : r * 0.07);
         art += line({std::sin(a) * inner, -std::cos(a) * inner},
                     {std::sin(a) * outer, -std::cos(a) * outer}, pal::ink, i % 5 ? 2.5 : 5);
     }
-    const double numberSize = std::max(minTextSize, r * 0.19);
-    for (int n = 1; n <= 12; ++n) {
-        double a = n * M_PI / 6, d = face - r * 0.1 - numberSize * 0.75;
+    const double numberSize = std::max(minTextSize, r * (quarters ? 0.42 : 0.25));
+    for (int n = quarters ? 3 : 1; n <= 12; n += quarters ? 3 : 1) {
+        double a = n * M_PI / 6, d = face - r * 0.12 - numberSize * (quarters ? 0.45 : 0.36);
         art += text({std::sin(a) * d, -std::cos(a) * d + numberSize * 0.36}, std::to_string(n),
                     numberSize, pal::ink);
     }

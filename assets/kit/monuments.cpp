@@ -107,79 +107,151 @@ std::string greatWall()
 
 std::string bigBen()
 {
-    const Color stone = pal::rgb(0xD9B46A), dark = pal::rgb(0xB38D48), roof = pal::rgb(0x4A5C7A);
-    std::string t = rect({-11, -66, 22, 66}, 1, fill(stone));
-    for (double x = -7; x <= 7; x += 7) t += rect({x - 1.2, -60, 2.4, 56}, 1, fill(dark));
-    t += rect({-13, -80, 26, 16}, 1, fill(stone)) +
-         circle({0, -72}, 8, fill(pal::paper), " stroke=\"#b38d48\" stroke-width=\"1.5\"");
-    t += line({0, -72}, {0, -78}, pal::ink, 1.4) + line({0, -72}, {4, -72}, pal::ink, 1.6);
-    t += rect({-12, -86, 24, 6}, 1, fill(dark)) + path("M-12 -86L0 -100L12 -86Z", fill(roof)) +
-         line({0, -100}, {0, -104}, roof, 1.5);
+    // The tall stone tower with its gothic panels, the great clock in its gilded frame, the
+    // belfry's arches, and the slate spire between its pinnacles.
+    const Color stone = pal::rgb(0xDDB66C), dark = pal::rgb(0xA88443), gilt = pal::rgb(0xF0C75A),
+                slate = pal::rgb(0x55637A), arch = pal::rgb(0x5C4A2E);
+    std::string t =
+        rect({-13, -6, 26, 6}, 1, fill(dark)) + rect({-10, -64, 20, 58}, 1, fill(stone));
+    for (double x : {-5.0, 0.0, 5.0}) t += rect({x - 1, -60, 2, 52}, 0.8, fill(dark));
+    for (double y : {-48.0, -34.0, -20.0}) t += rect({-10, y, 20, 1.4}, 0, fill(dark));
+    t += rect({-13, -82, 26, 19}, 1, fill(stone)) + rect({-11.5, -80.5, 23, 16}, 1.5, fill(gilt));
+    t += circle({0, -72.5}, 7.2, fill(pal::paper), " stroke=\"#5c4a2e\" stroke-width=\"1.2\"");
+    for (int h = 0; h < 12; h += 3) {
+        double a = h * M_PI / 6;
+        t += line({5.4 * std::sin(a), -72.5 - 5.4 * std::cos(a)},
+                  {6.6 * std::sin(a), -72.5 - 6.6 * std::cos(a)}, pal::ink, 1);
+    }
+    t +=
+        line({0, -72.5}, {0, -77.5}, pal::ink, 1.2) + line({0, -72.5}, {3.6, -72.5}, pal::ink, 1.4);
+    t += rect({-12, -91, 24, 9}, 1, fill(stone));
+    for (double x : {-7.0, 0.0, 7.0})
+        t += path(fmt::format("M{} -83V-87.5Q{} -90 {} -87.5V-83Z", num(x - 2), num(x), num(x + 2)),
+                  fill(arch));
+    t += path("M-12 -91L0 -104L12 -91Z", fill(slate)) + line({0, -104}, {0, -106}, gilt, 1.2);
+    for (double x : {-12.0, 12.0})
+        t += path(fmt::format("M{} -91L{} -97L{} -91Z", num(x - 1.6), num(x), num(x + 1.6)),
+                  fill(slate));
     return ground(30) + t;
-}
-
-std::string liberty()
-{
-    const Color copper = pal::rgb(0x6CC2A4), dark = pal::rgb(0x4E9C82), stone = pal::rgb(0xC9B99A);
-    std::string s = path("M-14 0L-11 -26H11L14 0Z", fill(stone)) +
-                    rect({-12, -30, 24, 5}, 1, fill(pal::rgb(0xB3A382)));
-    s += path("M-8 -30C-9 -46 -7 -58 -5 -66H6C8 -58 9 -46 8 -30Z", fill(copper));
-    s += path("M-2 -60L-6 -40M2 -58L4 -38", stroke(dark, 1.2));
-    s += path("M4 -64L8 -86", stroke(copper, 4.5)) +
-         path("M5 -88H11L9 -84H7Z", fill(pal::rgb(0xD9B46A))) +
-         path("M8 -88C4 -92 7 -96 8 -100C10 -96 13 -92 8 -88Z", fill(pal::orange));
-    s += path("M-6 -56L-10 -50L-4 -46Z", fill(dark));
-    s += circle({0, -70}, 4.5, fill(copper));
-    for (Point p : regular(5, {0, -72}, 8, -60)) s += line({0, -72}, p, copper, 1.6);
-    return ground(34) + s;
 }
 
 std::string opera()
 {
-    // White sails on a white card need a firm outline and shaded ribs to read at a glance.
-    const Color shell = pal::rgb(0xF4F6FA), rib = pal::rgb(0x9AA6BA), base = pal::rgb(0xD9A46C);
-    auto sail = [&](double x, double w, double h, double lean) {
-        std::string d = fmt::format("M{} -26Q{} {} {} {}Q{} {} {} -26Z", num(x),
-                                    num(x + lean * 0.3), num(-26 - h * 0.8), num(x + lean),
-                                    num(-26 - h), num(x + w * 0.9), num(-26 - h * 0.5), num(x + w));
-        return path(d, fill(shell), " stroke=\"#6f7d96\" stroke-width=\"1.8\"") +
-               path(fmt::format("M{} -26Q{} {} {} {}", num(x + w * 0.4), num(x + w * 0.45),
-                                num(-26 - h * 0.4), num(x + lean * 0.8), num(-26 - h * 0.92)),
-                    stroke(rib, 1.4));
+    // Two clusters of white shells, each opening towards the harbour, on a sandstone podium above
+    // the water: the shells carry firm outlines, a shaded mouth and ribs, to read on a white card.
+    const Color shell = pal::rgb(0xFBFCFE), mouth = pal::rgb(0xD5DCE8), rib = pal::rgb(0xA3AEC2);
+    const Color stone = pal::rgb(0xE2BE8A), stoneDark = pal::rgb(0xB98F5A);
+    const Color water = pal::rgb(0x3D8FD6), wave = pal::rgb(0x9CCDF2);
+    const double base = -30;
+    // A shell leaning left, its open mouth at the left, its curved back at the right.
+    auto sail = [&](double x, double w, double h) {
+        Point apex{x + w * 0.12, base - h}, foot{x, base}, back{x + w, base};
+        std::string outline =
+            fmt::format("M{} {}Q{} {} {} {}Q{} {} {} {}Z", num(foot.x), num(foot.y),
+                        num(x + w * 0.02), num(base - h * 0.5), num(apex.x), num(apex.y),
+                        num(x + w * 0.98), num(base - h * 0.82), num(back.x), num(back.y));
+        std::string open = fmt::format("M{} {}Q{} {} {} {}L{} {}Z", num(foot.x), num(foot.y),
+                                       num(x + w * 0.02), num(base - h * 0.5), num(apex.x),
+                                       num(apex.y), num(x + w * 0.34), num(base));
+        std::string ribs;
+        for (double u : {0.55, 0.78})
+            ribs +=
+                fmt::format("M{} {}Q{} {} {} {}", num(apex.x), num(apex.y), num(x + w * (u + 0.12)),
+                            num(base - h * 0.55), num(x + w * u), num(base));
+        return path(outline, fill(shell), " stroke=\"#55627a\" stroke-width=\"1.6\"") +
+               path(open, fill(mouth)) + path(ribs, stroke(rib, 1)) +
+               path(outline, " fill=\"none\"", " stroke=\"#55627a\" stroke-width=\"1.6\"");
     };
-    return rect({-100, -8, 200, 8}, 0, fill(pal::sea)) + rect({-80, -26, 150, 18}, 2, fill(base)) +
-           sail(-70, 34, 40, 6) + sail(-46, 38, 56, 8) + sail(-14, 34, 46, 6) +
-           sail(14, 30, 34, 5) + sail(36, 26, 26, 4) +
-           rect({-82, -27, 154, 3}, 1, fill(pal::rgb(0xB8864F)));
+    std::string water1 = rect({-102, -10, 204, 10}, 0, fill(water));
+    for (double x = -96; x < 96; x += 16)
+        water1 += path(fmt::format("M{} -5q4 -3 8 0", num(x)), stroke(wave, 1.2));
+    std::string podium = path("M-92 -10L-84 -30H80L88 -10Z", fill(stone)) +
+                         rect({-84, -31, 164, 3}, 1, fill(stoneDark));
+    for (double y : {-24.0, -17.0})
+        podium += line({-90 - (y + 10) * 0.4, y}, {86 + (y + 10) * 0.4, y}, stoneDark, 1);
+    // The larger hall at the left, the smaller at the right, each drawn from the back.
+    std::string shells = sail(-18, 30, 44) + sail(-38, 36, 60) + sail(-62, 38, 70) +
+                         sail(-80, 30, 46) + sail(52, 24, 30) + sail(34, 28, 42) + sail(14, 30, 50);
+    return water1 + podium + shells;
 }
 
 std::string tajMahal()
 {
-    const Color marble = pal::rgb(0xF6F3EE), shade = pal::rgb(0xDAD6E3), arch = pal::rgb(0xBFC6D9);
+    // White marble with firm grey-blue lines, a great onion dome, the arched portal in shade, four
+    // minarets, and the long pool with its dark cypresses in front.
+    const Color marble = pal::rgb(0xFBFAF7), shade = pal::rgb(0xC9D0DE), arch = pal::rgb(0x7D8CAB);
+    const Color gold = pal::rgb(0xD9A93A), cypress = pal::rgb(0x2F7D45);
+    const std::string line1 = " stroke=\"#6f7d99\" stroke-width=\"1.2\"";
     auto minaret = [&](double x) {
-        return rect({x - 3, -66, 6, 64}, 1, fill(marble),
-                    " stroke=\"#dad6e3\" stroke-width=\"0.8\"") +
-               rect({x - 4, -48, 8, 2}, 1, fill(shade)) + rect({x - 4, -30, 8, 2}, 1, fill(shade)) +
-               path(fmt::format("M{} -66A4 4 0 0 1 {} -66Z", num(x - 4), num(x + 4)),
-                    fill(marble)) +
-               line({x, -70}, {x, -74}, pal::rgb(0xD9B46A), 1);
+        return rect({x - 3.5, -64, 7, 62}, 1, fill(marble), line1) +
+               rect({x - 5, -46, 10, 2.5}, 1, fill(shade)) +
+               rect({x - 5, -28, 10, 2.5}, 1, fill(shade)) +
+               rect({x - 5, -64, 10, 2.5}, 1, fill(shade)) +
+               path(fmt::format("M{} -66Q{} -74 {} -76Q{} -74 {} -66Z", num(x - 4.5), num(x - 4),
+                                num(x), num(x + 4), num(x + 4.5)),
+                    fill(marble), line1) +
+               line({x, -76}, {x, -80}, gold, 1.2);
     };
-    std::string dome = "M-16 -52C-22 -62 -14 -78 0 -84C14 -78 22 -62 16 -52Z";
-    std::string t = rect({-80, -2, 160, 3}, 1, fill(shade)) + minaret(-70) + minaret(70);
-    t += rect({-42, -40, 84, 38}, 1, fill(marble)) +
-         path(dome, fill(marble), " stroke=\"#dad6e3\" stroke-width=\"1\"");
-    t += rect({-17, -54, 34, 14}, 1, fill(marble)) +
-         line({0, -84}, {0, -92}, pal::rgb(0xD9B46A), 1.5);
-    for (double x : {-30.0, 30.0})
-        t += path(fmt::format("M{} -40C{} -46 {} -52 {} -54C{} -52 {} -46 {} -40Z", num(x - 7),
-                              num(x - 8), num(x - 3), num(x), num(x + 3), num(x + 8), num(x + 7)),
-                  fill(marble), " stroke=\"#dad6e3\" stroke-width=\"0.8\"");
-    t += path("M-9 -2V-24Q0 -36 9 -24V-2Z", fill(arch));
-    for (double x : {-32.0, -22.0, 22.0, 32.0})
-        t += path(fmt::format("M{} -4V-14Q{} -19 {} -14V-4Z", num(x - 3), num(x), num(x + 3)),
+    auto chhatri = [&](double x, double y, double r) {
+        return rect({x - r, y, 2 * r, r * 0.9}, 0.5, fill(marble), line1) +
+               path(fmt::format("M{} {}Q{} {} {} {}Q{} {} {} {}Z", num(x - r * 1.1), num(y),
+                                num(x - r), num(y - r * 1.5), num(x), num(y - r * 1.7), num(x + r),
+                                num(y - r * 1.5), num(x + r * 1.1), num(y)),
+                    fill(marble), line1);
+    };
+    std::string t = rect({-82, -8, 164, 8}, 1, fill(pal::rgb(0xE6DCC8)), line1);
+    t += minaret(-72) + minaret(72);
+    t += rect({-44, -44, 88, 36}, 1, fill(marble), line1);
+    // The great dome on its drum, with its finial.
+    t += rect({-18, -56, 36, 12}, 1, fill(marble), line1);
+    t += path("M-20 -56C-30 -66 -16 -84 0 -90C16 -84 30 -66 20 -56Z", fill(marble), line1);
+    t += line({0, -90}, {0, -98}, gold, 1.6) + circle({0, -96}, 1.6, fill(gold));
+    t += chhatri(-32, -52, 6) + chhatri(32, -52, 6);
+    // The portal, and the smaller arches either side, in shade.
+    t += path("M-11 -8V-30Q0 -42 11 -30V-8Z", fill(arch));
+    t += rect({-15, -40, 30, 3}, 0.5, fill(shade));
+    for (double x : {-32.0, -23.0, 23.0, 32.0}) {
+        t += path(fmt::format("M{} -10V-18Q{} -23 {} -18V-10Z", num(x - 3), num(x), num(x + 3)),
                   fill(arch));
-    t += rect({-80, 0, 160, 0.5}, 0, fill(shade));
-    return ground(150) + t;
+        t += path(fmt::format("M{} -24V-32Q{} -37 {} -32V-24Z", num(x - 3), num(x), num(x + 3)),
+                  fill(arch));
+    }
+    // The pool runs towards us between the cypresses.
+    std::string garden = path("M-14 0H14L26 6H-26Z", fill(pal::rgb(0x7CC3EC)));
+    for (double x : {-70.0, -54.0, -38.0, 38.0, 54.0, 70.0})
+        garden += ellipse({x, -4}, 3.5, 9, fill(cypress));
+    return ground(150) + t + garden;
+}
+
+std::string liberty()
+{
+    // The copper-green figure on her stone pedestal: the torch held high with its golden flame,
+    // the spiked crown, the robe's folds and the tablet in her arm.
+    const Color copper = pal::rgb(0x5FB99A), dark = pal::rgb(0x3E8C72), stone = pal::rgb(0xCDBB98),
+                stoneDark = pal::rgb(0xA8966F), gold = pal::rgb(0xF2B632);
+    const std::string edge = " stroke=\"#2f6e58\" stroke-width=\"1\"";
+    std::string s =
+        path("M-17 0L-14 -14H14L17 0Z", fill(stone)) + rect({-12, -30, 24, 16}, 1, fill(stone)) +
+        rect({-14, -32, 28, 3}, 1, fill(stoneDark)) + rect({-15, -15, 30, 2.5}, 1, fill(stoneDark));
+    for (double x : {-7.0, 0.0, 7.0}) s += rect({x - 1.5, -27, 3, 9}, 0.5, fill(stoneDark));
+    // The robe, widening to the feet, with its folds.
+    s += path("M-9 -32C-10 -46 -8 -58 -5 -66H6C9 -58 10 -46 9 -32Z", fill(copper), edge);
+    s += path("M-4 -62L-6 -36M1 -60L1 -34M5 -58L6 -36", stroke(dark, 1));
+    // The raised right arm and the torch.
+    s += path("M3 -64L8 -84", stroke(copper, 5)) + path("M4.5 -86H12L10.5 -82H6Z", fill(gold)) +
+         path("M8 -86C3 -90 7 -95 8.5 -100C10.5 -95 14 -90 8 -86Z", fill(pal::orange)) +
+         path("M8 -87C6.5 -89 8 -92 8.5 -94C9.5 -92 10.5 -89 8 -87Z", fill(gold));
+    // The tablet held against her left side.
+    s += path("M-8 -56L-13 -50L-8 -44L-4 -50Z", fill(dark), edge);
+    // The head and the crown's seven spikes.
+    s += circle({0, -70}, 4.6, fill(copper), edge);
+    for (int i = 0; i < 7; ++i) {
+        double a = (i - 3) * 24 * M_PI / 180;
+        s += line({3.5 * std::sin(a), -72 - 3.5 * std::cos(a)},
+                  {9.5 * std::sin(a), -72 - 9.5 * std::cos(a)}, copper, 1.8);
+    }
+    s += path("M-5 -72Q0 -76 5 -72", stroke(dark, 1.4));
+    return ground(40) + s;
 }
 
 constexpr Monument monuments[] = {
@@ -188,7 +260,7 @@ constexpr Monument monuments[] = {
     {"pyramids of giza", 200, giza},
     {"great wall of china", 224, greatWall},
     {"big ben", 34, bigBen},
-    {"statue of liberty", 38, liberty},
+    {"statue of liberty", 44, liberty},
     {"sydney opera house", 204, opera},
     {"taj mahal", 166, tajMahal},
 };

@@ -61,12 +61,26 @@ std::string paintbrush(double L, double t)
                 edged(pal::coral));
 }
 
+// A teaspoon: an egg-shaped bowl with its shine, a neck, and a handle that widens to a rounded
+// end.
 std::string spoon(double L, double t)
 {
-    double h = t / 2, bowl = std::min(0.34 * L, 2.4 * t);
-    return rect({bowl * 0.8, -h * 0.22, L - bowl * 0.8, t * 0.22 + 2}, h * 0.2,
-                edged(pal::rgb(0xC9D1DC))) +
-           ellipse({bowl / 2, 0}, bowl / 2, h, edged(pal::rgb(0xDCE3EC)));
+    double h = t / 2, bowl = std::min(0.34 * L, 2.4 * t), neck = h * 0.12, end = h * 0.34;
+    const Color steel = pal::rgb(0xC3CCD8), light = pal::rgb(0xE8EDF3), shade = pal::rgb(0xA7B2C2);
+    std::string handle = path(
+        fmt::format("M{0} {1}L{2} {3}Q{4} {3} {4} 0Q{4} {5} {2} {5}L{0} {6}Z", num(bowl * 0.92),
+                    num(-neck), num(L - end), num(-end), num(L), num(end), num(neck)),
+        edged(steel));
+    std::string cup =
+        path(fmt::format("M{0} 0C{1} {2} {3} {4} 0 0C{3} {5} {1} {6} {0} 0Z", num(bowl),
+                         num(bowl * 0.75), num(-h * 1.05), num(-bowl * 0.02), num(-h * 1.02),
+                         num(h * 1.02), num(h * 1.05)),
+             edged(steel));
+    std::string hollow = ellipse({bowl * 0.42, 0}, bowl * 0.32, h * 0.62, fill(shade));
+    std::string shine = ellipse({bowl * 0.34, -h * 0.3}, bowl * 0.16, h * 0.16, fill(light)) +
+                        rect({bowl * 1.3, -end * 0.25, (L - end - bowl * 1.3) * 0.7, end * 0.3},
+                             end * 0.15, fill(light));
+    return handle + cup + hollow + shine;
 }
 
 std::string key(double L, double t)
@@ -88,17 +102,36 @@ std::string paperclip(double L, double t)
     return path(d, stroke(pal::rgb(0x6F7C91), std::max(3.0, t * 0.1)));
 }
 
+// A carrot lying with its tip at 0: a tapering root with rings and a rounded shoulder, and a
+// tuft of leafy fronds up to its length.
 std::string carrot(double L, double t)
 {
-    double h = t / 2, top = L * 0.82;
+    double h = t / 2, top = L * 0.82, frond = L - top;
     std::string leaves;
-    for (double dy : {-0.5, 0.0, 0.5})
-        leaves += path(fmt::format("M{0} 0Q{1} {2} {3} {4}", num(top), num(top + (L - top) * 0.5),
-                                   num(dy * h * 2), num(L), num(dy * h * 1.6)),
-                       stroke(pal::leaf, std::max(3.0, t * 0.14)));
-    return leaves + path(fmt::format("M0 0Q{0} {1} {2} {1}L{2} {3}Q{0} {3} 0 0Z", num(top * 0.3),
-                                     num(-h), num(top), num(h)),
-                         edged(pal::orange));
+    const double spread[] = {-0.75, -0.25, 0.25, 0.75};
+    for (int i = 0; i < 4; ++i) {
+        double dy = spread[i] * h * 0.9, w = h * 0.4, reach = top + frond * (i % 2 ? 1 : 0.88);
+        leaves += path(fmt::format("M{0} {1}Q{2} {3} {4} {5}Q{2} {6} {0} {7}Z", num(top - 2),
+                                   num(-h * 0.2), num(top + frond * 0.55), num(dy - w), num(reach),
+                                   num(dy), num(dy + w), num(h * 0.2)),
+                       edged(i % 2 ? pal::leaf : pal::leafDark));
+    }
+    std::string root =
+        path(fmt::format("M0 0C{0} {1} {2} {3} {4} {5}Q{6} 0 {4} {7}C{2} {8} {0} {9} 0 0Z",
+                         num(top * 0.3), num(-h * 0.3), num(top * 0.72), num(-h * 1.02), num(top),
+                         num(-h * 0.86), num(top + h * 0.28), num(h * 0.86), num(h * 1.02),
+                         num(h * 0.3)),
+             edged(pal::orange));
+    std::string rings;
+    for (double u : {0.3, 0.48, 0.66, 0.82}) {
+        double x = top * u, half = h * (0.25 + 0.7 * u);
+        bool upper = u < 0.4 || (u > 0.6 && u < 0.7);
+        double y0 = upper ? -half * 0.8 : half * 0.1, y1 = upper ? -half * 0.1 : half * 0.8;
+        rings += path(fmt::format("M{0} {1}Q{2} {3} {0} {4}", num(x), num(y0), num(x + h * 0.18),
+                                  num((y0 + y1) / 2), num(y1)),
+                      stroke(pal::rgb(0xC9621E), std::max(2.0, t * 0.05)));
+    }
+    return leaves + root + rings;
 }
 
 std::string straw(double L, double t)

@@ -49,6 +49,14 @@ double verseScale(size_t firstLine)
     return scales[firstLine / 2];
 }
 
+// The friend who floats along, hopping when tapped; it stands where a scene leaves room.
+SymbolId buddy(MovieBuilder& mb)
+{
+    auto c = mb.clip();
+    c.place(kit::monster(mb, "egg", "teal"), {}, At(0, 110).scale(0.55));
+    return loopThing(mb, c, Move::Hop, 170, "PS_4_SfxBoing");
+}
+
 // The planet's name under it, white on the dark sky.
 SymbolId nameOf(MovieBuilder& mb, const Body& b)
 {
@@ -68,6 +76,7 @@ ClipBuilder verse(MovieBuilder& mb, const SongPlan& plan, size_t firstLine)
 {
     auto s = mb.clip();
     s.place(frame(mb));
+    s.place(buddy(mb), "buddy_LOOP", At(0, 60));
     double k = verseScale(firstLine);
     for (size_t i = 0; i < 2; ++i) {
         const Body& b = bodies[firstLine + i];
@@ -92,6 +101,7 @@ SymbolId sunScene(MovieBuilder& mb, const SongPlan& plan)
     s.place(nameOf(mb, bodies[0]), {}, At(-110, 40));
     s.place(sungPlanet(mb, bodies[1], plan.lineTick(1), k), "venus_TAP_ONLYR", At(170, -40));
     s.place(nameOf(mb, bodies[1]), {}, At(170, 70));
+    s.place(buddy(mb), "buddy_LOOP", At(420, 60));
     // It flies off to the right and does not come back.
     auto launch = mb.clip();
     auto rocket = mb.clip({}, 12);
@@ -125,6 +135,7 @@ SymbolId earthScene(MovieBuilder& mb, const SongPlan& plan)
     s.place(nameOf(mb, earth), {}, At(-200, 75));
     s.place(sungPlanet(mb, mars, plan.lineTick(3), k), "mars_TAP_ONLYR", At(220, -40));
     s.place(nameOf(mb, mars), {}, At(220, 60));
+    s.place(buddy(mb), "buddy_LOOP", At(420, 60));
     return s;
 }
 
@@ -164,6 +175,7 @@ SymbolId allPlanets(MovieBuilder& mb)
     sun.place(holder(mb, kit::planet(mb, "sun", 260)), {}, At(0, 0), 1, 2);
     sun.label(1, "stop").label(2, "OPS_8_SfxWindChime4");
     s.place(sun, "sun_OS", At(-440, -10));
+    s.place(buddy(mb), "buddy_LOOP", At(420, 90));
     return s;
 }
 

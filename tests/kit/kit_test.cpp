@@ -1,5 +1,7 @@
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -8,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/movie_io.h"
 #include "engine/render/renderer.h"
+#include "engine/xml.h"
 #include "kit/fit.h"
 #include "kit/kit.h"
 #include "kit/scenery.h"
@@ -100,6 +103,10 @@ TEST(Kit, UnknownNamesThrowNamingThem)
         {"Atlantis", true,
          [&] {
              worldMap(mb, {0, 0, 500, 200}, {"Atlantis"});
+         }},
+        {"Lemuria", true,
+         [&] {
+             continentMap(mb, "Lemuria", {0, 0, 500, 400});
          }},
     };
     for (const Case& c : cases) {
@@ -440,6 +447,115 @@ TEST(Kit, RulerScalesAreTrueToEachOther)
     ASSERT_EQ(xs.size(), 2u);
     EXPECT_DOUBLE_EQ(xs[0], 40);
     EXPECT_NEAR(xs[1], 2.54 * 40, 0.01);
+}
+
+// Every country the games name with a continent is drawn in that continent's colour on its map,
+// and on no other continent's map: the maps and the facts cannot drift apart.
+TEST(Kit, ContinentMapsDrawTheCountriesOfTheirContinent)
+{
+    if (!havePackages()) GTEST_SKIP() << "the picture packages are not installed";
+    std::ifstream in(std::string(ROZUV_SOURCE_DIR) + "/data/words/countries.xml");
+    std::stringstream text;
+    text << in.rdbuf();
+    XmlElement countries = parseXml(text.str());
+    const std::vector<std::string>& mapped = mappedContinents();
+    int checked = 0;
+    for (const XmlElement* c : countries.childrenNamed("country")) {
+        std::string continent = c->attr("continent");
+        if (std::find(mapped.begin(), mapped.end(), continent) == mapped.end()) continue;
+        ++checked;
+        for (const std::string& m : mapped)
+            EXPECT_EQ(onContinentMap(m, c->attr("name")), m == continent)
+                << c->attr("name") << " on the map of " << m;
+    }
+    EXPECT_GE(checked, 42);
+    // The countries that reach over the line between Europe and Asia are drawn on both.
+    EXPECT_TRUE(onContinentMap("Europe", "Russia"));
+    EXPECT_TRUE(onContinentMap("Asia", "Russia"));
+
+    MovieBuilder mb;
+    for (const std::string& m : mapped) {
+        double aspect = continentMapAspect(m);
+        EXPECT_GT(aspect, 0.6) << m;
+        EXPECT_LT(aspect, 2.0) << m;
+        SymbolId map = continentMap(mb, m, {0, 0, 600, 400});
+        // The land around, the continent and its outline.
+        EXPECT_GT(count(markupOf(mb, map), "<path"), 2) << m;
+    }
+}
+
+// The maps colour a continent's land and only it: the countries across the line between Europe
+// and Asia are split at the Urals, the Caucasus and the Bosporus, and lands of a country that lie
+// on another continent take that continent's colour.
+TEST(Kit, ContinentMapsColourTheLandOfTheirContinent)
+{
+    if (!havePackages()) GTEST_SKIP() << "the picture packages are not installed";
+    struct Place
+    {
+        std::string_view name;
+        double lon, lat;
+        bool own;
+    };
+    struct Map
+    {
+        std::string_view continent;
+        double west, east, south, north;  // the window the map shows
+        Place reference;                  // a place surely of the continent
+        std::vector<Place> places;
+    };
+    const Map maps[] = {
+        {"Asia",
+         25,
+         150,
+         -12,
+         78,
+         {"Beijing", 116.4, 39.9, true},
+         {{"Moscow", 37.6, 55.75, false},
+          {"Kyiv", 30.5, 50.45, false},
+          {"Novosibirsk", 82.9, 55, true},
+          {"Ankara", 32.85, 39.93, true},
+          {"Sinai", 33.95, 28.55, true},
+          {"Cairo", 31.2, 30.05, false}}},
+        {"Europe",
+         -25,
+         60,
+         34,
+         72,
+         {"Paris", 2.35, 48.85, true},
+         {{"Moscow", 37.6, 55.75, true},
+          {"Ankara", 32.85, 39.93, false},
+          {"Corlu", 27.8, 41.16, true},
+          {"Tabriz", 46.3, 38.1, false}}},
+        {"Africa",
+         -20,
+         55,
+         -37,
+         38,
+         {"Nairobi", 36.8, -1.3, true},
+         {{"Cairo", 31.2, 30.05, true},
+          {"Sinai", 33.95, 28.55, false},
+          {"Gran Canaria", -15.6, 27.95, true},
+          {"Riyadh", 46.7, 24.7, false}}},
+        {"South America",
+         -85,
+         -32,
+         -57,
+         14,
+         {"Brasilia", -47.9, -15.8, true},
+         {{"French Guiana", -53, 4, true}, {"Panama", -80, 8.6, false}}},
+    };
+    for (const Map& m : maps) {
+        SCOPED_TRACE(m.continent);
+        MovieBuilder mb;
+        const double w = 600, h = w / continentMapAspect(m.continent);
+        Drawing d(mb, continentMap(mb, m.continent, {0, 0, w, h}), {0, 0, w, h});
+        auto at = [&](const Place& p) {
+            return d.at({(p.lon - m.west) / (m.east - m.west) * w,
+                         (m.north - p.lat) / (m.north - m.south) * h});
+        };
+        const uint32_t own = at(m.reference);
+        for (const Place& p : m.places) EXPECT_EQ(at(p) == own, p.own) << p.name;
+    }
 }
 
 }  // namespace

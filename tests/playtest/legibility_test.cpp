@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "playtest/legibility.h"
@@ -80,4 +81,34 @@ TEST(Legibility, PassesATextOnItsWayInAndReportsEachPlaceOnce)
     for (int i = 0; i < 60; ++i) l.look(e);
     ASSERT_EQ(l.faults().size(), 2u);
     for (auto& f : l.faults()) EXPECT_NE(f.find("\"tiny\""), std::string::npos) << f;
+}
+
+TEST(Legibility, MeasuresTextDrawnInsidePicturesAtTheirScale)
+{
+    // A dial's numeral at 40 in a picture drawn at half its own size, and one in a group scaled
+    // up threefold; a word at 20 in a picture drawn at twice its size.
+    Engine e{EngineConfig{}};
+    MovieBuilder mb;
+    auto svg = [&](std::string_view body, double w, double h, Rect drawn) {
+        return mb.svg(fmt::format("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 {} {}\" "
+                                  "width=\"{}\" height=\"{}\">{}</svg>",
+                                  w, h, w, h, body),
+                      drawn);
+    };
+    auto root = mb.clip();
+    root.place(svg("<text x=\"10\" y=\"50\" font-size=\"40\">12</text>"
+                   "<g transform=\"scale(3)\"><text x=\"5\" y=\"20\" font-size=\"15\">6</text></g>",
+                   200, 200, {0, 0, 100, 100}),
+               "dial");
+    root.place(svg("<text x=\"0\" y=\"30\" font-size=\"20\">hot</text>", 100, 40, {0, 0, 200, 80}),
+               "thermometer", At(0, 300));
+    mb.setRoot(root);
+    Movie m = test::load(e, mb);
+    e.stage().addChild(m.root());
+    play::Legibility l;
+    for (int i = 0; i < 48; ++i) l.look(e);
+    // 40 at half size is 20 (refused), 15 tripled then halved is 22.5 (refused), 20 doubled 40.
+    ASSERT_EQ(l.faults().size(), 2u);
+    EXPECT_NE(l.faults()[0].find("\"12\""), std::string::npos) << l.faults()[0];
+    EXPECT_NE(l.faults()[1].find("\"6\""), std::string::npos) << l.faults()[1];
 }

@@ -3,7 +3,8 @@
 // Whether every text a child is shown can be read: as drawn on the screen (its size in the movie,
 // shrunk to fit its box, times every scale above it), once it has come to rest, it stands at
 // least 0.04 of the screen's height. Texts on their way in or out pass through smaller sizes and
-// are not held against the scene.
+// are not held against the scene. Text drawn inside a picture (a dial's numerals, a scale's
+// marks, chalk on a board) is held to the same floor, by its size in the picture.
 
 #include <string>
 #include <vector>
@@ -26,11 +27,12 @@ class Legibility
     struct Watched
     {
         Clip text;
+        int part = -1;  // which text of a picture, or -1 for a text field
         double shown = 0;
         int still = 0;
         bool seenNow = false;
     };
-    void watch(Engine& e, const Clip& text, double shown);
+    void watch(Engine& e, const Clip& text, int part, std::string_view words, double shown);
 
     std::vector<Watched> watched_;
     std::vector<std::string> faults_, reported_;

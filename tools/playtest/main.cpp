@@ -25,6 +25,7 @@
 #include "platform/memory.h"
 #include "platform/window.h"
 #include "playtest/bench.h"
+#include "playtest/friends.h"
 #include "playtest/legibility.h"
 #include "playtest/player.h"
 #include "playtest/session.h"
@@ -121,42 +122,6 @@ void checkQuiet(Session& s, const Engine::Live& before, std::vector<std::string>
     if (s.endEvents() != ends) errors.push_back("an end event after teardown");
 }
 
-// Whether the child has a friend on screen, and whether it cheers and droops as the answers come.
-// A friend is a character of the kit, which idles between its acts, or a clip the games name as
-// one; the games name the two reactions in a few ways.
-struct Friends
-{
-    bool seen = false, cheered = false, drooped = false;
-
-    void look(const Screen& s)
-    {
-        static constexpr std::string_view names[] = {"buddy", "mainChar", "monster", "dino"};
-        static constexpr std::string_view cheers[] = {"cheer", "victory", "happy"};
-        static constexpr std::string_view droops[] = {"droop", "no_no", "sad"};
-        auto among = [](const std::optional<std::string>& label, const auto& set) {
-            return label && std::find(std::begin(set), std::end(set), *label) != std::end(set);
-        };
-        std::function<void(const Clip&)> walk = [&](const Clip& c) {
-            if (!c.visible()) return;
-            bool named = std::any_of(std::begin(names), std::end(names), [&](std::string_view n) {
-                return c.name().find(n) != std::string::npos;
-            });
-            if ((named || c.hasLabel("idle")) && s.seen(c)) {
-                seen = true;
-                auto label = c.currentLabel();
-                cheered |= among(label, cheers);
-                drooped |= among(label, droops);
-            }
-            for (auto& k : c.children()) walk(k);
-        };
-        walk(s.stage());
-    }
-    nlohmann::json json() const
-    {
-        return {{"seen", seen}, {"cheered", cheered}, {"drooped", drooped}};
-    }
-};
-
 int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFrames,
           const fs::path& shots, const std::vector<uint64_t>& shotFrames, bool refuseSmallText)
 {
@@ -190,7 +155,7 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
             screen.step();
             if (screen.playersTurn()) e.guard("the player", [&] { player->frame(screen); });
             legibility.look(e);
-            friends.look(screen);
+            friends.look(screen.stage(), [&](const Clip& c) { return screen.seen(c); });
             if (!shots.empty()) {
                 // Pictures a moment after the start and after each first answer, when the scene
                 // has settled and the reaction to the answer plays.
@@ -232,7 +197,9 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
         if (s.endEvents() > 1) r.errors.push_back(fmt::format("{} end events", s.endEvents()));
         collectProblems(e, opt.silentSounds, r.errors);
         r.finished = s.endEvents() == 1;
-        friendSeen = friends.json();
+        friendSeen = {
+            {"seen", friends.seen}, {"cheered", friends.cheered}, {"drooped", friends.drooped}};
+        for (auto& f : friends.faults(r.right, r.wrong)) r.errors.push_back(f);
         smallTexts = legibility.faults();
         if (refuseSmallText) {
             for (auto& f : legibility.faults()) r.errors.push_back(f);

@@ -503,8 +503,8 @@ track bow: violin volume=110 reverb=70
           tone("0.05", "500/300", "0.003", "0.04", 0.02, -10),
           tone("0.05", "520/320", "0.003", "0.04", 0.77, -10)}},
         {"WaterSplash4",
-         {synth({"synth", "0.55", "pinknoise", "gain", "-3", "lowpass", "1800", "fade", "q",
-                 "0.003", "0.55", "0.5"}),
+         {synth({"synth", "0.55", "pinknoise", "gain", "-3", "highpass", "60", "lowpass", "1800",
+                 "fade", "q", "0.003", "0.55", "0.5"}),
           tone("0.07", "700/1400", "0.003", "0.05", 0.18, -6),
           tone("0.06", "900/1700", "0.003", "0.05", 0.3, -8)}},
         // Each step a soft thud and the scuff of a sole, which is what a small speaker plays.

@@ -29,16 +29,7 @@ SymbolId smallCelebration(MovieBuilder& mb)
 
 SymbolId celebrationWith(MovieBuilder& mb, std::string_view prize, PrizePlace place)
 {
-    SymbolId c = kit::finalCelebration(mb, kit::backdropSize);
-    const double x = place.at.x, y = place.at.y, half = place.size / 2;
-    mb.clipOf(c)
-        .place(kit::picture(mb, prize, {-half, -half, place.size, place.size}), {},
-               At(x, y + 40).scale(0.2).fade(0))
-        .key(10, At(x, y).scale(1.1), Ease::BackOut)
-        .key(16, At(x, y), Ease::QuadOut)
-        .key(96, At(x, y - 10).scale(1.05), Ease::SineInOut)
-        .key(108, At(x, y - 10).scale(1.05).fade(0), Ease::QuadIn);
-    return c;
+    return kit::finalCelebration(mb, kit::backdropSize, prize, place.at, place.size);
 }
 
 SymbolId backdropFrame(MovieBuilder& mb)

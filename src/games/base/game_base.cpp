@@ -368,6 +368,16 @@ void GameBase::buddiesAct(std::string_view label, const Clip& holder)
     });
 }
 
+Clip GameBase::standBuddy(double share, bool left) const
+{
+    Clip buddy = _mainMc.child("buddy");
+    scalingheight(buddy, share);
+    double edge = std::max(0.0, (_width - _height * 4 / 3) / 2);
+    double x = edge + 0.6 * buddy.width();
+    placing(buddy, left ? x : _width - x, 0.985 * _height);
+    return buddy;
+}
+
 void GameBase::pointHintAt(const Clip& hand, const Clip& target) const
 {
     Clip space = hand.parent();

@@ -115,6 +115,9 @@ class GameBase : public Game
     // moment they have a label for, "cheer" at a right answer or "droop" at a wrong one, then go
     // back to idling. A class whose characters stand deeper names the clip that holds them.
     void buddiesAct(std::string_view label, const Clip& holder = {});
+    // In a scene laid out by its game: stands the root's "buddy" on the floor in a front corner
+    // of the central 4:3, `share` of the screen's height tall, so that every shape shows it.
+    Clip standBuddy(double share, bool left = true) const;
     // Moves a hint hand onto a clip: its fingertip, the hand's origin, on the clip's origin.
     void pointHintAt(const Clip& hand, const Clip& target) const;
     // The file of a voice in the game's sound folder, or in the shared voices.

@@ -31,7 +31,7 @@ SymbolId clockFace(MovieBuilder& mb)
                         rect({110, 240, 40, 50}, 14, fill(pal::ink))));
     // Shrunk into the corner the clock is still read for a whole round: large numbers, set out
     // far enough that 11, 12 and 1 stand apart.
-    c.place(dial(mb, dialR, {.rim = pal::blue, .numberSize = 78, .numberRing = 0.775}));
+    c.place(dial(mb, dialR, {.rim = pal::blue, .numberSize = 84, .numberRing = 0.77}));
     c.place(handFrames(mb, minuteHandShape(mb, dialR), {0}), "minutehand");
     c.place(handFrames(mb, hourHandShape(mb, dialR), std::vector<double>(12, 0)), "hourhand");
     c.place(capShape(mb, dialR));
@@ -130,6 +130,7 @@ void makeMovie(const content::Activity&, build::MovieBuilder& mb)
     SymbolId face = clockFace(mb);
     ClipBuilder root = mb.clip();
     root.place(kit::backdrop(mb, "park"), "bg");
+    root.place(kit::monster(mb, "egg", "green"), "buddy");
     for (int i = 0; i < BalloonPopping::balloonCount; ++i)
         root.place(balloon(mb, balloonColours[i]), fmt::format("o{}", i + 1));
     root.place(poppingClock(mb, face), "Cl");

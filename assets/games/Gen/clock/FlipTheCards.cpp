@@ -87,6 +87,7 @@ void makeMovie(const content::Activity&, build::MovieBuilder& mb)
 
     ClipBuilder root = mb.clip({}, 2);
     root.place(bg, "bg", At(), 2);
+    root.place(kit::monster(mb, "blob", "orange"), "buddy", At(), 2);
     for (auto pair : FlipTheCards::boxNameAry) {
         ClipBuilder words = mb.clip();
         words.place(digits, "timeTxt");
@@ -109,7 +110,8 @@ void makeMovie(const content::Activity&, build::MovieBuilder& mb)
     root.place(starBurst(mb, 20, 300), "_star1", At(), 2);
     root.place(starBurst(mb, 20, 300), "_star2", At(), 2);
     root.place(scorePanel(mb, 200, 60, "scoreTxt"), "panel", At(), 2);
-    root.place(kit::finalCelebration(mb, {1024, 768}), "victoryAnimation", At(), 2);
+    // The game ends on its prize once the last pair has gone.
+    root.place(kit::finalCelebration(mb, {1024, 768}, "trophy"), "victoryAnimation", At(), 2);
     root.stopAt(1).stopAt(2);
     mb.setRoot(root);
 }

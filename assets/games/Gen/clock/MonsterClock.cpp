@@ -282,6 +282,7 @@ void makeMovie(const content::Activity&, build::MovieBuilder& mb)
 
     ClipBuilder root = mb.clip({}, 4);
     root.place(kit::backdrop(mb, "jungle"), "bg");
+    root.place(kit::monster(mb, "pear", "blue"), "buddy", At(), 2);
     for (int frame = 2; frame <= 4; ++frame) {
         root.place(watch(mb, monsters[frame - 2], anim, dialArt), "watch", At(), frame, frame);
         root.place(box, "time_Box", At(), frame, frame);

@@ -263,6 +263,7 @@ void makeMovie(const content::Activity&, build::MovieBuilder& mb)
     root.place(tile(mb, 11), "bg1");
     root.place(tile(mb, 23), "bg2");
     root.place(ground(mb), "ground");
+    root.place(kit::monster(mb, "tall", "purple"), "buddy");
     root.place(row(mb, b), "level11");
     root.place(row(mb, b), "level12");
     root.place(player, "player");

@@ -230,6 +230,7 @@ void makeMovie(const content::Activity&, build::MovieBuilder& mb)
         root.place(kit::backdrop(mb, places[f - 2]), {}, At(896, 384).scale(1.05), f, f);
     SymbolId hour = grabbable(mb, hourHandShape(mb, dialR), dialR, false);
     SymbolId minute = grabbable(mb, minuteHandShape(mb, dialR), dialR, true);
+    root.place(kit::monster(mb, "square", "pink"), "buddy", At(), 2);
     root.place(scorePanel(mb, 200, 60, "scoreTxt"), "levelpanel", At(), 2);
     root.place(watch(mb), "watch", At(), 2);
     root.place(hour, "hourHand", At(), 2);

@@ -194,7 +194,8 @@ struct Board
         q.place(drag::barText(mb), "txt");
         root.place(q, "question");
         root.place(kit::roundCelebration(mb, 600), "miniconfity");
-        root.place(kit::finalCelebration(mb, {1843, 768}), "finalconfity");
+        // The game ends on its prize, not on an emptied scene.
+        root.place(kit::finalCelebration(mb, {1843, 768}, "trophy"), "finalconfity");
         mb.setRoot(root);
     }
 };

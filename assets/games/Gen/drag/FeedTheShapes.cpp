@@ -128,13 +128,19 @@ struct Feed
         return c;
     }
 
-    // One state: the monster acting, its sign on its belly, and for eating the morsel.
+    // One state: the monster acting, its sign on its belly, and for eating the morsel, after
+    // which it cheers.
     SymbolId state(std::string_view shape, std::string_view colour, std::string_view act,
                    int frames, bool eats = false)
     {
-        ClipBuilder c = mb.clip({}, frames);
-        c.place(kit::monsterAct(mb, shape, colour, act), "body", At().scale(bodyScale));
+        const int cheer = eats ? 30 : 0;  // the cheer, to where it lands from its hops
+        ClipBuilder c = mb.clip({}, frames + cheer);
+        c.place(kit::monsterAct(mb, shape, colour, act), "body", At().scale(bodyScale), 1, frames);
+        c.label(1, act);
         if (eats) {
+            c.place(kit::monsterAct(mb, shape, colour, "cheer"), "body", At().scale(bodyScale),
+                    frames + 1, frames + cheer);
+            c.label(frames + 1, "cheer");
             c.place(morsel(), "shape", At(0, -250).scale(0.55))
                 .key(4, At(0, -230).scale(0.5))
                 .key(9, At(0, -140).scale(0.25), Ease::QuadIn)
@@ -142,7 +148,7 @@ struct Feed
                 .key(frames, At(0, -134).scale(0.05).fade(0));
         }
         c.place(stomach(), "stomach", At(0, signY));
-        c.stopAt(frames);
+        c.stopAt(frames + cheer);
         return c;
     }
 
@@ -178,7 +184,11 @@ struct Feed
         m.place(walk(shape, colour, side, false), "invisibles", {}, 5, 5);
         m.place(mb.shape(build::roundRect({-150, -330, 300, 330}, 0, pal::white)), "hitobject",
                 At().fade(0));
-        m.label(1, "idle").label(4, "visible").label(5, "invisible");
+        m.label(1, "idle")
+            .label(2, "eat")
+            .label(3, "droop")
+            .label(4, "visible")
+            .label(5, "invisible");
         for (int f = 1; f <= 5; ++f) m.stopAt(f);
         return m;
     }

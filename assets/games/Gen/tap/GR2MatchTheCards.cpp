@@ -304,7 +304,8 @@ struct Scene
 
         ClipBuilder root = mb.clip();
         root.place(bg, "bg");
-        root.place(kit::finalCelebration(mb, {1843, 768}), "vicAnim");
+        // The game ends on its prize, not on an emptied table.
+        root.place(kit::finalCelebration(mb, {1843, 768}, "trophy"), "vicAnim");
         mb.setRoot(root);
     }
 };
@@ -364,7 +365,8 @@ SymbolId clockPicture(Scene& sc, const std::string& key, Rect room)
     size_t colon = key.find(':');
     kit::ClockTime t{std::atoi(key.substr(0, colon).c_str()),
                      std::atoi(key.substr(colon + 1).c_str())};
-    return sc.fitted(kit::analogClock(sc.mb, t, 300), "clock", room);
+    // A card is too small for twelve numerals that a child can read.
+    return sc.fitted(kit::analogClock(sc.mb, t, 300, true), "clock", room);
 }
 
 SymbolId digitalTime(Scene& sc, const std::string& v, Rect room)

@@ -310,8 +310,11 @@ struct Scene
         }
         auto labels = itemsOf(s);
         ClipBuilder board = mb.clip({}, int(labels.size()));
-        board.place(kit::signBoard(mb, paper), "sign");
-        Rect room{-paper.w / 2 + 20, -paper.h / 2 + 18, paper.w - 40, paper.h - 36};
+        // A clock hangs on its own, large enough for its numerals to be read.
+        bool clock = kind == "clock";
+        if (!clock) board.place(kit::signBoard(mb, paper), "sign");
+        Rect room = clock ? Rect{-200, -190, 400, 380}
+                          : Rect{-paper.w / 2 + 20, -paper.h / 2 + 18, paper.w - 40, paper.h - 36};
         for (size_t i = 0; i < labels.size(); ++i) {
             int f = int(i) + 1;
             SymbolId content = boardContent(kind, labels[i]);

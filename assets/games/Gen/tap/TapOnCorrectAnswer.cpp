@@ -897,8 +897,12 @@ void temperatures(const tap::Data& d, std::vector<std::string>& out)
 
 using L = tap::Look;
 
-// The pictures that fill the screen send the monsters to the sides that wide screens show.
-const At aside = At(-640, 250).scale(0.8);
+// Where the pictures fill the screen the monsters stand small in what room a 4:3 screen leaves:
+// below a chart's corners, beside a bar graph, above the rulers' top corners, beside the heights.
+const At belowChart = At(-430, 380).scale(0.36);
+const At besideBars = At(-466, 380).scale(0.36);
+const At aboveRulers = At(-458, -206).scale(0.33);
+const At besideHeights = At(-430, 330).scale(0.55);
 
 // A whole shaded in parts in the blue box; written fractions.
 Art fractionsIn(tap::Look look, SymbolId (*whole)(Scene&, const std::string&))
@@ -922,7 +926,7 @@ Art alongARuler(tap::Look look, std::optional<SymbolId> (*objects)(Scene&, const
             .optionPicture = objects,
             .column = true,
             .first = At(0, 50),
-            .buddy = aside,
+            .buddy = aboveRulers,
             .check = check};
 }
 
@@ -954,11 +958,11 @@ const Art arts[] = {
      .buddy = At(-330, -20).scale(0.55),
      .clockFaces = true},
     {.look = L::PictoChart,
-     .buddy = aside,
+     .buddy = belowChart,
      .chart = [](Scene& s, ClipBuilder& bg) { s.pictoCharts(bg); },
      .check = chartPictures},
     {.look = L::BarGraph,
-     .buddy = aside,
+     .buddy = besideBars,
      .chart = [](Scene& s, ClipBuilder& bg) { s.barCharts(bg); }},
     fractionsIn(L::Pie, pie),
     fractionsIn(L::Pizza, pizza),
@@ -979,7 +983,7 @@ const Art arts[] = {
      .card = OptionLook{{300, 340}, 34, {-140, 120, 280, 44}, false},
      .optionPicture = height,
      .first = At(0, 80),
-     .buddy = aside,
+     .buddy = besideHeights,
      .check = heights},
     alongARuler(L::Inches, inInches, inches),
     alongARuler(L::Centimetres, inCentimetres, centimetres),

@@ -165,6 +165,8 @@ SymbolId player(MovieBuilder& mb, const BrickJumpLook& look)
     p.place(ch.drooping, "clock", drawn, 3, 3);
     p.place(ch.cheering, {}, drawn, 4, 4);
     for (int f = 1; f <= 4; ++f) p.stopAt(f);
+    // Named by its acts, so that whoever watches knows the character stands, droops or cheers.
+    p.label(1, "idle").label(2, "jump").label(3, "droop").label(4, "cheer");
     // Taps go to the bricks behind the character.
     p.refuseInput();
     return p;

@@ -58,6 +58,8 @@ void BalloonPopping::onPlayBtnClick()
 
     scalingheight(bg, 1.05);
     placing(bg, _width / 2, _height / 2);
+    // Behind the balloons, which rise past it.
+    standBuddy(0.22);
     scalingheight(Cl, 0.25);
     placing(Cl, _width / 2, _height / 2);
     scalingheight(victAnim, 1.01);
@@ -211,6 +213,7 @@ void BalloonPopping::onClick(const Clip& b)
         ++Counter;
         score += 5;
         playEffect(sounds::burst);
+        buddiesAct("cheer");
         b.gotoAndStop("rightClick");
         b.child("rightClick").gotoAndPlay(1);
         Clip scoreText1 = levelpanel.child("scoreText1");
@@ -221,6 +224,7 @@ void BalloonPopping::onClick(const Clip& b)
         b.gotoAndStop("wrongClick");
         b.child("wrongClick").gotoAndPlay(1);
         playEffect(sounds::whistle);
+        buddiesAct("droop");
         ++wrongClicked;
         Life.gotoAndStop(wrongClicked + 1);
         Life.child("wrongAnim").playOnce(owner, [](const Clip& mark) { mark.stop(); });

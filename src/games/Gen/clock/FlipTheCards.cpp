@@ -52,6 +52,8 @@ void FlipTheCards::callSelectionScreen()
     panel = _mainMc.child("panel");
     scalingheight(panel, 0.06);
     panel.hide();
+    // Beside the cards, which leave the corners of a 4:3 screen free.
+    standBuddy(0.15);
     for (auto pair : boxNameAry) {
         for (auto kind : {"Txt", "dox"}) {
             _mainCardArray.push_back(_mainMc.child("dox" + std::string(pair) + kind));
@@ -70,7 +72,7 @@ void FlipTheCards::setCardFlip()
         Time t = timeOf(hours.front() + ":" + std::string(minAry[1]));
         for (size_t k = 2 * p; k < 2 * p + 2; ++k) {
             const Clip& card = _mainCardArray[k];
-            scalingheight(card, 0.3);
+            scalingheight(card, 0.33);
             Clip blank = faceOf(card).child("blankMc");
             if (Clip field = blank.find("timeTxt")) field.setText(timeText(t));
             if (Clip hour = blank.find("hourHand")) {
@@ -201,6 +203,7 @@ void FlipTheCards::checkCardsFlip()
 
 void FlipTheCards::onMatch()
 {
+    buddiesAct("cheer");
     const Clip& textCard = first_mc.name().find("Txt") != std::string::npos ? first_mc : second_mc;
     Time t = timeOf(faceOf(textCard).at("blankMc.timeTxt").text());
     _currentMc.clear();
@@ -234,6 +237,7 @@ void FlipTheCards::onMatch()
 void FlipTheCards::onMismatch()
 {
     playEffect("CommonSounds/Sfx/SfxComputerError28.mp3");
+    buddiesAct("droop");
     shake(0);
     placing(wrongAnim1, first_mc.x(), first_mc.y());
     placing(wrongAnim2, second_mc.x(), second_mc.y());

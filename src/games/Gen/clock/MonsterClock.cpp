@@ -79,6 +79,8 @@ void MonsterClock::layout()
     placing(watch, pivot.x, pivot.y);
     scalingheight(popUp, 1.01);
     placing(popUp, _width / 2, _height / 2);
+    // In the front corner under the time box, clear of the monster and its fruit.
+    standBuddy(0.18, false);
 
     hands.setHands(watch.child("hourHand"), watch.child("minHand"), pivot);
     hands.setReactions({
@@ -189,6 +191,7 @@ void MonsterClock::resetClockTime()
 void MonsterClock::onRightSetting()
 {
     Channel chime = playEffect("CommonSounds/Sfx/SfxWindChime17.mp3");
+    buddiesAct("cheer");
     chime.onComplete(owner, [this] {
         speakTime({hands.h(), hands.m()}, [this] { afterSpokenTime(); });
     });
@@ -232,6 +235,7 @@ void MonsterClock::afterSpokenTime()
 void MonsterClock::onWrongSetting()
 {
     showWatch(WatchFrame::Wrong);
+    buddiesAct("droop");
     Clip a = action();
     a.gotoAndPlay(1);
     stopReactionSounds();

@@ -115,6 +115,8 @@ void MrClock::onLevelSelection()
     placing(Life, _width - Life.width(), 0.01 * _height);
     Life.gotoAndStop(1);
     Life.hide();
+    // On the ground in the corner, behind the rows that scroll past it.
+    standBuddy(0.2);
 
     for (const Clip& bird : world_.birds())
         bird.on(Pointer::Tap, owner, [this](const PointerEvent& e) { onBirdFly(e.current); });
@@ -248,6 +250,7 @@ void MrClock::onRightBrick(const Clip& brick, Point tap)
         _star.hide();
     });
     playEffect(sounds::rightChime);
+    buddiesAct("cheer");
 
     clickPoint = brick.localToGlobal({0, 0});
     speedX = clickPoint.x - player.x();
@@ -287,6 +290,7 @@ void MrClock::onWrongBrick(Point tap)
         wrongAnim.hide();
     });
     playEffect("CommonSounds/y_activities/Wrong.mp3");
+    buddiesAct("droop");
     player.gotoAndStop(3);
     Clip face = player.child("clock");
     setFace(face, {hour, minute});

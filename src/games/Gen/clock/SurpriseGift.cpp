@@ -1,5 +1,7 @@
 #include "games/Gen/clock/SurpriseGift.h"
 
+#include <algorithm>
+
 namespace rz::games::clock {
 
 namespace {
@@ -49,6 +51,10 @@ void SurpriseGift::placeEverything()
     time_Box.gotoAndStop(1);
     scalingheight(time_Box, 0.4);
     placing(time_Box, 0.75 * _width, 0.72 * _height);
+    // Beside the box, which wide screens move into the corner.
+    Clip buddy = standBuddy(0.2, false);
+    double beside = time_Box.x() + time_Box.width() / 2 + 0.6 * buddy.width();
+    placing(buddy, std::min(_width - 0.6 * buddy.width(), beside), buddy.y());
     gift.gotoAndStop(1);
     scalingheight(gift, 0.12);
     placing(gift, time_Box.x(), time_Box.y());
@@ -186,6 +192,7 @@ void SurpriseGift::onRight()
         burst.gotoAndStop(1);
     });
     playEffect(sounds::rightChime);
+    buddiesAct("cheer");
     time_Box.gotoAndPlay(2);
     time_Box.at("timeLabel.timeTxt").setText(timeText(asked_));
     time_Box.onceAt(giftFrame, owner, [this](const Clip&) { show_gift(); });
@@ -241,6 +248,7 @@ void SurpriseGift::at_gift_anim_lastframe()
 void SurpriseGift::onWrong()
 {
     watch.gotoAndPlay(2);
+    buddiesAct("droop");
     playEffect("CommonSounds/emotions/UhohLady1.mp3");
     playVoice("Sfx pick.mp3");
     setHandCopies(true);

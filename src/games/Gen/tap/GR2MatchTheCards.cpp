@@ -263,6 +263,8 @@ void Gen_GR2MatchTheCards::startGame()
     if (Clip v = _mainMc.find("vicAnim")) {
         v.hide();
         v.gotoAndStop(1);
+        // The game ends on it, once the last round's character has hopped across.
+        victoryAnimation = v;
     }
     if (Clip v = mainAct.find("vicAnim")) v.hide();
     question = mainAct.at("question.txt");
@@ -503,7 +505,7 @@ void Gen_GR2MatchTheCards::characterAnimation()
         c.gotoAndStop(1);
         if (activityCount == settings_.LOOP + 1) {
             musicChannel.stop();
-            dispatchEnd();
+            endAnimationPlay();
             return;
         }
         startRound();

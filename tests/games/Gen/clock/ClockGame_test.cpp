@@ -54,6 +54,7 @@ std::string balloonMovie()
     party.place(dot);
     auto root = mb.clip();
     root.place(dot, "bg");
+    root.place(dot, "buddy");
     root.place(clock, "Cl");
     root.place(clock, "Cl1");
     root.place(party, "victAnim");

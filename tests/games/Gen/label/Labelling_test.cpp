@@ -8,6 +8,7 @@
 
 #include "games/Gen/label/table.h"
 #include "tests/games/Gen/drag/drag_fixture.h"
+#include "tests/games/Gen/label/label_movie.h"
 
 namespace rz {
 namespace {
@@ -85,23 +86,7 @@ std::string chartMovie(const std::vector<std::vector<std::string>>& charts)
     bg.place(test::box(mb, 140, 100), "target1", At(300, -200));
     for (int i = 1; i <= 3; ++i)
         bg.place(label, "object" + std::to_string(i), At(300, -50 + 130.0 * (i - 1)));
-    auto area = mb.clip({}, 2);
-    area.place(bg, "BG", {}, 2, 2);
-    area.stopAt(1).stopAt(2);
-    auto panel = mb.clip();
-    panel.place(test::box(mb, 900, 100));
-    panel.place(mb.text({.text = "", .box = {-440, -20, 880, 40}, .size = 32, .color = test::ink}),
-                "question");
-    auto celebration = mb.clip({}, 6);
-    celebration.place(test::box(mb, 300, 300));
-    celebration.stopAt(6);
-    auto root = mb.clip();
-    root.place(area, "mainAct");
-    root.place(panel, "questionPanel", At(512, 0));
-    root.place(celebration, "miniconfity");
-    root.place(celebration, "finalconfity");
-    mb.setRoot(root);
-    return mb.bytes();
+    return test::labellingMovie(mb, bg);
 }
 
 struct Labelling : test::DragGame

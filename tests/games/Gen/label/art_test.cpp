@@ -1,8 +1,10 @@
-// The labelling game's chart data as the content build judges it: true charts pass, and a chart
-// that could not be drawn or read as its values say is refused.
+// The labelling game's data as the content build judges it: true charts and pictures pass, and a
+// chart that could not be drawn or read as its values say, or pictures that cannot make three
+// rounds of different answers, are refused.
 
 #include <gtest/gtest.h>
 
+#include "assets/games/Gen/label/label_art.h"
 #include "content/catalogue.h"
 
 namespace rz::content {
@@ -57,6 +59,65 @@ TEST(LabellingArt, AChartThatCannotBeTrueIsRefused)
     for (auto& c : cases) EXPECT_FALSE(problems(chart(c.type, c.charts)).empty()) << c.charts;
     EXPECT_EQ(problems(chart("labellingBarGraph", "4,5,6,12" + fourBars)),
               std::vector<std::string>{});
+}
+
+TEST(LabellingArt, TheDeclaredPictureRoundsAreTrue)
+{
+    Catalogue c = readCatalogue(std::filesystem::path(ROZUV_SOURCE_DIR) / "data");
+    int rounds = 0;
+    for (auto& a : c.activities) {
+        std::string type = a.game ? a.game->attr("GameType") : "";
+        if (a.className != "Gen_Labelling" ||
+            (type != "ScienceSeasons" && type != "scienceStates" && type != "FlagsAndContinent"))
+            continue;
+        ++rounds;
+        EXPECT_EQ(problems(a), std::vector<std::string>{}) << a.id;
+    }
+    EXPECT_EQ(rounds, 3);
+}
+
+// Pictures of `answers`, one thing each, all drawn by the kit.
+std::vector<label::Shown> things(const std::vector<std::string>& answers)
+{
+    std::vector<label::Shown> out;
+    for (const std::string& a : answers) out.push_back({"rabbit", "rabbit", a, ""});
+    return out;
+}
+
+TEST(LabellingArt, PicturesThatCannotMakeThreeRoundsAreRefused)
+{
+    const std::vector<std::string> seasons = {"winter", "winter", "summer", "summer",
+                                              "spring", "spring", "autumn", "autumn"};
+    const std::vector<std::string> states = {"solid",  "solid", "solid", "liquid", "liquid",
+                                             "liquid", "gas",   "gas",   "gas"};
+    EXPECT_EQ(label::pictureProblems("ScienceSeasons", things(seasons)),
+              std::vector<std::string>{});
+    EXPECT_EQ(label::pictureProblems("scienceStates", things(states)), std::vector<std::string>{});
+    std::vector<label::Shown> longName =
+        things({"Asia", "Asia", "Europe", "Europe", "Africa", "Africa", "Oceania"});
+    longName[1].caption = "The Democratic Republic of Nowhere";
+    std::vector<label::Shown> unknownPicture = things(seasons);
+    unknownPicture[0].picture = "no-such-picture";
+    struct Case
+    {
+        std::string_view type, why;
+        std::vector<label::Shown> things;
+    };
+    const Case cases[] = {
+        {"ScienceSeasons", "seven pictures", things({seasons.begin(), seasons.end() - 1})},
+        {"ScienceSeasons", "one season only", things(std::vector<std::string>(8, "winter"))},
+        {"ScienceSeasons", "an answer that no board's labels carry",
+         things({"winter", "winter", "summer", "summer", "spring", "spring", "autumn", "monsoon"})},
+        {"ScienceSeasons", "a picture the kit does not draw", unknownPicture},
+        {"scienceStates", "two gases",
+         things({"solid", "solid", "solid", "liquid", "liquid", "liquid", "gas", "gas", "solid"})},
+        {"scienceStates", "eight pictures", things({states.begin(), states.end() - 1})},
+        {"FlagsAndContinent", "a country's name too long for the plate under its flag", longName},
+        {"FlagsAndContinent", "three continents",
+         things({"Asia", "Asia", "Europe", "Europe", "Africa", "Africa"})},
+    };
+    for (const Case& c : cases)
+        EXPECT_FALSE(label::pictureProblems(c.type, c.things).empty()) << c.type << ": " << c.why;
 }
 
 }  // namespace

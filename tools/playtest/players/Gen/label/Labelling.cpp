@@ -48,9 +48,14 @@ class LabellingPlayer : public Player
             if (right || wrong) waiting_ = false;
             verdict_.heard(s, right, wrong);
         }
+        // A celebration ends a round: the next one earns its own wrong try, also where every
+        // round asks the same question.
         for (auto* name : {"miniconfity", "finalconfity"}) {
             Clip c = s.findDeep(name);
-            if (c && s.seen(c)) return;
+            if (c && s.seen(c)) {
+                wrongTried_ = false;
+                return;
+            }
         }
         Clip bg = s.findDeep("BG");
         // A drop is answered by a sound; one that a sound still playing keeps silent is given up
@@ -58,6 +63,9 @@ class LabellingPlayer : public Player
         if (waiting_ && s.frame() < waitingSince_ + 90) return;
         waiting_ = false;
         if (!bg || !s.seen(bg)) return;
+        // A right or wrong sound is not started again while it plays, so the next label waits
+        // for its end: only then does each move get its own answer.
+        if (s.hearing("2_RightAnswerSound") || s.hearing("1_WrongAnswerSound")) return;
         const Reading* reading = nullptr;
         for (auto& r : readings()) {
             if (r.knows(s, bg)) reading = &r;
@@ -75,11 +83,18 @@ class LabellingPlayer : public Player
         bool right = true;
         if (s.mistakes() && !wrongTried_) {
             wrongTried_ = true;
-            for (auto& l : seenLabels(s, bg)) {
-                if (l == m.label) continue;
-                m.label = l;
-                right = false;
-                break;
+            if (reading->wrong) {
+                if (auto w = reading->wrong(s, bg)) {
+                    m = *w;
+                    right = false;
+                }
+            } else {
+                for (auto& l : seenLabels(s, bg)) {
+                    if (l == m.label) continue;
+                    m.label = l;
+                    right = false;
+                    break;
+                }
             }
         }
         verdict_.expect(s, right, fmt::format("{} onto {}", labelText(m.label), m.onto.name()));

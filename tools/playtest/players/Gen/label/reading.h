@@ -5,6 +5,7 @@
 // first, waiting for the answer) is the labelling player's.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,9 @@ struct Reading
     std::function<bool(Screen&, const Clip& bg)> knows;
     // The right moves now, best first; none while the child waits.
     std::function<std::vector<Move>(Screen&, const Clip& bg)> moves;
+    // A wrong move to try first, where another label than the first move's could be right too;
+    // unset, any other label onto the first move's place.
+    std::function<std::optional<Move>(Screen&, const Clip& bg)> wrong = {};
 };
 
 void addReading(Reading r);
