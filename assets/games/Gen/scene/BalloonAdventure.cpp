@@ -100,18 +100,20 @@ std::string cloud(double x, double y, double s)
 }
 
 // Rolling hills across a panel that repeat every 0.99 of its width, the step at which the game
-// lays the panels side by side, so that the next panel's hills go on from where these are.
+// lays the panels side by side, so that the next panel's hills go on from where these are. They
+// run on past both sides, so that the panel's edge cuts through the hill alone: a hill edge that
+// met the sky's own edge would let the sky show through as a pale line down the join.
 std::string hills(double y, double amplitude, int waves, double phase)
 {
-    const double l = -panelW / 2, period = 0.99 * panelW / waves;
+    const double l = -panelW / 2, period = 0.99 * panelW / waves, over = period / 4;
     std::vector<Point> top;
-    for (double x = l; x < l + panelW + period / 8; x += period / 8) {
+    for (double x = l - over; x < l + panelW + over + period / 8; x += period / 8) {
         double a = 2 * 3.14159265358979 * ((x - l) / period + phase);
-        top.push_back({std::min(x, l + panelW), y - amplitude * std::sin(a)});
+        top.push_back({x, y - amplitude * std::sin(a)});
     }
-    return svg::smooth(top, false) + fmt::format("L{} {}L{} {}Z", svg::num(l + panelW),
-                                                 svg::num(panelH / 2), svg::num(l),
-                                                 svg::num(panelH / 2));
+    return svg::smooth(top, false) + fmt::format("L{} {}L{} {}Z", svg::num(top.back().x),
+                                                 svg::num(panelH / 2 + 10), svg::num(l - over),
+                                                 svg::num(panelH / 2 + 10));
 }
 
 struct Adventure
@@ -150,13 +152,15 @@ struct Adventure
         return svg::picture(mb, r, body, defs);
     }
 
-    // The town's decor: houses, trees and a fence, one layer each, drawn over each panel.
+    // The town's decor: houses, trees and a fence, one layer each, drawn over each panel. Four of
+    // each stand at a quarter of the panels' step apart and wholly inside the panel, so that the
+    // row goes on evenly across a join and nothing is cut at a panel's side.
     SymbolId decor(int layer)
     {
-        const double l = -panelW / 2;
+        const double l = -panelW / 2, apart = 0.99 * panelW / 4;
         std::string body;
         for (int i = 0; i < 4; ++i) {
-            double x = l + 230 + i * 460 + layer * 120;
+            double x = l + 120 + i * apart + layer * 120;
             if (layer == 0) {
                 Color wall = i % 2 ? pal::rgb(0xF7E1B5) : pal::rgb(0xF3C6A5);
                 body += svg::rect({x - 70, 150, 140, 120}, 6, svg::fill(wall));
