@@ -166,6 +166,8 @@ void Gen_BalloonAdventure::setGame()
     ballonGame();
     initialBalloonPlacing();
     player.gotoAndStop(1);
+    // The friend's boost is played once per boost, never on its own at the start.
+    player.child("inPlayer").gotoAndStop(1);
     scroll_ = engine().onFrame(owner, [this] { parallaxBG(); });
 }
 
