@@ -42,8 +42,14 @@ class BalloonAdventurePlayer : public Player
             // A picture coin shows the whole set of its pictures: the frames of its clip.
             for (const char* kind : {"living", "nonLiving"}) {
                 Clip pics = in.find(kind);
-                if (!pics || !s.seen(pics) || pictures_.contains(kind)) continue;
-                for (auto& [frame, label] : pics.labels()) pictures_[kind].push_back(label);
+                if (!pics || !s.seen(pics)) continue;
+                if (!pictures_.contains(kind)) {
+                    for (auto& [frame, label] : pics.labels()) pictures_[kind].push_back(label);
+                }
+                // The frame a coin shows once it is tapped: the picture it revealed.
+                if (in.frameLabel() == kind) {
+                    if (auto label = pics.frameLabel()) shown_.insert(*label);
+                }
             }
         }
         if (party && s.seen(party)) {
@@ -108,8 +114,10 @@ class BalloonAdventurePlayer : public Player
                     auto pics = pictures_.find(std::string(a->pictures));
                     if (pics == pictures_.end()) break;
                     Expected e;
-                    for (auto& label : pics->second)
+                    for (auto& label : pics->second) {
                         e.voices.push_back(games::voiceFile(games::lowerCase(label)));
+                        e.texts.push_back(label);
+                    }
                     e.need = e.voices.size();
                     out.push_back(e);
                     break;
@@ -163,15 +171,20 @@ class BalloonAdventurePlayer : public Player
                 }
             }
             bool strange = false;
+            size_t seen = 0;
             for (auto& t : shown_) {
-                if (!e.texts.empty() &&
-                    std::find(e.texts.begin(), e.texts.end(), t) == e.texts.end())
+                if (std::find(e.texts.begin(), e.texts.end(), t) == e.texts.end()) {
                     strange = true;
+                } else {
+                    ++seen;
+                }
             }
-            if (got >= e.need && !strange) return;
-            best = fmt::format("{} of {} items spoken (missing {}){}", got, e.need,
-                               missing.empty() ? std::string("none") : missing.front(),
-                               strange ? ", and a card showed what is not in the list" : "");
+            // What random taps revealed went by unwatched; otherwise every item was seen too.
+            bool revealed = s.hadRandomInput() || seen >= e.need;
+            if (got >= e.need && !strange && revealed) return;
+            best = fmt::format("{} of {} items spoken (missing {}), {} seen revealed{}", got,
+                               e.need, missing.empty() ? std::string("none") : missing.front(),
+                               seen, strange ? ", and a card showed what is not in the list" : "");
         }
         s.fail(fmt::format("the game ended under \"{}\" before its list was revealed: {}", header,
                            best.empty() ? "no list has that header" : best));
