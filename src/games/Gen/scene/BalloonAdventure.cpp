@@ -388,6 +388,7 @@ void Gen_BalloonAdventure::parallaxBG()
         bool gone =
             moveType == Move::Left ? o.x() + o.width() < out : along(o) - extent(o) / 2 > out;
         if (gone) reEnter(o);
+        if (celebrating_) return;  // the scroll stopped inside that re-entry
     }
 }
 
@@ -403,7 +404,12 @@ void Gen_BalloonAdventure::reEnter(const Clip& o)
         settleBurst(done);
     }
     deal(o);
-    o.gotoAndPlay(1);
+    // The reveal just settled may have ended the game, whose objects then stand still.
+    if (celebrating_) {
+        o.gotoAndStop(1);
+    } else {
+        o.gotoAndPlay(1);
+    }
     const Clip& tail = objArrayParalax[last];
     switch (moveType) {
         case Move::Left:
@@ -475,6 +481,11 @@ void Gen_BalloonAdventure::watchBursts()
 
 void Gen_BalloonAdventure::settleBurst(const Burst& b)
 {
+    if (!b.booster && gameOverFlag) {
+        // A burst that outlasts the last reveal has nothing left to show: it ends spent.
+        inObject(b.object).gotoAndStop(T);
+        return;
+    }
     if (!b.booster) {
         displayBurst(b.object);
         if (!gameOverFlag) tapAllUnrevealed();

@@ -60,9 +60,10 @@ std::string balloonMovie(int burstFrames, bool booster)
     auto cover = mb.clip({}, 4);
     cover.place(test::box(mb, 100, 100), {}, {}, 1, 1);
     for (int f = 1; f <= 4; ++f) cover.stopAt(f);
-    auto confetti = mb.clip({}, 6);
+    // Long enough for a second burst to end under it.
+    auto confetti = mb.clip({}, 720);
     confetti.place(test::box(mb, 300, 300));
-    confetti.stopAt(6);
+    confetti.stopAt(720);
 
     auto root = mb.clip();
     root.place(area, "mainAct");
@@ -196,6 +197,36 @@ TEST_F(Balloons, ABurstStillUnderWayWhenItsObjectReEntersIsRevealedThen)
     EXPECT_TRUE(
         std::any_of(all.begin(), all.end(), [](const Clip& o) { return o.mouseEnabled(); }));
     EXPECT_EQ(ends, 0);
+}
+
+// Two bursts under way at once each end on their own object: the one whose reveal empties the
+// list ends the game, and the other then shows and says nothing.
+TEST_F(Balloons, ASecondBurstEndingAfterTheLastRevealShowsNothing)
+{
+    start("Gen_BalloonAdventure", balloonMovie(800, false),
+          balloonGame("sight", "Sight words,the"));
+    // The last object in the row, so that another one re-enters while it bursts.
+    Clip first = at("mainAct.BG.object3");
+    for (int i = 0; i < 600 && first.localToGlobal({0, 0}).x > 900; ++i) run(1.0 / 24);
+    tap(first);
+    Clip second;
+    for (int i = 0; i < 760 && !second; ++i) {
+        run(1.0 / 24);
+        for (auto& o : objects()) {
+            if (o != first && o.mouseEnabled() && frameOf(o) >= 5 && frameOf(o) < 7) second = o;
+        }
+    }
+    ASSERT_TRUE(second);
+    ASSERT_EQ(frameOf(first), 2);
+    tap(second);
+    EXPECT_EQ(frameOf(second), 2);
+    for (int i = 0; i < 900 && frameOf(second) == 2 && ends == 0; ++i) run(1.0 / 24);
+    ASSERT_EQ(ends, 0) << "the second burst should end under the celebration";
+    EXPECT_EQ(heardOf("the_Tovian.mp3"), 1);
+    EXPECT_EQ(frameOf(second), 7);  // spent, not an empty card
+    run(40);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(heardOf("the_Tovian.mp3"), 1);
 }
 
 // A booster reveals nothing, triples the step for one run of the friend's boost, then restores it.
