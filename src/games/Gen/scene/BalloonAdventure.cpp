@@ -113,10 +113,9 @@ int LookPool::deal(Random& r)
         for (int f = first_; f <= last_; ++f) pool_.push_back(f);
     }
     if (pool_.empty()) return dealt_;
-    size_t at = 0;
-    do {
-        at = size_t(randomRange(r, 0, double(pool_.size()) - 1));
-    } while (pool_[at] == dealt_ && pool_.size() > 1);
+    size_t at =
+        drawUntil<size_t>([&] { return size_t(randomRange(r, 0, double(pool_.size()) - 1)); },
+                          [&](size_t i) { return pool_[i] != dealt_ || pool_.size() == 1; });
     dealt_ = pool_[at];
     pool_.erase(pool_.begin() + std::ptrdiff_t(at));
     return dealt_;
