@@ -121,18 +121,25 @@ SymbolId climbingWorld(MovieBuilder& mb, int part)
                            pal::rgb(0xDDF3FF)};
     build::ClipBuilder c = mb.clip();
     const double W = climbingWorldSize.w;
+    // The repeating sky deepens to its middle and pales again, so that it meets the bottom part
+    // and itself alike.
+    const int repeating[][2] = {{3, 2}, {2, 1}, {1, 2}, {2, 3}};
     for (int i = 0; i < 4; ++i) {
         // Band 0 is the top of the part; the lower part ends in the palest sky.
         int shade = part == 0 ? 3 + i : i;
+        int top = part == 2 ? repeating[i][0] : shade;
+        int bottom = part == 2 ? repeating[i][1] : std::min(shade + 1, 6);
         double y0 = -climbingWorldSize.h + i * bandHeight;
-        std::string body = skyBand(y0, uint32_t(part * 10 + i + 1), part == 1 || i < 2);
+        std::string body = skyBand(y0, uint32_t(part * 10 + i + 1), part != 0 || i < 2);
         if (part == 0 && i == 3) body += countryside();
-        c.place(picture(mb, {0, y0, W, bandHeight + 2}, body,
-                        bandDefs(bands[shade], bands[std::min(shade + 1, 6)])));
+        c.place(picture(mb, {0, y0, W, bandHeight + 2}, body, bandDefs(bands[top], bands[bottom])));
     }
     SymbolId flyer = bird(mb, part == 0 ? pal::rgb(0x5B7BD8) : pal::rgb(0xE86A8F));
     // The lowest stays in sight at every screen width, neither half above the top edge.
-    const Point birds[] = {{740, -390}, {720, -900}, {420, -1500}, {800, -2200}};
+    // The repeating sky, which a game may widen to 2.4 times H, keeps it clear of a 0.1 H bar at
+    // the top.
+    const Point birds[] = {
+        {740, part == 2 ? -340.0 : -390.0}, {720, -900}, {420, -1500}, {800, -2200}};
     int n = 0;
     for (Point p : birds) c.place(flyer, fmt::format("bird{}", ++n), At(p.x, p.y));
     if (part == 0) c.place(owl(mb), "owl1", At(250, -330));

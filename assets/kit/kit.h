@@ -57,7 +57,8 @@ SymbolId backdrop(MovieBuilder& mb, std::string_view name);
 
 // Climbing worlds
 // A tall world for games that climb, 1000 x 2800 with its origin at the bottom left, drawn upwards.
-// Part 0 is the bottom, with hills and trees along its lower edge; part 1 is the sky above it.
+// Part 0 is the bottom, with hills and trees along its lower edge; part 1 is the sky above it;
+// part 2 is sky that may stand above part 0 or above itself, for worlds that recycle their parts.
 // Birds ("bird1" to "bird4") and, in part 0, an owl ("owl1") have loops of their own.
 inline constexpr Size climbingWorldSize{1000, 2800};
 SymbolId climbingWorld(MovieBuilder& mb, int part);

@@ -29,7 +29,7 @@ SymbolId analogClock(MovieBuilder& mb, ClockTime time, double diameter, bool qua
         art += line({std::sin(a) * inner, -std::cos(a) * inner},
                     {std::sin(a) * outer, -std::cos(a) * outer}, pal::ink, i % 5 ? 2.5 : 5);
     }
-    const double numberSize = std::max(minTextSize, r * (quarters ? 0.42 : 0.25));
+    const double numberSize = std::max(minTextSize, r * (quarters ? 0.48 : 0.25));
     for (int n = quarters ? 3 : 1; n <= 12; n += quarters ? 3 : 1) {
         double a = n * M_PI / 6, d = face - r * 0.12 - numberSize * (quarters ? 0.45 : 0.36);
         art += text({std::sin(a) * d, -std::cos(a) * d + numberSize * 0.36}, std::to_string(n),

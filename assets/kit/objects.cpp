@@ -102,19 +102,20 @@ std::string paperclip(double L, double t)
     return path(d, stroke(pal::rgb(0x6F7C91), std::max(3.0, t * 0.1)));
 }
 
-// A carrot lying with its tip at 0: a tapering root with rings and a rounded shoulder, and a
-// tuft of leafy fronds up to its length.
+// A carrot lying with its tip at 0, as it is measured: a tapering root with rings and a rounded
+// shoulder, its leaves trimmed to a short green crown, so that nearly all of its length is root.
 std::string carrot(double L, double t)
 {
-    double h = t / 2, top = L * 0.82, frond = L - top;
-    std::string leaves;
-    const double spread[] = {-0.75, -0.25, 0.25, 0.75};
-    for (int i = 0; i < 4; ++i) {
-        double dy = spread[i] * h * 0.9, w = h * 0.4, reach = top + frond * (i % 2 ? 1 : 0.88);
-        leaves += path(fmt::format("M{0} {1}Q{2} {3} {4} {5}Q{2} {6} {0} {7}Z", num(top - 2),
-                                   num(-h * 0.2), num(top + frond * 0.55), num(dy - w), num(reach),
-                                   num(dy), num(dy + w), num(h * 0.2)),
-                       edged(i % 2 ? pal::leaf : pal::leafDark));
+    double h = t / 2, top = L * 0.93, crown = L - top;
+    std::string stalks;
+    const double spread[] = {-0.55, 0.0, 0.55};
+    for (int i = 0; i < 3; ++i) {
+        double dy = spread[i] * h, w = h * (i == 1 ? 0.26 : 0.2);
+        double reach = i == 1 ? L : L - crown * 0.2;
+        stalks += path(fmt::format("M{0} {1}L{2} {3}Q{4} {5} {2} {6}L{0} {7}Z", num(top - crown),
+                                   num(dy * 0.4 - w), num(reach - w * 0.6), num(dy - w), num(reach),
+                                   num(dy), num(dy + w), num(dy * 0.4 + w)),
+                       edged(i == 1 ? pal::leaf : pal::leafDark));
     }
     std::string root =
         path(fmt::format("M0 0C{0} {1} {2} {3} {4} {5}Q{6} 0 {4} {7}C{2} {8} {0} {9} 0 0Z",
@@ -131,7 +132,7 @@ std::string carrot(double L, double t)
                                   num((y0 + y1) / 2), num(y1)),
                       stroke(pal::rgb(0xC9621E), std::max(2.0, t * 0.05)));
     }
-    return leaves + root + rings;
+    return stalks + root + rings;
 }
 
 std::string straw(double L, double t)

@@ -50,6 +50,12 @@ void sounds(content::ArtOutput& out)
 
 }  // namespace
 
+void finalConfetti(MovieBuilder& mb)
+{
+    // Confetti over the whole screen and a trophy that stands to the last frame.
+    setRootTo(mb, kit::finalCelebration(mb, {maxW, H}, "trophy", {0, 20}, 300), "finalconfetti");
+}
+
 void makeShellArt(const content::Catalogue& c, content::ArtOutput& out)
 {
     auto movie = [&](const std::string& path, const std::string& bytes) {
@@ -61,6 +67,11 @@ void makeShellArt(const content::Catalogue& c, content::ArtOutput& out)
         build::MovieBuilder mb(maxW, H);
         t.make(mb);
         out.movie("allswfs/" + content::transitionPath(t.name), mb);
+    }
+    {
+        build::MovieBuilder mb(maxW, H);
+        finalConfetti(mb);
+        out.movie("allswfs/FinalConfetti.movie", mb);
     }
     for (auto& t : c.topics) {
         if (t.items.empty()) continue;

@@ -35,6 +35,9 @@ struct Transition
 };
 const std::vector<Transition>& transitions();
 
+// The celebration of a game that leaves its end to the shell: `finalconfetti`, played once.
+void finalConfetti(MovieBuilder& mb);
+
 // Writes every movie, sound and data file of the shell into the app folder.
 void makeShellArt(const content::Catalogue& c, content::ArtOutput& out);
 

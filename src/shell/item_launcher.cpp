@@ -203,6 +203,7 @@ void ItemLauncher::GameLoaded(MovieResult r, const games::GameClass& cls, int it
 
 void ItemLauncher::unloadCurrentSWF()
 {
+    doc_.stopFinalConfetti();
     if (gameCls) {
         gameCls->removeAllStuff();
         // We may be inside the game's own end step: it is destroyed at the end of the turn.

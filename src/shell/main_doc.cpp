@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 #include <sstream>
 
+#include "games/base/sounds.h"
 #include "platform/files.h"
 #include "platform/store.h"
 
@@ -83,6 +84,7 @@ MainDoc::MainDoc(Engine& e, Host h)
     spaceAlert =
         std::make_unique<content::SpaceAlert>(engine, content::PanelScreen{_width, _height});
     subscribeEvents();
+    loadFinalConfetti();
     deleteoldgames();
     promo::FBRemoteConfig::setup(engine, host.storeDir);
     promo::AdsHandler::init(engine);
@@ -155,7 +157,67 @@ void MainDoc::subscribeEvents()
     engine.on("retryDownload", owner_, [this] { launcher.retryDown(); });
     engine.on("contentDownloadedForOther", owner_, [this] { launcher.gotoRefreshFrame(); });
     engine.on(games::contentOver, owner_, [this] { loop.gotoNextGameFrame(); });
+    engine.on(games::finalConfetti, owner_, [this] { playfinalconfetti(); });
     engine.on("againTryDownload", owner_, [this] { launcher.fn_downloadCancelled(); });
+}
+
+// The celebration movie stands on the display root from its load on, hidden on its first frame.
+void MainDoc::loadFinalConfetti()
+{
+    engine.loadMovie(owner_, appFile(finalConfettiMoviePath), [this](MovieResult r) {
+        Clip clip = r.movie ? r.movie.root().find("finalconfetti") : Clip();
+        if (!clip) {
+            if (r.movie) r.movie.unload();
+            engine.report(Problem::Kind::BadFile, "the final celebration has no finalconfetti");
+            return;
+        }
+        confettiMovie_ = r.movie;
+        engine.stage().addChild(confettiMovie_.root());
+        scalingheight(clip, 1.01);
+        clip.moveTo({_width / 2, _height / 2});
+        clip.gotoAndStop(1);
+        clip.hide();
+        finalconfetti_ = clip;
+    });
+}
+
+// A game that leaves its celebration to the shell: the confetti plays over the game's last
+// picture with a chime and a praise voice, then the shell goes on to the next item. Without the
+// celebration movie the chime and praise ring out over the way to the next item; they start once
+// the game is gone, as its teardown silences every sound.
+void MainDoc::playfinalconfetti()
+{
+    const auto& praise = games::praiseSet;
+    const std::string& name = praise[size_t(engine.random().below(int(praise.size())))];
+    const auto chime = appFile("CommonSounds/Sfx/SfxWindChime7.mp3");
+    const auto voice = appFile(std::string(games::sounds::sharedVoices) + name + ".mp3");
+    if (!finalconfetti_) {
+        loop.gotoNextGameFrame();
+        engine.play(owner_, chime);
+        engine.play(owner_, voice);
+        return;
+    }
+    // Over the game, under its home button, which goes on answering.
+    confettiMovie_.root().raise();
+    if (launcher.gameHomeBtn) launcher.gameHomeBtn.raise();
+    finalconfetti_.show();
+    finalconfetti_.gotoAndPlay(1);
+    confettiChime_ = engine.play(owner_, chime);
+    confettiPraise_ = engine.play(owner_, voice);
+    finalconfetti_.onLastFrame(owner_, [this] {
+        stopFinalConfetti();
+        loop.gotoNextGameFrame();
+    });
+}
+
+void MainDoc::stopFinalConfetti()
+{
+    if (!finalconfetti_) return;
+    finalconfetti_.clearFrameScript(finalconfetti_.totalFrames());
+    finalconfetti_.gotoAndStop(1);
+    finalconfetti_.hide();
+    confettiChime_.stop();
+    confettiPraise_.stop();
 }
 
 void MainDoc::gotoScene(std::string_view name, int frame)

@@ -47,6 +47,8 @@ inline constexpr std::string_view SettingPanel = "SettingPanel";
 
 // The main movie inside the app folder.
 inline constexpr std::string_view mainMoviePath = "allswfs/Main.movie";
+// The celebration the shell plays for a game that leaves its end to it.
+inline constexpr std::string_view finalConfettiMoviePath = "allswfs/FinalConfetti.movie";
 
 // What the shell needs from around it.
 struct Host
@@ -131,16 +133,23 @@ class MainDoc
     void backToTopicScreen(std::string_view why);
     void backToCategoryScreen(std::string_view why);
     const Owner& owner() const { return owner_; }
+    // Ends a final celebration that is playing, out of sight and silent, without going on.
+    void stopFinalConfetti();
 
   private:
     void registerFrameScripts();
     void subscribeEvents();
+    void playfinalconfetti();  // "finalConfetti": the celebration a game leaves to the shell
+    void loadFinalConfetti();
     void splash();
 
     Owner owner_;
     Movie main_;
     Clip root_;
     Channel splashChannel_;
+    Movie confettiMovie_;
+    Clip finalconfetti_;
+    Channel confettiChime_, confettiPraise_;
 };
 
 // The device back key and the life-cycle, on the phone platforms.

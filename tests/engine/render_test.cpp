@@ -22,6 +22,7 @@
 #include "engine/render/pictures.h"
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
+#include "engine/render/svg_rasters.h"
 #include "engine/render/text.h"
 #include "engine/render/turned.h"
 #include "platform/memory.h"
@@ -667,9 +668,16 @@ TEST(Render, NoSvgPictureHoldsAPaint)
 // that goes while a raster is still pending takes its workers, and what they drew, with it.
 TEST(Render, SvgWorkersEndWithTheirPainter)
 {
+    // Our workers, by their name: the rasteriser starts threads of its own.
     auto threads = [] {
-        return std::distance(std::filesystem::directory_iterator("/proc/self/task"),
-                             std::filesystem::directory_iterator());
+        int n = 0;
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+            std::ifstream comm(task.path() / "comm");
+            std::string name;
+            std::getline(comm, name);
+            n += name == render::svgWorkerName;
+        }
+        return n;
     };
     const std::string blurred =
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300">)"
@@ -680,7 +688,8 @@ TEST(Render, SvgWorkersEndWithTheirPainter)
     symbolNode(root, m, 0);
     Canvas canvas(200, 150);
     {
-        // Blurred once here, so that the threads the rasteriser keeps for itself are counted.
+        // Blurred once here first: the rasteriser starts threads of its own for a blur, once, and
+        // threads take the name of the thread that starts them.
         RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(blurred.data()),
                                                   blurred.size(), nullptr);
         ASSERT_NE(h, nullptr);
@@ -699,7 +708,7 @@ TEST(Render, SvgWorkersEndWithTheirPainter)
         EXPECT_TRUE(p.paint(root.get(), canvas.surface(), 1, {0, 0}, 200, 150).unfinished);
         EXPECT_GT(threads(), before);
     }
-    EXPECT_LE(threads(), before);
+    EXPECT_EQ(threads(), before);
 }
 
 TEST(Render, SvgPicturesLoadNothingFromOutside)

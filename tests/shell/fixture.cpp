@@ -236,8 +236,12 @@ void writeFixtureApp(const fs::path& dir, const std::vector<FixtureSubject>& sub
         MovieBuilder mb(shellart::maxW, shellart::H);
         shellart::transitions().front().make(mb);
         write(dir / "allswfs/transitions/fade.movie", mb.bytes());
+        MovieBuilder confetti(shellart::maxW, shellart::H);
+        shellart::finalConfetti(confetti);
+        write(dir / "allswfs/FinalConfetti.movie", confetti.bytes());
     } else {
         write(dir / "allswfs/transitions/fade.movie", withChild("bg", 1024, 768, 10));
+        write(dir / "allswfs/FinalConfetti.movie", withChild("finalconfetti", 1024, 768, 10));
     }
     std::string catalogue = "<MAINBUTTONS><Rozuv1/><Rozuv2>";
     std::string games = "<Data>";

@@ -112,6 +112,41 @@ TEST_F(Flow, AMissingTransitionIsSkippedAndTheLoopWrapsToTheFirstItem)
     EXPECT_TRUE(logged("fade.movie"));
 }
 
+// A game that leaves its celebration to the shell ends with "finalConfetti": the shell plays its
+// confetti over the game with a chime and a praise, and at its end goes on to the next item as at
+// the game's own end. Leaving during the confetti ends it without going on.
+TEST_F(Flow, AFinalConfettiCelebratesAndGoesOnToTheNextItem)
+{
+    start(oneTopic({{"Rozuv2_A"}, {"Rozuv2_B"}}));
+    openSubject();
+    app->tap(item(0));
+    ASSERT_TRUE(app->runUntil([&] { return app->doc->launcher.gameHomeShown(); }));
+    EXPECT_FALSE(app->find("finalconfetti"));
+    app->engine.dispatch(games::finalConfetti);
+    auto heard = [&](std::string_view part) {
+        const auto& log = app->engine.soundLog();
+        return std::any_of(log.begin(), log.end(), [&](const SoundRecord& r) {
+            return r.file.find(part) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(heard("SfxWindChime7.mp3"));
+    Clip confetti = app->find("finalconfetti");
+    ASSERT_TRUE(confetti);
+    EXPECT_EQ(app->doc->launcher.gameclicked, "Rozuv2_A");
+    ASSERT_TRUE(app->runUntil([&] { return !confetti.visible(); }));
+    EXPECT_EQ(confetti.currentFrame(), 1);
+    ASSERT_TRUE(app->runUntil([&] { return app->doc->launcher.gameHomeShown(); }));
+    EXPECT_EQ(app->doc->launcher.gameclicked, "Rozuv2_B");
+
+    app->engine.dispatch(games::finalConfetti);
+    EXPECT_TRUE(confetti.visible());
+    app->doc->launcher.backFromGames();
+    EXPECT_FALSE(confetti.visible());
+    app->run(1000);
+    EXPECT_EQ(app->doc->launcher.gameclicked, "Rozuv2_B");
+    EXPECT_FALSE(app->doc->launcher.gameHomeShown());
+}
+
 TEST_F(Flow, ACatalogueThatCannotBeReadLeadsBackToTheSubjects)
 {
     start(standardCatalogue());

@@ -63,6 +63,8 @@ void makeSharedSounds(const Catalogue&, ArtOutput& out)
     addEffect(out, s::chime, "SfxWindChime1");
     addEffect(out, s::star, "SfxWindChime4");
     addEffect(out, s::cheer, "Cheerkids1");
+    // The shell's chime when a game leaves its final celebration to it.
+    addEffect(out, "CommonSounds/Sfx/SfxWindChime7.mp3", "SfxWindChime7");
 }
 
 const bool registered = [] {

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <functional>
 #include <regex>
-#include <unordered_map>
 
 #include "engine/node.h"
 
@@ -41,12 +40,7 @@ std::string placeOf(const Clip& c)
     return path;
 }
 
-// A text of a picture: its words and its size in the picture's own units.
-struct PictureText
-{
-    std::string words;
-    double size = 0;
-};
+using PictureText = Legibility::PictureText;
 
 double number(const std::string& s)
 {
@@ -91,15 +85,15 @@ std::vector<PictureText> textsOf(const std::string& svg, double drawnHeight)
     return out;
 }
 
-// The texts of a picture clip, read once for each picture of a movie.
-const std::vector<PictureText>& pictureTexts(const Clip& c)
+}  // namespace
+
+const std::vector<PictureText>& Legibility::pictureTexts(const Clip& c)
 {
-    static std::unordered_map<const movie::Symbol*, std::vector<PictureText>> known;
     static const std::vector<PictureText> none;
     const Node& n = *c.node();
     if (!n.symbol || !n.movie) return none;
-    auto it = known.find(n.symbol);
-    if (it != known.end()) return it->second;
+    auto it = pictures_.find(n.symbol);
+    if (it != pictures_.end()) return it->second;
     std::vector<PictureText> texts;
     if (auto* p = std::get_if<movie::Picture>(&n.symbol->body)) {
         if (p->blob < n.movie->blobs.size()) {
@@ -107,10 +101,8 @@ const std::vector<PictureText>& pictureTexts(const Clip& c)
             if (b.kind == movie::Blob::Kind::Svg) texts = textsOf(b.bytes, p->rect.h);
         }
     }
-    return known.emplace(n.symbol, std::move(texts)).first->second;
+    return pictures_.emplace(n.symbol, std::move(texts)).first->second;
 }
-
-}  // namespace
 
 void Legibility::look(Engine& e)
 {

@@ -7,9 +7,14 @@
 // marks, chalk on a board) is held to the same floor, by its size in the picture.
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/engine.h"
+
+namespace rz::movie {
+struct Symbol;
+}
 
 namespace rz::play {
 
@@ -23,6 +28,13 @@ class Legibility
     // A line for each text that rested below the floor, once per text.
     const std::vector<std::string>& faults() const { return faults_; }
 
+    // A text drawn inside a picture: its words and its size in the picture's own units.
+    struct PictureText
+    {
+        std::string words;
+        double size = 0;
+    };
+
   private:
     struct Watched
     {
@@ -33,6 +45,11 @@ class Legibility
         bool seenNow = false;
     };
     void watch(Engine& e, const Clip& text, int part, std::string_view words, double shown);
+    // The texts of a picture clip, read once for each picture of the movies this watcher sees:
+    // a watcher belongs to one play, so no symbol of a movie since unloaded is taken for another.
+    const std::vector<PictureText>& pictureTexts(const Clip& c);
+
+    std::unordered_map<const movie::Symbol*, std::vector<PictureText>> pictures_;
 
     std::vector<Watched> watched_;
     std::vector<std::string> faults_, reported_;

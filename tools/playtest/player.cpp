@@ -217,6 +217,16 @@ bool Screen::dragThrough(const Clip& piece, const std::vector<Point>& path)
     return true;
 }
 
+bool Screen::dragBy(const Clip& piece, const std::vector<Point>& offsets)
+{
+    if (offsets.empty()) return false;
+    auto from = reachablePoint(piece);
+    if (!from) return false;
+    std::vector<Point> path;
+    for (Point d : offsets) path.push_back({from->x + d.x, from->y + d.y});
+    return dragThrough(piece, path);
+}
+
 void Screen::wait(int frames)
 {
     for (int i = 0; i < frames; ++i) queue([] {});

@@ -75,6 +75,9 @@ class Screen
     // Presses on the piece, moves through the points one a frame, releases on the last: for what
     // turns rather than travels, such as a clock hand.
     bool dragThrough(const Clip& piece, const std::vector<Point>& path);
+    // Presses on the piece and moves the finger by each offset from where it pressed, one a
+    // frame, then releases: for rubbing with a piece whose grip point the child cannot choose.
+    bool dragBy(const Clip& piece, const std::vector<Point>& offsets);
     bool busy() const { return !gesture_.empty(); }  // a gesture is still under way
     void wait(int frames);
 

@@ -197,6 +197,11 @@ bool Session::start(std::string* why)
         ++ends_;
         tearDown();
     });
+    // The shell plays the celebration of a game that asks for it, then goes on as at its end.
+    engine_->on(games::finalConfetti, owner_, [this] {
+        ++ends_;
+        tearDown();
+    });
     baseline_ = engine_->live();
     engine_->stage().addChild(movie_.root());
     engine_->stage().addChild(home_);

@@ -69,13 +69,15 @@ std::vector<Effect> makeEffects()
          {tone("0.07", "1100/380", "0.002", "0.06"),
           synth({"synth", "0.01", "pinknoise", "gain", "-6", "lowpass", "2500", "fade", "0", "0.01",
                  "0.008"},
-                0, -14)}},
+                0, -14)},
+         {"character_pick"}},
         {"SfxClick",
          {synth({"synth", "0.02", "square", "2400", "gain", "-8", "lowpass", "5000", "fade", "0",
                  "0.02", "0.016"}),
           synth({"synth", "0.012", "whitenoise", "gain", "-6", "highpass", "3000", "fade", "0",
                  "0.012", "0.01"},
-                0, -6)}},
+                0, -6)},
+         {"wooden object impact"}},
         // The shell's own: a light tap for a button, a bright run up for a purchase or a pass.
         {"click",
          {tone("0.03", "1500/700", "0.001", "0.025"),
@@ -96,17 +98,25 @@ track kit: drums volume=70
           synth({"synth", "0.015", "pinknoise", "gain", "-6", "bandpass", "1800", "1200", "fade",
                  "0", "0.015", "0.012"},
                 0.045, -10)},
-         {"asteroidspop"}},
+         {"asteroidspop", "character picking sound reverse"}},
         {"SfxBalloonPop",
          {synth({"synth", "0.18", "whitenoise", "gain", "-3", "highpass", "400", "fade", "q",
                  "0.001", "0.18", "0.17"}),
-          tone("0.12", "110/40", "0.001", "0.1", 0, -4)}},
+          tone("0.12", "110/40", "0.001", "0.1", 0, -4)},
+         {"trash"}},
         {"SfxWindChime1", {notes(R"(tempo: 220
 meter: 8/4
 track bells: tubular-bells volume=90 reverb=90
   | e6:1 a6 c7 d6 g6 e7 a6:2 |
 track sparkle: glockenspiel volume=60 reverb=90
   | r:1/2 c7:1 e7 g6 d7:1 a7:1/2 r:3 |
+)")}},
+        {"SfxWindChime7", {notes(R"(tempo: 200
+meter: 8/4
+track bells: tubular-bells volume=90 reverb=100
+  | c6:1 g6 e6 c7 g6 e7 c7:2 |
+track sparkle: celesta volume=70 reverb=100
+  | r:1/2 g6:1 c7 e7 g7:1 c8:1/2 r:3 |
 )")}},
         {"SfxWindChime4", {notes(R"(tempo: 180
 meter: 6/4
@@ -140,6 +150,13 @@ track low: marimba volume=100
          {synth({"synth", "0.42", "sine", "330/220", "gain", "-3", "tremolo", "9", "20", "fade",
                  "q", "0.01", "0.42", "0.25"}),
           tone("0.42", "165/110", "0.01", "0.25", 0, -10)}},
+        // The score counting up after a right chime: three quick rising blips.
+        {"SfxComputerError5",
+         {tone("0.07", "880", "0.003", "0.03"), tone("0.07", "1175", "0.003", "0.03", 0.09),
+          tone("0.12", "1568", "0.003", "0.08", 0.18, -2)}},
+        {"4_WrongAnswerSound",
+         {tone("0.16", "523", "0.01", "0.05"), tone("0.16", "440", "0.01", "0.05", 0.17),
+          tone("0.4", "349/330", "0.01", "0.26", 0.34, -2)}},
         {"7_WrongAnswerSound",
          {tone("0.18", "392", "0.01", "0.05"), tone("0.34", "294/262", "0.01", "0.22", 0.2)}},
         {"8_WrongAnswerSound", {notes(R"(tempo: 150
@@ -203,7 +220,8 @@ track kit: drums volume=110
                 0.1),
           synth({"synth", "0.35", "pinknoise", "gain", "-4", "band", "2600", "1200", "fade", "h",
                  "0.15", "0.35", "0.2"},
-                0.2, -2)}},
+                0.2, -2)},
+         {"swipefallingnumbers", "plane"}},
         {"SfxStarSparkle",
          {notes(R"(tempo: 400
 meter: 8/4
@@ -220,7 +238,8 @@ track glint: glockenspiel volume=80 reverb=90
                  "fade", "h", "0.04", "0.14", "0.1"}),
           synth({"synth", "0.06", "pinknoise", "gain", "-4", "bandpass", "3500", "2000", "fade",
                  "q", "0.003", "0.06", "0.05"},
-                0.11, -4)}},
+                0.11, -4)},
+         {"departure board"}},
         {"SfxSnap",
          {notes(R"(tempo: 120
 meter: 1/4
@@ -228,12 +247,13 @@ track kit: drums volume=110
   claves: |x|
   kick:   |o|
 )"),
-          tone("0.09", "180/60", "0.001", "0.08", 0, -6)}},
+          tone("0.09", "180/60", "0.001", "0.08", 0, -6)},
+         {"ceramic_impact"}},
         {"SfxBoing",
          {synth({"synth", "0.65", "triangle", "170/520", "gain", "-3", "tremolo", "15", "60",
                  "fade", "q", "0.004", "0.65", "0.45"}),
           synth({"synth", "0.3", "pluck", "110", "fade", "q", "0.001", "0.3", "0.25"}, 0, -8)},
-         {"Boing1"}},
+         {"Boing1", "Boing7", "Boing14", "Boing18"}},
         // Jumps, cannons and bubbles
         {"wrongcannon",
          {notes(R"(tempo: 200
@@ -243,7 +263,8 @@ track horn: muted-trumpet volume=100
 )"),
           synth({"synth", "0.12", "brownnoise", "gain", "-6", "lowpass", "600", "fade", "q",
                  "0.001", "0.12", "0.1"},
-                0, -6)}},
+                0, -6)},
+         {"2_WrongAnswerSound(Earthquake)"}},
         {"cannonpop",
          {tone("0.09", "260/900", "0.001", "0.07"),
           synth({"synth", "0.03", "pinknoise", "gain", "-6", "bandpass", "1400", "900", "fade", "0",
@@ -289,7 +310,8 @@ track shimmer: celesta volume=80 reverb=100
           tone("0.06", "800/1900", "0.001", "0.05", 0.52),
           synth({"synth", "0.7", "brownnoise", "gain", "-10", "lowpass", "500", "tremolo", "14",
                  "70", "fade", "h", "0.1", "0.7", "0.3"},
-                0, -10)}},
+                0, -10)},
+         {"coffee_machine"}},
         {"Whistle18",
          {warble("0.3", "1200/2400", "8", "20", "0.02", "0.05"),
           warble("0.4", "2400/1800", "8", "20", "0.01", "0.25", 0.3)}},
@@ -303,18 +325,20 @@ track shimmer: celesta volume=80 reverb=100
                  "50", "80", "fade", "q", "0.005", "0.1", "0.06"},
                 0.4, -1),
           tone("0.12", "420/220", "0.02", "0.08", 0.55, -6)},
-         {"EatingSwallowing1"}},
+         {"EatingSwallowing1", "eating"}},
         // A rasp in the throat's "uh" rather than its fundamental, which a small speaker drops.
         {"SfxBurp",
          {synth({"synth",    "0.5",  "sawtooth", "120",  "gain",    "-8", "bend", "0.05,-400,0.4",
                  "highpass", "200",  "lowpass",  "1400", "tremolo", "26", "65",   "fade",
                  "q",        "0.03", "0.5",      "0.22"})}},
-        {"SfxClockTick", {notes(R"(tempo: 120
+        {"SfxClockTick",
+         {notes(R"(tempo: 120
 meter: 2/4
 track clock: drums volume=110
   wood-hi: |x.|
   wood-lo: |.x|
-)")}},
+)")},
+         {"trolley", "ClockTikTik1"}},
         {"SfxCameraShutter",
          {synth({"synth", "0.02", "whitenoise", "gain", "-4", "bandpass", "3200", "2500", "fade",
                  "0", "0.02", "0.015"}),
@@ -361,16 +385,18 @@ track glint: glockenspiel volume=100
   | e7:1/2 b7:3/2 |
 )",
                                                            0.08, -4)}},
-        {"SfxBeep1", {tone("0.16", "1000", "0.005", "0.02")}},
+        {"SfxBeep1", {tone("0.16", "1000", "0.005", "0.02")}, {"phone hang"}},
         {"SfxBeep3",
          {synth({"synth", "0.09", "square", "1500", "gain", "-8", "lowpass", "4000", "fade", "q",
                  "0.003", "0.09", "0.01"}),
           synth({"synth", "0.09", "square", "1500", "gain", "-8", "lowpass", "4000", "fade", "q",
                  "0.003", "0.09", "0.01"},
-                0.14)}},
+                0.14)},
+         {"phone pick"}},
         {"SfxBeep4",
          {tone("0.1", "660", "0.004", "0.02"), tone("0.1", "880", "0.004", "0.02", 0.12),
-          tone("0.16", "1320", "0.004", "0.04", 0.24)}},
+          tone("0.16", "1320", "0.004", "0.04", 0.24)},
+         {"security_check"}},
         {"SfxComputerError28",
          {synth({"synth", "0.16", "square", "440", "gain", "-8", "lowpass", "2500", "fade", "q",
                  "0.004", "0.16", "0.02"}),
@@ -393,7 +419,8 @@ track glint: glockenspiel volume=100
                  "0.9", "0.3"}),
           synth({"synth", "0.9", "pinknoise", "gain", "-6", "highpass", "2000", "tremolo", "18",
                  "90", "fade", "q", "0.01", "0.9", "0.3"},
-                0, -12)}},
+                0, -12)},
+         {"escalator"}},
         {"Whistle5",
          {warble("0.45", "900/2600", "6", "15", "0.02", "0.05"),
           tone("0.35", "2600/1400", "0.01", "0.2", 0.45)}},
@@ -479,7 +506,8 @@ track bow: violin volume=110 reverb=70
         {"Slurp3",
          {synth({"synth", "0.5", "brownnoise", "gain", "-3", "bandpass", "1200", "700", "tremolo",
                  "22", "50", "fade", "q", "0.03", "0.5", "0.15"}),
-          tone("0.4", "300/900", "0.03", "0.15", 0.05, -10)}},
+          tone("0.4", "300/900", "0.03", "0.15", 0.05, -10)},
+         {"drinking"}},
         {"monstersnoring1",
          {synth({"synth", "1.3", "sawtooth", "82", "gain", "-8", "highpass", "250", "lowpass",
                  "1200", "tremolo", "28", "60", "fade", "q", "0.45", "1.3", "0.5"}),
@@ -506,7 +534,8 @@ track bow: violin volume=110 reverb=70
          {synth({"synth", "0.55", "pinknoise", "gain", "-3", "highpass", "60", "lowpass", "1800",
                  "fade", "q", "0.003", "0.55", "0.5"}),
           tone("0.07", "700/1400", "0.003", "0.05", 0.18, -6),
-          tone("0.06", "900/1700", "0.003", "0.05", 0.3, -8)}},
+          tone("0.06", "900/1700", "0.003", "0.05", 0.3, -8)},
+         {"WaterLightObjectFall13"}},
         // Each step a soft thud and the scuff of a sole, which is what a small speaker plays.
         {"Walking4",
          {tone("0.09", "220/110", "0.003", "0.07", 0, -6),
@@ -514,11 +543,39 @@ track bow: violin volume=110 reverb=70
           tone("0.09", "220/110", "0.003", "0.07", 0.56, -6),
           tone("0.09", "200/100", "0.003", "0.07", 0.84, -7), scuff(0), scuff(0.28), scuff(0.56),
           scuff(0.84)}},
+        // The dino-teeth games: the rumble of a skateboard and a toy car, a thump into a tree,
+        // teeth tinkling down, a brush scrubbing, and the whoosh of a dinosaur sliding away.
+        {"skateboard",
+         {synth({"synth", "1.6", "brownnoise", "gain", "-6", "bandpass", "300", "200", "tremolo",
+                 "9", "40", "fade", "h", "0.1", "1.6", "0.3"}),
+          tone("0.06", "180/120", "0.003", "0.05", 0.7, -10)}},
+        {"toycar",
+         {synth({"synth", "1.4", "square", "340/560", "gain", "-16", "tremolo", "30", "60",
+                 "lowpass", "2600", "fade", "h", "0.08", "1.4", "0.3"}),
+          tone("0.1", "1300/1500", "0.005", "0.08", 0.15, -10),
+          tone("0.1", "1300/1500", "0.005", "0.08", 0.35, -10)}},
+        {"dinotreeimpact",
+         {tone("0.25", "160/60", "0.002", "0.22", 0, -6), tone("0.12", "700/380", "0.001", "0.1"),
+          synth({"synth", "0.35", "pinknoise", "gain", "-4", "bandpass", "1200", "900", "fade", "q",
+                 "0.001", "0.35", "0.3"})}},
+        {"teethfall",
+         {tone("0.06", "1800/1500", "0.002", "0.05", 0, -6),
+          tone("0.06", "2100/1700", "0.002", "0.05", 0.12, -7),
+          tone("0.06", "1600/1300", "0.002", "0.05", 0.22, -6),
+          tone("0.06", "1900/1600", "0.002", "0.05", 0.34, -8)}},
+        {"brushingsfx",
+         {synth({"synth", "1.2", "whitenoise", "gain", "-10", "highpass", "2500", "tremolo", "7",
+                 "90", "fade", "h", "0.05", "1.2", "0.1"})}},
+        {"clumsydinoexit",
+         {synth({"synth", "0.6", "pinknoise", "gain", "-6", "bandpass", "900", "700", "fade", "h",
+                 "0.1", "0.6", "0.4"}),
+          tone("0.5", "600/200", "0.02", "0.3", 0.05, -10)}},
         {"boing hit2",
          {tone("0.08", "140/50", "0.002", "0.06"),
           synth({"synth", "0.55", "triangle", "200/560", "gain", "-3", "tremolo", "16", "60",
                  "fade", "q", "0.004", "0.55", "0.4"},
-                0.04, -2)}},
+                0.04, -2)},
+         {"drop"}},
         {"windsound",
          {synth({"synth", "2.6", "pinknoise", "gain", "-6", "band", "700", "500", "tremolo", "0.6",
                  "60", "fade", "h", "0.6", "2.6", "0.9"}),

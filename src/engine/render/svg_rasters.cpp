@@ -2,6 +2,7 @@
 
 #include <gio/gio.h>
 #include <librsvg/rsvg.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +28,8 @@ struct SvgJob
     int w = 0, h = 0;
     // Under the queue's lock:
     bool started = false, done = false, ok = false, abandoned = false;
-    Clock::time_point began;
+    clockid_t cpu{};      // the processor clock of the worker that runs it
+    double cpuBegan = 0;  // that clock's reading, in ms, as it began
     double tookMs = 0;
     SurfacePtr out;
 };
@@ -43,12 +45,19 @@ double scaleOf(const Matrix& m)
     return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
 }
 
-// The processor time this thread has taken: what a raster costs, however busy the machine is.
-double cpuMs()
+// The processor time a thread has taken (this one by default): what a raster costs, however busy
+// the machine is.
+double cpuMs(clockid_t clock = CLOCK_THREAD_CPUTIME_ID)
 {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// How long a running raster has taken, in ms of its worker's processor time.
+double ranMs(const SvgJob& job)
+{
+    return cpuMs(job.cpu) - job.cpuBegan;
 }
 
 bool run(const SvgJob& job, SurfacePtr& out)
@@ -106,7 +115,8 @@ struct SvgWorkers::Shared
             waiting.pop_front();
             if (job->abandoned) continue;
             job->started = true;
-            job->began = Clock::now();
+            pthread_getcpuclockid(pthread_self(), &job->cpu);
+            job->cpuBegan = cpuMs();
             running.push_back(job);
             self.job = job;
             lock.unlock();
@@ -144,16 +154,14 @@ struct SvgWorkers::Shared
         ++serving;
         Worker& w = workers.emplace_back();
         w.thread = std::thread([self, &w] { self->serve(w); });
+        // Named, so that a look at the process tells them from the rasteriser's own threads.
+        pthread_setname_np(w.thread.native_handle(), svgWorkerName);
     }
     // Gives up rasters past the deadline, and starts workers in place of theirs.
     void reap(const std::shared_ptr<Shared>& self)  // under the lock
     {
-        auto now = Clock::now();
         for (auto& job : running) {
-            if (job->abandoned || now - job->began < std::chrono::duration<double, std::milli>(
-                                                         SvgRasters::deadlineMs)) {
-                continue;
-            }
+            if (job->abandoned || ranMs(*job) < SvgRasters::deadlineMs) continue;
             job->abandoned = true;
             --serving;
             ++stuck;
@@ -254,10 +262,12 @@ SvgRasters::State SvgRasters::await(const std::shared_ptr<SvgJob>& job, PictureW
         if (job->done || job->abandoned) break;
         auto now = Clock::now();
         if (now >= until) break;
-        // Woken by the worker, or in time to give the raster up.
-        auto next = (job->started ? job->began : now) +
-                    std::chrono::duration_cast<Clock::duration>(
-                        std::chrono::duration<double, std::milli>(deadlineMs));
+        // Woken by the worker, or in time to give the raster up: it cannot take its worker's
+        // processor for longer than the time that passes.
+        auto next =
+            now +
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(
+                job->started ? std::max(0.0, deadlineMs - ranMs(*job)) : deadlineMs));
         q.finished.wait_until(lock, std::min(until, next + std::chrono::milliseconds(1)));
     }
     if (std::isfinite(wait.leftMs)) {

@@ -3,10 +3,10 @@
 // SVG documents come from the server, and one small document can hold the rasteriser for
 // minutes (blurs over a large area, a path of many crossing curves) in calls that cannot be cut
 // short. So they are rasterised on worker threads, each from a parse of its own: the loop waits
-// a little for a raster and otherwise shows the picture once it is ready. A raster that runs past
-// a deadline is given up, and its picture shown as nothing; the worker is left to finish it
-// while a fresh one serves the rest. The workers belong to the store of decoded pictures and end
-// with it. Internal to render/.
+// a little for a raster and otherwise shows the picture once it is ready. A raster that takes its
+// worker's processor past a deadline is given up, and its picture shown as nothing; the worker is
+// left to finish it while a fresh one serves the rest. The workers belong to the store of decoded
+// pictures and end with it. Internal to render/.
 
 #include <cairo.h>
 
@@ -30,6 +30,9 @@ struct PictureWait
     int pending = 0;
 };
 
+// The name the threads below carry.
+inline constexpr const char* svgWorkerName = "rozuv-svg";
+
 // The threads that rasterise for one store of pictures, started when first needed. When it goes,
 // rasters not begun are dropped and its workers are joined, but for those left with a given-up
 // raster: each of those ends, freeing what it drew, once its raster does.
@@ -52,7 +55,7 @@ class SvgWorkers
 class SvgRasters
 {
   public:
-    static constexpr double deadlineMs = 1000;  // a raster running longer is given up
+    static constexpr double deadlineMs = 1000;  // a raster taking more processor time is given up
     static constexpr double loopMs =
         20;  // one as quick, in processor time, is drawn on the loop too
 

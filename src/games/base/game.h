@@ -28,6 +28,9 @@ enum class Contract
 
 // The event every game dispatches on the display root at its end.
 inline constexpr std::string_view contentOver = "individualContentOver";
+// The end event of a game that leaves its celebration to the shell, which then goes on as at
+// contentOver.
+inline constexpr std::string_view finalConfetti = "finalConfetti";
 
 class Game
 {

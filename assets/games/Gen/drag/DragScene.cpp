@@ -129,6 +129,10 @@ std::string tuneFor(std::string_view file)
         {"Gr1Bg16", "Sound Garden"},
         {"Gr1Bg18", "Far Away Places"},
         {"Gr1Bg23", "Build a Chart"},
+        // The jumping quiz's other tracks.
+        {"Gr1Bg2", "Jungle Hop"},
+        {"Gr1Bg8", "Word Wagon"},
+        {"Gr1Bg17", "Far Away Places"},
     };
     std::string_view stem = file.substr(0, file.rfind(".mp3"));
     for (auto& [name, tune] : tunes) {

@@ -18,6 +18,11 @@ class NamedLists
   public:
     // The value split at "," without trimming; an empty value is an empty list.
     void add(std::string name, std::string_view value);
+    // Puts a list under the name, in place of any before it.
+    void set(std::string name, std::vector<std::string> list)
+    {
+        lists_[std::move(name)] = std::move(list);
+    }
     // The list of that name; an empty list when there is none.
     const std::vector<std::string>& operator[](std::string_view name) const;
     bool has(std::string_view name) const { return lists_.contains(name); }
@@ -26,6 +31,9 @@ class NamedLists
     // Fills `name` from the attribute of the element's child `child` (counted from 0, in document
     // order, whatever its element name); a missing child or attribute gives an empty list.
     void read(const XmlElement& game, size_t child, std::string_view attribute, std::string name);
+    // The lists by name, in name order.
+    auto begin() const { return lists_.begin(); }
+    auto end() const { return lists_.end(); }
 
   private:
     std::map<std::string, std::vector<std::string>, std::less<>> lists_;
