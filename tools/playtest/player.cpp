@@ -294,7 +294,7 @@ bool Screen::playersTurn()
 {
     if (randomLeft_ > 0) {
         --randomLeft_;
-        afterRandom_ = true;
+        afterRandom_ = hadRandom_ = true;
         monkey();
         return false;
     }

@@ -101,6 +101,8 @@ class Screen
     void step();
     // Random input for this many of the coming frames, sparing every control that leaves.
     void randomInput(int frames) { randomLeft_ = frames; }
+    // Whether random input came first, whose effects the player did not watch.
+    bool hadRandomInput() const { return hadRandom_; }
     // Whether the player looks and acts this frame: no gesture is under way, the random input is
     // over, and the screen has settled since, so that no answer to a random tap is taken for an
     // answer to the player's own.
@@ -122,6 +124,7 @@ class Screen
     int randomLeft_ = 0;
     bool afterRandom_ = false;
     bool doneByLeaving_ = false;
+    bool hadRandom_ = false;
     int settling_ = 0;             // frames waited for the screen to settle
     Stillness<size_t> stillness_;  // of the sounds asked for
     std::vector<std::function<void()>> gesture_;

@@ -98,7 +98,7 @@ track kit: drums volume=70
           synth({"synth", "0.015", "pinknoise", "gain", "-6", "bandpass", "1800", "1200", "fade",
                  "0", "0.015", "0.012"},
                 0.045, -10)},
-         {"character picking sound reverse"}},
+         {"asteroidspop", "character picking sound reverse"}},
         {"SfxBalloonPop",
          {synth({"synth", "0.18", "whitenoise", "gain", "-3", "highpass", "400", "fade", "q",
                  "0.001", "0.18", "0.17"}),
@@ -427,7 +427,8 @@ track glint: glockenspiel volume=100
         {"SfxBalloonBurst",
          {synth({"synth", "0.25", "whitenoise", "gain", "-2", "highpass", "300", "fade", "q",
                  "0.001", "0.25", "0.24"}),
-          tone("0.15", "140/40", "0.001", "0.13", 0, -3)}},
+          tone("0.15", "140/40", "0.001", "0.13", 0, -3)},
+         {"BalloonBurst2", "BalloonBurst3"}},
         // Instruments
         {"Guitar5", {notes(R"(tempo: 150
 meter: 4/4
