@@ -65,6 +65,17 @@ SymbolId namePlate(MovieBuilder& mb, std::string_view name, kit::Size size)
     return c;
 }
 
+const games::Meanings& sharedMeanings()
+{
+    static const games::Meanings m = [] {
+        games::Meanings out;
+        for (const XmlElement* w : sharedData("words/meanings.xml").childrenNamed("word"))
+            out.add(w->attr("name"), w->attr("also"));
+        return out;
+    }();
+    return m;
+}
+
 const XmlElement* countryFacts(std::string_view name)
 {
     for (const XmlElement* c : sharedData("words/countries.xml").childrenNamed("country"))
