@@ -4,6 +4,7 @@
 
 #include "../drag/DragScene.h"
 #include "games/base/game_base.h"
+#include "games/base/text_parts.h"
 #include "scene.h"
 
 namespace rz::content::label {
@@ -65,15 +66,13 @@ SymbolId namePlate(MovieBuilder& mb, std::string_view name, kit::Size size)
     return c;
 }
 
-const games::Meanings& sharedMeanings()
+games::Meanings sharedMeanings()
 {
-    static const games::Meanings m = [] {
-        games::Meanings out;
-        for (const XmlElement* w : sharedData("words/meanings.xml").childrenNamed("word"))
-            out.add(w->attr("name"), w->attr("also"));
-        return out;
-    }();
-    return m;
+    games::Meanings out;
+    for (const XmlElement* w : sharedData("words/meanings.xml").childrenNamed("word"))
+        for (const std::string& also : games::splitAt(w->attr("also"), ','))
+            out.add(w->attr("name"), also);
+    return out;
 }
 
 const XmlElement* countryFacts(std::string_view name)

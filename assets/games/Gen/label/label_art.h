@@ -44,7 +44,7 @@ std::vector<std::string> pictureProblems(std::string_view gameType,
 
 // What words also are, from words/meanings.xml: a word that also is another group's kind would
 // be a second right place marked wrong.
-const games::Meanings& sharedMeanings();
+games::Meanings sharedMeanings();
 
 // A country of words/countries.xml by its name, or null.
 const XmlElement* countryFacts(std::string_view name);

@@ -253,9 +253,10 @@ void check(const Activity& a, std::vector<std::string>& out)
         for (const std::string& w : second)
             if (!isIn(kit::solidNames(), w)) out.push_back(fmt::format("{} is not solid", w));
         // The third label names a shape of neither card; it must not also be one of them.
+        const games::Meanings meanings = sharedMeanings();
         for (const std::string& x : seen)
             for (const std::string& y : seen)
-                if (x != y && sharedMeanings().alsoIs(x, y))
+                if (x != y && meanings.alsoIs(x, y))
                     out.push_back(fmt::format("a {} is also a {}", x, y));
     }
     if (type == "commonpropernoun01") {

@@ -208,11 +208,12 @@ void checkColumns(const Activity& a, std::vector<std::string>& out)
         }
     }
     // A word sorts one way only: it is no other group's kind, nor another header's family.
+    const games::Meanings meanings = sharedMeanings();
     for (const Group& g : groups) {
         for (const std::string& w : g.words) {
             for (const Group& other : groups) {
                 if (&other == &g) continue;
-                if (sharedMeanings().alsoIs(w, other.header))
+                if (meanings.alsoIs(w, other.header))
                     out.push_back(fmt::format("{} also fits {}", w, other.header));
                 if (type == "EnglishlabellingWORDFAMILIES" &&
                     w.ends_with(std::string_view(other.header).substr(1)))

@@ -15,14 +15,8 @@ namespace rz::games {
 
 namespace {
 
+using label::labelAt;
 using label::numbered;
-
-std::string labelAt(const Clip& c, int f)
-{
-    for (const auto& [frame, name] : c.labels())
-        if (frame == f) return name;
-    return {};
-}
 
 void setText(const Clip& c, const std::string& text)
 {

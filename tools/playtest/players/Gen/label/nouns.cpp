@@ -44,7 +44,7 @@ std::string kindOf(Screen& s, const Clip& mc, const std::string& question)
 {
     Clip shown = shownOn(mc);
     if (!shown) return {};
-    const std::string thing = shown.name();
+    std::string thing = shown.name();
     if (question == "Drag the nouns correctly") {
         std::string w = writtenOn(shown);
         return w.empty() ? "" : (w[0] >= 'A' && w[0] <= 'Z' ? "proper noun" : "common noun");
