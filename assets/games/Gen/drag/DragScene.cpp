@@ -122,7 +122,8 @@ std::string tuneFor(std::string_view file)
         {"Gr1Bg4", "Build a Chart"},
         {"Gr1Bg6", "Shape Shuffle"},
         {"Gr1Bg7", "Pizza Party"},
-        {"Gr1Bg9", "Word Wagon"},
+        // The falling games play this file too, as the spelling tune: one file, one tune.
+        {"Gr1Bg9", "Spelling Bee"},
         {"Gr1Bg10", "Inch by Inch"},
         {"Gr1Bg12", "Letter Lane"},
         {"Gr1Bg13", "Story Steps"},

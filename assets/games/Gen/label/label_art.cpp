@@ -4,6 +4,7 @@
 
 #include "../drag/DragScene.h"
 #include "games/base/game_base.h"
+#include "games/base/text_parts.h"
 #include "scene.h"
 
 namespace rz::content::label {
@@ -63,6 +64,15 @@ SymbolId namePlate(MovieBuilder& mb, std::string_view name, kit::Size size)
     c.place(drag::panel(mb, size));
     c.place(cardText(mb, name, size), "name");
     return c;
+}
+
+games::Meanings sharedMeanings()
+{
+    games::Meanings out;
+    for (const XmlElement* w : sharedData("words/meanings.xml").childrenNamed("word"))
+        for (const std::string& also : games::splitAt(w->attr("also"), ','))
+            out.add(w->attr("name"), also);
+    return out;
 }
 
 const XmlElement* countryFacts(std::string_view name)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/content_class.h"
+#include "games/base/meanings.h"
 #include "kit/kit.h"
 
 namespace rz::content::label {
@@ -40,6 +41,10 @@ struct Shown
 // matter, by its GameType) for three rounds of new pictures with different answers.
 std::vector<std::string> pictureProblems(std::string_view gameType,
                                          const std::vector<Shown>& things);
+
+// What words also are, from words/meanings.xml: a word that also is another group's kind would
+// be a second right place marked wrong.
+games::Meanings sharedMeanings();
 
 // A country of words/countries.xml by its name, or null.
 const XmlElement* countryFacts(std::string_view name);

@@ -261,6 +261,11 @@ std::string Gen_Labelling::textOf(const Clip& object)
     return t ? t.text() : std::string();
 }
 
+std::string Gen_Labelling::wordList() const
+{
+    return myXML.children.empty() ? std::string() : myXML.children.front().attr("array");
+}
+
 // --- Sounds ---
 
 void Gen_Labelling::Listened::detach()

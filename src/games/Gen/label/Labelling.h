@@ -71,6 +71,11 @@ class Gen_Labelling : public GameBase
     std::vector<int> bgIndex, mcIndex;
     std::vector<std::string> instructionSoundArray;
     std::vector<std::string> sndNames;
+    // The sorting rounds' pools: the word list's groups and headers, the places' frames, the two
+    // sections of pictures, and which section the first picture shows.
+    std::vector<std::string> hashArray, blend, blend2;
+    std::vector<int> targetIndex, a1, a2;
+    int ran = 1;
 
     Clip BG, questionPanel, question;
 
@@ -89,10 +94,14 @@ class Gen_Labelling : public GameBase
     void startInstruction();
     // The label voice of a right drop.
     void playSoundOf(std::string_view name);
+    // Silences the label voice (or the chain) still playing; it will not complete.
+    void stopLabelVoice() { displaySoundChannel.stop(); }
     // Speaks sndNames one after another, from the first.
     void startChain();
     // The text of an object's field "txt".
     static std::string textOf(const Clip& object);
+    // The word list: the attribute "array" of the Game element's first child element.
+    std::string wordList() const;
 
   protected:
     void startGame() override;

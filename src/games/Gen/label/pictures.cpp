@@ -38,6 +38,13 @@ std::vector<int> framesOf(const Clip& c)
     return v;
 }
 
+std::string labelAt(const Clip& c, int f)
+{
+    for (const auto& [frame, name] : c.labels())
+        if (frame == f) return name;
+    return {};
+}
+
 std::vector<int> drawDifferent(const std::function<int(int)>& below, const std::vector<int>& pool,
                                int frames, int n, const std::function<std::string(int)>& labelOf)
 {

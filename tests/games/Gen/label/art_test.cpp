@@ -1,8 +1,10 @@
 // The labelling game's data as the content build judges it: true charts and pictures pass, and a
-// chart that could not be drawn or read as its values say, or pictures that cannot make three
-// rounds of different answers, are refused.
+// chart that could not be drawn or read as its values say, pictures that cannot make three rounds
+// of different answers, and sorting data in which a word would sort two ways, are refused.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "assets/games/Gen/label/label_art.h"
 #include "content/catalogue.h"
@@ -118,6 +120,100 @@ TEST(LabellingArt, PicturesThatCannotMakeThreeRoundsAreRefused)
     };
     for (const Case& c : cases)
         EXPECT_FALSE(label::pictureProblems(c.type, c.things).empty()) << c.type << ": " << c.why;
+}
+
+// --- The sorting rounds: quarter-hour clocks enough for three rounds, and word lists and things
+// in which every word sorts one way only ---
+
+Activity sorting(std::string type, std::vector<std::pair<std::string, std::string>> args,
+                 std::string list = {})
+{
+    Activity a;
+    a.id = "T";
+    a.className = "Gen_Labelling";
+    a.args = {{"backdrop", "park"}};
+    for (auto& [k, v] : args) a.args[k] = v;
+    XmlElement g;
+    g.name = "Game";
+    g.attributes = {{"name", "T"}, {"GameType", std::move(type)}};
+    if (!list.empty()) g.children.push_back({"words", {{"array", std::move(list)}}, {}, {}});
+    a.game = g;
+    return a;
+}
+
+TEST(LabellingSortingArt, TheDeclaredSortingActivitiesPass)
+{
+    Catalogue c = readCatalogue(std::filesystem::path(ROZUV_SOURCE_DIR) / "data");
+    int sorted = 0;
+    for (auto& a : c.activities) {
+        std::string type = a.game ? a.game->attr("GameType") : "";
+        for (auto t : {"timetelling", "homophones", "tenses", "tenses1", "VerbsAdjectivesPronouns",
+                       "EnglishlabellingWORDFAMILIES", "commonpropernoun01", "scienceFood",
+                       "Science - Living Nonliving", "SingularvsPlurallayout", "Math2d3d"})
+            if (type == t) {
+                ++sorted;
+                EXPECT_EQ(problems(a), std::vector<std::string>{}) << a.id;
+            }
+    }
+    EXPECT_EQ(sorted, 11);
+}
+
+TEST(LabellingSortingArt, DataThatWouldSortAWordTwoWaysOrRunShortIsRefused)
+{
+    // The shared word lists are the catalogue's.
+    readCatalogue(std::filesystem::path(ROZUV_SOURCE_DIR) / "data");
+    const std::string eight = "1:00,2:15,3:30,4:45,5:00,6:15,7:30,8:45";
+    const std::string tenses =
+        "Past tense,jumped,played,walked#Present tense,jumps,plays,walks#"
+        "Future tense,will jump,will play,will walk";
+    const std::string eightFamilies =
+        "-at,cat#-an,fan#-ig,pig#-op,mop#-ug,bug#-en,hen#-ip,lip#-ot,pot";
+    const std::string families = eightFamilies + "#-un,sun";
+    // Each case is refused, and its refusal names what is wrong.
+    struct Case
+    {
+        std::string names;
+        Activity a;
+    };
+    const Case cases[] = {
+        {"8 clock times", sorting("timetelling", {{"times", eight}})},
+        {"9:20", sorting("timetelling", {{"times", eight + ",9:20"}})},
+        {"09:00", sorting("timetelling", {{"times", eight + ",09:00"}})},
+        {"1:00 is there twice", sorting("timetelling", {{"times", eight + ",1:00"}})},
+        {"read also fits", sorting("tenses", {},
+                                   "Past tense,jumped,played,read#Present tense,jumps,plays,walks#"
+                                   "Future tense,will jump,will play,will walk")},
+        {"jumps stands in", sorting("tenses", {}, tenses.substr(0, tenses.size() - 9) + "jumps")},
+        {"exactly three", sorting("tenses1", {}, "past,ran,ate,sat#present,runs,eats,sits")},
+        {"clean also fits",
+         sorting("VerbsAdjectivesPronouns", {},
+                 "Verbs,jump,swim,sing#Adjectives,happy,clean,tiny#Pronouns,he,she,they")},
+        {"8 groups", sorting("EnglishlabellingWORDFAMILIES", {}, eightFamilies)},
+        {"hat", sorting("EnglishlabellingWORDFAMILIES", {}, families + "#-ake,cake,hat")},
+        {"-at stands in", sorting("homophones", {}, families + "#-at,bat")},
+        {"a square is also a rectangle", sorting("Math2d3d", {{"first", "circle,square,rectangle"},
+                                                              {"second", "cube,cone,sphere"}})},
+        {"cube is not flat", sorting("Math2d3d", {{"first", "circle,square,cube"},
+                                                  {"second", "cone,sphere,cylinder"}})},
+        {"City", sorting("commonpropernoun01",
+                         {{"first", "dog,City,river"}, {"second", "London,Nile,Sara"}})},
+        {"sheep", sorting("SingularvsPlurallayout",
+                          {{"first", "cat,duck,frog"}, {"second", "dog,sheep,pig"}})},
+        {"baby", sorting("SingularvsPlurallayout",
+                         {{"first", "cat,duck,frog"}, {"second", "dog,baby,pig"}})},
+        {"2 things",
+         sorting("scienceFood", {{"first", "banana,carrot"}, {"second", "candy,cookie,lollipop"}})},
+        {"unicornfish", sorting("Science - Living Nonliving",
+                                {{"first", "dog,cat,unicornfish"}, {"second", "rock,chair,key"}})},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> said = problems(c.a);
+        EXPECT_TRUE(std::ranges::any_of(
+            said, [&](const std::string& p) { return p.find(c.names) != std::string::npos; }))
+            << c.names << ": " << (said.empty() ? "" : said.front());
+    }
+    EXPECT_EQ(problems(sorting("EnglishlabellingWORDFAMILIES", {}, families)),
+              std::vector<std::string>{});
 }
 
 }  // namespace
