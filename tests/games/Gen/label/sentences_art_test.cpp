@@ -1,0 +1,83 @@
+// The sentence rounds' data as the content build judges it: the shipped sentences pass, and
+// sentences a game cannot play, or a wrong word that could stand in a box, are refused.
+
+#include <gtest/gtest.h>
+
+#include "content/catalogue.h"
+
+namespace rz::content {
+namespace {
+
+Activity sentences(std::string type, std::string lines, std::optional<std::string> extraWala = {})
+{
+    Activity a;
+    a.id = "T";
+    a.className = "Gen_Labelling";
+    a.args = {{"backdrop", "park"}};
+    XmlElement g;
+    g.name = "Game";
+    g.attributes = {{"name", "T"}, {"GameType", std::move(type)}};
+    XmlElement d;
+    d.name = "sentences";
+    d.attributes = {{"lines", std::move(lines)}};
+    if (extraWala) d.attributes.emplace_back("extraWala", *extraWala);
+    g.children.push_back(d);
+    a.game = g;
+    return a;
+}
+
+std::vector<std::string> problems(const Activity& a)
+{
+    return ContentRegistry::instance().find("Gen_Labelling")->check(a);
+}
+
+TEST(SentenceArt, TheShippedSentencesPlay)
+{
+    Catalogue c = readCatalogue(std::filesystem::path(ROZUV_SOURCE_DIR) / "data");
+    int found = 0;
+    for (auto& a : c.activities) {
+        if (a.className != "Gen_Labelling" || !a.game) continue;
+        std::string t = a.game->attr("GameType");
+        if (t != "1" && t != "2" && t != "22") continue;
+        ++found;
+        EXPECT_EQ(problems(a), std::vector<std::string>{}) << a.id;
+    }
+    EXPECT_EQ(found, 3);
+}
+
+TEST(SentenceArt, SentencesAGameCannotPlayAreRefused)
+{
+    // The word classes are the shared lists' of the data folder.
+    readCatalogue(std::filesystem::path(ROZUV_SOURCE_DIR) / "data");
+    const std::string three = "The #[cat]# sat.,We #[eat]# jam.,The sun is #[hot]#.";
+    EXPECT_EQ(problems(sentences("1", three)), std::vector<std::string>{});
+    struct Case
+    {
+        std::string type, lines;
+        std::optional<std::string> extraWala;
+    };
+    const std::string six =
+        "Pip has a red #[hat]#.,The owl can #[see]# at night.,The sun is "
+        "very #[hot]#.,The cat is #[under]# the bed.,Mum gave #[me]# a hug.,"
+        "The dog is big #[and]# fluffy.";
+    const Case cases[] = {
+        {"1", "The #[cat]# sat.,We #[eat]# jam."},   // two sentences for three rounds
+        {"1", three + ",The dog sat."},              // no box
+        {"1", three + ",,We #[eat]# jam."},          // an empty sentence
+        {"1", three + ",The #[big]# cat #[red]#."},  // two boxes whose words swap
+        {"1", three + ",The #[cat]# sat on the mat by the door of the old red barn today."},
+        {"1", three + ",The #[zorp]# sat."},          // a word of no class
+        {"2", six, "big#slowly"},                     // "big" fits "very hot"
+        {"2", six, "hot"},                            // no wrong word is left
+        {"2", six + ",I have a #[cat]#.", "slowly"},  // cat fits "a red kite"
+        {"22", "Plants need #[water]# to grow.,The #[sun]# gives us light.,Ice #[melts]#.",
+         "tiny#tiny"},  // one different wrong word
+        {"22", "Plants need #[water]# to grow.,The #[sun]# gives us #[light]#.,Ice #[melts]#.",
+         "tiny#shiny"},  // two boxes
+    };
+    for (auto& c : cases)
+        EXPECT_FALSE(problems(sentences(c.type, c.lines, c.extraWala)).empty()) << c.lines;
+}
+
+}  // namespace
+}  // namespace rz::content
