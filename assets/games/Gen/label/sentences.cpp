@@ -86,19 +86,31 @@ SymbolId box(MovieBuilder& mb)
     return c;
 }
 
+// The sentence strips are boards written in white, as a filled box's word is, each colour frame
+// in a colour that no box of that frame shares.
+constexpr Color boards[colourFrames] = {pal::rgb(0x1F5C5C), pal::rgb(0x233A6E), pal::rgb(0x245C3A),
+                                        pal::rgb(0x23376B), pal::rgb(0x2D5E3E)};
+constexpr Color chalk = pal::rgb(0xFFFFFF);
+
 SymbolId plainWords(MovieBuilder& mb)
 {
     ClipBuilder c = mb.clip();
     c.place(drag::textField(mb, wordText, {-60, -wordText * 0.7, 120, wordText * 1.4},
-                            movie::Align::Centre, pal::ink, pal::paper),
+                            movie::Align::Centre, chalk, boards[0]),
             "txt");
     return c;
 }
 
 SymbolId strip(MovieBuilder& mb)
 {
-    ClipBuilder c = onEveryFrame(mb);
-    c.place(drag::panel(mb, {rowWidth + 40, 110}));
+    ClipBuilder c = mb.clip({}, colourFrames);
+    for (int f = 1; f <= colourFrames; ++f) {
+        const Color face = boards[f - 1];
+        const Color lip = pal::rgb((uint32_t(face.r * 0.7) << 16) | (uint32_t(face.g * 0.7) << 8) |
+                                   uint32_t(face.b * 0.7));
+        c.place(drag::panel(mb, {rowWidth + 40, 110}, face, lip), {}, {}, f, f);
+        c.stopAt(f);
+    }
     return c;
 }
 
@@ -126,7 +138,7 @@ void draw(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
     SymbolId word = wordObject(mb);
     for (int k = 1; k <= objects; ++k)
         bg.place(word, fmt::format("object{}", k), At(-300 + 300.0 * (k - 1), 170));
-    bg.place(buddy(mb), "buddy", At(410, 300).scale(0.26));
+    bg.place(buddy(mb), "buddy", At(0, 320).scale(0.26));
 }
 
 void sounds(const Activity& a, std::vector<SoundNeed>& out)
