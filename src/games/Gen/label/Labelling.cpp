@@ -205,7 +205,7 @@ void Gen_Labelling::writeQuestion(const std::string& text, size_t begin, size_t 
 
 void Gen_Labelling::onDown(const Clip& object)
 {
-    if (family_->onPick) family_->onPick(*this, object);
+    if (family_->onPick && dragging_.armed(object)) family_->onPick(*this, object);
     if (!pickSndPlaying) {
         pickSndPlaying = true;
         play(pickSndChan, appFile(sounds::pick), [this] { soundCompleted(); });
