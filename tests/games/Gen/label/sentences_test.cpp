@@ -213,7 +213,7 @@ TEST_F(Sentences, TwoSentencesDealOneWrongWordAndSayEachWord)
 TEST_F(Sentences, WithoutWrongWordsLeftNoWrongWordIsShown)
 {
     // No list, an empty one, and one of the round's missing words alone.
-    for (std::optional<std::string> extraWala :
+    for (const std::optional<std::string>& extraWala :
          {std::optional<std::string>(), std::optional<std::string>(""),
           std::optional<std::string>("hop#hop")}) {
         begin("2", "I #[hop]#.,I #[hop]#.,I #[hop]#.,I #[hop]#.,I #[hop]#.,I #[hop]#.", extraWala);
