@@ -215,6 +215,9 @@ std::vector<std::string> sentenceProblems(std::string_view gameType, std::string
             if (t.blank && t.text.empty())
                 out.push_back(fmt::format("\"{}\" has an empty box", line));
             if (!t.blank) ++plain;
+            if (!t.blank && (t.text.empty() || t.text.find_first_of("[]") != std::string::npos))
+                out.push_back(
+                    fmt::format("\"{}\" has a part that is neither words nor a box", line));
             if (t.blank && !classes.contains(games::lowerCase(t.text)))
                 out.push_back(fmt::format("{} is in no word class", t.text));
         }

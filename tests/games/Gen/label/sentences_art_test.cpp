@@ -67,9 +67,11 @@ TEST(SentenceArt, SentencesAGameCannotPlayAreRefused)
         {"1", three + ",The #[big]# cat #[red]#."},  // two boxes whose words swap
         {"1", three + ",The #[cat]# sat on the mat by the door of the old red barn today."},
         {"1", three + ",The #[zorp]# sat."},          // a word of no class
+        {"1", three + ",#[cat]# sat."},               // an empty part before the box
+        {"1", three + ",The #[cat# sat."},            // a box left open
         {"2", six, "big#slowly"},                     // "big" fits "very hot"
         {"2", six, "hot"},                            // no wrong word is left
-        {"2", six + ",I have a #[cat]#.", "slowly"},  // cat fits "a red kite"
+        {"2", six + ",I have a #[cat]#.", "slowly"},  // cat fits "a red hat"
         {"22", "Plants need #[water]# to grow.,The #[sun]# gives us light.,Ice #[melts]#.",
          "tiny#tiny"},  // one different wrong word
         {"22", "Plants need #[water]# to grow.,The #[sun]# gives us #[light]#.,Ice #[melts]#.",
