@@ -3,52 +3,34 @@
 
 #include <gtest/gtest.h>
 
-#include "content/catalogue.h"
+#include "tests/games/Gen/label/label_data.h"
 
 namespace rz::content {
 namespace {
 
 Activity sentences(std::string type, std::string lines, std::optional<std::string> extraWala = {})
 {
-    Activity a;
-    a.id = "T";
-    a.className = "Gen_Labelling";
-    a.args = {{"backdrop", "park"}};
-    XmlElement g;
-    g.name = "Game";
-    g.attributes = {{"name", "T"}, {"GameType", std::move(type)}};
-    XmlElement d;
-    d.name = "sentences";
-    d.attributes = {{"lines", std::move(lines)}};
-    if (extraWala) d.attributes.emplace_back("extraWala", *extraWala);
-    g.children.push_back(d);
-    a.game = g;
-    return a;
+    std::vector<std::pair<std::string, std::string>> attributes = {{"lines", std::move(lines)}};
+    if (extraWala) attributes.emplace_back("extraWala", *extraWala);
+    return test::labellingData(std::move(type), std::move(attributes));
 }
 
 std::vector<std::string> problems(const Activity& a)
 {
-    return ContentRegistry::instance().find("Gen_Labelling")->check(a);
+    return test::labellingProblems(a);
 }
 
 TEST(SentenceArt, TheShippedSentencesPlay)
 {
-    Catalogue c = readCatalogue(std::filesystem::path(ROZUV_SOURCE_DIR) / "data");
-    int found = 0;
-    for (auto& a : c.activities) {
-        if (a.className != "Gen_Labelling" || !a.game) continue;
-        std::string t = a.game->attr("GameType");
-        if (t != "1" && t != "2" && t != "22") continue;
-        ++found;
-        EXPECT_EQ(problems(a), std::vector<std::string>{}) << a.id;
-    }
-    EXPECT_EQ(found, 3);
+    const auto declared = test::declaredLabelling({"1", "2", "22"});
+    EXPECT_EQ(declared.size(), 3u);
+    for (auto& a : declared) EXPECT_EQ(problems(a), std::vector<std::string>{}) << a.id;
 }
 
 TEST(SentenceArt, SentencesAGameCannotPlayAreRefused)
 {
     // The word classes are the shared lists' of the data folder.
-    readCatalogue(std::filesystem::path(ROZUV_SOURCE_DIR) / "data");
+    test::declaredLabelling({});
     const std::string three = "The #[cat]# sat.,We #[eat]# jam.,The sun is #[hot]#.";
     EXPECT_EQ(problems(sentences("1", three)), std::vector<std::string>{});
     struct Case
