@@ -203,8 +203,9 @@ void Gen_Labelling::writeQuestion(const std::string& text, size_t begin, size_t 
 
 // --- The drag ---
 
-void Gen_Labelling::onDown(const Clip&)
+void Gen_Labelling::onDown(const Clip& object)
 {
+    if (family_->onPick && dragging_.armed(object)) family_->onPick(*this, object);
     if (!pickSndPlaying) {
         pickSndPlaying = true;
         play(pickSndChan, appFile(sounds::pick), [this] { soundCompleted(); });
@@ -235,6 +236,7 @@ void Gen_Labelling::onUp(const Clip& object)
         buddiesAct("cheer", BG);
     } else {
         dragging_.sendHome(object);
+        if (family_->onWrong) family_->onWrong(*this, object);
         if (!wrongSndPlaying) {
             wrongSndPlaying = true;
             play(wrongSndChan, appFile(label::wrongSound), [this] { soundCompleted(); });
@@ -253,6 +255,11 @@ void Gen_Labelling::roundCheck()
     // so that the voice's completion then finds no rounds left.
     const int lastRound = row_->endsOn == label::EndsOn::LastRound ? 1 : 0;
     if (count <= lastRound) nextLevel();
+}
+
+std::string Gen_Labelling::dataAttr(std::string_view name) const
+{
+    return myXML.children.empty() ? std::string() : myXML.children.front().attr(name);
 }
 
 std::string Gen_Labelling::textOf(const Clip& object)
@@ -449,6 +456,7 @@ void Gen_Labelling::teardown()
         for (auto& c : BG.childrenNamedLike("object")) c.gotoAndStop(1);
     }
     objectArray.clear();
+    familyState_.reset();
     BG = questionPanel = question = Clip();
 }
 

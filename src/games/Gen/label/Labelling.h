@@ -7,6 +7,7 @@
 // drop test and what a right drop shows and says. The drag, the feedback, the voices and the
 // round's end are this frame's, shared by every family.
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +35,9 @@ struct Family
     // What a right drop shows and says. By default the object takes the target's place, the
     // target goes and the object's text is spoken.
     void (*onRight)(Gen_Labelling&, const Clip& object, const Clip& target) = nullptr;
+    // What the family adds to a pick-up, and to a wrong drop's return.
+    void (*onPick)(Gen_Labelling&, const Clip& object) = nullptr;
+    void (*onWrong)(Gen_Labelling&, const Clip& object) = nullptr;
 };
 
 void addFamily(const Family& f);
@@ -88,6 +92,22 @@ class Gen_Labelling : public GameBase
     // A frame drawn from the pool and taken out of it.
     int drawFrom(std::vector<int>& pool);
     int random(int min, int max) { return randomRange(min, max); }
+    template <typename T>
+    void shuffle(std::vector<T>& list)
+    {
+        ShuffleArray(list);
+    }
+    // An attribute of the Game element's first child ("lines", "array"); "" when absent.
+    std::string dataAttr(std::string_view name) const;
+    // Where the object being dropped was picked up.
+    Point pickedFrom() const { return dragging_.home(); }
+    // The round state a family keeps beyond the frame's, made on first use.
+    template <typename T>
+    T& familyState()
+    {
+        if (!familyState_.has_value()) familyState_ = T{};
+        return std::any_cast<T&>(familyState_);
+    }
     // The question text with the span [begin, begin + length) in blue.
     void writeQuestion(const std::string& text, size_t begin = 0, size_t length = 0);
     // Starts the round's instruction chain from its first voice, the question dropping in.
@@ -144,6 +164,7 @@ class Gen_Labelling : public GameBase
     const label::Family* family_ = nullptr;
     std::string gameType_;
     Dragging dragging_;
+    std::any familyState_;
     double questionY_ = 0;
 
     bool pickSndPlaying = false, rightSndPlaying = false, wrongSndPlaying = false;
