@@ -38,11 +38,25 @@ std::vector<int> framesOf(const Clip& c)
     return v;
 }
 
+std::string labelAt(const Clip& c, int f)
+{
+    for (const auto& [frame, name] : c.labels())
+        if (frame == f) return name;
+    return {};
+}
+
 std::vector<int> drawDifferent(const std::function<int(int)>& below, const std::vector<int>& pool,
                                int frames, int n, const std::function<std::string(int)>& labelOf)
 {
     std::vector<int> all;
     for (int f = 1; f <= frames; ++f) all.push_back(f);
+    return drawDifferent(below, pool, all, n, labelOf);
+}
+
+std::vector<int> drawDifferent(const std::function<int(int)>& below, const std::vector<int>& pool,
+                               const std::vector<int>& all, int n,
+                               const std::function<std::string(int)>& labelOf)
+{
     std::vector<int> chosen;
     std::set<std::string> used;
     auto isChosen = [&](int f) {

@@ -12,15 +12,8 @@ namespace rz::games {
 
 namespace {
 
+using label::labelAt;
 using label::numbered;
-
-// The label of a clip's frame `f`, "" when it has none.
-std::string labelAt(const Clip& c, int f)
-{
-    for (const auto& [frame, name] : c.labels())
-        if (frame == f) return name;
-    return {};
-}
 
 // `n` pictures with different answers, unseen in this game where the pool allows; taken out of
 // the pool.
