@@ -164,14 +164,14 @@ SymbolId tallThing(MovieBuilder& mb, std::string_view word, double h)
 SymbolId heightChart(MovieBuilder& mb)
 {
     const double top = -chartFeet * perFoot, numberSize = 40;
-    Rect board{-110, top - 30, 150, -top + 50};
+    Rect board{-110, top - 80, 150, -top + 100};
     std::string art = svg::lipped(board, 14, pal::paper, pal::paperLip, 6);
     art += svg::line({20, 0}, {20, top}, pal::ink, 4);
     for (int half = 0; half <= chartFeet * 2; ++half) {
         double y = -half * perFoot / 2, len = half % 2 == 0 ? 30 : 16;
         art += svg::line({20 - len, y}, {20, y}, pal::ink, half % 2 == 0 ? 3 : 2);
     }
-    art += svg::text({-60, top - 2}, "feet", 31, pal::ink, "middle");
+    art += svg::text({-35, top - 38}, "feet", 34, pal::ink, "middle");
     ClipBuilder c = mb.clip();
     c.place(svg::picture(mb, svg::lippedBounds(board, 6), art));
     for (int f = 0; f <= chartFeet; ++f)
@@ -220,7 +220,7 @@ void drawMeasure(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
     const bool feet = gameTypeOf(a) == "measurement2";
     SymbolId label = hitLabel(mb, numberCard, 1);
     if (feet) {
-        bg.place(roundBoards(mb, {440, 640}, 1), "bg", At(-200, 30));
+        bg.place(roundBoards(mb, {920, 620}, 1), "bg", At(0, 40));
         bg.place(measuredClip(a, mb), "mc", At(-250, 315));
         bg.place(dropPlace(mb, numberCard), "target1", At(230, -150));
         for (int k = 1; k <= 3; ++k)

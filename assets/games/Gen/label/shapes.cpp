@@ -256,7 +256,7 @@ SymbolId fractionLabel(MovieBuilder& mb)
 
 void drawFractions(const Activity&, MovieBuilder& mb, ClipBuilder& bg)
 {
-    bg.place(roundBoards(mb, {900, 390}, boards), "bg", At(0, -95));
+    bg.place(roundBoards(mb, {900, 430}, boards), "bg", At(0, -78));
     SymbolId picture = fractionPictures(mb);
     constexpr double xs[] = {-220, 220};
     for (int k = 1; k <= 2; ++k) {
