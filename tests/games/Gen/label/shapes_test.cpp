@@ -85,6 +85,36 @@ TEST_F(LabellingShapes, TheHomesComeFromTheFirstBackgroundsGroupAndNoneTwice)
     EXPECT_TRUE(quiet());
 }
 
+TEST_F(LabellingShapes, AGroupWithOneOtherHomeShowsItAgainRatherThanLeaveTheGroup)
+{
+    // Each group: one hive among nests. Once the hive has been shown, the rounds after take it
+    // again, from the group, with a nest not yet shown.
+    std::vector<std::string> words(69);
+    for (int f = 1; f <= 69; ++f)
+        if (int g = shapes::groupOf(f))
+            words[size_t(f - 1)] = f == shapes::homeGroup(g)[0] ? "hive" : "nest";
+    parts = twoPictureParts(2, 69, words, 5);
+    begin("animal home", parts);
+    int group = 0;
+    std::set<int> nests;
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 1) group = bg().child("bg").currentFrame();
+        std::set<std::string> texts = {text(1), text(2)};
+        EXPECT_EQ(texts, (std::set<std::string>{"hive", "nest"}));
+        for (int k = 1; k <= 2; ++k) {
+            int f = clip("mc", k).currentFrame();
+            EXPECT_EQ(shapes::groupOf(f), group);
+            if (text(k) == "nest") nests.insert(f);
+        }
+        EXPECT_TRUE(dropped(1, "target", 1));
+        EXPECT_TRUE(dropped(2, "target", 2));
+        run(6);
+    }
+    EXPECT_EQ(nests.size(), 3u);
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(LabellingShapes, PicturesAreDrawnAmongThoseThatCanMakeTheRoundAndTheThirdWordFitsNone)
 {
     // One word on most pictures: a draw that waits for two different words among the unseen
