@@ -222,11 +222,10 @@ void drawMeasure(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
     if (feet) {
         bg.place(roundBoards(mb, {920, 620}, 1), "bg", At(0, 40));
         bg.place(measuredClip(a, mb), "mc", At(-250, 315));
-        bg.place(dropPlace(mb, numberCard), "target1", At(230, -150));
+        bg.place(dropPlace(mb, numberCard), "target1", At(230, -170));
         for (int k = 1; k <= 3; ++k)
-            bg.place(label, fmt::format("object{}", k),
-                     At(120 + 220.0 * ((k - 1) % 2), k < 3 ? 0 : 120));
-        bg.place(buddy(mb), "buddy", At(330, 352).scale(0.24));
+            bg.place(label, fmt::format("object{}", k), At(230, -35 + 120.0 * (k - 1)));
+        bg.place(buddy(mb), "buddy", At(400, 352).scale(0.24));
         return;
     }
     bg.place(roundBoards(mb, {960, 330}, 1), "bg", At(0, -95));
