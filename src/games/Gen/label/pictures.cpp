@@ -50,6 +50,13 @@ std::vector<int> drawDifferent(const std::function<int(int)>& below, const std::
 {
     std::vector<int> all;
     for (int f = 1; f <= frames; ++f) all.push_back(f);
+    return drawDifferent(below, pool, all, n, labelOf);
+}
+
+std::vector<int> drawDifferent(const std::function<int(int)>& below, const std::vector<int>& pool,
+                               const std::vector<int>& all, int n,
+                               const std::function<std::string(int)>& labelOf)
+{
     std::vector<int> chosen;
     std::set<std::string> used;
     auto isChosen = [&](int f) {

@@ -29,5 +29,9 @@ std::string labelAt(const Clip& c, int f);
 // `below`(k) is a whole number from 0 to k - 1, each as likely.
 std::vector<int> drawDifferent(const std::function<int(int)>& below, const std::vector<int>& pool,
                                int frames, int n, const std::function<std::string(int)>& labelOf);
+// The same, the pictures shown before being `shown` rather than every frame.
+std::vector<int> drawDifferent(const std::function<int(int)>& below, const std::vector<int>& pool,
+                               const std::vector<int>& shown, int n,
+                               const std::function<std::string(int)>& labelOf);
 
 }  // namespace rz::games::label

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "assets/games/Gen/label/label_art.h"
+#include "assets/games/Gen/label/shapes_art.h"
 #include "content/catalogue.h"
 
 namespace rz::content {
@@ -214,6 +215,54 @@ TEST(LabellingSortingArt, DataThatWouldSortAWordTwoWaysOrRunShortIsRefused)
     }
     EXPECT_EQ(problems(sorting("EnglishlabellingWORDFAMILIES", {}, families)),
               std::vector<std::string>{});
+TEST(LabellingShapesData, TheShippedListsPassAndWordsThatAlsoFitOrMeasuresOfOneAreRefused)
+{
+    Catalogue c = readCatalogue(std::filesystem::path(ROZUV_SOURCE_DIR) / "data");
+    const std::set<std::string> types = {"3dShapes",         "body covering", "sciencerecycling",
+                                         "scienceFoodtaste", "animal home",   "fraction",
+                                         "measurement1",     "measurement2",  "measurement3"};
+    std::set<std::string> played;
+    for (auto& a : c.activities) {
+        if (a.className != "Gen_Labelling" || !a.game || !types.contains(a.game->attr("GameType")))
+            continue;
+        played.insert(a.game->attr("GameType"));
+        EXPECT_EQ(ContentRegistry::instance().find("Gen_Labelling")->check(a),
+                  std::vector<std::string>{})
+            << a.id;
+    }
+    EXPECT_EQ(played, types);
+
+    using label::Thing;
+    auto solid = [](std::string w, std::vector<std::string> also = {}) {
+        return Thing{w, "", w == "cuboid" ? "cuboid" : "cube", w, std::move(also)};
+    };
+    std::vector<Thing> solids = {solid("cube", {"cuboid"}), solid("sphere"),  solid("cone"),
+                                 solid("cylinder"),         solid("pyramid"), solid("cone")};
+    EXPECT_EQ(label::wordProblems("3dShapes", solids), std::vector<std::string>{});
+    solids.push_back(solid("cuboid"));
+    EXPECT_EQ(label::wordProblems("3dShapes", solids),
+              std::vector<std::string>{"cuboid also fits the cube"});
+    // Six pictures of one word and one other cannot make three rounds of two words.
+    std::vector<Thing> oneWord(6, Thing{"cat", "cat", "", "fur", {}});
+    oneWord.push_back({"owl", "owl", "", "feathers", {}});
+    EXPECT_FALSE(label::wordProblems("body covering", oneWord).empty());
+
+    using label::Measured;
+    const std::vector<Measured> fine = {{"key", 3}, {"crayon", 4}, {"pencil", 7}};
+    EXPECT_EQ(label::measureProblems(fine, 7), std::vector<std::string>{});
+    struct Case
+    {
+        std::vector<Measured> things;
+        int largest;
+    };
+    const Case refused[] = {
+        {{{"key", 1}, {"crayon", 4}, {"pencil", 7}}, 7},  // "1 feet"
+        {{{"key", 3}, {"crayon", 4}, {"pencil", 9}}, 7},  // beyond the scale
+        {{{"key", 3}, {"crayon", 4}}, 7},                 // two rounds
+        {{{"key", 2}, {"crayon", 3}, {"pencil", 3}}, 3},  // too few wrong numbers
+    };
+    for (const Case& r : refused)
+        EXPECT_FALSE(label::measureProblems(r.things, r.largest).empty()) << r.largest;
 }
 
 }  // namespace

@@ -76,87 +76,11 @@ TEST(LabellingDraws, TheCountriesGameHoldsFortyTwoCountriesInFiveLists)
     EXPECT_EQ(all.size(), 42u);
 }
 
-// A clip of the small movies: a card, on each of `frames` frames, with its frame labels, a text
-// field "txt" reading `text` and a child "hit" where asked.
-struct Part
-{
-    std::string name;
-    Point at;
-    int frames = 1;
-    std::vector<std::string> labels = {};
-    bool txt = false;
-    std::string text = {};
-    bool hit = false;
-};
+using test::Part;
+using test::pictureMovie;
 
-std::string pictureMovie(const std::vector<Part>& parts)
-{
-    build::MovieBuilder mb;
-    auto bg = mb.clip();
-    bg.place(test::box(mb, 1024, 768));
-    for (const Part& p : parts) {
-        auto c = mb.clip({}, p.frames);
-        c.place(test::box(mb, 110, 60));
-        if (p.txt)
-            c.place(
-                mb.text(
-                    {.text = p.text, .box = {-50, -20, 100, 40}, .size = 32, .color = test::ink}),
-                "txt");
-        if (p.hit) c.place(test::box(mb, 60, 30), "hit");
-        for (int f = 1; f <= p.frames; ++f) {
-            if (size_t(f) <= p.labels.size()) c.label(f, p.labels[size_t(f - 1)]);
-            c.stopAt(f);
-        }
-        bg.place(c, p.name, At(p.at.x, p.at.y));
-    }
-    return test::labellingMovie(mb, bg);
-}
-
-std::string numbered(std::string_view stem, int k)
-{
-    return std::string(stem) + std::to_string(k);
-}
-
-struct LabellingPictures : test::DragGame
-{
-    Clip bg() const { return at("mainAct.BG"); }
-    Clip clip(std::string_view stem, int k) const { return bg().child(numbered(stem, k)); }
-    std::string text(int k) const { return clip("object", k).child("txt").text(); }
-    std::string question() const { return at("questionPanel.question").text(); }
-    std::string labelOf(std::string_view stem, int k) const
-    {
-        return clip(stem, k).frameLabel().value_or("");
-    }
-    void begin(std::string_view type, const std::vector<Part>& parts)
-    {
-        present({"CommonSounds/Sfx/Sfx pick.mp3",
-                 "CommonSounds/y_activities/2_RightAnswerSound.mp3",
-                 "CommonSounds/y_activities/1_WrongAnswerSound.mp3"});
-        start("Gen_Labelling", pictureMovie(parts),
-              test::element({{"name", "T"}, {"GameType", std::string(type)}}, {}));
-    }
-    // Drops the label and tells whether it stayed on the place.
-    bool dropped(int object, std::string_view stem, int target)
-    {
-        Point home = clip("object", object).position();
-        bool free = clip(stem, target).visible();
-        drag(clip("object", object), clip(stem, target));
-        run(0.05);
-        bool placed = clip("object", object).position() != home;
-        // A label taken stands on its place, which goes; one refused leaves the place as it was.
-        if (placed) {
-            EXPECT_EQ(clip("object", object).position(), clip(stem, target).position());
-        }
-        EXPECT_EQ(clip(stem, target).visible(), free && !placed);
-        return placed;
-    }
-    size_t heardCount(std::string_view part) const
-    {
-        auto h = heard();
-        return size_t(std::count_if(h.begin(), h.end(),
-                                    [&](auto& f) { return f.find(part) != std::string::npos; }));
-    }
-};
+using test::LabellingPictures;
+using test::numbered;
 
 std::vector<Part> places(int n, double y)
 {

@@ -112,7 +112,8 @@ std::optional<std::string> answer(Screen& s, const Clip& mc, const std::string& 
 
 bool knows(Screen&, const Clip& bg)
 {
-    return bg.find("mc") && bg.find("target1");
+    Clip mc = bg.find("mc");
+    return mc && bg.find("target1") && mc.find("txt1");
 }
 
 std::vector<Move> moves(Screen& s, const Clip& bg)

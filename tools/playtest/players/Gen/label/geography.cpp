@@ -11,64 +11,9 @@ namespace rz::play::label {
 
 namespace {
 
-// What a picture shows: the name of its child that is not its card.
-std::string shownIn(const Clip& picture)
-{
-    for (const Clip& c : picture.children())
-        if (!c.name().empty() && c.name() != "card") return c.name();
-    return {};
-}
-
 Clip numbered(const Clip& bg, std::string_view stem, int k)
 {
     return bg.find(fmt::format("{}{}", stem, k));
-}
-
-// A label still to place: seen and not lying on a filled place.
-std::vector<Clip> freeLabels(Screen& s, const Clip& bg)
-{
-    std::vector<Clip> filled;
-    for (const Clip& t : bg.childrenNamedLike("target"))
-        if (!t.visible()) filled.push_back(t);
-    std::vector<Clip> out;
-    for (const Clip& l : seenLabels(s, bg)) {
-        bool placed = false;
-        for (const Clip& t : filled)
-            placed = placed || (std::abs(t.x() - l.x()) < 1 && std::abs(t.y() - l.y()) < 1);
-        if (!placed) out.push_back(l);
-    }
-    return out;
-}
-
-// The labels whose text is `wanted`, each onto `target`.
-void onto(Screen& s, const Clip& bg, const std::string& wanted, const Clip& target,
-          std::vector<Move>& out)
-{
-    if (wanted.empty() || !target || !target.visible()) return;
-    for (const Clip& l : freeLabels(s, bg))
-        if (labelText(l) == wanted) out.push_back({l, target});
-}
-
-// A wrong move for a child who tries one first: a label that no right move uses onto a place,
-// else a label onto a place that is not its own.
-std::optional<Move> wrongOf(Screen& s, const Clip& bg, const std::vector<Move>& right)
-{
-    if (right.empty()) return std::nullopt;
-    auto isRight = [&](const Clip& l, const Clip* t) {
-        for (const Move& m : right)
-            if (m.label == l && (!t || m.onto == *t)) return true;
-        return false;
-    };
-    std::vector<Clip> places;
-    for (const Clip& t : bg.childrenNamedLike("target"))
-        if (s.seen(t)) places.push_back(t);
-    for (bool anyLabel : {false, true})
-        for (const Clip& l : freeLabels(s, bg)) {
-            if (!anyLabel && isRight(l, nullptr)) continue;
-            for (const Clip& t : places)
-                if (!isRight(l, &t)) return Move{l, t};
-        }
-    return std::nullopt;
 }
 
 // --- The continent's countries ---

@@ -49,4 +49,15 @@ std::string labelText(const Clip& label);
 // The labels ("object" and a number) that can be seen.
 std::vector<Clip> seenLabels(Screen& s, const Clip& bg);
 
+// What a picture shows: the name of its child that is not its card.
+std::string shownIn(const Clip& picture);
+// A label still to place: seen and not lying on a filled place.
+std::vector<Clip> freeLabels(Screen& s, const Clip& bg);
+// Adds the moves of the free labels whose text is `wanted`, each onto `target` while it shows.
+void onto(Screen& s, const Clip& bg, const std::string& wanted, const Clip& target,
+          std::vector<Move>& out);
+// A wrong move for a child who tries one first: a label that no right move uses onto a place,
+// else a label onto a place that is not its own.
+std::optional<Move> wrongOf(Screen& s, const Clip& bg, const std::vector<Move>& right);
+
 }  // namespace rz::play::label
