@@ -227,7 +227,7 @@ void Gen_Labelling::onUp(const Clip& object)
         } else {
             --hitCount;
         }
-        if (!rightSndPlaying) {
+        if (!rightSndPlaying || family_->rightSoundEachTime) {
             rightSndPlaying = true;
             play(rightSndChan, appFile(sounds::right), [this] { rightSndPlaying = false; });
         }
@@ -253,6 +253,11 @@ void Gen_Labelling::roundCheck()
     // so that the voice's completion then finds no rounds left.
     const int lastRound = row_->endsOn == label::EndsOn::LastRound ? 1 : 0;
     if (count <= lastRound) nextLevel();
+}
+
+std::string Gen_Labelling::listAttribute(std::string_view name) const
+{
+    return myXML.children.empty() ? std::string() : myXML.children.front().attr(name);
 }
 
 std::string Gen_Labelling::textOf(const Clip& object)

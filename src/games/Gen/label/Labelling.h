@@ -34,6 +34,8 @@ struct Family
     // What a right drop shows and says. By default the object takes the target's place, the
     // target goes and the object's text is spoken.
     void (*onRight)(Gen_Labelling&, const Clip& object, const Clip& target) = nullptr;
+    // Whether every right drop starts the right sound again, also over one still playing.
+    bool rightSoundEachTime = false;
 };
 
 void addFamily(const Family& f);
@@ -71,6 +73,7 @@ class Gen_Labelling : public GameBase
     std::vector<int> bgIndex, mcIndex;
     std::vector<std::string> instructionSoundArray;
     std::vector<std::string> sndNames;
+    std::vector<std::string> doneArray;  // words or headers shown in this game; it only grows
 
     Clip BG, questionPanel, question;
 
@@ -83,6 +86,13 @@ class Gen_Labelling : public GameBase
     // A frame drawn from the pool and taken out of it.
     int drawFrom(std::vector<int>& pool);
     int random(int min, int max) { return randomRange(min, max); }
+    template <typename T>
+    void shuffle(std::vector<T>& list)
+    {
+        ShuffleArray(list);
+    }
+    // An attribute of the Game element's first child element ("array", "lines"); "" when absent.
+    std::string listAttribute(std::string_view name) const;
     // The question text with the span [begin, begin + length) in blue.
     void writeQuestion(const std::string& text, size_t begin = 0, size_t length = 0);
     // Starts the round's instruction chain from its first voice, the question dropping in.
