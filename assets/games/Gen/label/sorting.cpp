@@ -35,6 +35,7 @@ constexpr kit::Size sightCard{250, 84};
 constexpr kit::Size columnCard{210, 80};
 constexpr kit::Size headerPlate{300, 96};
 constexpr kit::Size picturePlate{300, 190};
+constexpr kit::Size narrowCard{190, 80};  // three columns of labels
 
 std::string typeOf(const Activity& a)
 {
@@ -54,6 +55,12 @@ bool plainList(const Activity& a)
 int columnsOf(const Activity& a)
 {
     return typeOf(a) == "rhymingword02" ? 3 : 2;
+}
+
+kit::Size cardOf(const Activity& a)
+{
+    if (plainList(a) || typeOf(a) == "Consonant Blends1") return sightCard;
+    return columnsOf(a) == 3 ? narrowCard : columnCard;
 }
 
 // Every word a label can show.
@@ -108,13 +115,12 @@ SymbolId headerPlates(MovieBuilder& mb, kit::Size size, double textSize)
 SymbolId pictureHeaders(MovieBuilder& mb, const std::vector<Group>& groups)
 {
     ClipBuilder c = mb.clip({}, int(groups.size()));
-    c.place(drag::panel(mb, picturePlate, plateFaces[0], pal::paperLip));
+    c.place(drag::panel(mb, picturePlate, pal::paper, pal::paperLip));
     for (size_t i = 0; i < groups.size(); ++i) {
         int f = int(i) + 1;
         const std::string& word = groups[i].header;
         c.place(kit::picture(mb, drag::pictureName(word), {-55, -88, 110, 110}), word, {}, f, f);
-        c.place(kit::label(mb, word, 44, pal::ink, movie::Align::Centre, {-140, 28, 280, 60},
-                           plateFaces[0]),
+        c.place(kit::label(mb, word, 44, pal::ink, movie::Align::Centre, {-140, 28, 280, 60}),
                 "txt", {}, f, f);
         c.stopAt(f);
     }
@@ -123,7 +129,7 @@ SymbolId pictureHeaders(MovieBuilder& mb, const std::vector<Group>& groups)
 
 void drawSightWords(const Activity&, MovieBuilder& mb, ClipBuilder& bg)
 {
-    bg.place(roundBoards(mb, {1000, 560}, looks), "bg", At(0, 40));
+    bg.place(roundBoards(mb, {940, 540}, looks), "bg", At(0, 40));
     SymbolId plate = headerPlates(mb, {250, 100}, 50);
     SymbolId card = cardsAndPlace(mb, sightCard);
     constexpr double xs[] = {-310, 0, 310};
@@ -132,24 +138,24 @@ void drawSightWords(const Activity&, MovieBuilder& mb, ClipBuilder& bg)
         bg.place(card, fmt::format("target{}", k), At(xs[k - 1], -30));
     }
     for (int k = 1; k <= 3; ++k) bg.place(card, fmt::format("object{}", k), At(xs[k - 1], 130));
-    bg.place(buddy(mb), "buddy", At(0, 300).scale(0.24));
+    bg.place(buddy(mb), "buddy", At(0, 272).scale(0.34));
 }
 
 void drawColumns(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
 {
     const int columns = columnsOf(a);
     const bool pictures = typeOf(a) == "rhymingwordimg";
-    bg.place(roundBoards(mb, {1000, 600}, looks), "bg", At(0, 40));
+    bg.place(roundBoards(mb, {940, 590}, looks), "bg", At(0, 45));
     const std::vector<double> xs =
-        columns == 3 ? std::vector<double>{-320, 0, 320} : std::vector<double>{-240, 240};
+        columns == 3 ? std::vector<double>{-300, 0, 300} : std::vector<double>{-240, 240};
     // Each column on a board of its own, under its header.
     const double headerY = pictures ? -178 : -195;
     const double firstPlace = pictures ? -30 : -85;
-    SymbolId board = drag::panel(mb, {columns == 3 ? 290.0 : 400.0, 250}, pal::rgb(0xFFFFFF, 150),
+    SymbolId board = drag::panel(mb, {columns == 3 ? 280.0 : 400.0, 250}, pal::rgb(0xFFFFFF, 150),
                                  pal::rgb(0xFFFFFF, 0));
     SymbolId header = pictures ? pictureHeaders(mb, sorting::groupsOf(listOf(a)))
                                : headerPlates(mb, headerPlate, 44);
-    SymbolId card = cardsAndPlace(mb, columnCard);
+    SymbolId card = cardsAndPlace(mb, cardOf(a));
     for (int k = 1; k <= columns; ++k) {
         double x = xs[size_t(k - 1)];
         bg.place(board, {}, At(x, firstPlace + 55));
@@ -160,11 +166,12 @@ void drawColumns(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
     // The labels in one row, or two rows of three.
     const int labels = 2 * columns;
     for (int i = 0; i < labels; ++i) {
-        double x = columns == 3 ? -320 + 320.0 * (i % 3) : -360 + 240.0 * i;
+        double x = columns == 3 ? -300 + 300.0 * (i % 3) : -360 + 240.0 * i;
         double y = columns == 3 ? 170 + 95.0 * (i / 3) : 200;
         bg.place(card, fmt::format("object{}", i / 2 + 1), At(x, y));
     }
-    bg.place(buddy(mb), "buddy", At(columns == 3 ? 445 : 0, columns == 3 ? 215 : 310).scale(0.22));
+    bg.place(buddy(mb), "buddy",
+             At(columns == 3 ? 440 : 0, columns == 3 ? 215 : 300).scale(columns == 3 ? 0.26 : 0.3));
 }
 
 void wordSounds(const Activity& a, std::vector<SoundNeed>& out)
@@ -191,7 +198,7 @@ void check(const Activity& a, std::vector<std::string>& out)
         // Andika's bold letters are a little over half as wide as they are high, on average.
         return double(text.size()) * 0.56 * textSize <= size.w - 16;
     };
-    const kit::Size card = plainList(a) ? sightCard : columnCard;
+    const kit::Size card = cardOf(a);
     for (const std::string& w : wordsOf(a))
         if (!fits(w, card, wordText)) out.push_back(fmt::format("{} is too long for its label", w));
     if (plainList(a)) return;

@@ -440,11 +440,11 @@ void consonantBlends(Gen_Labelling& g)
 // A label fits either free place of its column, the first one first.
 Clip columnTarget(Gen_Labelling& g, const Clip& object)
 {
-    for (int t = 1; t <= 6; ++t) {
+    const int column = label::numberOf(object, "object");
+    if (column < 1 || column > columnsOf(g)) return {};
+    for (int t = 2 * column - 1; t <= 2 * column; ++t) {
         Clip target = g.BG.child(numbered("target", t));
-        if (object.name() == numbered("object", (t + 1) / 2) && target && touches(object, target) &&
-            g.canHitTarget[t - 1])
-            return target;
+        if (touches(object, target) && g.canHitTarget[t - 1]) return target;
     }
     return {};
 }
