@@ -153,8 +153,9 @@ void drawColumns(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
     const double firstPlace = pictures ? -30 : -85;
     SymbolId board = drag::panel(mb, {columns == 3 ? 280.0 : 400.0, 250}, pal::rgb(0xFFFFFF, 150),
                                  pal::rgb(0xFFFFFF, 0));
-    SymbolId header = pictures ? pictureHeaders(mb, sorting::groupsOf(listOf(a)))
-                               : headerPlates(mb, headerPlate, 44);
+    SymbolId header = pictures
+                          ? pictureHeaders(mb, sorting::groupsOf(listOf(a)))
+                          : headerPlates(mb, columns == 3 ? kit::Size{270, 96} : headerPlate, 44);
     SymbolId card = cardsAndPlace(mb, cardOf(a));
     for (int k = 1; k <= columns; ++k) {
         double x = xs[size_t(k - 1)];
@@ -166,12 +167,12 @@ void drawColumns(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
     // The labels in one row, or two rows of three.
     const int labels = 2 * columns;
     for (int i = 0; i < labels; ++i) {
-        double x = columns == 3 ? -300 + 300.0 * (i % 3) : -360 + 240.0 * i;
+        double x = columns == 3 ? -300 + 300.0 * (i % 3) : -345 + 230.0 * i;
         double y = columns == 3 ? 170 + 95.0 * (i / 3) : 200;
         bg.place(card, fmt::format("object{}", i / 2 + 1), At(x, y));
     }
     bg.place(buddy(mb), "buddy",
-             At(columns == 3 ? 440 : 0, columns == 3 ? 215 : 300).scale(columns == 3 ? 0.26 : 0.3));
+             At(columns == 3 ? 440 : 0, columns == 3 ? 215 : 318).scale(columns == 3 ? 0.26 : 0.3));
 }
 
 void wordSounds(const Activity& a, std::vector<SoundNeed>& out)
