@@ -3,6 +3,7 @@
 // round, and waits for the answer before it moves again.
 
 #include <fmt/format.h>
+#include <cmath>
 
 #include "reading.h"
 
@@ -32,6 +33,21 @@ std::vector<Clip> seenLabels(Screen& s, const Clip& bg)
     std::vector<Clip> out;
     for (auto& c : bg.childrenNamedLike("object")) {
         if (s.seen(c)) out.push_back(c);
+    }
+    return out;
+}
+
+std::vector<Clip> freeLabels(Screen& s, const Clip& bg)
+{
+    std::vector<Clip> filled;
+    for (const Clip& t : bg.childrenNamedLike("target"))
+        if (!t.visible()) filled.push_back(t);
+    std::vector<Clip> out;
+    for (const Clip& l : seenLabels(s, bg)) {
+        bool placed = false;
+        for (const Clip& t : filled)
+            placed = placed || (std::abs(t.x() - l.x()) < 1 && std::abs(t.y() - l.y()) < 1);
+        if (!placed) out.push_back(l);
     }
     return out;
 }

@@ -24,22 +24,6 @@ Clip numbered(const Clip& bg, std::string_view stem, int k)
     return bg.find(fmt::format("{}{}", stem, k));
 }
 
-// A label still to place: seen and not lying on a filled place.
-std::vector<Clip> freeLabels(Screen& s, const Clip& bg)
-{
-    std::vector<Clip> filled;
-    for (const Clip& t : bg.childrenNamedLike("target"))
-        if (!t.visible()) filled.push_back(t);
-    std::vector<Clip> out;
-    for (const Clip& l : seenLabels(s, bg)) {
-        bool placed = false;
-        for (const Clip& t : filled)
-            placed = placed || (std::abs(t.x() - l.x()) < 1 && std::abs(t.y() - l.y()) < 1);
-        if (!placed) out.push_back(l);
-    }
-    return out;
-}
-
 // The labels whose text is `wanted`, each onto `target`.
 void onto(Screen& s, const Clip& bg, const std::string& wanted, const Clip& target,
           std::vector<Move>& out)

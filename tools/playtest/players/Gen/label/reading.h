@@ -48,5 +48,7 @@ void addReading(Reading r);
 std::string labelText(const Clip& label);
 // The labels ("object" and a number) that can be seen.
 std::vector<Clip> seenLabels(Screen& s, const Clip& bg);
+// The labels still to place: seen and not lying on a filled (hidden) place.
+std::vector<Clip> freeLabels(Screen& s, const Clip& bg);
 
 }  // namespace rz::play::label

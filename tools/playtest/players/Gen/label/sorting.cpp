@@ -116,22 +116,6 @@ std::vector<Clip> emptyPlaces(Screen& s, const Clip& bg)
     return out;
 }
 
-// The labels not yet lying where a place was.
-std::vector<Clip> loose(Screen& s, const Clip& bg)
-{
-    std::vector<Clip> filled;
-    for (const Clip& t : bg.childrenNamedLike("target"))
-        if (!t.visible()) filled.push_back(t);
-    std::vector<Clip> out;
-    for (const Clip& l : seenLabels(s, bg)) {
-        bool placed = std::any_of(filled.begin(), filled.end(), [&](const Clip& t) {
-            return std::hypot(t.x() - l.x(), t.y() - l.y()) < 1;
-        });
-        if (!placed) out.push_back(l);
-    }
-    return out;
-}
-
 std::string shownOn(const Clip& plate)
 {
     Clip t = plate ? plate.find("txt") : Clip();
@@ -156,7 +140,7 @@ std::vector<Move> sortings(Screen& s, const Clip& bg, bool right)
 {
     const bool columns = columnScene(s, bg);
     std::vector<Move> out;
-    for (const Clip& l : loose(s, bg))
+    for (const Clip& l : freeLabels(s, bg))
         for (const Clip& t : emptyPlaces(s, bg)) {
             std::string word = labelText(l), shown = shownOn(plateOver(bg, t));
             if (word.empty() || shown.empty()) continue;
