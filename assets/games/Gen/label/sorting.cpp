@@ -137,8 +137,8 @@ void drawSightWords(const Activity&, MovieBuilder& mb, ClipBuilder& bg)
         bg.place(plate, fmt::format("mc{}", k), At(xs[k - 1], -170));
         bg.place(card, fmt::format("target{}", k), At(xs[k - 1], -30));
     }
-    for (int k = 1; k <= 3; ++k) bg.place(card, fmt::format("object{}", k), At(xs[k - 1], 130));
-    bg.place(buddy(mb), "buddy", At(0, 272).scale(0.34));
+    for (int k = 1; k <= 3; ++k) bg.place(card, fmt::format("object{}", k), At(xs[k - 1], 115));
+    bg.place(buddy(mb), "buddy", At(0, 308).scale(0.3));
 }
 
 void drawColumns(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
@@ -150,7 +150,7 @@ void drawColumns(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
         columns == 3 ? std::vector<double>{-300, 0, 300} : std::vector<double>{-240, 240};
     // Each column on a board of its own, under its header.
     const double headerY = pictures ? -178 : -195;
-    const double firstPlace = pictures ? -30 : -85;
+    const double firstPlace = pictures ? -40 : -85;
     SymbolId board = drag::panel(mb, {columns == 3 ? 280.0 : 400.0, 250}, pal::rgb(0xFFFFFF, 150),
                                  pal::rgb(0xFFFFFF, 0));
     SymbolId header = pictures
@@ -168,11 +168,12 @@ void drawColumns(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
     const int labels = 2 * columns;
     for (int i = 0; i < labels; ++i) {
         double x = columns == 3 ? -300 + 300.0 * (i % 3) : -345 + 230.0 * i;
-        double y = columns == 3 ? 170 + 95.0 * (i / 3) : 200;
+        double y = columns == 3 ? 170 + 95.0 * (i / 3) : 185;
         bg.place(card, fmt::format("object{}", i / 2 + 1), At(x, y));
     }
-    bg.place(buddy(mb), "buddy",
-             At(columns == 3 ? 440 : 0, columns == 3 ? 215 : 318).scale(columns == 3 ? 0.26 : 0.3));
+    bg.place(
+        buddy(mb), "buddy",
+        At(columns == 3 ? 440 : 0, columns == 3 ? 215 : 322).scale(columns == 3 ? 0.26 : 0.28));
 }
 
 void wordSounds(const Activity& a, std::vector<SoundNeed>& out)
