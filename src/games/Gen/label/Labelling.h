@@ -132,7 +132,9 @@ class Gen_Labelling : public GameBase
         void detach();
         void stop();
     };
-    void play(Listened& l, const std::filesystem::path& file, std::function<void()> done);
+    // Plays on the channel, cutting what it played; `over` lets that play on, unheeded.
+    void play(Listened& l, const std::filesystem::path& file, std::function<void()> done,
+              bool over = false);
     void soundCompleted();
     void soundCompleted2();
     void playMultipleSoundOf();
