@@ -12,7 +12,7 @@
 #include <set>
 
 #include "../drag/DragScene.h"
-#include "games/Gen/label/sorting.h"
+#include "games/Gen/label/columns.h"
 #include "games/base/game_base.h"
 #include "label_art.h"
 #include "scene.h"
@@ -25,9 +25,9 @@ using build::At;
 using build::ClipBuilder;
 using build::MovieBuilder;
 using build::SymbolId;
-using games::label::sorting::Group;
+using games::label::columns::Group;
 namespace pal = kit::palette;
-namespace sorting = games::label::sorting;
+namespace columns = games::label::columns;
 
 constexpr int looks = 3;
 constexpr double wordText = 40;
@@ -66,9 +66,9 @@ kit::Size cardOf(const Activity& a)
 // Every word a label can show.
 std::vector<std::string> wordsOf(const Activity& a)
 {
-    if (plainList(a)) return sorting::wordsOf(listOf(a));
+    if (plainList(a)) return columns::wordsOf(listOf(a));
     std::vector<std::string> out;
-    for (const Group& g : sorting::groupsOf(listOf(a)))
+    for (const Group& g : columns::groupsOf(listOf(a)))
         out.insert(out.end(), g.words.begin(), g.words.end());
     return out;
 }
@@ -154,7 +154,7 @@ void drawColumns(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
     SymbolId board = drag::panel(mb, {columns == 3 ? 280.0 : 400.0, 250}, pal::rgb(0xFFFFFF, 150),
                                  pal::rgb(0xFFFFFF, 0));
     SymbolId header = pictures
-                          ? pictureHeaders(mb, sorting::groupsOf(listOf(a)))
+                          ? pictureHeaders(mb, columns::groupsOf(listOf(a)))
                           : headerPlates(mb, columns == 3 ? kit::Size{270, 96} : headerPlate, 44);
     SymbolId card = cardsAndPlace(mb, cardOf(a));
     for (int k = 1; k <= columns; ++k) {
@@ -194,7 +194,7 @@ void check(const Activity& a, std::vector<std::string>& out)
     std::vector<std::string> rude;
     for (const XmlElement* r : sharedData("words/rude-words.xml").childrenNamed("word"))
         rude.push_back(r->attr("text"));
-    for (std::string& p : sorting::listProblems(typeOf(a), listOf(a), rude))
+    for (std::string& p : columns::listProblems(typeOf(a), listOf(a), rude))
         out.push_back(std::move(p));
     auto fits = [](const std::string& text, kit::Size size, double textSize) {
         // Andika's bold letters are a little over half as wide as they are high, on average.
@@ -204,7 +204,7 @@ void check(const Activity& a, std::vector<std::string>& out)
     for (const std::string& w : wordsOf(a))
         if (!fits(w, card, wordText)) out.push_back(fmt::format("{} is too long for its label", w));
     if (plainList(a)) return;
-    for (const Group& g : sorting::groupsOf(listOf(a))) {
+    for (const Group& g : columns::groupsOf(listOf(a))) {
         if (!fits(g.header, headerPlate, 44))
             out.push_back(fmt::format("{} is too long for its header", g.header));
         if (typeOf(a) == "rhymingwordimg" && !drag::hasPictureFor(g.header))
@@ -223,7 +223,7 @@ void drawSorting(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
 
 }  // namespace
 
-ROZUV_LABEL_SCENES(sorting, {"sightWords01", drawSorting, wordSounds, check},
+ROZUV_LABEL_SCENES(columns, {"sightWords01", drawSorting, wordSounds, check},
                    {"consonantBlends", drawSorting, wordSounds, check})
 
 }  // namespace rz::content::label

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace rz::games::label::sorting {
+namespace rz::games::label::columns {
 
 struct Group
 {
@@ -36,4 +36,4 @@ std::string jumble(std::string word, const std::function<void(std::string&)>& sh
 std::vector<std::string> listProblems(std::string_view type, std::string_view list,
                                       const std::vector<std::string>& rude);
 
-}  // namespace rz::games::label::sorting
+}  // namespace rz::games::label::columns

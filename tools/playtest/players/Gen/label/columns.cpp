@@ -164,7 +164,7 @@ std::optional<Move> wrongSorting(Screen& s, const Clip& bg)
 
 }  // namespace
 
-ROZUV_LABEL_READINGS(sorting, {"words onto plates", sightScene, rightSortings, wrongSorting},
+ROZUV_LABEL_READINGS(columns, {"words onto plates", sightScene, rightSortings, wrongSorting},
                      {"columns", columnScene, rightSortings, wrongSorting})
 
 }  // namespace rz::play::label

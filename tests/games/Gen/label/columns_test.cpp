@@ -9,7 +9,7 @@
 #include <random>
 #include <set>
 
-#include "games/Gen/label/sorting.h"
+#include "games/Gen/label/columns.h"
 #include "games/base/text_parts.h"
 #include "tests/games/Gen/drag/drag_fixture.h"
 #include "tests/games/Gen/label/label_movie.h"
@@ -18,23 +18,23 @@ namespace rz {
 namespace {
 
 using build::At;
-namespace sorting = games::label::sorting;
+namespace columns = games::label::columns;
 
 TEST(SortingList, CutsGroupsAndWordsWithNothingTrimmed)
 {
-    auto groups = sorting::groupsOf("bl,black, blue#,x#st");
+    auto groups = columns::groupsOf("bl,black, blue#,x#st");
     ASSERT_EQ(groups.size(), 3u);
     EXPECT_EQ(groups[0].header, "bl");
     EXPECT_EQ(groups[0].words, (std::vector<std::string>{"black", " blue"}));
     EXPECT_EQ(groups[1].header, "");
     EXPECT_EQ(groups[1].words, (std::vector<std::string>{"x"}));
     EXPECT_TRUE(groups[2].words.empty());
-    EXPECT_EQ(sorting::wordsOf("the,,and "), (std::vector<std::string>{"the", "", "and "}));
+    EXPECT_EQ(columns::wordsOf("the,,and "), (std::vector<std::string>{"the", "", "and "}));
     // A header finds the first group that starts with it.
-    auto prefixed = sorting::groupsOf("s,sun#st,stop");
-    EXPECT_EQ(sorting::groupHeaded(prefixed, "st"), &prefixed[1]);
-    EXPECT_EQ(sorting::groupHeaded(prefixed, "s"), &prefixed[0]);
-    EXPECT_EQ(sorting::groupHeaded(prefixed, "tr"), nullptr);
+    auto prefixed = columns::groupsOf("s,sun#st,stop");
+    EXPECT_EQ(columns::groupHeaded(prefixed, "st"), &prefixed[1]);
+    EXPECT_EQ(columns::groupHeaded(prefixed, "s"), &prefixed[0]);
+    EXPECT_EQ(columns::groupHeaded(prefixed, "tr"), nullptr);
 }
 
 TEST(SortingList, AJumbleNeverReadsItsWordNorAids)
@@ -43,7 +43,7 @@ TEST(SortingList, AJumbleNeverReadsItsWordNorAids)
     auto shuffle = [&random](std::string& s) { std::shuffle(s.begin(), s.end(), random); };
     std::set<std::string> seen;
     for (int i = 0; i < 400; ++i) {
-        std::string j = sorting::jumble("said", shuffle);
+        std::string j = columns::jumble("said", shuffle);
         EXPECT_NE(j, "said");
         EXPECT_NE(j, "aids");
         std::string a = j, b = "said";
@@ -53,20 +53,20 @@ TEST(SortingList, AJumbleNeverReadsItsWordNorAids)
         seen.insert(j);
     }
     EXPECT_EQ(seen.size(), 22u);  // every other order of its four letters
-    EXPECT_EQ(sorting::jumble("no", shuffle), "on");
+    EXPECT_EQ(columns::jumble("no", shuffle), "on");
     // A word of one letter over and over has no jumble; it comes back as it is.
-    EXPECT_FALSE(sorting::canJumble("zz"));
-    EXPECT_EQ(sorting::jumble("zz", shuffle), "zz");
+    EXPECT_FALSE(columns::canJumble("zz"));
+    EXPECT_EQ(columns::jumble("zz", shuffle), "zz");
 }
 
 TEST(SortingList, RefusesWordsThatCouldSortMoreThanOneWayOrSpellARudeWord)
 {
     const std::vector<std::string> rude = {"tit", "aids"};
     const std::string nine = "the,and,you,look,come,here,went,play,jump";
-    EXPECT_EQ(sorting::listProblems("sightWords01", nine, rude), std::vector<std::string>{});
+    EXPECT_EQ(columns::listProblems("sightWords01", nine, rude), std::vector<std::string>{});
     const std::string blends =
         "bl,black,blue#cl,clap,clock#fl,flag,fly#st,star,stop#tr,tree,train#gr,grass,green";
-    EXPECT_EQ(sorting::listProblems("consonantBlends", blends, rude), std::vector<std::string>{});
+    EXPECT_EQ(columns::listProblems("consonantBlends", blends, rude), std::vector<std::string>{});
     struct Case
     {
         std::string type, list;
@@ -88,7 +88,7 @@ TEST(SortingList, RefusesWordsThatCouldSortMoreThanOneWayOrSpellARudeWord)
         {"no such sorting", "a,b,c#d,e,f"},
     };
     for (const Case& c : refused)
-        EXPECT_FALSE(sorting::listProblems(c.type, c.list, rude).empty()) << c.list;
+        EXPECT_FALSE(columns::listProblems(c.type, c.list, rude).empty()) << c.list;
 }
 
 // The pieces of both scenes: a label clip whose last frame is an empty place, and plates.
@@ -184,7 +184,7 @@ struct Sorting : test::DragGame
         std::vector<std::string> files = {"CommonSounds/Sfx/Sfx pick.mp3",
                                           "CommonSounds/y_activities/2_RightAnswerSound.mp3",
                                           "CommonSounds/y_activities/1_WrongAnswerSound.mp3"};
-        for (const std::string& w : sorting::wordsOf(list))
+        for (const std::string& w : columns::wordsOf(list))
             for (const std::string& part : games::splitAt(w, '#'))
                 files.push_back("freesounds/" + part + "_Tovian.mp3");
         present(files);

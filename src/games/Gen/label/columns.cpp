@@ -3,7 +3,7 @@
 // a word of each. Columns: two columns (three for rhymes of three) each headed by a group of the
 // word list and holding two places, and two words of each group to sort into them.
 
-#include "games/Gen/label/sorting.h"
+#include "games/Gen/label/columns.h"
 
 #include <fmt/format.h>
 #include <algorithm>
@@ -15,7 +15,7 @@
 #include "games/base/game_base.h"
 #include "games/base/text_parts.h"
 
-namespace rz::games::label::sorting {
+namespace rz::games::label::columns {
 
 std::vector<Group> groupsOf(std::string_view list)
 {
@@ -193,14 +193,14 @@ std::vector<std::string> listProblems(std::string_view type, std::string_view li
     return out;
 }
 
-}  // namespace rz::games::label::sorting
+}  // namespace rz::games::label::columns
 
 namespace rz::games {
 
 namespace {
 
 using label::numbered;
-using label::sorting::Group;
+using label::columns::Group;
 
 // --- What both routines share ---
 
@@ -280,7 +280,7 @@ void setObjectsSightWords01(Gen_Labelling& g, const std::vector<Group>& groups)
     if (!blendsByClips(g)) return;
     for (int k = 1; k <= 3; ++k) {
         const Group* group =
-            label::sorting::groupHeaded(groups, textField(g.BG.child(numbered("mc", k))).text());
+            label::columns::groupHeaded(groups, textField(g.BG.child(numbered("mc", k))).text());
         std::string word;
         if (group && !group->words.empty())
             word = group->words[size_t(g.random(0, int(group->words.size()) - 1))];
@@ -305,7 +305,7 @@ void setMcSightWords01(Gen_Labelling& g, std::vector<std::string>& words,
         }
         std::string word = drawAvoiding(g, words, g.doneArray);
         g.doneArray.push_back(word);
-        textField(mc).setText(label::sorting::jumble(word, [&g](std::string& s) {
+        textField(mc).setText(label::columns::jumble(word, [&g](std::string& s) {
             std::vector<char> letters(s.begin(), s.end());
             g.shuffle(letters);
             s.assign(letters.begin(), letters.end());
@@ -324,13 +324,13 @@ void sightWords01(Gen_Labelling& g)
     freshPools(g);
     const std::string list = g.listAttribute("array");
     if (blendsByClips(g)) {
-        std::vector<Group> groups = label::sorting::groupsOf(list);
-        std::vector<std::string> blend = label::sorting::headersOf(groups), none;
+        std::vector<Group> groups = label::columns::groupsOf(list);
+        std::vector<std::string> blend = label::columns::headersOf(groups), none;
         setBg(g);
         setMcSightWords01(g, none, blend);
         setObjectsSightWords01(g, groups);
     } else {
-        std::vector<std::string> words = label::sorting::wordsOf(list);
+        std::vector<std::string> words = label::columns::wordsOf(list);
         setBg(g);
         setObjectsSightWords01(g, {});
         setMcSightWords01(g, words, {});
@@ -396,7 +396,7 @@ void setObjects(Gen_Labelling& g, const std::vector<Group>& groups)
     g.once = false;
     for (int k = 1; k <= columnsOf(g); ++k) {
         const Group* group =
-            label::sorting::groupHeaded(groups, textField(g.BG.child(numbered("mc", k))).text());
+            label::columns::groupHeaded(groups, textField(g.BG.child(numbered("mc", k))).text());
         std::vector<std::string> reqWords = group ? group->words : std::vector<std::string>{};
         const std::string name = numbered("object", k);
         for (Clip& o : g.BG.childrenNamedLike(name)) {
@@ -428,8 +428,8 @@ void consonantBlends(Gen_Labelling& g)
     g.hitCount = g.isType("rhymingword02") ? 6 : 4;
     g.startInstruction();
     freshPools(g);
-    std::vector<Group> groups = label::sorting::groupsOf(g.listAttribute("array"));
-    std::vector<std::string> blend = label::sorting::headersOf(groups);
+    std::vector<Group> groups = label::columns::groupsOf(g.listAttribute("array"));
+    std::vector<std::string> blend = label::columns::headersOf(groups);
     setBg(g);
     setMc(g, blend);
     setObjects(g, groups);
@@ -459,7 +459,7 @@ void columnRight(Gen_Labelling& g, const Clip& object, const Clip& target)
 
 }  // namespace
 
-ROZUV_LABEL_FAMILIES(sorting, {"sightWords01", &sightWords01, &sightTarget},
+ROZUV_LABEL_FAMILIES(columns, {"sightWords01", &sightWords01, &sightTarget},
                      {"consonantBlends", &consonantBlends, &columnTarget, &columnRight, true})
 
 }  // namespace rz::games
