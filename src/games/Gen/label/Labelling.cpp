@@ -228,9 +228,11 @@ void Gen_Labelling::onUp(const Clip& object)
         } else {
             --hitCount;
         }
-        if (!rightSndPlaying) {
+        if (!rightSndPlaying || family_->rightSoundEachTime) {
             rightSndPlaying = true;
-            play(rightSndChan, appFile(sounds::right), [this] { rightSndPlaying = false; });
+            play(
+                rightSndChan, appFile(sounds::right), [this] { rightSndPlaying = false; },
+                family_->rightSoundEachTime);
         }
         dragging_.disarm(object);
         buddiesAct("cheer", BG);
@@ -287,9 +289,14 @@ void Gen_Labelling::Listened::stop()
     channel.stop();
 }
 
-void Gen_Labelling::play(Listened& l, const std::filesystem::path& file, std::function<void()> done)
+void Gen_Labelling::play(Listened& l, const std::filesystem::path& file, std::function<void()> done,
+                         bool over)
 {
-    l.stop();
+    if (over) {
+        l.detach();
+    } else {
+        l.stop();
+    }
     l.channel = playSound(file);
     l.attached = std::make_shared<bool>(true);
     l.channel.onComplete(owner, [on = l.attached, done = std::move(done)] {

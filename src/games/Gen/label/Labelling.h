@@ -38,6 +38,8 @@ struct Family
     // What the family adds to a pick-up, and to a wrong drop's return.
     void (*onPick)(Gen_Labelling&, const Clip& object) = nullptr;
     void (*onWrong)(Gen_Labelling&, const Clip& object) = nullptr;
+    // Whether every right drop starts the right sound again, also over one still playing.
+    bool rightSoundEachTime = false;
 };
 
 void addFamily(const Family& f);
@@ -80,6 +82,7 @@ class Gen_Labelling : public GameBase
     std::vector<std::string> hashArray, blend, blend2;
     std::vector<int> targetIndex, a1, a2;
     int ran = 1;
+    std::vector<std::string> doneArray;  // words or headers shown in this game; it only grows
 
     Clip BG, questionPanel, question;
 
@@ -151,7 +154,9 @@ class Gen_Labelling : public GameBase
         void detach();
         void stop();
     };
-    void play(Listened& l, const std::filesystem::path& file, std::function<void()> done);
+    // Plays on the channel, cutting what it played; `over` lets that play on, unheeded.
+    void play(Listened& l, const std::filesystem::path& file, std::function<void()> done,
+              bool over = false);
     void soundCompleted();
     void soundCompleted2();
     void playMultipleSoundOf();

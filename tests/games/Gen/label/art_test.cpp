@@ -215,6 +215,8 @@ TEST(LabellingSortingArt, DataThatWouldSortAWordTwoWaysOrRunShortIsRefused)
     }
     EXPECT_EQ(problems(sorting("EnglishlabellingWORDFAMILIES", {}, families)),
               std::vector<std::string>{});
+}
+
 TEST(LabellingShapesData, TheShippedListsPassAndWordsThatAlsoFitOrMeasuresOfOneAreRefused)
 {
     Catalogue c = readCatalogue(std::filesystem::path(ROZUV_SOURCE_DIR) / "data");

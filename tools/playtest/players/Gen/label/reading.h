@@ -48,11 +48,11 @@ void addReading(Reading r);
 std::string labelText(const Clip& label);
 // The labels ("object" and a number) that can be seen.
 std::vector<Clip> seenLabels(Screen& s, const Clip& bg);
+// The labels still to place: seen and not lying on a filled (hidden) place.
+std::vector<Clip> freeLabels(Screen& s, const Clip& bg);
 
 // What a picture shows: the name of its child that is not its card.
 std::string shownIn(const Clip& picture);
-// A label still to place: seen and not lying on a filled place.
-std::vector<Clip> freeLabels(Screen& s, const Clip& bg);
 // Adds the moves of the free labels whose text is `wanted`, each onto `target` while it shows.
 void onto(Screen& s, const Clip& bg, const std::string& wanted, const Clip& target,
           std::vector<Move>& out);

@@ -65,20 +65,6 @@ Clip numbered(const Clip& bg, std::string_view stem, int k)
     return bg.find(fmt::format("{}{}", stem, k));
 }
 
-// A label still to place: seen and not lying on a filled place.
-std::vector<Clip> freeLabels(Screen& s, const Clip& bg)
-{
-    std::vector<Clip> out;
-    for (const Clip& l : seenLabels(s, bg)) {
-        bool placed = false;
-        for (const Clip& t : bg.childrenNamedLike("target"))
-            placed = placed ||
-                     (!t.visible() && std::abs(t.x() - l.x()) < 1 && std::abs(t.y() - l.y()) < 1);
-        if (!placed) out.push_back(l);
-    }
-    return out;
-}
-
 // The labels that fit each open place, by what the place's clip shows.
 std::vector<Move> sorted(Screen& s, const Clip& bg,
                          const std::function<bool(const Clip& shown, const Clip& label)>& fits)
@@ -91,15 +77,6 @@ std::vector<Move> sorted(Screen& s, const Clip& bg,
             if (fits(shown, l)) out.push_back({l, target});
     }
     return out;
-}
-
-// Another free label onto the first right move's place.
-std::optional<Move> wrongOf(Screen& s, const Clip& bg, const std::vector<Move>& right)
-{
-    if (right.empty()) return std::nullopt;
-    for (const Clip& l : freeLabels(s, bg))
-        if (l != right.front().label) return Move{l, right.front().onto};
-    return std::nullopt;
 }
 
 // --- Clocks ---
@@ -155,13 +132,7 @@ std::vector<Move> wordsOfColumns(Screen& s, const Clip& bg)
 
 }  // namespace
 
-ROZUV_LABEL_READINGS(sorting,
-                     {"clocks", clockScene, timesOfClocks,
-                      [](Screen& s, const Clip& bg) {
-                          return wrongOf(s, bg, timesOfClocks(s, bg));
-                      }},
-                     {"word columns", columnScene, wordsOfColumns, [](Screen& s, const Clip& bg) {
-                          return wrongOf(s, bg, wordsOfColumns(s, bg));
-                      }})
+ROZUV_LABEL_READINGS(sorting, {"clocks", clockScene, timesOfClocks},
+                     {"word columns", columnScene, wordsOfColumns})
 
 }  // namespace rz::play::label
