@@ -132,10 +132,11 @@ std::vector<Group> groupsOf(const Activity& a)
     return out;
 }
 
-// The column: a board in the round's colour with the header on its top.
+// The column: a board in the round's colour with the header on its top. Its colours are none of
+// the colours of the board behind it (`roundBoards`), which is drawn apart from it.
 SymbolId column(MovieBuilder& mb)
 {
-    const Color faces[] = {pal::skyPanel, pal::lemonPanel, pal::mintPanel};
+    const Color faces[] = {pal::peachPanel, pal::rosePanel, pal::lilacPanel};
     ClipBuilder c = mb.clip({}, boards);
     for (int f = 1; f <= boards; ++f) {
         c.place(drag::panel(mb, {300, 400}, faces[f - 1]), "board", At(0, 110), f, f);
