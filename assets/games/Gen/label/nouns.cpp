@@ -123,8 +123,9 @@ SymbolId itemClip(const Activity& a, MovieBuilder& mb)
     for (const Item& i : sectionOf(a, "second")) frames.push_back(i);
     ClipBuilder mc = mb.clip({}, int(frames.size()));
     if (type == "commonpropernoun01") {
-        // A card in another colour each round, the same for both words.
-        const Color faces[] = {pal::skyPanel, pal::lemonPanel, pal::mintPanel, pal::peachPanel};
+        // A card in another colour each round, the same for both words, and never the colour of
+        // the board behind them (`roundBoards`).
+        const Color faces[] = {pal::peachPanel, pal::rosePanel, pal::lilacPanel, pal::paper};
         ClipBuilder in = mb.clip({}, int(std::size(faces)));
         for (int f = 1; f <= int(std::size(faces)); ++f) {
             in.place(drag::panel(mb, itemCard, faces[f - 1]), {}, {}, f, f);

@@ -132,10 +132,11 @@ std::vector<Group> groupsOf(const Activity& a)
     return out;
 }
 
-// The column: a board in the round's colour with the header on its top.
+// The column: a board in the round's colour with the header on its top. Its colours are none of
+// the colours of the board behind it (`roundBoards`), which is drawn apart from it.
 SymbolId column(MovieBuilder& mb)
 {
-    const Color faces[] = {pal::skyPanel, pal::lemonPanel, pal::mintPanel};
+    const Color faces[] = {pal::peachPanel, pal::rosePanel, pal::lilacPanel};
     ClipBuilder c = mb.clip({}, boards);
     for (int f = 1; f <= boards; ++f) {
         c.place(drag::panel(mb, {300, 400}, faces[f - 1]), "board", At(0, 110), f, f);
@@ -187,8 +188,16 @@ void checkColumns(const Activity& a, std::vector<std::string>& out)
     const size_t words = headersOnce ? 1 : 3;
     if (groups.size() < least)
         out.push_back(fmt::format("{} groups are too few; it needs {}", groups.size(), least));
-    if (type == "tenses1" && groups.size() != 3)
-        out.push_back("it needs exactly three groups: past, present and future");
+    if (type == "tenses1") {
+        // The labels name the tense by the group's place alone.
+        constexpr std::string_view tenses[] = {"past", "present", "future"};
+        if (groups.size() != 3)
+            out.push_back("it needs exactly three groups: past, present and future");
+        for (size_t i = 0; i < groups.size() && i < 3; ++i)
+            if (!games::lowerCase(groups[i].header).starts_with(tenses[i]))
+                out.push_back(
+                    fmt::format("its group {} is {}, not {}", i + 1, groups[i].header, tenses[i]));
+    }
     std::map<std::string, std::string> groupOfItem;  // every item, lower-cased, to its header
     for (const Group& g : groups) {
         if (g.words.size() < words)

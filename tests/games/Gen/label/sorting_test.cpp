@@ -308,6 +308,7 @@ std::vector<Part> twoKinds(std::string_view type)
         Part o{numbered("object", k), {-500 + 250.0 * k, 250}, 3, {}, true};
         if (type == "commonpropernoun01") o = {o.name, o.at, 1, {kinds[k - 1]}, true};
         if (type == "scienceFood") o.text = kinds[k - 1];
+        if (type == "Science - Living Nonliving") o.text = k == 1 ? "living" : "non-living";
         parts.push_back(o);
     }
     return parts;
@@ -349,6 +350,29 @@ TEST_F(LabellingSorting, EachKindsLabelFitsTheCardOfItsKindWhereverItStands)
         }
     }
     EXPECT_EQ(shown.size(), 6u);
+    EXPECT_EQ(ends, 1);
+}
+
+// A label named by its text: it wears the round's board and says its text, "non-living" as
+// "non living".
+TEST_F(LabellingSorting, LivingThingsLabelsWearTheBoardAndSayTheirText)
+{
+    begin("Science - Living Nonliving", twoKinds("Science - Living Nonliving"), {},
+          {"freesounds/living_Tovian.mp3", "freesounds/non living_Tovian.mp3"});
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        for (int k = 1; k <= 2; ++k)
+            EXPECT_EQ(clip("object", k).currentFrame(), bg().child("bg").currentFrame());
+        const int onFirst = clip("mc", 1).currentFrame() < 5 ? 1 : 2;
+        size_t living = heardCount("freesounds/living_Tovian"),
+               nonLiving = heardCount("freesounds/non living_Tovian");
+        EXPECT_TRUE(dropped(onFirst, 1));
+        run(2);
+        EXPECT_TRUE(dropped(3 - onFirst, 2));
+        EXPECT_EQ(heardCount("freesounds/living_Tovian"), living + 1);
+        EXPECT_EQ(heardCount("freesounds/non living_Tovian"), nonLiving + 1);
+        run(6);
+    }
     EXPECT_EQ(ends, 1);
 }
 
