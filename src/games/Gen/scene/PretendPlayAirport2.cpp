@@ -285,6 +285,8 @@ void PretendPlayAirport2::initialSettings()
             }
         }
     }
+    // What stands lower on the floor is drawn in front, from the first look on.
+    setIndex();
 }
 
 void PretendPlayAirport2::keepFood(const Clip& c)

@@ -375,6 +375,13 @@ void PretendPlayAirport2::setPanel()
                          TweenProps::at(panelCharArrayXY[i]));
 }
 
+double PretendPlayAirport2::trayHeight() const
+{
+    if (!f_.panel) return 0;
+    if (Clip strip = f_.panel.find("hitarea")) return strip.bounds(f_.panel.parent()).h;
+    return f_.panel.height();
+}
+
 void PretendPlayAirport2::showHidePanel()
 {
     Clip tray = f_.panel;
