@@ -169,15 +169,18 @@ class AirportPlayer : public Player
         return {};
     }
 
-    // The thing of a play nearest a point, of those on the floor that are free to take.
-    Clip nearest(const Clip& floor, const std::string& part, Point to, const Clip& not_ = {})
+    // The thing of a play nearest a point, of those on the floor that are free to take and that
+    // a pan can bring into view (not above or below the screen, as in the closed tray).
+    Clip nearest(const Clip& floor, const std::string& part, Point to, const Clip& not_ = {}) const
     {
         std::vector<Clip> found;
         collect(floor, part, found);
         Clip best;
         double bestD = std::numeric_limits<double>::infinity();
+        const double h = floor.engine().height();
         for (const Clip& c : found) {
-            if (c == not_ || !c.visible() ||
+            const Rect b = c.bounds(Clip());
+            if (c == not_ || !c.visible() || b.y >= h || b.y + b.h <= 0 ||
                 std::find(hidden_.begin(), hidden_.end(), c) != hidden_.end())
                 continue;
             double d = distance(c.localToGlobal({0, 0}), to);
@@ -237,6 +240,12 @@ class AirportPlayer : public Player
             const Rect b = spot.bounds(Clip());
             where = inSight(b, w, leftEdge(b));
         }
+        // A traveller too far from the place to be seen with it gives way to another.
+        if (p.thing == "_char_" && where.w < w / 2 &&
+            std::max(from.x + from.w, where.x + where.w) - std::min(from.x, where.x) > 0.8 * w) {
+            hidden_.push_back(thing);
+            return;
+        }
         if (!inView(from) || !inView(where)) {
             const Rect& off = !inView(from) ? from : where;
             if (++pans_ > 40) return s.fail("cannot bring into view what " + p.name + " needs");
@@ -254,6 +263,17 @@ class AirportPlayer : public Player
         place_ = place;
         before_ = thing.localToGlobal({0, 0});
         if (p.push != 0) {
+            // What the cart holds is lifted off first, so that the finger finds the cart itself.
+            for (const Clip& k : thing.children()) {
+                if (k.name().find("_drag_") == std::string::npos || !k.visible()) continue;
+                std::vector<Point> off;
+                for (int j = 1; j <= 8; ++j)
+                    off.push_back({(from.centre().x < w / 2 ? w : -w) * j / 32, -w * j / 64});
+                if (s.dragBy(k, off)) {
+                    waiting_ = 30;
+                    return;
+                }
+            }
             // Pushed toward the middle of the screen, a little at a time.
             const double by = from.centre().x < w / 2 ? p.push : -p.push;
             std::vector<Point> path;
@@ -261,6 +281,8 @@ class AirportPlayer : public Player
             if (s.dragBy(thing, path)) {
                 checking_ = true;
                 waiting_ = 48;
+            } else {
+                setAside(s, thing);
             }
             return;
         }
@@ -298,11 +320,17 @@ class AirportPlayer : public Player
     // of the screen.
     bool setAside(Screen& s, const Clip& thing)
     {
-        const Point at = thing.bounds(Clip()).centre();
+        const Rect r = thing.bounds(Clip());
+        const Point at = r.centre();
         Clip over;
-        for (Clip c = s.stage().engine().hitTest(at); c; c = c.parent())
-            if (c.name().find("_drag_") != std::string::npos) over = c;
-        if (!over || over == thing) return false;
+        for (int i = 0; i < 25 && !over; ++i) {
+            const Point p{r.x + r.w * (0.1 + 0.2 * (i % 5)), r.y + r.h * (0.1 + 0.2 * (i / 5))};
+            Clip top;
+            for (Clip c = s.stage().engine().hitTest(p); c; c = c.parent())
+                if (c.name().find("_drag_") != std::string::npos) top = c;
+            if (top && top != thing) over = top;
+        }
+        if (!over) return false;
         const double by = at.x < s.width() / 2 ? s.width() / 4 : -s.width() / 4;
         std::vector<Point> path;
         for (int k = 1; k <= 8; ++k) path.push_back({by * k / 8, 0});
