@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -715,6 +716,22 @@ std::string hall(Color wall, Color floor, double windowX0, double windowX1)
     return s;
 }
 
+// Palms in pots where the wall meets the floor.
+std::string planters(std::initializer_list<double> xs, Color pot)
+{
+    std::string s;
+    const double base = floorY - 60;
+    for (double x : xs) {
+        s += kit::scenery::palm({x, base - 70}, 300, x < 0 ? 24 : -24);
+        s += svg::path(fmt::format("M {} {} L {} {} L {} {} L {} {} Z", x - 48, base - 80, x + 48,
+                                   base - 80, x + 34, base, x - 34, base),
+                       svg::fill(pot), outline());
+        s += svg::rect({x - 54, base - 92, 108, 20}, 8, svg::fill(svg::darker(pot, 0.15)),
+                       outline(4));
+    }
+    return s;
+}
+
 std::string skyDefs()
 {
     return svg::linear("sky", {{0, pal::skyTop}, {1, pal::skyLow}});
@@ -747,8 +764,10 @@ void commonParts(ClipBuilder& s, MovieBuilder& mb, bool up)
 SymbolId groundFloor(MovieBuilder& mb)
 {
     ClipBuilder s = mb.clip();
-    s.place(pic(mb, {left, top, sceneW, sceneH},
-                hall(pal::peachPanel, pal::rgb(0xE9E2D2), 200, 1420), skyDefs()));
+    s.place(pic(
+        mb, {left, top, sceneW, sceneH},
+        hall(pal::peachPanel, pal::rgb(0xE9E2D2), 200, 1420) + planters({-1385, 1390}, pal::teal),
+        skyDefs()));
     s.place(planeOutside(mb), "airoplane", At(800, top + 400));
     commonParts(s, mb, true);
 
@@ -761,12 +780,13 @@ SymbolId groundFloor(MovieBuilder& mb)
     s.place(belt(mb, beltLen), "belt_baggage_", At(beltX0, beltY));
     s.place(rollers(mb, beltLen), "rollers_stroller_", At(beltX0, beltY));
     s.place(zone(mb, {-70, -130, 140, 130}), "xray_lightUp_", At(-560, beltY));
-    s.place(scanner(mb), "xray_scanner_", At(-560, beltY + 40));
+    // In the depth order, so that a bag riding through disappears into its tunnel.
+    s.place(scanner(mb), "xray_scanner_all_", At(-560, beltY + 40));
     // The level a bag falls to over the belt: its wheels a little into the rubber.
     s.place(zone(mb, {-beltLen / 2, -4, beltLen, 8}), "beltTop_ground_",
             At(beltX0 + beltLen / 2, beltY + 8));
     s.place(suitcase(mb, pal::purple), "bagA_bag_drag_canSit_all_", At(-800, beltY));
-    s.place(suitcase(mb, pal::teal), "bagB_bag_drag_canSit_all_", At(-650, floorY));
+    s.place(suitcase(mb, pal::teal), "bagB_bag_drag_canSit_all_", At(-720, floorY + 110));
     s.place(suitcase(mb, pal::lemon), "bagC_bag_drag_canSit_all_", At(-160, floorY));
 
     // Security: walk through the arch to light it.
@@ -848,7 +868,7 @@ SymbolId upperFloor(MovieBuilder& mb)
     ClipBuilder s = mb.clip();
     s.place(pic(mb, {left, top, sceneW, sceneH},
                 hall(pal::mintPanel, pal::rgb(0xDCE3EA), -1420, -300) +
-                    kit::scenery::sun({-420, top + 190}, 50),
+                    planters({1150, 1390}, pal::coral) + kit::scenery::sun({-420, top + 190}, 50),
                 skyDefs()));
     // The plane at the boarding gate, seen through the window.
     s.place(plane(mb, 820), {}, At(-860, top + 380));
