@@ -233,17 +233,36 @@ class AirportPlayer : public Player
             }
             return l;
         };
-        auto inView = [&](const Rect& r) { return r.x >= leftEdge(r) && r.x + r.w <= w; };
+        // Wholly in view; or, when no pan brings it wholly in (it lies past the floor's end),
+        // its middle.
+        auto inView = [&](const Rect& r) {
+            if (pans_ > 20) return r.x + r.w / 2 >= 0 && r.x + r.w / 2 <= w;
+            return r.x >= leftEdge(r) && r.x + r.w <= w;
+        };
         Rect from = thing.bounds(Clip());
         Rect where = from;
         if (spot) {
             const Rect b = spot.bounds(Clip());
             where = inSight(b, w, leftEdge(b));
         }
-        // A traveller too far from the place to be seen with it gives way to another.
-        if (p.thing == "_char_" && where.w < w / 2 &&
-            std::max(from.x + from.w, where.x + where.w) - std::min(from.x, where.x) > 0.8 * w) {
-            hidden_.push_back(thing);
+        // A thing too far from its place to be seen with it is carried part of the way first,
+        // sideways toward the place, once it is in view itself.
+        const double span =
+            std::max(from.x + from.w, where.x + where.w) - std::min(from.x, where.x);
+        if (!p.place.empty() && where.w < w / 2 && span > 0.8 * w && inView(from)) {
+            const double way = where.centre().x > from.centre().x ? 1 : -1;
+            // First the floor pans to show the thing at the screen's far side from the place.
+            const double margin = 0.04 * w;
+            const double by =
+                way > 0 ? leftEdge(from) + margin - from.x : w - margin - (from.x + from.w);
+            if (std::abs(by) > 0.1 * w && ++pans_ <= 6)
+                return pan(s, floor, std::clamp(by, -w / 3, w / 3));
+            pans_ = 0;
+            const double room = way > 0 ? w - (from.x + from.w) : from.x - leftEdge(from);
+            std::vector<Point> path;
+            for (int k = 1; k <= 8; ++k) path.push_back({way * room * 0.8 * k / 8, 0});
+            if (!s.dragBy(thing, path)) hidden_.push_back(thing);
+            waiting_ = 40;
             return;
         }
         if (!inView(from) || !inView(where)) {
