@@ -795,7 +795,7 @@ SymbolId groundFloor(MovieBuilder& mb)
 
     // The jail and the police car that waits behind the barrier.
     s.place(jailDoor(mb), "cell_jailDoor_click_multipleStops_", At(420, floorY));
-    s.place(policeCar(mb), "car_policeCar_", At(260, floorY + 150));
+    s.place(policeCar(mb), "car_policeCar_draglr_0_", At(260, floorY + 150));
     s.place(barrier(mb), "gate_carCanGo_click_multipleStops_", At(520, floorY + 150));
 
     // The bench by the window and a teddy to sit on it.

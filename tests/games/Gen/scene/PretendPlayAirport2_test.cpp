@@ -130,7 +130,7 @@ std::string airportMovie()
         s.place(cart, "trolley_draglr_1_", At(-800, 250));
         s.place(crumb, "crate_drag_monument_", At(-1000, 450));
         s.place(gate, "barrier_carCanGo_click_multipleStops_", At(-1400, -250));
-        s.place(car, "van_policeCar_", At(-350, -100));
+        s.place(car, "van_policeCar_draglr_0_", At(-350, -100));
         s.place(dot, "peg_glassHit_", At(-1300, -400));
         s.place(bench, "long_bench_", At(-1200, 50));
         s.place(crumb, "lady_drag_onBench_", At(-600, 450));
@@ -340,13 +340,28 @@ TEST(AirportTaps, ThePoliceCarDrivesOffThroughTheOpenGateAndComesBack)
     Airport a;
     Clip s1 = a.scene("scene1");
     Clip gate = s1.child("barrier_carCanGo_click_multipleStops_");
-    Clip car = s1.child("van_policeCar_");
+    Clip car = s1.child("van_policeCar_draglr_0_");
     gate.gotoAndStop(1);
     const double home = car.x();
     // Behind the shut gate a tap leaves it.
     a.tap(car);
     a.runFor(2500);
     EXPECT_DOUBLE_EQ(car.x(), home);
+    // Pushed, it goes no farther right than its own width past home while the gate is shut, and
+    // the tap that ends the push does not drive it off.
+    const Point at = car.bounds(a.e.stage()).centre();
+    a.e.pointerDown(at);
+    a.runFor(20);
+    a.e.pointerMove(at + Point{600, 0});
+    a.runFor(20);
+    a.e.pointerUp(at + Point{600, 0});
+    a.runFor(2500);
+    EXPECT_DOUBLE_EQ(car.x(), home + car.width());
+    a.e.pointerDown(car.bounds(a.e.stage()).centre());
+    a.e.pointerMove(at);
+    a.e.pointerUp(at);
+    a.runFor(20);
+    EXPECT_NEAR(car.x(), home, 1e-6);
     a.tap(gate);
     ASSERT_EQ(gate.currentLabel(), "open");
     a.tap(car);

@@ -226,7 +226,7 @@ TEST(AirportArt, TheTowerGoesOntoTheCart)
     Airport a;
     a.start();
     Clip one = a.movie.root().child("scene1");
-    Clip tower = tagged(one, "_monument_"), cart = tagged(one, "_draglr_");
+    Clip tower = tagged(one, "_monument_"), cart = tagged(one, "cart_draglr_");
     ASSERT_TRUE(tower && cart);
     centreOn(a, one, cart);
     carry(a, tower, cart.child("mul1").localToGlobal({0, 0}));
@@ -234,12 +234,30 @@ TEST(AirportArt, TheTowerGoesOntoTheCart)
     EXPECT_EQ(a.game->rulesFired()[15], 1);
 }
 
+TEST(AirportArt, EachFloorComesInWithItsRightEndOnTheScreensRightEdge)
+{
+    // The tray, wider than the screen, lies past the floor's right end wherever it waits at a
+    // floor's right end; each floor it is carried to still meets the screen's edge with its art.
+    Airport a;
+    a.start();
+    for (const char* name : {"scene2", "scene1", "scene2"}) {
+        a.game->changeTheScene();
+        Clip floor = a.movie.root().child(name);
+        ASSERT_TRUE(floor.visible()) << name;
+        Rect art = Rect::empty();
+        for (const Clip& c : floor.children())
+            if (c.name().find("_charPanel_") == std::string::npos)
+                art = art.united(c.bounds(a.e.stage()));
+        EXPECT_NEAR(art.right(), a.e.width(), 1) << name;
+    }
+}
+
 TEST(AirportArt, TheFloorComesDownAsFarAsItWentUpWithATravellerInTheTray)
 {
     Airport a;
     a.start();
     Clip one = a.movie.root().child("scene1");
-    Clip cart = tagged(one, "_draglr_"), up = a.movie.root().child("upbtn");
+    Clip cart = tagged(one, "cart_draglr_"), up = a.movie.root().child("upbtn");
     const double y = cart.y();
     auto tap = [&](const Clip& c) {
         const Point p = c.bounds(a.e.stage()).centre();
