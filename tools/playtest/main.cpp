@@ -3,7 +3,7 @@
 //
 //     rozuv-playtest list
 //     rozuv-playtest solve ID [--seed N] [--size WxH] [--mistakes] [--monkey FRAMES] [--shots DIR]
-//     rozuv-playtest leave ID --frame N [--held] [--seed N]
+//     rozuv-playtest leave ID --frame N [--held] [--heard FILE] [--seed N]
 //     rozuv-playtest bench [ID...] [--frames N] [--size WxH] [--check]
 //     rozuv-playtest bench --screens [--size WxH]
 //     rozuv-playtest bench --idle ID... [--size WxH] [--no-rest]
@@ -219,8 +219,11 @@ int solve(const ActivityInfo& a, SessionOptions opt, bool mistakes, int monkeyFr
 }
 
 // Leaves at a frame, or, when `held`, at the first moment after it that the player holds a piece
-// down: the child goes back with a finger still on the screen, which then moves and lifts.
-int leave(const ActivityInfo& a, SessionOptions opt, uint64_t atFrame, bool held)
+// down: the child goes back with a finger still on the screen, which then moves and lifts. With a
+// sound `heard`, the child leaves half a second after that sound first starts past the frame: in
+// the middle of what it goes with.
+int leave(const ActivityInfo& a, SessionOptions opt, uint64_t atFrame, bool held,
+          const std::string& heard)
 {
     std::vector<std::string> errors;
     Session s(a, opt);
@@ -233,8 +236,16 @@ int leave(const ActivityInfo& a, SessionOptions opt, uint64_t atFrame, bool held
             e, [&s] { return s.leavingControls(); }, false, opt.seed);
         auto player = pc ? pc->make() : nullptr;
         const uint64_t limit = atFrame + 24 * 60 * 5;
+        std::optional<double> heardAt;
         auto leaving = [&] {
             if (e.frameCount() < atFrame) return false;
+            if (!heard.empty()) {
+                if (!heardAt) {
+                    const auto all = screen.heard();
+                    if (std::find(all.begin(), all.end(), heard) != all.end()) heardAt = e.now();
+                }
+                return (heardAt && e.now() >= *heardAt + 500) || e.frameCount() >= limit;
+            }
             return !held || (screen.busy() && e.pointerHeld()) || e.frameCount() >= limit;
         };
         while (!leaving() && s.endEvents() == 0 && e.now() < 20 * 60 * 1000.0) {
@@ -245,6 +256,8 @@ int leave(const ActivityInfo& a, SessionOptions opt, uint64_t atFrame, bool held
         }
         if (held && !e.pointerHeld() && s.endEvents() == 0)
             errors.push_back("the player never held a piece down");
+        if (!heard.empty() && !heardAt && s.endEvents() == 0)
+            errors.push_back("the player never brought about " + heard);
         s.tearDown();
         for (int i = 0; i < 6; ++i) {
             s.turn();
@@ -257,6 +270,7 @@ int leave(const ActivityInfo& a, SessionOptions opt, uint64_t atFrame, bool held
         collectProblems(e, opt.silentSounds, errors);
     }
     nlohmann::json j{{"id", a.id}, {"frame", atFrame}, {"held", held}, {"errors", errors}};
+    if (!heard.empty()) j["heard"] = heard;
     std::puts(j.dump().c_str());
     return errors.empty() ? 0 : 1;
 }
@@ -333,6 +347,8 @@ int main(int argc, char** argv)
     leaveCmd->add_option("--size", size);
     bool held = false;
     leaveCmd->add_flag("--held", held, "leave while the player holds a piece down");
+    std::string heard;
+    leaveCmd->add_option("--heard", heard, "leave half a second after this sound starts");
     auto* benchCmd = cli.add_subcommand("bench", "frame and opening times at 1920x1080, as JSON");
     std::vector<std::string> benchIds;
     BenchOptions benchOpt;
@@ -405,7 +421,7 @@ int main(int argc, char** argv)
         }
         SessionOptions opt{appDir, siteDir, widthFor(size), seed, silent};
         if (*solveCmd) return solve(*a, opt, mistakes, monkey, shots, shotFrames, !allowSmallText);
-        if (*leaveCmd) return leave(*a, opt, frame, held);
+        if (*leaveCmd) return leave(*a, opt, frame, held, heard);
         if (*openCmd) return open(*a, opt, size);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -155,6 +155,15 @@ std::optional<Point> Screen::reachablePoint(const Clip& c) const
     for (int i = 1; i <= 5; ++i) {
         for (int j = 1; j <= 5; ++j) tries.push_back({b.x + b.w * i / 6, b.y + b.h * j / 6});
     }
+    // Then the same grid over the part on screen, for a clip so much larger than the screen that
+    // the whole one's points all miss it.
+    const double left = std::max(b.x, 0.0), top = std::max(b.y, 0.0);
+    const Rect shown{left, top, std::min(b.x + b.w, width()) - left,
+                     std::min(b.y + b.h, height()) - top};
+    for (int i = 1; i <= 5; ++i) {
+        for (int j = 1; j <= 5; ++j)
+            tries.push_back({shown.x + shown.w * i / 6, shown.y + shown.h * j / 6});
+    }
     for (auto& p : tries) {
         if (!screen.contains(p)) continue;
         Clip target = engine_.hitTest(p);

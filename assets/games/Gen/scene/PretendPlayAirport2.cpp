@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ constexpr double left = -sceneW / 2, top = -sceneH / 2;
 // Where feet stand, and the belt's top.
 constexpr double floorY = 330;
 constexpr double beltY = 170;
+// How far above the belt a bag let go still lands on it.
+constexpr double beltCatch = 140;
 constexpr double trayH = 170;
 
 constexpr Color steel = pal::rgb(0x9AA7B8);
@@ -113,17 +116,18 @@ SymbolId character(MovieBuilder& mb, const Traveller& t)
 
 // --- Things a child carries ---
 
+// Stands on its wheels: its origin is where it touches the floor or the belt.
 SymbolId suitcase(MovieBuilder& mb, Color c)
 {
-    Rect r{-60, -80, 120, 160};
+    Rect r{-60, -160, 120, 160};
     return still(mb, pic(mb, r,
-                         svg::rect({-40, -78, 80, 30}, 12, svg::fill(svg::darker(c, 0.3))) +
-                             svg::rect({-28, -66, 56, 18}, 8, svg::fill(cream)) +
-                             svg::rect({-56, -52, 112, 126}, 18, svg::fill(c), outline()) +
-                             svg::line({-20, -40}, {-20, 62}, svg::darker(c, 0.25), 8) +
-                             svg::line({20, -40}, {20, 62}, svg::darker(c, 0.25), 8) +
-                             svg::circle({-36, 76}, 6, svg::fill(rubber)) +
-                             svg::circle({36, 76}, 6, svg::fill(rubber))));
+                         svg::rect({-40, -158, 80, 30}, 12, svg::fill(svg::darker(c, 0.3))) +
+                             svg::rect({-28, -146, 56, 18}, 8, svg::fill(cream)) +
+                             svg::rect({-56, -132, 112, 126}, 18, svg::fill(c), outline()) +
+                             svg::line({-20, -120}, {-20, -18}, svg::darker(c, 0.25), 8) +
+                             svg::line({20, -120}, {20, -18}, svg::darker(c, 0.25), 8) +
+                             svg::circle({-36, -4}, 6, svg::fill(rubber)) +
+                             svg::circle({36, -4}, 6, svg::fill(rubber))));
 }
 
 SymbolId cap(MovieBuilder& mb, Color c)
@@ -270,11 +274,16 @@ SymbolId crumbs(MovieBuilder& mb)
 
 // --- The hall's furniture ---
 
+// The belt's origin is where a bag's wheels rest on it. Above it lies an unseen catch, so that a
+// bag let go a little over the belt is taken by it and falls onto it.
 SymbolId belt(MovieBuilder& mb, double len)
 {
-    return still(mb, pic(mb, {0, -10, len, 60},
-                         svg::rect({0, -6, len, 26}, 13, svg::fill(rubber)) +
-                             svg::rect({10, 20, len - 20, 28}, 6, svg::fill(steel), outline(4))));
+    ClipBuilder b =
+        still(mb, pic(mb, {0, -10, len, 60},
+                      svg::rect({0, -6, len, 26}, 13, svg::fill(rubber)) +
+                          svg::rect({10, 20, len - 20, 28}, 6, svg::fill(steel), outline(4))));
+    b.place(zone(mb, {0, -beltCatch, len, beltCatch - 6}));
+    return b;
 }
 
 SymbolId rollers(MovieBuilder& mb, double len)
@@ -284,6 +293,9 @@ SymbolId rollers(MovieBuilder& mb, double len)
     for (double x = 20; x < len - 10; x += 40) marks += svg::line({x, 0}, {x + 14, 0}, steel, 4);
     SymbolId art = pic(mb, {0, -6, len + 40, 12}, marks);
     c.place(art, {}, At(0, 7), 1).key(12, At(36, 7));
+    // The belt carries whatever it has caught: a bag falling onto it rides from the moment it is
+    // let go, and drops off once past the rollers' end.
+    c.place(zone(mb, {0, -beltCatch, len, beltCatch}), {}, {}, 1, 12);
     return c;
 }
 
@@ -704,6 +716,22 @@ std::string hall(Color wall, Color floor, double windowX0, double windowX1)
     return s;
 }
 
+// Palms in pots where the wall meets the floor.
+std::string planters(std::initializer_list<double> xs, Color pot)
+{
+    std::string s;
+    const double base = floorY - 60;
+    for (double x : xs) {
+        s += kit::scenery::palm({x, base - 70}, 300, x < 0 ? 24 : -24);
+        s += svg::path(fmt::format("M {} {} L {} {} L {} {} L {} {} Z", x - 48, base - 80, x + 48,
+                                   base - 80, x + 34, base, x - 34, base),
+                       svg::fill(pot), outline());
+        s += svg::rect({x - 54, base - 92, 108, 20}, 8, svg::fill(svg::darker(pot, 0.15)),
+                       outline(4));
+    }
+    return s;
+}
+
 std::string skyDefs()
 {
     return svg::linear("sky", {{0, pal::skyTop}, {1, pal::skyLow}});
@@ -736,8 +764,10 @@ void commonParts(ClipBuilder& s, MovieBuilder& mb, bool up)
 SymbolId groundFloor(MovieBuilder& mb)
 {
     ClipBuilder s = mb.clip();
-    s.place(pic(mb, {left, top, sceneW, sceneH},
-                hall(pal::peachPanel, pal::rgb(0xE9E2D2), 200, 1420), skyDefs()));
+    s.place(pic(
+        mb, {left, top, sceneW, sceneH},
+        hall(pal::peachPanel, pal::rgb(0xE9E2D2), 200, 1420) + planters({-1385, 1390}, pal::teal),
+        skyDefs()));
     s.place(planeOutside(mb), "airoplane", At(800, top + 400));
     commonParts(s, mb, true);
 
@@ -750,11 +780,14 @@ SymbolId groundFloor(MovieBuilder& mb)
     s.place(belt(mb, beltLen), "belt_baggage_", At(beltX0, beltY));
     s.place(rollers(mb, beltLen), "rollers_stroller_", At(beltX0, beltY));
     s.place(zone(mb, {-70, -130, 140, 130}), "xray_lightUp_", At(-560, beltY));
-    s.place(scanner(mb), "xray_scanner_", At(-560, beltY + 40));
-    s.place(zone(mb, {-40, -4, 80, 8}), "beltEnd_ground_", At(-240, beltY + 8));
-    s.place(suitcase(mb, pal::purple), "bagA_bag_drag_canSit_all_", At(-800, beltY - 70));
-    s.place(suitcase(mb, pal::teal), "bagB_bag_drag_canSit_all_", At(-650, floorY - 80));
-    s.place(suitcase(mb, pal::lemon), "bagC_bag_drag_canSit_all_", At(-160, floorY - 80));
+    // In the depth order, so that a bag riding through disappears into its tunnel.
+    s.place(scanner(mb), "xray_scanner_all_", At(-560, beltY + 40));
+    // The level a bag falls to over the belt: its wheels a little into the rubber.
+    s.place(zone(mb, {-beltLen / 2, -4, beltLen, 8}), "beltTop_ground_",
+            At(beltX0 + beltLen / 2, beltY + 8));
+    s.place(suitcase(mb, pal::purple), "bagA_bag_drag_canSit_all_", At(-800, beltY));
+    s.place(suitcase(mb, pal::teal), "bagB_bag_drag_canSit_all_", At(-720, floorY + 110));
+    s.place(suitcase(mb, pal::lemon), "bagC_bag_drag_canSit_all_", At(-160, floorY));
 
     // Security: walk through the arch to light it.
     s.place(zone(mb, {-80, -240, 160, 240}), "arch_cp_1_", At(-60, floorY));
@@ -762,7 +795,7 @@ SymbolId groundFloor(MovieBuilder& mb)
 
     // The jail and the police car that waits behind the barrier.
     s.place(jailDoor(mb), "cell_jailDoor_click_multipleStops_", At(420, floorY));
-    s.place(policeCar(mb), "car_policeCar_", At(260, floorY + 150));
+    s.place(policeCar(mb), "car_policeCar_draglr_0_", At(260, floorY + 150));
     s.place(barrier(mb), "gate_carCanGo_click_multipleStops_", At(520, floorY + 150));
 
     // The bench by the window and a teddy to sit on it.
@@ -783,7 +816,7 @@ SymbolId groundFloor(MovieBuilder& mb)
     s.place(hook(mb), "rackB_glassHit_", At(-1180, 90));
     s.place(glasses(mb, pal::purple), "specsA_drag_glasses_all_", At(-1340, 90));
     s.place(glasses(mb, pal::coral), "specsB_drag_glasses_all_", At(-1180, 90));
-    s.place(kit::monument(mb, "eiffel tower", 120), "tower_drag_monument_all_",
+    s.place(still(mb, kit::monument(mb, "eiffel tower", 120)), "tower_drag_monument_all_",
             At(-1120, floorY + 60));
     ClipBuilder shopShelf = mb.clip();
     shopShelf.place(shelf(mb, 220));
@@ -835,7 +868,7 @@ SymbolId upperFloor(MovieBuilder& mb)
     ClipBuilder s = mb.clip();
     s.place(pic(mb, {left, top, sceneW, sceneH},
                 hall(pal::mintPanel, pal::rgb(0xDCE3EA), -1420, -300) +
-                    kit::scenery::sun({-420, top + 190}, 50),
+                    planters({1150, 1390}, pal::coral) + kit::scenery::sun({-420, top + 190}, 50),
                 skyDefs()));
     // The plane at the boarding gate, seen through the window.
     s.place(plane(mb, 820), {}, At(-860, top + 380));
@@ -866,8 +899,9 @@ SymbolId upperFloor(MovieBuilder& mb)
                       svg::rect({-84, -14, 168, 28}, 10, svg::fill(pal::wood), outline(4)))),
         "board_cuttingBoard_");
     s.place(counter, "counter_choppingBoardInside_", At(850, floorY - 170));
-    s.place(melon(mb), "melon_drag_isfood_chopable_all_", At(1000, floorY - 200));
-    s.place(knife(mb), "knife_drag_knife_all_", At(820, floorY - 210));
+    // The melon waits on the board for the knife, which lies at the table's end.
+    s.place(melon(mb), "melon_drag_isfood_chopable_all_", At(880, floorY - 210));
+    s.place(knife(mb), "knife_drag_knife_all_", At(990, floorY - 175));
 
     // The food court: tables with plates, chairs, food.
     ClipBuilder dinner = mb.clip();
@@ -882,7 +916,7 @@ SymbolId upperFloor(MovieBuilder& mb)
     s.place(cake(mb), "cake_drag_isfood_all_", At(-300, floorY + 130));
     s.place(bin(mb), "bin_bin_", At(360, floorY + 150));
     s.place(paperBall(mb), "wrapper_drag_waste_all_", At(480, floorY + 140));
-    s.place(kit::analogClock(mb, {10, 0}, 140, true), "clock_stopAt_1_", At(300, -340));
+    s.place(kit::analogClock(mb, {10, 0}, 180, true), "clock_stopAt_1_", At(300, -340));
 
     placeTravellers(s, mb, 5, 5, -1250, 520);
     return s;

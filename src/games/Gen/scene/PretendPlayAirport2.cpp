@@ -118,16 +118,6 @@ void PretendPlayAirport2::Begin(const Clip& scene)
     addChangeBtnListeners();
     setBaggageStrollListeners();
     clickables();
-    if (Clip car = f_.policeCar; car && std::find(f_.draglrArray.begin(), f_.draglrArray.end(),
-                                                  car) == f_.draglrArray.end()) {
-        // The tap that ends a press on the car drives it off only when the press left it still.
-        car.on(
-            Pointer::Press, sceneOwner_,
-            [this](const PointerEvent&) {
-                if (initCarX == -1) initCarX = f_.policeCar.x();
-            },
-            "push");
-    }
 }
 
 void PretendPlayAirport2::setScene(const Clip& scene)
@@ -285,6 +275,8 @@ void PretendPlayAirport2::initialSettings()
             }
         }
     }
+    // What stands lower on the floor is drawn in front, from the first look on.
+    setIndex();
 }
 
 void PretendPlayAirport2::keepFood(const Clip& c)

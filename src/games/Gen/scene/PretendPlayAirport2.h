@@ -157,8 +157,10 @@ class PretendPlayAirport2 : public GameBase
     void dragPanelDown(const PointerEvent& e);
     // The bounce of a thing falling to a floor.
     void fallingTween(const Clip& c, double seconds, double x, double y);
-    // The tray's height as the scene measures it.
-    double trayHeight() const { return f_.panel ? f_.panel.height() : 0; }
+    // The tray's height as the scene measures it: that of its strip, the drop area, so that the
+    // travellers standing taller than it do not make it grow while it is open and the floor comes
+    // down by as much as it went up.
+    double trayHeight() const;
 
     Clip upBtn, downBtn;
     bool panelUp = false;

@@ -315,7 +315,15 @@ void PretendPlayAirport2::changeTheScene()
     airport.setY(-airport.height());
     if (airport == scene1 && airoplane) airoplane.gotoAndStop(1);
     next.show();
-    if (f_.panel) next.addChild(f_.panel);
+    if (Clip tray = f_.panel) {
+        next.addChild(tray);
+        // Until the set-up places it, the tray waits out of sight under the new floor's left end:
+        // where it stood on the old floor might reach past this one's ends and make it seem wider.
+        Rect floor = Rect::empty();
+        for (const Clip& c : next.children())
+            if (c != tray) floor = floor.united(c.bounds(next));
+        if (!floor.isEmpty()) tray.moveTo({floor.x, floor.bottom() + trayHeight() / 2});
+    }
     next.moveTo({_width - next.width() / 2, _height / 2});
     Begin(next);
 }
@@ -373,6 +381,13 @@ void PretendPlayAirport2::setPanel()
     for (size_t i = 0; i < n; ++i)
         engine().tweenTo(sceneOwner_, panelCharArray[i], trayLaySeconds,
                          TweenProps::at(panelCharArrayXY[i]));
+}
+
+double PretendPlayAirport2::trayHeight() const
+{
+    if (!f_.panel) return 0;
+    if (Clip strip = f_.panel.find("hitarea")) return strip.bounds(f_.panel.parent()).h;
+    return f_.panel.height();
 }
 
 void PretendPlayAirport2::showHidePanel()

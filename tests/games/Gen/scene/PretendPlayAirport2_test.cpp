@@ -59,7 +59,7 @@ std::string airportMovie()
     auto person = mb.clip({}, 2);
     person.place(box);
     person.place(dot, "hat", At(0, -45));
-    person.place(dot, "mouth", At(0, -10));
+    person.place(dot, "mouth", At(0, 10));
     person.place(dot, "_glass_", At(0, -25));
     person.place(dot, "leftHand", At(-45, 20));
     person.place(dot, "rightHand", At(45, 20));
@@ -106,8 +106,8 @@ std::string airportMovie()
         s.place(floor);
         s.place(person, "man_drag_char_all_", At(-900, 100));
         s.place(thing, "cap_drag_isHat_", At(-1300, 300));
-        // A bun whose home is a mouth.
-        s.place(crumb, "bun_drag_isfood_", At(-900, 90));
+        // A bun whose home is a mouth, drawn in front of the man, who stands higher.
+        s.place(crumb, "bun_drag_isfood_all_", At(-900, 110));
         s.place(escalator, "steps_goUpHit_", At(-1200, -200));
         s.place(dot, "startt", At(-1250, -150));
         s.place(dot, "endd", At(-1100, -350));
@@ -130,7 +130,7 @@ std::string airportMovie()
         s.place(cart, "trolley_draglr_1_", At(-800, 250));
         s.place(crumb, "crate_drag_monument_", At(-1000, 450));
         s.place(gate, "barrier_carCanGo_click_multipleStops_", At(-1400, -250));
-        s.place(car, "van_policeCar_", At(-350, -100));
+        s.place(car, "van_policeCar_draglr_0_", At(-350, -100));
         s.place(dot, "peg_glassHit_", At(-1300, -400));
         s.place(bench, "long_bench_", At(-1200, 50));
         s.place(crumb, "lady_drag_onBench_", At(-600, 450));
@@ -340,13 +340,28 @@ TEST(AirportTaps, ThePoliceCarDrivesOffThroughTheOpenGateAndComesBack)
     Airport a;
     Clip s1 = a.scene("scene1");
     Clip gate = s1.child("barrier_carCanGo_click_multipleStops_");
-    Clip car = s1.child("van_policeCar_");
+    Clip car = s1.child("van_policeCar_draglr_0_");
     gate.gotoAndStop(1);
     const double home = car.x();
     // Behind the shut gate a tap leaves it.
     a.tap(car);
     a.runFor(2500);
     EXPECT_DOUBLE_EQ(car.x(), home);
+    // Pushed, it goes no farther right than its own width past home while the gate is shut, and
+    // the tap that ends the push does not drive it off.
+    const Point at = car.bounds(a.e.stage()).centre();
+    a.e.pointerDown(at);
+    a.runFor(20);
+    a.e.pointerMove(at + Point{600, 0});
+    a.runFor(20);
+    a.e.pointerUp(at + Point{600, 0});
+    a.runFor(2500);
+    EXPECT_DOUBLE_EQ(car.x(), home + car.width());
+    a.e.pointerDown(car.bounds(a.e.stage()).centre());
+    a.e.pointerMove(at);
+    a.e.pointerUp(at);
+    a.runFor(20);
+    EXPECT_NEAR(car.x(), home, 1e-6);
     a.tap(gate);
     ASSERT_EQ(gate.currentLabel(), "open");
     a.tap(car);
@@ -444,7 +459,7 @@ TEST(AirportDrops, EachPlaceTakesWhatItIsFor)
         {"mug_hang_drag_", "hook_hangCupHit_", 8, "scene1"},
         {"top_drag_binlid_", "can_bin_.lid", 9, "can_bin_"},
         {"paper_drag_waste_", "can_bin_.lid", 11, "scene1"},
-        {"bun_drag_isfood_", "man_drag_char_all_.mouth", 12, "scene1"},
+        {"bun_drag_isfood_all_", "man_drag_char_all_.mouth", 12, "scene1"},
         {"crate_drag_monument_", "trolley_draglr_1_.mul1", 15, "trolley_draglr_1_"},
         {"specs_drag_glasses_", "man_drag_char_all_._glass_", 16, "man_drag_char_all_"},
         {"specs_drag_glasses_", "peg_glassHit_", 17, "scene1"},
@@ -515,7 +530,7 @@ TEST(AirportDrops, OnlyTheShownFloorsCharactersTakeThings)
     carry(a, man, s1.child("steps_goUpHit_").localToGlobal({0, 0}) + lift, {35, 35});
     a.runFor(2500);
     ASSERT_EQ(man.parent(), s2);
-    Clip other = s1.child("bun_drag_isfood_");
+    Clip other = s1.child("bun_drag_isfood_all_");
     carry(a, other, man.child("mouth").localToGlobal({0, 0}) + lift);
     EXPECT_EQ(a.game->rulesFired()[12], 0);
     EXPECT_EQ(other.parent(), s1);
@@ -525,7 +540,7 @@ TEST(AirportDrops, AFoodWhoseHomeIsAMouthIsEatenOnce)
 {
     Airport a;
     Clip s1 = a.scene("scene1");
-    Clip bun = s1.child("bun_drag_isfood_");
+    Clip bun = s1.child("bun_drag_isfood_all_");
     Point mouth = s1.child("man_drag_char_all_").child("mouth").localToGlobal({0, 0});
     Point lift = s1.localToGlobal({0, 100}) - s1.localToGlobal({0, 0});
     carry(a, bun, mouth + lift);
@@ -541,7 +556,7 @@ TEST(AirportDrops, AChangeOfFloorBringsAFoodHomeAtOnce)
     // Eaten, then the floor changes while it shrinks: it is home, whole and shown.
     Airport a;
     Clip s1 = a.scene("scene1");
-    Clip bun = s1.child("bun_drag_isfood_");
+    Clip bun = s1.child("bun_drag_isfood_all_");
     const Point home = bun.position();
     Point lift = s1.localToGlobal({0, 100}) - s1.localToGlobal({0, 0});
     carry(a, bun, s1.child("man_drag_char_all_").child("mouth").localToGlobal({0, 0}) + lift);

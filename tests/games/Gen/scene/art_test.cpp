@@ -195,6 +195,87 @@ TEST(AirportArt, ABagDroppedOverATravellersHeadLandsInFrontOfIt)
     EXPECT_GT(one.indexOf(bag), one.indexOf(ch));
 }
 
+// The floor panned so that a point of it stands at the middle of the screen.
+void centreOn(Airport& a, const Clip& floor, const Clip& c)
+{
+    floor.setX(floor.x() + a.e.width() / 2 - c.bounds(a.e.stage()).centre().x);
+}
+
+TEST(AirportArt, ABagLetGoOverTheBeltLandsOnItAndRidesIt)
+{
+    Airport a;
+    a.start();
+    Clip one = a.movie.root().child("scene1");
+    Clip belt = a.game->found().baggage, bag = tagged(one, "bagC_");
+    ASSERT_TRUE(belt && bag);
+    centreOn(a, one, belt);
+    // Let go with its wheels a little over the belt's middle.
+    carry(a, bag, belt.localToGlobal({belt.width() / 2, -60}));
+    EXPECT_EQ(a.game->rulesFired()[13], 1);
+    a.runFor(400);
+    ASSERT_EQ(bag.parent(), one);
+    const double x = bag.x();
+    EXPECT_NEAR(bag.y(), belt.y() + 10, 1);
+    a.runFor(500);
+    EXPECT_GT(bag.x(), x + 10);
+    EXPECT_NEAR(bag.y(), belt.y() + 10, 1);
+}
+
+TEST(AirportArt, TheTowerGoesOntoTheCart)
+{
+    Airport a;
+    a.start();
+    Clip one = a.movie.root().child("scene1");
+    Clip tower = tagged(one, "_monument_"), cart = tagged(one, "cart_draglr_");
+    ASSERT_TRUE(tower && cart);
+    centreOn(a, one, cart);
+    carry(a, tower, cart.child("mul1").localToGlobal({0, 0}));
+    EXPECT_EQ(tower.parent(), cart);
+    EXPECT_EQ(a.game->rulesFired()[15], 1);
+}
+
+TEST(AirportArt, EachFloorComesInWithItsRightEndOnTheScreensRightEdge)
+{
+    // The tray, wider than the screen, lies past the floor's right end wherever it waits at a
+    // floor's right end; each floor it is carried to still meets the screen's edge with its art.
+    Airport a;
+    a.start();
+    for (const char* name : {"scene2", "scene1", "scene2"}) {
+        a.game->changeTheScene();
+        Clip floor = a.movie.root().child(name);
+        ASSERT_TRUE(floor.visible()) << name;
+        Rect art = Rect::empty();
+        for (const Clip& c : floor.children())
+            if (c.name().find("_charPanel_") == std::string::npos)
+                art = art.united(c.bounds(a.e.stage()));
+        EXPECT_NEAR(art.right(), a.e.width(), 1) << name;
+    }
+}
+
+TEST(AirportArt, TheFloorComesDownAsFarAsItWentUpWithATravellerInTheTray)
+{
+    Airport a;
+    a.start();
+    Clip one = a.movie.root().child("scene1");
+    Clip cart = tagged(one, "cart_draglr_"), up = a.movie.root().child("upbtn");
+    const double y = cart.y();
+    auto tap = [&](const Clip& c) {
+        const Point p = c.bounds(a.e.stage()).centre();
+        a.e.pointerDown(p);
+        a.e.pointerUp(p);
+        a.runFor(600);
+    };
+    tap(up);
+    ASSERT_TRUE(a.game->panelIsUp());
+    Clip ch = a.game->found().charArray.front();
+    centreOn(a, one, ch);
+    carry(a, ch, {a.e.width() / 2, a.e.height() - 60});
+    ASSERT_EQ(ch.parent(), a.game->found().panel);
+    tap(a.movie.root().child("downbtn"));
+    EXPECT_FALSE(a.game->panelIsUp());
+    EXPECT_NEAR(cart.y(), y, 1e-6);
+}
+
 TEST(AirportArt, GlassesLetGoAtAFaceSitOnItsEyes)
 {
     Airport a;

@@ -26,6 +26,7 @@ enum class Sign
     Shows,    // the named control is seen
     Holds,    // the place now holds the thing
     Rides,    // the thing goes on sideways after it was let go
+    Chops,    // a food on the place shows the named frame label
 };
 
 struct Play
@@ -37,6 +38,8 @@ struct Play
     std::string spot;   // the place's own part the thing goes onto; empty for the place itself
     Sign sign;
     std::string seen;  // the sound or label of the sign
+    int hold = 0;      // frames the finger stays at the place before it lets go
+    double push = 0;   // for a thing pushed rather than carried: how far sideways, in screen units
 };
 
 constexpr const char* snap = "character picking sound reverse.mp3";
@@ -61,6 +64,7 @@ const std::vector<Play>& plays()
         {"opening the glass door", 1, "glassDoor_itIsDoor_", "", "", Sign::Label, "open"},
         {"a vase on the shelf", 1, "vase_", "shelfSpot_op_2_onY_", "", Sign::Sound, snap},
         {"a passenger through the arch", 1, "_char_", "arch_cp_1_", "", Sign::Sound, snap},
+        {"the arch's light", 1, "_click_lightSwitch_", "", "", Sign::Sound, "security_check.mp3"},
         {"opening the jail", 1, "cell_jailDoor_", "", "", Sign::Label, "open"},
         {"a passenger in the jail", 1, "_char_", "cell_jailDoor_", "jail", Sign::AtPlace, ""},
         {"opening the gate", 1, "gate_carCanGo_", "", "", Sign::Label, "open"},
@@ -69,6 +73,7 @@ const std::vector<Play>& plays()
         {"a passenger on the tray", 1, "_char_", "tray_charPanel_", "hitarea", Sign::Holds, ""},
         {"closing the tray", 1, "downbtn", "", "", Sign::Shows, "upbtn"},
         {"a bag on the belt", 1, "_bag_", "belt_baggage_", "", Sign::Rides, ""},
+        {"pushing the cart", 1, "cart_draglr_", "", "", Sign::Sound, "trolley.mp3", 0, 160},
         {"a tower on the cart", 1, "tower_", "cart_draglr_", "mul1", Sign::Sound, snap},
         {"a passenger up the escalator", 1, "_char_", "steps_goUpHit_", "", Sign::Sound,
          "escalator.mp3"},
@@ -76,6 +81,8 @@ const std::vector<Play>& plays()
         {"a pan on the stove", 2, "pan_", "stove_stove_", "op", Sign::Sound, snap},
         {"a cup under the spout", 2, "cupTea_", "spout_fillHere_", "", Sign::AtPlace, ""},
         {"filling the cup", 2, "machine_vendor_", "", "", Sign::Sound, "coffee_machine.mp3"},
+        {"a drink at a mouth", 2, "cupTea_", "_char_", "mouth", Sign::Sound, "drinking.mp3", 90},
+        {"the knife on the melon", 2, "knife_", "board_cuttingBoard_", "", Sign::Chops, "chopped"},
         {"food on a plate", 2, "cake_", "plateB_plate_", "", Sign::Sound, snap},
         {"food in a mouth", 2, "apple_", "_char_", "mouth", Sign::Sound, "eating.mp3"},
         {"a passenger on a chair", 2, "_char_", "chairA_chair_", "mul", Sign::Sound, snap},
@@ -98,11 +105,11 @@ void collect(const Clip& c, const std::string& part, std::vector<Clip>& out)
     }
 }
 
-// A place wider than the screen, such as the tray, is aimed at where it shows.
-Rect inSight(Rect r, double screenWidth)
+// A place wider than the screen, such as the tray, is aimed at where it shows, right of `from`.
+Rect inSight(Rect r, double screenWidth, double from = 0)
 {
     if (r.w <= screenWidth) return r;
-    const double left = std::max(r.x, 0.0), right = std::min(r.x + r.w, screenWidth);
+    const double left = std::max(r.x, from), right = std::min(r.x + r.w, screenWidth);
     if (right <= left) return r;
     return {left, r.y, right - left, r.h};
 }
@@ -162,15 +169,18 @@ class AirportPlayer : public Player
         return {};
     }
 
-    // The thing of a play nearest a point, of those on the floor that are free to take.
-    Clip nearest(const Clip& floor, const std::string& part, Point to, const Clip& not_ = {})
+    // The thing of a play nearest a point, of those on the floor that are free to take and that
+    // a pan can bring into view (not above or below the screen, as in the closed tray).
+    Clip nearest(const Clip& floor, const std::string& part, Point to, const Clip& not_ = {}) const
     {
         std::vector<Clip> found;
         collect(floor, part, found);
         Clip best;
         double bestD = std::numeric_limits<double>::infinity();
+        const double h = floor.engine().height();
         for (const Clip& c : found) {
-            if (c == not_ || !c.visible() ||
+            const Rect b = c.bounds(Clip());
+            if (c == not_ || !c.visible() || b.y >= h || b.y + b.h <= 0 ||
                 std::find(hidden_.begin(), hidden_.end(), c) != hidden_.end())
                 continue;
             double d = distance(c.localToGlobal({0, 0}), to);
@@ -211,13 +221,58 @@ class AirportPlayer : public Player
             return s.fail("nothing to be seen for " + p.name);
         // Both in view, or else the floor panned toward what is not.
         const double w = s.width();
-        auto inView = [w](const Rect& r) { return r.x >= 0 && r.x + r.w <= w; };
+        // The buttons in the left corners stand over the floor: what lies beside them is not
+        // clear to the finger, unless no pan can bring it out from there.
+        auto leftEdge = [&](const Rect& r) {
+            double l = 0;
+            for (const char* name : {"upbtn", "downbtn", "btnBack"}) {
+                Clip c = s.findDeep(name);
+                if (!c || c == thing || !s.seen(c) || pans_ > 20) continue;
+                Rect b = c.bounds(Clip());
+                if (r.y < b.y + b.h && r.y + r.h > b.y) l = std::max(l, b.x + b.w);
+            }
+            return l;
+        };
+        // Wholly in view; or, when no pan brings it wholly in (it lies past the floor's end),
+        // its middle.
+        auto inView = [&](const Rect& r) {
+            if (pans_ > 20) return r.x + r.w / 2 >= 0 && r.x + r.w / 2 <= w;
+            return r.x >= leftEdge(r) && r.x + r.w <= w;
+        };
         Rect from = thing.bounds(Clip());
-        Rect where = spot ? inSight(spot.bounds(Clip()), w) : from;
+        Rect where = from;
+        if (spot) {
+            const Rect b = spot.bounds(Clip());
+            where = inSight(b, w, leftEdge(b));
+        }
+        // A thing too far from its place to be seen with it is carried part of the way first,
+        // sideways toward the place, once it is in view itself.
+        const double span =
+            std::max(from.x + from.w, where.x + where.w) - std::min(from.x, where.x);
+        if (!p.place.empty() && where.w < w / 2 && span > 0.8 * w && inView(from)) {
+            const double way = where.centre().x > from.centre().x ? 1 : -1;
+            // First the floor pans to show the thing at the screen's far side from the place.
+            const double margin = 0.04 * w;
+            const double by =
+                way > 0 ? leftEdge(from) + margin - from.x : w - margin - (from.x + from.w);
+            if (std::abs(by) > 0.1 * w && ++pans_ <= 6)
+                return pan(s, floor, std::clamp(by, -w / 3, w / 3));
+            pans_ = 0;
+            const double room = way > 0 ? w - (from.x + from.w) : from.x - leftEdge(from);
+            std::vector<Point> path;
+            for (int k = 1; k <= 8; ++k) path.push_back({way * room * 0.8 * k / 8, 0});
+            if (!s.dragBy(thing, path)) hidden_.push_back(thing);
+            waiting_ = 40;
+            return;
+        }
         if (!inView(from) || !inView(where)) {
             const Rect& off = !inView(from) ? from : where;
             if (++pans_ > 40) return s.fail("cannot bring into view what " + p.name + " needs");
-            return pan(s, floor, off.centre().x < w / 2 ? 1 : -1);
+            // Far enough to bring it in with a margin, and no farther, so that the other one
+            // stays in view when both fit.
+            const double margin = 0.04 * w, l = leftEdge(off);
+            const double by = off.x < l ? l + margin - off.x : w - margin - (off.x + off.w);
+            return pan(s, floor, std::clamp(by, -w / 3, w / 3));
         }
         pans_ = 0;
         heard_.clear();
@@ -226,6 +281,30 @@ class AirportPlayer : public Player
         target_ = spot;
         place_ = place;
         before_ = thing.localToGlobal({0, 0});
+        if (p.push != 0) {
+            // What the cart holds is lifted off first, so that the finger finds the cart itself.
+            for (const Clip& k : thing.children()) {
+                if (k.name().find("_drag_") == std::string::npos || !k.visible()) continue;
+                std::vector<Point> off;
+                for (int j = 1; j <= 8; ++j)
+                    off.push_back({(from.centre().x < w / 2 ? w : -w) * j / 32, -w * j / 64});
+                if (s.dragBy(k, off)) {
+                    waiting_ = 30;
+                    return;
+                }
+            }
+            // Pushed toward the middle of the screen, a little at a time.
+            const double by = from.centre().x < w / 2 ? p.push : -p.push;
+            std::vector<Point> path;
+            for (int k = 1; k <= 12; ++k) path.push_back({by * k / 12, 0});
+            if (s.dragBy(thing, path)) {
+                checking_ = true;
+                waiting_ = 48;
+            } else {
+                setAside(s, thing);
+            }
+            return;
+        }
         if (p.place.empty()) {
             if (s.tap(thing)) {
                 checking_ = true;
@@ -237,30 +316,55 @@ class AirportPlayer : public Player
         const double lift =
             thing.parent().localToGlobal({0, 100}).y - thing.parent().localToGlobal({0, 0}).y;
         const Point grab = thing.localToGlobal({0, 0});
-        // A thing set at a place goes by its own point; any other is laid with its middle on
-        // the place's middle.
-        const Point to = p.sign == Sign::AtPlace
-                             ? spot.localToGlobal({0, 0})
-                             : Point{where.centre().x + grab.x - from.centre().x,
-                                     where.centre().y + grab.y - from.centre().y};
+        // A thing set at a place goes by its own point; one that rides is stood on the place,
+        // its bottom at the place's middle; any other is laid with its middle on the place's.
+        Point to{where.centre().x + grab.x - from.centre().x,
+                 where.centre().y + grab.y - from.centre().y};
+        if (p.sign == Sign::AtPlace) to = spot.localToGlobal({0, 0});
+        if (p.sign == Sign::Rides) to.y = where.centre().y + grab.y - (from.y + from.h);
         std::vector<Point> path;
         for (int k = 1; k <= 10; ++k)
             path.push_back({(to.x - grab.x) * k / 10, (to.y - grab.y + lift) * k / 10});
+        for (int k = 0; k < p.hold; ++k) path.push_back(path.back());
         if (s.dragBy(thing, path)) {
             checking_ = true;
             waiting_ = 48;
         } else {
-            hidden_.push_back(thing);  // covered: another of its kind is taken next
+            // Covered: what lies on it is set aside, or else another of its kind is taken.
+            if (!setAside(s, thing)) hidden_.push_back(thing);
         }
     }
 
+    // A thing the child can carry that lies over this one is carried a little toward the middle
+    // of the screen.
+    bool setAside(Screen& s, const Clip& thing)
+    {
+        const Rect r = thing.bounds(Clip());
+        const Point at = r.centre();
+        Clip over;
+        for (int i = 0; i < 25 && !over; ++i) {
+            const Point p{r.x + r.w * (0.1 + 0.2 * (i % 5)), r.y + r.h * (0.1 + 0.2 * (i / 5))};
+            Clip top;
+            for (Clip c = s.stage().engine().hitTest(p); c; c = c.parent())
+                if (c.name().find("_drag_") != std::string::npos) top = c;
+            if (top && top != thing) over = top;
+        }
+        if (!over) return false;
+        const double by = at.x < s.width() / 2 ? s.width() / 4 : -s.width() / 4;
+        std::vector<Point> path;
+        for (int k = 1; k <= 8; ++k) path.push_back({by * k / 8, 0});
+        if (!s.dragBy(over, path)) return false;
+        waiting_ = 30;
+        return true;
+    }
+
     // A finger on the floor's own picture drags the floor sideways.
-    void pan(Screen& s, const Clip& floor, int way)
+    void pan(Screen& s, const Clip& floor, double by)
     {
         const auto kids = floor.children();
         if (kids.empty()) return;
         std::vector<Point> path;
-        for (int k = 1; k <= 6; ++k) path.push_back({way * 60.0 * k, 0});
+        for (int k = 1; k <= 6; ++k) path.push_back({by * k / 6, 0});
         s.dragBy(kids.front(), path);
         waiting_ = 4;
     }
@@ -270,7 +374,8 @@ class AirportPlayer : public Player
         Clip sign = nearest(floor, "sign_changebtn_", {s.width() / 2, s.height() / 2});
         if (!sign || !sign.visible()) return;
         Rect r = sign.bounds(Clip());
-        if (r.x < 0 || r.x + r.w > s.width()) return pan(s, floor, r.centre().x < 0 ? 1 : -1);
+        if (r.x < 0 || r.x + r.w > s.width())
+            return pan(s, floor, r.centre().x < 0 ? s.width() / 3 : -s.width() / 3);
         s.tap(sign);
         waiting_ = 24;
     }
@@ -306,6 +411,15 @@ class AirportPlayer : public Player
             case Sign::Rides:
                 worked = std::abs(moved_.localToGlobal({0, 0}).x - halfway_.x) > 10;
                 break;
+            case Sign::Chops: {
+                std::vector<Clip> foods;
+                collect(floor, "_chopable_", foods);
+                worked = std::any_of(foods.begin(), foods.end(), [&](const Clip& f) {
+                    auto l = f.frameLabel();
+                    return l && *l == p.seen;
+                });
+                break;
+            }
             case Sign::Floor:
                 worked = floor.name() == (p.floor == 1 ? "scene2" : "scene1");
                 break;
