@@ -36,7 +36,11 @@ using build::SymbolId;
 // the character's feet land. The row reaches up over the bricks by the room the character takes,
 // so that the rows the game stacks by their heights leave the character standing in view.
 constexpr double brickGap = 340, brickW = 320, brickH = 130, rowTop = -130;
-constexpr Rect brickInset{-brickW / 2 + 12, 10, brickW - 24, brickH - 24};
+// The three-type game's rows, as wide on the screen as the other game's, hang their first row a
+// character's height higher, under its banner: its bricks are lower and its rows reach up less,
+// so that at 21:9 a character on the first row keeps its head under the banner, and at 4:3 the
+// brick it waits on stays in view.
+constexpr double brickHThreeType = 80, rowTopThreeType = -118;
 
 // The character's feet are its origin: it lands with its origin on a brick's. Its bounds reach
 // below its feet, so that the game, which stands it up by the middle of its bounds, puts its feet
@@ -102,6 +106,10 @@ struct Scene
 
     SymbolId empty(Rect r) { return picture(mb, r, ""); }
 
+    double faceH() const { return threeType ? brickHThreeType : brickH; }
+    double roomAbove() const { return threeType ? -rowTopThreeType : -rowTop; }
+    Rect brickInset() const { return {-brickW / 2 + 12, 10, brickW - 24, faceH() - 24}; }
+
     // --- Bricks ---
     Color brickColour() const { return colourArg("brickFace", pal::rgb(0xFFB347)); }
     Color colourArg(std::string_view key, Color fallback) const
@@ -117,16 +125,17 @@ struct Scene
     // The brick's paper face, drawn again under its text so that it hides the star beneath.
     SymbolId brickPaper()
     {
-        return picture(mb, brickInset, rect(brickInset, 18, fill(pal::paper)));
+        return picture(mb, brickInset(), rect(brickInset(), 18, fill(pal::paper)));
     }
 
     SymbolId brickContent()
     {
-        const Rect box{-150, 14, 300, 100};
+        const Rect box = threeType ? Rect{-150, -6, 300, 92} : Rect{-150, 14, 300, 100};
         if (row.bricks == jumping::Bricks::Text) {
             ClipBuilder t = mb.clip();
             t.place(brickPaper());
-            t.place(kit::label(mb, "", 58, pal::ink, movie::Align::Centre, box, pal::paper),
+            t.place(kit::label(mb, "", threeType ? 55 : 58, pal::ink, movie::Align::Centre, box,
+                               pal::paper),
                     "txt1");
             return t;
         }
@@ -155,16 +164,18 @@ struct Scene
     // A brick: its origin at the middle of its top. A sparkle runs over it while it waits.
     SymbolId brick()
     {
-        const Rect face{-brickW / 2, 0, brickW, brickH};
+        const Rect face{-brickW / 2, 0, brickW, faceH()};
         const Color col = brickColour();
         std::string body =
             rect({face.x, face.y + 10, face.w, face.h}, 26, fill(darker(col, 0.25))) +
-            rect(face, 26, fill(col)) + rect(brickInset, 18, fill(pal::paper)) +
+            rect(face, 26, fill(col)) + rect(brickInset(), 18, fill(pal::paper)) +
             rect({face.x + 30, 16, face.w - 60, 10}, 5, fill(pal::rgb(0xFFFFFF, 150)));
         // A brick whose text has gone, the one the character stands on, wears a gold star.
-        const Point mid{0, brickInset.y + brickInset.h / 2};
-        body += path(polygon(starPoints(5, {mid.x, mid.y + 4}, 44, 21)), fill(pal::orange)) +
-                path(polygon(starPoints(5, mid, 44, 21)), fill(pal::sun));
+        const Point mid{0, brickInset().y + brickInset().h / 2};
+        const double star = faceH() / brickH;
+        body += path(polygon(starPoints(5, {mid.x, mid.y + 4}, 44 * star, 21 * star)),
+                     fill(pal::orange)) +
+                path(polygon(starPoints(5, mid, 44 * star, 21 * star)), fill(pal::sun));
         ClipBuilder b = mb.clip({}, 60);
         b.place(picture(mb, {face.x, face.y, face.w, face.h + 10}, body));
         b.place(brickContent(), "txt");
@@ -180,7 +191,7 @@ struct Scene
     SymbolId level(SymbolId b)
     {
         ClipBuilder r = mb.clip();
-        r.place(empty({-500, rowTop, 1000, brickH + 10 - rowTop}));
+        r.place(empty({-500, -roomAbove(), 1000, faceH() + 10 + roomAbove()}));
         int n = 0;
         for (double x : {-brickGap, 0.0, brickGap}) r.place(b, fmt::format("o{}", ++n), At(x, 0));
         return r;
@@ -304,9 +315,11 @@ struct Scene
 
     // Blocks 1 to 10 take their places from the middle outwards, so that the first N of them
     // are side by side whatever N; the game puts the panel a little right of the centre.
+    // The three-type banner keeps to the top of its bounds, clear of a character on the first row.
     SymbolId pallet()
     {
-        const double slot = 70, box = 64, mid = -100.0 / 3;
+        const double slot = 70, box = threeType ? 56 : 64, mid = -100.0 / 3;
+        const double boxY = threeType ? -22 : 14;
         ClipBuilder block = mb.clip({}, 2);
         const Rect face{-box / 2, -box / 2, box, box - 2};
         // The three-type game whitens the letters found on dark boxes; the other highlights the
@@ -317,22 +330,27 @@ struct Scene
                     {}, {}, 1, 1);
         block.place(picture(mb, lippedBounds(face, 6), lipped(face, 14, pal::sun, pal::orange, 6)),
                     {}, {}, 2, 2);
-        block.place(kit::label(mb, "", 42, threeType ? pal::lemon : pal::rgb(0x6A6888),
-                               movie::Align::Centre, {-box / 2, -box / 2 + 4, box, box - 8}, plain),
+        block.place(kit::label(mb, "", threeType ? 39 : 42,
+                               threeType ? pal::lemon : pal::rgb(0x6A6888), movie::Align::Centre,
+                               threeType ? Rect{-box / 2, -box / 2 - 4, box, box + 8}
+                                         : Rect{-box / 2, -box / 2 + 4, box, box - 8},
+                               plain),
                     "txt");
         block.stopAt(1).stopAt(2);
         ClipBuilder panel = mb.clip();
         for (int k = 1; k <= 10; ++k) {
             int idx = k % 2 == 0 ? k / 2 : -(k / 2);
-            panel.place(block, fmt::format("block{}", k), At(mid + idx * slot, 14));
+            panel.place(block, fmt::format("block{}", k), At(mid + idx * slot, boxY));
         }
         ClipBuilder p = mb.clip({}, 2);
-        p.place(empty({-420, -50, 840, 100}), {}, {}, 1, 2);
+        // The three-type banner's bounds begin where its board's shade does.
+        p.place(threeType ? empty({-420, -66, 840, 116}) : empty({-420, -50, 840, 100}), {}, {}, 1,
+                2);
         if (threeType) {
-            const Rect board{-380, -34, 760, 56};
-            p.place(picture(mb, lippedBounds(board), lipped(board, 24, pal::paper, pal::paperLip)),
+            const Rect board{-380, -50, 760, 54};
+            p.place(picture(mb, lippedBounds(board), lipped(board, 22, pal::paper, pal::paperLip)),
                     {}, {}, 1, 1);
-            p.place(kit::label(mb, "", 44, pal::ink, movie::Align::Centre, {-370, -32, 740, 52}),
+            p.place(kit::label(mb, "", 38, pal::ink, movie::Align::Centre, {-370, -54, 740, 62}),
                     "txt", {}, 1, 1);
         } else {
             // Where the spelling game keeps the word it asks about, out of sight.
