@@ -34,21 +34,23 @@ using build::SymbolId;
 
 // Row units: a row is 1000 wide and its bricks stand at -340, 0 and 340, their tops at y 0, where
 // the character's feet land. The row reaches up over the bricks by the room the character takes,
-// so that the rows the game stacks by their heights leave the character standing in view.
-constexpr double brickGap = 340, brickW = 320, brickH = 130, rowTop = -130;
-// The three-type game's rows, as wide on the screen as the other game's, hang their first row a
-// character's height higher, under its banner: its bricks are lower and its rows reach up less,
-// so that at 21:9 a character on the first row keeps its head under the banner, and at 4:3 the
-// brick it waits on stays in view.
+// so that the rows the game stacks by their heights leave the character standing in view. The
+// rows are as wide as a share of the screen's width while the climb goes by shares of its
+// height, so a row's height in units is what sets both where a character stands between jumps,
+// low on a 4:3 screen, and where it lands, high on a 21:9 one. The bricks are low slabs under a
+// tall room: at 4:3 the brick a character waits on stays in view, and at 21:9 a character that
+// has landed keeps its head under the bar.
+constexpr double brickGap = 340, brickW = 320, brickH = 84, rowTop = -176;
+// The three-type game hangs its first row a character's height higher, under its banner: its
+// bricks are lower still and its rows reach up less.
 constexpr double brickHThreeType = 80, rowTopThreeType = -118;
 
 // The character's feet are its origin: it lands with its origin on a brick's. Its bounds reach
 // below its feet, so that the game, which stands it up by the middle of its bounds, puts its feet
-// on the grass: a third of the monster's height, so that it fills three quarters of its bounds.
-// The three-type game hangs its first row a character's height higher, under its banner: there
-// the bounds reach further down and the monster stands a little smaller, so that on that row at
-// 21:9 its head stays on the screen.
-constexpr double figure = 300, below = figure / 3, belowThreeType = figure * 0.77;
+// on the grass, and so that its head stays under the bar where it lands: the monster fills about
+// two thirds of its bounds. The three-type game hangs its first row a character's height higher,
+// under its banner: there the bounds reach further down and the monster stands a little smaller.
+constexpr double figure = 300, below = figure * 0.54, belowThreeType = figure * 0.77;
 
 const jumping::Activity& rowOf(const Activity& a)
 {
@@ -130,12 +132,11 @@ struct Scene
 
     SymbolId brickContent()
     {
-        const Rect box = threeType ? Rect{-150, -6, 300, 92} : Rect{-150, 14, 300, 100};
+        const Rect box = threeType ? Rect{-150, -6, 300, 92} : Rect{-150, -4, 300, 92};
         if (row.bricks == jumping::Bricks::Text) {
             ClipBuilder t = mb.clip();
             t.place(brickPaper());
-            t.place(kit::label(mb, "", threeType ? 55 : 58, pal::ink, movie::Align::Centre, box,
-                               pal::paper),
+            t.place(kit::label(mb, "", 55, pal::ink, movie::Align::Centre, box, pal::paper),
                     "txt1");
             return t;
         }
@@ -145,7 +146,7 @@ struct Scene
         for (size_t i = 0; i < names.size(); ++i) {
             const int f = int(i) + 1;
             t.label(f, names[i]).stopAt(f);
-            t.place(brickPicture(names[i]), {}, At(0, 64), f, f);
+            t.place(brickPicture(names[i]), {}, At(0, faceH() / 2), f, f);
         }
         t.place(kit::label(mb, "", 40, pal::ink, movie::Align::Centre, box, pal::paper), "txt1",
                 At(0, 0).fade(0));
@@ -154,10 +155,10 @@ struct Scene
 
     SymbolId brickPicture(const std::string& name)
     {
-        if (a.game->attr("TYPE") == "Shapes") return kit::planeShape(mb, name, pal::blue, 100);
+        if (a.game->attr("TYPE") == "Shapes") return kit::planeShape(mb, name, pal::blue, 64);
         // A fraction written as its numbers.
         auto [n, d] = fractionParts(name);
-        return kit::label(mb, fmt::format("{}/{}", n, d), 66, pal::ink, movie::Align::Centre,
+        return kit::label(mb, fmt::format("{}/{}", n, d), 53, pal::ink, movie::Align::Centre,
                           {-140, -44, 280, 88});
     }
 
@@ -201,9 +202,9 @@ struct Scene
     SymbolId sign()
     {
         ClipBuilder num = mb.clip();
-        // The three-type monster stands smaller in its bounds: its sign is drawn larger to read as
-        // large on the screen.
-        const double k = threeType ? (figure + belowThreeType) / (figure + below) : 1;
+        // The monster stands smaller than its bounds: its sign is drawn larger, to read as large
+        // on the screen as that of a monster filling three quarters of its bounds.
+        const double k = (figure + (threeType ? belowThreeType : below)) / (figure * 4 / 3);
         if (threeType && row.type != "number") {
             // A word needs a wide board: held at the feet, over the blank brick, clear of the face.
             const Rect board{-300, 24, 600, 150};
