@@ -40,7 +40,7 @@ using build::SymbolId;
 // low on a 4:3 screen, and where it lands, high on a 21:9 one. The bricks are low slabs under a
 // tall room: at 4:3 the brick a character waits on stays in view, and at 21:9 a character that
 // has landed keeps its head under the bar.
-constexpr double brickGap = 340, brickW = 320, brickH = 84, rowTop = -176;
+constexpr double brickGap = 340, brickW = 320, brickH = 70, rowTop = -190;
 // The three-type game hangs its first row a character's height higher, under its banner: its
 // bricks are lower still and its rows reach up less.
 constexpr double brickHThreeType = 80, rowTopThreeType = -118;
@@ -155,7 +155,7 @@ struct Scene
 
     SymbolId brickPicture(const std::string& name)
     {
-        if (a.game->attr("TYPE") == "Shapes") return kit::planeShape(mb, name, pal::blue, 64);
+        if (a.game->attr("TYPE") == "Shapes") return kit::planeShape(mb, name, pal::blue, 60);
         // A fraction written as its numbers.
         auto [n, d] = fractionParts(name);
         return kit::label(mb, fmt::format("{}/{}", n, d), 53, pal::ink, movie::Align::Centre,
@@ -173,7 +173,7 @@ struct Scene
             rect({face.x + 30, 16, face.w - 60, 10}, 5, fill(pal::rgb(0xFFFFFF, 150)));
         // A brick whose text has gone, the one the character stands on, wears a gold star.
         const Point mid{0, brickInset().y + brickInset().h / 2};
-        const double star = faceH() / brickH;
+        const double star = faceH() / 130;
         body += path(polygon(starPoints(5, {mid.x, mid.y + 4}, 44 * star, 21 * star)),
                      fill(pal::orange)) +
                 path(polygon(starPoints(5, mid, 44 * star, 21 * star)), fill(pal::sun));
