@@ -134,7 +134,8 @@ void VerticalJumpingScene::fadeBirds() const
     if (birdsBelow_ <= 0) return;
     for (auto& b : birdArr) {
         const Rect r = b.bounds(engine_.stage());
-        b.setAlpha(std::clamp((r.y - birdsBelow_) / std::max(r.h, 1.0), 0.0, 1.0));
+        // Whole below the bar, gone before a quarter of it is under it.
+        b.setAlpha(std::clamp(1 + (r.y - birdsBelow_) / std::max(r.h / 4, 1.0), 0.0, 1.0));
     }
 }
 

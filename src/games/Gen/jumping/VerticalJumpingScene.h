@@ -48,7 +48,7 @@ class VerticalJumpingScene
     void hideFartherRow();
 
     // A bar across the top of the screen down to the screen y `y`: a bird fades in as it comes
-    // out from under it, so that none is seen cut in half by the bar while the scene scrolls.
+    // out from under it, so that none is seen cut by the bar while the scene scrolls.
     void keepBirdsBelow(double y);
 
     // Once a frame: the birds rewind and fade in below the bar, the ground below the screen goes, a
