@@ -7,6 +7,7 @@
 #include "games/base/game_base.h"
 #include "platform/audio.h"
 #include "platform/files.h"
+#include "shell/main_doc.h"
 
 namespace rz::play {
 
@@ -198,10 +199,8 @@ bool Session::start(std::string* why)
         tearDown();
     });
     // The shell plays the celebration of a game that asks for it, then goes on as at its end.
-    engine_->on(games::finalConfetti, owner_, [this] {
-        ++ends_;
-        tearDown();
-    });
+    loadFinalConfetti();
+    engine_->on(games::finalConfetti, owner_, [this] { playFinalConfetti(); });
     baseline_ = engine_->live();
     engine_->stage().addChild(movie_.root());
     engine_->stage().addChild(home_);
@@ -229,6 +228,41 @@ void Session::loadMainLibrary()
     if (!fs::exists(mainMovie)) return;
     MovieResult m = engine_->loadMovieNow(mainMovie);
     if (m.error.empty()) engine_->setLibrary(m.movie);
+}
+
+// The shell's own celebration, on the stage from the start and hidden, as the shell keeps it.
+void Session::loadFinalConfetti()
+{
+    fs::path path = opt_.appDir / std::string(shell::finalConfettiMoviePath);
+    if (!fs::exists(path)) return;
+    MovieResult m = engine_->loadMovieNow(path);
+    Clip clip = m.error.empty() ? m.movie.root().find("finalconfetti") : Clip();
+    if (!clip) return;
+    confettiMovie_ = m.movie;
+    engine_->stage().addChild(confettiMovie_.root());
+    scalingheight(clip, 1.01, Engine::H);
+    clip.moveTo({opt_.width / 2, Engine::H / 2});
+    clip.gotoAndStop(1);
+    clip.hide();
+    finalconfetti_ = clip;
+}
+
+// Over the game's last picture, under its home button; the game ends when the celebration does.
+void Session::playFinalConfetti()
+{
+    if (!finalconfetti_) {
+        ++ends_;
+        tearDown();
+        return;
+    }
+    confettiMovie_.root().raise();
+    if (home_) home_.raise();
+    finalconfetti_.show();
+    finalconfetti_.gotoAndPlay(1);
+    finalconfetti_.onLastFrame(owner_, [this] {
+        ++ends_;
+        tearDown();
+    });
 }
 
 // The song scene from the downloaded pack, with the song records the shell reads at start-up and
@@ -270,6 +304,11 @@ void Session::tearDown()
         song_->unloadNR();
         engine_->stopAllSounds();
         return;
+    }
+    if (finalconfetti_) {
+        finalconfetti_.clearFrameScript(finalconfetti_.totalFrames());
+        finalconfetti_.gotoAndStop(1);
+        finalconfetti_.hide();
     }
     if (!game_) return;
     // The shell tears the game down inside its end event; the object goes at the turn's end.

@@ -68,6 +68,8 @@ class Session
 
   private:
     void loadMainLibrary();
+    void loadFinalConfetti();
+    void playFinalConfetti();
     bool startSong();
     bool songRunning() const { return song_ && song_->rhymeClip(); }
 
@@ -77,7 +79,8 @@ class Session
     std::unique_ptr<Engine> engine_;
     Owner owner_;
     std::unique_ptr<games::Game> game_, dying_;
-    Movie movie_;
+    Movie movie_, confettiMovie_;
+    Clip finalconfetti_;
     Clip home_;
     std::optional<XmlElement> gameElement_;
     int ends_ = 0;

@@ -74,6 +74,8 @@ void K_VerticalJumping::setUpScene()
     scalingheight(panel, 0.1);
     placing(panel, pallet.x() + pallet.width() / 1.8, pallet.y());
     scene_.stackBackgrounds();
+    const Rect banner = pallet.bounds(engine().stage());
+    scene_.keepBirdsBelow(banner.y + banner.h);
     placing(player, 0, H / 2 - player.height() / 2);
     player.raise();
     scalingheight(NumChangeStar, 0.01);

@@ -34,17 +34,23 @@ using build::SymbolId;
 
 // Row units: a row is 1000 wide and its bricks stand at -340, 0 and 340, their tops at y 0, where
 // the character's feet land. The row reaches up over the bricks by the room the character takes,
-// so that the rows the game stacks by their heights leave the character standing in view.
-constexpr double brickGap = 340, brickW = 320, brickH = 130, rowTop = -130;
-constexpr Rect brickInset{-brickW / 2 + 12, 10, brickW - 24, brickH - 24};
+// so that the rows the game stacks by their heights leave the character standing in view. The
+// rows are as wide as a share of the screen's width while the climb goes by shares of its
+// height, so a row's height in units is what sets both where a character stands between jumps,
+// low on a 4:3 screen, and where it lands, high on a 21:9 one. The bricks are low slabs under a
+// tall room: at 4:3 the brick a character waits on stays in view, and at 21:9 a character that
+// has landed keeps its head under the bar.
+constexpr double brickGap = 340, brickW = 320, brickH = 70, rowTop = -190;
+// The three-type game hangs its first row a character's height higher, under its banner: its
+// bricks are lower still and its rows reach up less.
+constexpr double brickHThreeType = 80, rowTopThreeType = -118;
 
 // The character's feet are its origin: it lands with its origin on a brick's. Its bounds reach
 // below its feet, so that the game, which stands it up by the middle of its bounds, puts its feet
-// on the grass: a third of the monster's height, so that it fills three quarters of its bounds.
-// The three-type game hangs its first row a character's height higher, under its banner: there
-// the bounds reach further down and the monster stands a little smaller, so that on that row at
-// 21:9 its head stays on the screen.
-constexpr double figure = 300, below = figure / 3, belowThreeType = figure * 0.77;
+// on the grass, and so that its head stays under the bar where it lands: the monster fills about
+// two thirds of its bounds. The three-type game hangs its first row a character's height higher,
+// under its banner: there the bounds reach further down and the monster stands a little smaller.
+constexpr double figure = 300, below = figure * 0.54, belowThreeType = figure * 0.77;
 
 const jumping::Activity& rowOf(const Activity& a)
 {
@@ -102,6 +108,10 @@ struct Scene
 
     SymbolId empty(Rect r) { return picture(mb, r, ""); }
 
+    double faceH() const { return threeType ? brickHThreeType : brickH; }
+    double roomAbove() const { return threeType ? -rowTopThreeType : -rowTop; }
+    Rect brickInset() const { return {-brickW / 2 + 12, 10, brickW - 24, faceH() - 24}; }
+
     // --- Bricks ---
     Color brickColour() const { return colourArg("brickFace", pal::rgb(0xFFB347)); }
     Color colourArg(std::string_view key, Color fallback) const
@@ -117,16 +127,16 @@ struct Scene
     // The brick's paper face, drawn again under its text so that it hides the star beneath.
     SymbolId brickPaper()
     {
-        return picture(mb, brickInset, rect(brickInset, 18, fill(pal::paper)));
+        return picture(mb, brickInset(), rect(brickInset(), 18, fill(pal::paper)));
     }
 
     SymbolId brickContent()
     {
-        const Rect box{-150, 14, 300, 100};
+        const Rect box = threeType ? Rect{-150, -6, 300, 92} : Rect{-150, -4, 300, 92};
         if (row.bricks == jumping::Bricks::Text) {
             ClipBuilder t = mb.clip();
             t.place(brickPaper());
-            t.place(kit::label(mb, "", 58, pal::ink, movie::Align::Centre, box, pal::paper),
+            t.place(kit::label(mb, "", 55, pal::ink, movie::Align::Centre, box, pal::paper),
                     "txt1");
             return t;
         }
@@ -136,7 +146,7 @@ struct Scene
         for (size_t i = 0; i < names.size(); ++i) {
             const int f = int(i) + 1;
             t.label(f, names[i]).stopAt(f);
-            t.place(brickPicture(names[i]), {}, At(0, 64), f, f);
+            t.place(brickPicture(names[i]), {}, At(0, faceH() / 2), f, f);
         }
         t.place(kit::label(mb, "", 40, pal::ink, movie::Align::Centre, box, pal::paper), "txt1",
                 At(0, 0).fade(0));
@@ -145,26 +155,28 @@ struct Scene
 
     SymbolId brickPicture(const std::string& name)
     {
-        if (a.game->attr("TYPE") == "Shapes") return kit::planeShape(mb, name, pal::blue, 100);
+        if (a.game->attr("TYPE") == "Shapes") return kit::planeShape(mb, name, pal::blue, 60);
         // A fraction written as its numbers.
         auto [n, d] = fractionParts(name);
-        return kit::label(mb, fmt::format("{}/{}", n, d), 66, pal::ink, movie::Align::Centre,
+        return kit::label(mb, fmt::format("{}/{}", n, d), 53, pal::ink, movie::Align::Centre,
                           {-140, -44, 280, 88});
     }
 
     // A brick: its origin at the middle of its top. A sparkle runs over it while it waits.
     SymbolId brick()
     {
-        const Rect face{-brickW / 2, 0, brickW, brickH};
+        const Rect face{-brickW / 2, 0, brickW, faceH()};
         const Color col = brickColour();
         std::string body =
             rect({face.x, face.y + 10, face.w, face.h}, 26, fill(darker(col, 0.25))) +
-            rect(face, 26, fill(col)) + rect(brickInset, 18, fill(pal::paper)) +
+            rect(face, 26, fill(col)) + rect(brickInset(), 18, fill(pal::paper)) +
             rect({face.x + 30, 16, face.w - 60, 10}, 5, fill(pal::rgb(0xFFFFFF, 150)));
         // A brick whose text has gone, the one the character stands on, wears a gold star.
-        const Point mid{0, brickInset.y + brickInset.h / 2};
-        body += path(polygon(starPoints(5, {mid.x, mid.y + 4}, 44, 21)), fill(pal::orange)) +
-                path(polygon(starPoints(5, mid, 44, 21)), fill(pal::sun));
+        const Point mid{0, brickInset().y + brickInset().h / 2};
+        const double star = faceH() / 130;
+        body += path(polygon(starPoints(5, {mid.x, mid.y + 4}, 44 * star, 21 * star)),
+                     fill(pal::orange)) +
+                path(polygon(starPoints(5, mid, 44 * star, 21 * star)), fill(pal::sun));
         ClipBuilder b = mb.clip({}, 60);
         b.place(picture(mb, {face.x, face.y, face.w, face.h + 10}, body));
         b.place(brickContent(), "txt");
@@ -180,7 +192,7 @@ struct Scene
     SymbolId level(SymbolId b)
     {
         ClipBuilder r = mb.clip();
-        r.place(empty({-500, rowTop, 1000, brickH + 10 - rowTop}));
+        r.place(empty({-500, -roomAbove(), 1000, faceH() + 10 + roomAbove()}));
         int n = 0;
         for (double x : {-brickGap, 0.0, brickGap}) r.place(b, fmt::format("o{}", ++n), At(x, 0));
         return r;
@@ -190,9 +202,9 @@ struct Scene
     SymbolId sign()
     {
         ClipBuilder num = mb.clip();
-        // The three-type monster stands smaller in its bounds: its sign is drawn larger to read as
-        // large on the screen.
-        const double k = threeType ? (figure + belowThreeType) / (figure + below) : 1;
+        // The monster stands smaller than its bounds: its sign is drawn larger, to read as large
+        // on the screen as that of a monster filling three quarters of its bounds.
+        const double k = (figure + (threeType ? belowThreeType : below)) / (figure * 4 / 3);
         if (threeType && row.type != "number") {
             // A word needs a wide board: held at the feet, over the blank brick, clear of the face.
             const Rect board{-300, 24, 600, 150};
@@ -304,9 +316,11 @@ struct Scene
 
     // Blocks 1 to 10 take their places from the middle outwards, so that the first N of them
     // are side by side whatever N; the game puts the panel a little right of the centre.
+    // The three-type banner keeps to the top of its bounds, clear of a character on the first row.
     SymbolId pallet()
     {
-        const double slot = 70, box = 64, mid = -100.0 / 3;
+        const double slot = 70, box = threeType ? 56 : 64, mid = -100.0 / 3;
+        const double boxY = threeType ? -22 : 14;
         ClipBuilder block = mb.clip({}, 2);
         const Rect face{-box / 2, -box / 2, box, box - 2};
         // The three-type game whitens the letters found on dark boxes; the other highlights the
@@ -317,22 +331,27 @@ struct Scene
                     {}, {}, 1, 1);
         block.place(picture(mb, lippedBounds(face, 6), lipped(face, 14, pal::sun, pal::orange, 6)),
                     {}, {}, 2, 2);
-        block.place(kit::label(mb, "", 42, threeType ? pal::lemon : pal::rgb(0x6A6888),
-                               movie::Align::Centre, {-box / 2, -box / 2 + 4, box, box - 8}, plain),
+        block.place(kit::label(mb, "", threeType ? 39 : 42,
+                               threeType ? pal::lemon : pal::rgb(0x6A6888), movie::Align::Centre,
+                               threeType ? Rect{-box / 2, -box / 2 - 4, box, box + 8}
+                                         : Rect{-box / 2, -box / 2 + 4, box, box - 8},
+                               plain),
                     "txt");
         block.stopAt(1).stopAt(2);
         ClipBuilder panel = mb.clip();
         for (int k = 1; k <= 10; ++k) {
             int idx = k % 2 == 0 ? k / 2 : -(k / 2);
-            panel.place(block, fmt::format("block{}", k), At(mid + idx * slot, 14));
+            panel.place(block, fmt::format("block{}", k), At(mid + idx * slot, boxY));
         }
         ClipBuilder p = mb.clip({}, 2);
-        p.place(empty({-420, -50, 840, 100}), {}, {}, 1, 2);
+        // The three-type banner's bounds begin where its board's shade does.
+        p.place(threeType ? empty({-420, -66, 840, 116}) : empty({-420, -50, 840, 100}), {}, {}, 1,
+                2);
         if (threeType) {
-            const Rect board{-380, -34, 760, 56};
-            p.place(picture(mb, lippedBounds(board), lipped(board, 24, pal::paper, pal::paperLip)),
+            const Rect board{-380, -50, 760, 54};
+            p.place(picture(mb, lippedBounds(board), lipped(board, 22, pal::paper, pal::paperLip)),
                     {}, {}, 1, 1);
-            p.place(kit::label(mb, "", 44, pal::ink, movie::Align::Centre, {-370, -32, 740, 52}),
+            p.place(kit::label(mb, "", 38, pal::ink, movie::Align::Centre, {-370, -54, 740, 62}),
                     "txt", {}, 1, 1);
         } else {
             // Where the spelling game keeps the word it asks about, out of sight.

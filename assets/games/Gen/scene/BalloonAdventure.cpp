@@ -15,6 +15,7 @@
 #include "games/base/helpers.h"
 #include "games/base/sounds.h"
 #include "kit/kit.h"
+#include "kit/scenery.h"
 #include "kit/svg.h"
 
 namespace rz::content {
@@ -64,24 +65,34 @@ constexpr Thing nonLivingThings[] = {{"chair", "chair"},
                                      {"house", "house"},
                                      {"spoon", "spoon"}};
 
+// What stands on the far ground of a scene that rises through the sky.
+enum class Land
+{
+    Meadow,
+    Jungle,
+    Seaside,
+    Towers
+};
+
 // One scenery, by the music that goes with it.
 struct Scenery
 {
     std::string_view music, tune;
     Color skyTop, skyLow, far, near;
     bool town;  // houses, trees and fences as decor layers over the panels
+    Land land;
 };
 constexpr Scenery sceneries[] = {
     {"Gr1Bg39.mp3", "Counting Crickets", pal::rgb(0x6EC3F0), pal::rgb(0xCDEBFA), pal::rgb(0x9CD27A),
-     pal::rgb(0x5DAE4B), false},
+     pal::rgb(0x5DAE4B), false, Land::Meadow},
     {"Gr1Bg35.mp3", "Sunny Meadow", pal::rgb(0x7CC6EE), pal::rgb(0xD8F0FB), pal::rgb(0xA8D08D),
-     pal::rgb(0x6BB85A), true},
+     pal::rgb(0x6BB85A), true, Land::Meadow},
     {"Gr1Bg38.mp3", "Jungle Hop", pal::rgb(0xF6B26B), pal::rgb(0xFDE7C2), pal::rgb(0xE0B070),
-     pal::rgb(0xC98B45), false},
+     pal::rgb(0xC98B45), false, Land::Jungle},
     {"Gr1Bg36.mp3", "Bubble Bounce", pal::rgb(0x58B7E8), pal::rgb(0xC7E9F8), pal::rgb(0x3A9AD9),
-     pal::rgb(0xF1D7A0), false},
+     pal::rgb(0xF1D7A0), false, Land::Seaside},
     {"Gr1Bg37.mp3", "Far Away Places", pal::rgb(0x7E6BC4), pal::rgb(0xF6C1C9), pal::rgb(0x9B7FC1),
-     pal::rgb(0x6E5AA8), false},
+     pal::rgb(0x6E5AA8), false, Land::Towers},
 };
 
 const Scenery& sceneryFor(std::string_view music)
@@ -131,17 +142,7 @@ struct Adventure
         const double l = -panelW / 2, t = -panelH / 2;
         const Rect r{l, t, panelW, panelH};
         std::string body;
-        if (down) {
-            // Sky alone, one colour top to bottom, so that panels stack without a seam.
-            body = svg::rect(r, 0, svg::fill(look.skyLow));
-            for (auto [x, y, s] : {std::tuple{-700.0, -250.0, 1.0},
-                                   {-150.0, 60.0, 1.3},
-                                   {420.0, -160.0, 0.9},
-                                   {760.0, 210.0, 1.1},
-                                   {-520.0, 270.0, 0.8}})
-                body += cloud(x, y, s);
-            return svg::picture(mb, r, body);
-        }
+        if (down) return airPanel(r);
         std::string defs = svg::linear("sky", {{0, look.skyTop}, {1, look.skyLow}});
         body = svg::rect(r, 0, svg::fill("sky"));
         for (auto [x, y, s] :
@@ -150,6 +151,178 @@ struct Adventure
         body += svg::path(hills(170, 34, 3, 0), svg::fill(look.far));
         body += svg::path(hills(260, 18, 5, 0.25), svg::fill(look.near));
         return svg::picture(mb, r, body, defs);
+    }
+
+    // --- Rising through the sky ---
+
+    // A panel of open air that the friend rises through: clouds, flocks of birds and far
+    // balloons on nothing, so that the panels stack without a seam over the land behind them.
+    SymbolId airPanel(Rect r)
+    {
+        svg::Scatter rnd(uint32_t(look.land) * 7 + 3);
+        std::string body;
+        for (auto [x, y, w] : {std::tuple{-720.0, -250.0, 230.0},
+                               {-260.0, -330.0, 170.0},
+                               {80.0, 40.0, 260.0},
+                               {560.0, -170.0, 210.0},
+                               {820.0, 200.0, 180.0},
+                               {-560.0, 240.0, 200.0}})
+            body += kit::scenery::cloud({x, y}, w);
+        const Color birds[] = {pal::rgb(0x5B4A8C), pal::rgb(0x3F6FB5), pal::rgb(0x7A4E9C)};
+        for (auto [x, y] : {std::pair{-450.0, -120.0}, {300.0, -300.0}, {640.0, 60.0}}) {
+            for (int k = 0; k < 3; ++k)
+                body += flyingBird({x + k * 46 + rnd(-6, 6), y + (k == 1 ? -22 : 0) + rnd(-5, 5)},
+                                   rnd(16, 22), birds[size_t(k)]);
+        }
+        const Color far[] = {pal::teal, pal::coral, pal::sun};
+        int n = 0;
+        for (auto [x, y] : {std::pair{-820.0, -40.0}, {-60.0, -230.0}, {420.0, 280.0}})
+            body += farBalloon({x, y}, rnd(22, 30), far[size_t(n++)]);
+        return svg::picture(mb, r, body);
+    }
+
+    static std::string flyingBird(Point c, double span, Color colour)
+    {
+        return svg::path(
+            fmt::format("M{} {}Q{} {} {} {}Q{} {} {} {}", svg::num(c.x - span), svg::num(c.y),
+                        svg::num(c.x - span / 2), svg::num(c.y - span * 0.6), svg::num(c.x),
+                        svg::num(c.y), svg::num(c.x + span / 2), svg::num(c.y - span * 0.6),
+                        svg::num(c.x + span), svg::num(c.y)),
+            svg::stroke(colour, span * 0.22));
+    }
+
+    static std::string farBalloon(Point c, double rad, Color colour)
+    {
+        return svg::line({c.x - rad * 0.3, c.y + rad * 0.9}, {c.x - rad * 0.2, c.y + rad * 1.5},
+                         pal::woodLip, 2.5) +
+               svg::line({c.x + rad * 0.3, c.y + rad * 0.9}, {c.x + rad * 0.2, c.y + rad * 1.5},
+                         pal::woodLip, 2.5) +
+               svg::ellipse(c, rad, rad * 1.15, svg::fill(colour)) +
+               svg::ellipse(c, rad * 0.4, rad * 1.15, svg::fill(svg::lighter(colour, 0.35))) +
+               svg::rect({c.x - rad * 0.28, c.y + rad * 1.45, rad * 0.56, rad * 0.4}, 3,
+                         svg::fill(pal::wood));
+    }
+
+    // A kite high over the land, its string running down behind the hills and its tail waving.
+    static std::string kite(Point c, double size, Color colour, double lean)
+    {
+        const double h = size, w = size * 0.7;
+        std::string s =
+            svg::path(fmt::format("M{} {}Q{} {} {} {}", svg::num(c.x), svg::num(c.y + h * 0.6),
+                                  svg::num(c.x + lean * 0.4), svg::num(c.y + h * 3),
+                                  svg::num(c.x + lean), svg::num(c.y + h * 6)),
+                      svg::stroke(pal::rgb(0xFFFFFF, 200), 2.5));
+        std::string tail = fmt::format("M{} {}", svg::num(c.x), svg::num(c.y + h * 0.6));
+        for (int k = 1; k <= 4; ++k)
+            tail += fmt::format("Q{} {} {} {}", svg::num(c.x + (k % 2 ? -18 : 18)),
+                                svg::num(c.y + h * 0.6 + k * 22 - 11), svg::num(c.x),
+                                svg::num(c.y + h * 0.6 + k * 22));
+        s += svg::path(tail, svg::stroke(svg::darker(colour, 0.2), 3));
+        for (int k = 1; k <= 4; ++k)
+            s += svg::path(svg::polygon({{c.x - 7, c.y + h * 0.6 + k * 22 - 4},
+                                         {c.x + 7, c.y + h * 0.6 + k * 22 + 4},
+                                         {c.x + 7, c.y + h * 0.6 + k * 22 - 4},
+                                         {c.x - 7, c.y + h * 0.6 + k * 22 + 4}}),
+                           svg::fill(k % 2 ? pal::sun : pal::white));
+        s += svg::path(svg::polygon({{c.x, c.y - h * 0.4},
+                                     {c.x + w / 2, c.y},
+                                     {c.x, c.y + h * 0.6},
+                                     {c.x - w / 2, c.y}}),
+                       svg::fill(colour));
+        s += svg::path(svg::polygon({{c.x, c.y - h * 0.4}, {c.x + w / 2, c.y}, {c.x, c.y}}),
+                       svg::fill(svg::lighter(colour, 0.3)));
+        s += svg::path(svg::polygon({{c.x, c.y + h * 0.6}, {c.x - w / 2, c.y}, {c.x, c.y}}),
+                       svg::fill(svg::darker(colour, 0.15)));
+        return s;
+    }
+
+    // The land far below the rising friend, which stays where it is while the air goes by: the
+    // sky, the sun, far hills with what the music's scenery has on them, and kites over them.
+    SymbolId farLand()
+    {
+        namespace sc = kit::scenery;
+        const double l = -panelW / 2, t = -panelH / 2;
+        const Rect r{l, t, panelW, panelH};
+        std::string defs = svg::linear("sky", {{0, look.skyTop}, {1, look.skyLow}});
+        std::string body = svg::rect(r, 0, svg::fill("sky"));
+        body += sc::sun({560, -200}, 78);
+        svg::Scatter rnd(17);
+        body += svg::path(hills(200, 40, 3, 0.1), svg::fill(svg::lighter(look.far, 0.35)));
+        switch (look.land) {
+            case Land::Towers:
+                body += sc::mountain({-560, 120}, 520, 260, svg::lighter(look.far, 0.2), true);
+                body += sc::mountain({-160, 150}, 440, 220, svg::lighter(look.far, 0.1), true);
+                body += townSkyline(235, true);
+                break;
+            case Land::Jungle:
+                for (int i = 0; i < 9; ++i)
+                    body += sc::palm({l + 140 + i * 200 + rnd(-30, 30), 270}, rnd(130, 170),
+                                     rnd(-30, 30));
+                body += townSkyline(265, false);
+                break;
+            case Land::Seaside:
+                body += svg::rect({l, 210, panelW, 80}, 0, svg::fill(look.far));
+                for (auto [x, y] : {std::pair{-500.0, 238.0}, {120.0, 228.0}, {700.0, 242.0}})
+                    body += sailboat({x, y});
+                break;
+            case Land::Meadow:
+                body += townSkyline(250, false);
+                break;
+        }
+        body += svg::path(hills(300, 24, 5, 0.35), svg::fill(look.near));
+        for (int i = 0; i < 14; ++i)
+            body +=
+                look.land == Land::Seaside
+                    ? sc::flower({l + 60 + i * 130 + rnd(-20, 20), rnd(330, 370)}, 7, pal::white)
+                    : sc::tree({l + 70 + i * 130 + rnd(-25, 25), rnd(340, 372)}, rnd(70, 95),
+                               svg::darker(look.near, 0.12));
+        for (auto [x, y, colour, lean] : {std::tuple{-330.0, -190.0, pal::coral, 60.0},
+                                          {140.0, -90.0, pal::teal, -50.0},
+                                          {420.0, 20.0, pal::pink, 40.0}})
+            body += kite({x, y}, 64, colour, lean);
+        return svg::picture(mb, r, body, defs);
+    }
+
+    // A far town along the hills: houses of many colours, with towers and domes for the places
+    // far away.
+    std::string townSkyline(double base, bool towers)
+    {
+        namespace sc = kit::scenery;
+        const Color walls[] = {pal::rgb(0xFFF1DC), pal::rgb(0xF7D9C4), pal::rgb(0xE8E0F5),
+                               pal::rgb(0xFCE8B2)};
+        const Color roofs[] = {pal::coral, pal::rgb(0x7E6BC4), pal::rgb(0xE58A4E), pal::teal};
+        std::string s;
+        for (int i = 0; i < 7; ++i) {
+            const double x = 40 + i * 95;
+            s += sc::house({x, base - (i % 3) * 6}, 80, 90 + (i % 2) * 20, walls[size_t(i % 4)],
+                           roofs[size_t((i + 1) % 4)]);
+        }
+        if (towers) {
+            for (double x : {250.0, 560.0}) {
+                s += svg::rect({x - 24, base - 190, 48, 190}, 6, svg::fill(pal::rgb(0xFFF1DC)));
+                s += svg::circle({x, base - 190}, 34, svg::fill(pal::rgb(0xF2A65A)));
+                s += svg::rect({x - 3, base - 250, 6, 36}, 2, svg::fill(pal::rgb(0xF2A65A)));
+                for (int k = 0; k < 3; ++k)
+                    s += svg::rect({x - 8, base - 150 + k * 45, 16, 24}, 8,
+                                   svg::fill(pal::rgb(0x6E5AA8)));
+            }
+        }
+        return s;
+    }
+
+    static std::string sailboat(Point c)
+    {
+        return svg::path(fmt::format("M{} {}L{} {}L{} {}L{} {}Z", svg::num(c.x - 60), svg::num(c.y),
+                                     svg::num(c.x + 60), svg::num(c.y), svg::num(c.x + 42),
+                                     svg::num(c.y + 22), svg::num(c.x - 42), svg::num(c.y + 22)),
+                         svg::fill(pal::coral)) +
+               svg::rect({c.x - 3, c.y - 110, 6, 110}, 2, svg::fill(pal::woodLip)) +
+               svg::path(
+                   svg::polygon({{c.x + 6, c.y - 104}, {c.x + 6, c.y - 10}, {c.x + 70, c.y - 10}}),
+                   svg::fill(pal::white)) +
+               svg::path(
+                   svg::polygon({{c.x - 6, c.y - 84}, {c.x - 6, c.y - 10}, {c.x - 50, c.y - 10}}),
+                   svg::fill(pal::sun));
     }
 
     // The town's decor: houses, trees and a fence, one layer each, drawn over each panel. Four of
@@ -313,34 +486,40 @@ struct Adventure
     }
 
     // The friend in a hot-air balloon: frame 1 calm, frame 3 boosted and cheering; `inPlayer`, on
-    // both, is the burner's roar that a boost plays once.
+    // both, is the burner's roar that a boost plays once. The friend stands tall in a wide basket,
+    // its head and arms over the rim, so that a child sees it cheer.
     SymbolId player()
     {
         std::string envelope =
-            svg::path("M0 40 C-150 20 -150 -230 0 -230 C150 -230 150 20 0 40 Z",
+            svg::path("M0 -20 C-150 -40 -150 -290 0 -290 C150 -290 150 -40 0 -20 Z",
                       svg::fill(pal::orange)) +
-            svg::path("M0 40 C-60 20 -60 -230 0 -230 C60 -230 60 20 0 40 Z", svg::fill(pal::sun)) +
-            svg::line({-40, 40}, {-50, 120}, pal::woodLip, 5) +
-            svg::line({40, 40}, {50, 120}, pal::woodLip, 5);
-        SymbolId top = svg::picture(mb, {-150, -235, 300, 360}, envelope);
+            svg::path("M0 -20 C-60 -40 -60 -290 0 -290 C60 -290 60 -40 0 -20 Z",
+                      svg::fill(pal::sun)) +
+            svg::rect({-34, -34, 68, 22}, 8, svg::fill(pal::woodLip));
+        SymbolId top = svg::picture(mb, {-150, -295, 300, 285}, envelope);
+        SymbolId ropes = svg::picture(mb, {-112, -24, 224, 170},
+                                      svg::line({-30, -16}, {-104, 140}, pal::woodLip, 5) +
+                                          svg::line({30, -16}, {104, 140}, pal::woodLip, 5));
         SymbolId basket =
-            svg::picture(mb, {-80, 110, 160, 90},
-                         svg::rect({-70, 120, 140, 70}, 12, svg::fill(pal::wood)) +
-                             svg::rect({-76, 112, 152, 16}, 6, svg::fill(pal::woodLip)));
+            svg::picture(mb, {-112, 128, 224, 100},
+                         svg::rect({-100, 140, 200, 84}, 14, svg::fill(pal::wood)) +
+                             svg::line({-100, 170}, {100, 170}, pal::woodLip, 4) +
+                             svg::line({-100, 198}, {100, 198}, pal::woodLip, 4) +
+                             svg::rect({-110, 130, 220, 20}, 8, svg::fill(pal::woodLip)));
         ClipBuilder roar = mb.clip({}, boostFrames);
         SymbolId flame = svg::picture(
             mb, {-40, -60, 80, 120},
             svg::path("M0 -60 C30 -20 40 20 0 60 C-40 20 -30 -20 0 -60 Z", svg::fill(pal::orange)) +
                 svg::path("M0 -20 C15 0 18 25 0 45 C-18 25 -15 0 0 -20 Z", svg::fill(pal::sun)));
-        roar.place(flame, "flame", At(0, 70).scale(0.4))
-            .key(1, At(0, 70).scale(0.4))
-            .key(8, At(0, 40).scale(1.1), Ease::QuadOut)
-            .key(28, At(0, 40).scale(1.0))
-            .key(boostFrames, At(0, 70).scale(0.4));
-        SymbolId lines = svg::picture(mb, {-260, -120, 110, 200},
-                                      svg::line({-250, -100}, {-160, -100}, pal::white, 10) +
-                                          svg::line({-250, -20}, {-150, -20}, pal::white, 10) +
-                                          svg::line({-250, 60}, {-160, 60}, pal::white, 10));
+        roar.place(flame, "flame", At(0, 0).scale(0.3))
+            .key(1, At(0, 0).scale(0.3))
+            .key(8, At(0, -30).scale(0.9), Ease::QuadOut)
+            .key(28, At(0, -30).scale(0.8))
+            .key(boostFrames, At(0, 0).scale(0.3));
+        SymbolId lines = svg::picture(mb, {-290, -160, 120, 240},
+                                      svg::line({-280, -140}, {-190, -140}, pal::white, 12) +
+                                          svg::line({-280, -40}, {-180, -40}, pal::white, 12) +
+                                          svg::line({-280, 60}, {-190, 60}, pal::white, 12));
         roar.place(lines, "speed", At().fade(0))
             .key(1, At().fade(0))
             .key(6, At().fade(1))
@@ -350,9 +529,10 @@ struct Adventure
 
         ClipBuilder c = mb.clip({}, 3);
         c.place(top, "envelope", {}, 1, 3);
+        c.place(ropes, "ropes", {}, 1, 3);
         c.place(roar, "inPlayer", {}, 1, 3);
-        c.place(friendAct("idle"), "monster", At(0, 150).scale(0.4), 1, 2);
-        c.place(friendAct("cheer"), "monster", At(0, 150).scale(0.4), 3, 3);
+        c.place(friendAct("idle"), "monster", At(0, 176).scale(0.72), 1, 2);
+        c.place(friendAct("cheer"), "monster", At(0, 176).scale(0.72), 3, 3);
         c.place(basket, "basket", {}, 1, 3);
         c.stopAt(1).stopAt(2).stopAt(3);
         return c;
@@ -381,6 +561,7 @@ struct Adventure
     void build()
     {
         ClipBuilder bg = mb.clip();
+        if (down) bg.place(farLand(), "land").refuseInput();
         SymbolId p = panel();
         for (int i = 1; i <= 3; ++i) bg.place(p, fmt::format("bg{}", i)).refuseInput();
         if (look.town && !down) {

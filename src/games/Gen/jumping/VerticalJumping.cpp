@@ -107,6 +107,8 @@ void Gen_VerticalJumping::begin()
     }
 
     scene_.stackBackgrounds();
+    const Rect bar = topheader.bounds(engine().stage());
+    scene_.keepBirdsBelow(bar.y + bar.h);
     placing(player, 0, H / 2 - player.height() / 2);
     player.raise();
     placing(scene_.ground, 0, H / 2);

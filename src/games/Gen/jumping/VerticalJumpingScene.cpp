@@ -1,5 +1,6 @@
 #include "games/Gen/jumping/VerticalJumpingScene.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "games/Gen/jumping/VerticalJumpingRounds.h"
@@ -122,10 +123,27 @@ bool VerticalJumpingScene::needsFrame() const
     return (ground.visible() && below(ground, H_)) || below(bg1, H_ / 2) || below(bg2, H_ / 2);
 }
 
+void VerticalJumpingScene::keepBirdsBelow(double y)
+{
+    birdsBelow_ = y;
+    fadeBirds();
+}
+
+void VerticalJumpingScene::fadeBirds() const
+{
+    if (birdsBelow_ <= 0) return;
+    for (auto& b : birdArr) {
+        const Rect r = b.bounds(engine_.stage());
+        // Whole below the bar, gone before a quarter of it is under it.
+        b.setAlpha(std::clamp(1 + (r.y - birdsBelow_) / std::max(r.h / 4, 1.0), 0.0, 1.0));
+    }
+}
+
 void VerticalJumpingScene::onFrame() const
 {
     for (auto& b : birdArr)
         if (b.currentFrame() == b.totalFrames()) b.gotoAndStop(1);
+    fadeBirds();
     if (ground.y() - ground.height() > H_) {
         ground.hide();
         ground.setX(-1.5 * ground.width());

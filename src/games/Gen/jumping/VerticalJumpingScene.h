@@ -47,8 +47,12 @@ class VerticalJumpingScene
     // Of the two rows, the one farther from the character goes; on a tie the second.
     void hideFartherRow();
 
-    // Once a frame: the birds rewind, the ground below the screen goes, a background below the
-    // screen moves above the other. Whether it could change anything now.
+    // A bar across the top of the screen down to the screen y `y`: a bird fades in as it comes
+    // out from under it, so that none is seen cut by the bar while the scene scrolls.
+    void keepBirdsBelow(double y);
+
+    // Once a frame: the birds rewind and fade in below the bar, the ground below the screen goes, a
+    // background below the screen moves above the other. Whether it could change anything now.
     void onFrame() const;
     bool needsFrame() const;
 
@@ -63,7 +67,9 @@ class VerticalJumpingScene
   private:
     Engine& engine_;
     const Owner& owner_;
-    double W_ = 0, H_ = 0;
+    void fadeBirds() const;
+
+    double W_ = 0, H_ = 0, birdsBelow_ = 0;
 };
 
 }  // namespace rz::games::jumping
