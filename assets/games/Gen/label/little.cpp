@@ -88,7 +88,8 @@ Setting settingOf(std::string_view monument)
     if (monument == "Great Wall of China") return {blueSky, paleSky, pal::grassDark};
     if (monument == "Statue of Liberty" || monument == "Sydney Opera House")
         return {blueSky, paleSky, water};
-    if (monument == "Big Ben") return {pal::rgb(0x9CC3E0), pal::rgb(0xE6EEF4), stone};
+    if (monument == "Big Ben" || monument == "Colosseum")
+        return {pal::rgb(0x9CC3E0), pal::rgb(0xE6EEF4), stone};
     if (monument == "Leaning Tower of Pisa") return {blueSky, paleSky, pal::grassLight};
     return {blueSky, paleSky, grass};
 }
