@@ -354,14 +354,51 @@ Sheet cycle(const std::vector<std::string_view>& words)
     return s;
 }
 
+// A hen standing, facing left: a round brown body with its tail raised, the red comb and
+// wattle, the beak and the yellow legs.
+std::string henArt(Point c)
+{
+    const Color body = pal::rgb(0xB5651D), wing = pal::rgb(0x8E4A12), red = pal::rgb(0xE53935),
+                beak = pal::rgb(0xF5B321), leg = pal::rgb(0xE8A317);
+    auto at = [&](double x, double y) { return Point{c.x + x, c.y + y}; };
+    auto P = [&](double x, double y) { return num(c.x + x) + " " + num(y + c.y); };
+    std::string out;
+    for (double x : {-6.0, 12.0})
+        out += path(fmt::format("M {} L {} M {} L {} M {} L {}", P(x, 30), P(x, 54), P(x, 54),
+                                P(x - 10, 58), P(x, 54), P(x + 6, 58)),
+                    stroke(leg, 4));
+    // The tail, raised behind.
+    out += path(fmt::format("M {} C {} {} {} C {} {} {} Z", P(26, -4), P(40, -30), P(54, -40),
+                            P(58, -34), P(60, -10), P(50, 14), P(30, 20)),
+                fill(wing));
+    out += path(ellipsePath(at(6, 8), 42, 30), fill(body));
+    out += path(fmt::format("M {} C {} {} {} C {} {} {} Z", P(-8, 2), P(10, -6), P(32, 0),
+                            P(34, 14), P(22, 26), P(0, 22), P(-8, 2)),
+                fill(wing));
+    // The head, with its comb, wattle, beak and eye.
+    out += path(fmt::format("M {} C {} {} {} C {} {} {} Z", P(-36, -4), P(-46, -20), P(-40, -38),
+                            P(-26, -38), P(-14, -38), P(-12, -18), P(-18, -2)),
+                fill(body));
+    out += path(fmt::format("M {} C {} {} {} C {} {} {} C {} {} {} Z", P(-38, -36), P(-40, -46),
+                            P(-32, -48), P(-30, -42), P(-28, -52), P(-20, -50), P(-20, -42),
+                            P(-14, -46), P(-10, -40), P(-16, -34)),
+                fill(red));
+    out += path(fmt::format("M {} C {} {} {} Z", P(-42, -20), P(-46, -8), P(-38, -6), P(-36, -18)),
+                fill(red));
+    out += path(polygon({at(-40, -28), at(-54, -24), at(-40, -20)}), fill(beak));
+    out += circle(at(-30, -28), 3, fill(pal::ink));
+    return out;
+}
+
 std::vector<Sheet> henCycle()
 {
     Sheet s = cycle({"egg", "hatching", "chick", "hen"});
-    const char* pictures[] = {"egg", "hatching-chick", "baby-chick", "chicken"};
-    for (size_t i = 0; i < 4; ++i) {
+    const char* pictures[] = {"egg", "hatching-chick", "baby-chick"};
+    for (size_t i = 0; i < std::size(pictures); ++i) {
         Point p = stageAt[i];
         s.pictures.push_back({pictures[i], {p.x - 66, p.y - 66, 132, 132}});
     }
+    s.art += henArt({stageAt[3].x + 4, stageAt[3].y - 8});
     return {s};
 }
 

@@ -218,7 +218,6 @@ void checkPictures(const Activity& a, std::vector<std::string>& out)
     if (int(answers.size()) < labels)
         out.push_back(fmt::format("{} different labels are too few for {} labels a round",
                                   answers.size(), labels));
-    (void)size;
 }
 
 }  // namespace
