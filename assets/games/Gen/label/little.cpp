@@ -10,6 +10,7 @@
 
 #include "../drag/DragScene.h"
 #include "games/base/game_base.h"
+#include "kit/fit.h"
 #include "kit/svg.h"
 #include "label_art.h"
 #include "scene.h"
@@ -124,8 +125,10 @@ SymbolId pictureClip(const Activity& a, MovieBuilder& mb, const std::vector<Fram
         if (ofMonuments(a)) mc.label(f, t.thing);
         ClipBuilder shown = mb.clip();
         if (t.picture.empty()) {
-            shown.place(kit::monument(mb, games::lowerCase(t.thing), named ? 200 : 230), {},
-                        At(0, named ? 92 : 120));
+            // A wide monument is drawn smaller, so that it stands within the card.
+            SymbolId m = kit::monument(mb, games::lowerCase(t.thing), named ? 200 : 230);
+            const double k = std::min(1.0, (cardSize.w - 40) / kit::boundsOf(mb.movie(), m).w);
+            shown.place(m, {}, At(0, named ? 92 : 120).scale(k));
         } else {
             shown.place(kit::picture(mb, t.picture, {-112, -150, 224, 224}));
         }
