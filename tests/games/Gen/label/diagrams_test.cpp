@@ -77,12 +77,7 @@ struct Diagrams : test::DragGame
         start("Gen_Labelling", diagramMovie(frames, panel),
               test::element({{"name", "T"}, {"GameType", std::string(type)}}, {}));
     }
-    size_t heardCount(std::string_view part) const
-    {
-        auto h = heard();
-        return size_t(std::count_if(h.begin(), h.end(),
-                                    [&](auto& f) { return f.find(part) != std::string::npos; }));
-    }
+    size_t heardCount(std::string_view part) const { return test::heardCount(heard(), part); }
     // Every label onto its place, the round's voices heard out.
     void solveRound()
     {

@@ -3,7 +3,10 @@
 // The frame of the labelling game's small movies: the play area whose second frame holds BG, the
 // question panel and the two celebrations.
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tests/games/Gen/drag/drag_fixture.h"
 
@@ -29,6 +32,13 @@ inline std::string labellingMovie(build::MovieBuilder& mb, build::SymbolId bg)
     root.place(celebration, "finalconfity");
     mb.setRoot(root);
     return mb.bytes();
+}
+
+// How many of the sounds heard have `part` in their names.
+inline size_t heardCount(const std::vector<std::string>& heard, std::string_view part)
+{
+    return size_t(std::count_if(heard.begin(), heard.end(),
+                                [&](auto& f) { return f.find(part) != std::string::npos; }));
 }
 
 }  // namespace rz::test

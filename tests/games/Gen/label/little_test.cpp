@@ -64,12 +64,7 @@ struct Pictures : test::DragGame
         start("Gen_Labelling", pictureMovie(type == "monuments_country" ? 4 : 2),
               test::element({{"name", "T"}, {"GameType", std::string(type)}}, {}));
     }
-    size_t heardCount(std::string_view part) const
-    {
-        auto h = heard();
-        return size_t(std::count_if(h.begin(), h.end(),
-                                    [&](auto& f) { return f.find(part) != std::string::npos; }));
-    }
+    size_t heardCount(std::string_view part) const { return test::heardCount(heard(), part); }
 };
 
 TEST_F(Pictures, CountriesShowFourDifferentNamesNeverInTheirAuthoredOrder)
