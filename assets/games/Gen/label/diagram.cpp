@@ -124,6 +124,16 @@ kit::Size panelSize(size_t labels, kit::Size label)
             double(labels) * label.h + double(labels - 1) * labelGap + 2 * panelPad};
 }
 
+// What the panel leaves of the drawing at 4:3, where it comes nearest: the screen's right edge
+// stands 768 / 1.05 * 2 / 3 from BG's middle.
+Rect besidePanel(kit::Size label)
+{
+    const double edge = 768 / 1.05 * 2 / 3, left = edge - panelSize(1, label).w - 8;
+    Rect r = drawing;
+    r.w = std::min(drawing.right(), left) - r.x;
+    return r;
+}
+
 }  // namespace
 
 std::string labelName(size_t index)
@@ -211,7 +221,7 @@ void check(const std::vector<Sheet>& sheets, std::vector<std::string>& out)
                 out.push_back(fmt::format("the leader of {} ends in its own place", p.word));
             if (!movie::shapeBounds(build::fill(p.outline, pal::white)).contains(p.end))
                 out.push_back(fmt::format("the leader of {} ends off its part", p.word));
-            const Rect room = s.labelsOnPanel ? drawing : playArea;
+            const Rect room = s.labelsOnPanel ? besidePanel(label) : playArea;
             if (box.x < room.x || box.y < room.y || box.right() > room.right() ||
                 box.bottom() > room.bottom())
                 out.push_back(fmt::format("the place of {} lies outside the diagram", p.word));

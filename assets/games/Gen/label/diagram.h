@@ -48,7 +48,8 @@ struct Sheet
 };
 
 // Where a diagram is drawn, in BG's units: the 4:3 middle below the question, less a strip on
-// the right for the panel, which comes to the right edge of the screen.
+// the right for the panel, which comes to the right edge of the screen (a panel of wide labels
+// takes more of it).
 inline constexpr Rect drawing{-475, -285, 700, 640};
 // The labels' height; their width is that of the activity's longest word.
 inline constexpr double labelHeight = 62;

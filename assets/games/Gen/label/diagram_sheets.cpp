@@ -15,6 +15,15 @@ namespace {
 using namespace kit::svg;
 namespace pal = kit::palette;
 
+// A drawing made about its own origin and placed at `origin`: its points, and the same as path
+// data ("x y").
+struct Offset
+{
+    Point origin;
+    Point at(double x, double y) const { return {origin.x + x, origin.y + y}; }
+    std::string P(double x, double y) const { return num(origin.x + x) + " " + num(origin.y + y); }
+};
+
 // A part drawn as its own outline, filled and edged in a colour.
 std::string filled(std::string_view d, Color c, double edge = 4)
 {
@@ -358,35 +367,36 @@ Sheet cycle(const std::vector<std::string_view>& words)
 // wattle, the beak and the yellow legs.
 std::string henArt(Point c)
 {
+    const Offset o{c};
     const Color body = pal::rgb(0xB5651D), wing = pal::rgb(0x8E4A12), red = pal::rgb(0xE53935),
                 beak = pal::rgb(0xF5B321), leg = pal::rgb(0xE8A317);
-    auto at = [&](double x, double y) { return Point{c.x + x, c.y + y}; };
-    auto P = [&](double x, double y) { return num(c.x + x) + " " + num(y + c.y); };
     std::string out;
     for (double x : {-6.0, 12.0})
-        out += path(fmt::format("M {} L {} M {} L {} M {} L {}", P(x, 30), P(x, 54), P(x, 54),
-                                P(x - 10, 58), P(x, 54), P(x + 6, 58)),
+        out += path(fmt::format("M {} L {} M {} L {} M {} L {}", o.P(x, 30), o.P(x, 54), o.P(x, 54),
+                                o.P(x - 10, 58), o.P(x, 54), o.P(x + 6, 58)),
                     stroke(leg, 4));
     // The tail, raised behind.
-    out += path(fmt::format("M {} C {} {} {} C {} {} {} Z", P(26, -4), P(40, -30), P(54, -40),
-                            P(58, -34), P(60, -10), P(50, 14), P(30, 20)),
+    out += path(fmt::format("M {} C {} {} {} C {} {} {} Z", o.P(26, -4), o.P(40, -30), o.P(54, -40),
+                            o.P(58, -34), o.P(60, -10), o.P(50, 14), o.P(30, 20)),
                 fill(wing));
-    out += path(ellipsePath(at(6, 8), 42, 30), fill(body));
-    out += path(fmt::format("M {} C {} {} {} C {} {} {} Z", P(-8, 2), P(10, -6), P(32, 0),
-                            P(34, 14), P(22, 26), P(0, 22), P(-8, 2)),
+    out += path(ellipsePath(o.at(6, 8), 42, 30), fill(body));
+    out += path(fmt::format("M {} C {} {} {} C {} {} {} Z", o.P(-8, 2), o.P(10, -6), o.P(32, 0),
+                            o.P(34, 14), o.P(22, 26), o.P(0, 22), o.P(-8, 2)),
                 fill(wing));
     // The head, with its comb, wattle, beak and eye.
-    out += path(fmt::format("M {} C {} {} {} C {} {} {} Z", P(-36, -4), P(-46, -20), P(-40, -38),
-                            P(-26, -38), P(-14, -38), P(-12, -18), P(-18, -2)),
-                fill(body));
-    out += path(fmt::format("M {} C {} {} {} C {} {} {} C {} {} {} Z", P(-38, -36), P(-40, -46),
-                            P(-32, -48), P(-30, -42), P(-28, -52), P(-20, -50), P(-20, -42),
-                            P(-14, -46), P(-10, -40), P(-16, -34)),
+    out +=
+        path(fmt::format("M {} C {} {} {} C {} {} {} Z", o.P(-36, -4), o.P(-46, -20), o.P(-40, -38),
+                         o.P(-26, -38), o.P(-14, -38), o.P(-12, -18), o.P(-18, -2)),
+             fill(body));
+    out += path(fmt::format("M {} C {} {} {} C {} {} {} C {} {} {} Z", o.P(-38, -36), o.P(-40, -46),
+                            o.P(-32, -48), o.P(-30, -42), o.P(-28, -52), o.P(-20, -50),
+                            o.P(-20, -42), o.P(-14, -46), o.P(-10, -40), o.P(-16, -34)),
                 fill(red));
-    out += path(fmt::format("M {} C {} {} {} Z", P(-42, -20), P(-46, -8), P(-38, -6), P(-36, -18)),
-                fill(red));
-    out += path(polygon({at(-40, -28), at(-54, -24), at(-40, -20)}), fill(beak));
-    out += circle(at(-30, -28), 3, fill(pal::ink));
+    out += path(
+        fmt::format("M {} C {} {} {} Z", o.P(-42, -20), o.P(-46, -8), o.P(-38, -6), o.P(-36, -18)),
+        fill(red));
+    out += path(polygon({o.at(-40, -28), o.at(-54, -24), o.at(-40, -20)}), fill(beak));
+    out += circle(o.at(-30, -28), 3, fill(pal::ink));
     return out;
 }
 
@@ -478,8 +488,7 @@ std::vector<Sheet> frogCycle()
 std::vector<Sheet> skeleton()
 {
     const double cx = -90;
-    auto at = [cx](double x, double y) { return Point{cx + x, y}; };
-    auto P = [&](double x, double y) { return num(cx + x) + " " + num(y); };
+    const Offset o{{cx, 0}};
     const Color bone = pal::rgb(0xF4EEDC), edge = pal::rgb(0xBFB49A);
     const std::string boneEdge =
         fmt::format(" stroke=\"{}\" stroke-width=\"2\" stroke-linejoin=\"round\"", hex(edge));
@@ -499,66 +508,69 @@ std::vector<Sheet> skeleton()
     s.art = rect({cx - 132, -282, 264, 636}, 26, fill(pal::rgb(0x2E3A59)));
     // Arms, behind the ribs.
     for (double side : {-1.0, 1.0}) {
-        s.art += longBone(at(side * 84, -148), at(side * 98, -40), 14).second;
-        s.art += longBone(at(side * 96, -34), at(side * 104, 56), 7).second +
-                 longBone(at(side * 104, -34), at(side * 114, 54), 6).second;
-        s.art += path(ellipsePath(at(side * 112, 74), 13, 18), fill(bone), boneEdge);
+        s.art += longBone(o.at(side * 84, -148), o.at(side * 98, -40), 14).second;
+        s.art += longBone(o.at(side * 96, -34), o.at(side * 104, 56), 7).second +
+                 longBone(o.at(side * 104, -34), o.at(side * 114, 54), 6).second;
+        s.art += path(ellipsePath(o.at(side * 112, 74), 13, 18), fill(bone), boneEdge);
     }
     // Ribs, seven a side, round from the spine to the breastbone.
     for (int i = 0; i < 7; ++i) {
         const double y = -138 + 17.0 * i;
         for (double k : {-1.0, 1.0})
-            s.art += path(fmt::format("M {} C {} {} {}", P(k * 8, y), P(k * 70, y - 6),
-                                      P(k * 80, y + 30), P(k * 40, y + 40 - 3.0 * i)),
+            s.art += path(fmt::format("M {} C {} {} {}", o.P(k * 8, y), o.P(k * 70, y - 6),
+                                      o.P(k * 80, y + 30), o.P(k * 40, y + 40 - 3.0 * i)),
                           stroke(bone, 7));
     }
     s.art += rect({cx - 7, -134, 14, 78}, 5, fill(bone), boneEdge);
-    const std::string ribCage = ellipsePath(at(0, -86), 72, 62);
+    const std::string ribCage = ellipsePath(o.at(0, -86), 72, 62);
     // The spine, from the neck to the hips.
-    const std::string spine = polygon({at(-10, -178), at(10, -178), at(10, 48), at(-10, 48)});
+    const std::string spine =
+        polygon({o.at(-10, -178), o.at(10, -178), o.at(10, 48), o.at(-10, 48)});
     for (double y = -178; y < 48; y += 13)
         s.art += rect({cx - 10, y, 20, 10}, 3, fill(bone), boneEdge);
     // Collarbones, from the top of the breastbone to the shoulders.
-    const std::string leftCollar =
-        fmt::format("M {} C {} {} {} L {} C {} {} {} Z", P(-6, -150), P(-30, -160), P(-60, -146),
-                    P(-84, -160), P(-84, -150), P(-60, -136), P(-30, -150), P(-6, -140));
+    const std::string leftCollar = fmt::format(
+        "M {} C {} {} {} L {} C {} {} {} Z", o.P(-6, -150), o.P(-30, -160), o.P(-60, -146),
+        o.P(-84, -160), o.P(-84, -150), o.P(-60, -136), o.P(-30, -150), o.P(-6, -140));
     s.art += boneShape(leftCollar) +
-             boneShape(fmt::format("M {} C {} {} {} L {} C {} {} {} Z", P(6, -150), P(30, -160),
-                                   P(60, -146), P(84, -160), P(84, -150), P(60, -136), P(30, -150),
-                                   P(6, -140)));
+             boneShape(fmt::format("M {} C {} {} {} L {} C {} {} {} Z", o.P(6, -150), o.P(30, -160),
+                                   o.P(60, -146), o.P(84, -160), o.P(84, -150), o.P(60, -136),
+                                   o.P(30, -150), o.P(6, -140)));
     // The skull and jaw.
-    const std::string skull = ellipsePath(at(0, -230), 36, 42);
+    const std::string skull = ellipsePath(o.at(0, -230), 36, 42);
     s.art +=
         boneShape(skull) +
-        boneShape(fmt::format("M {} C {} {} {} C {} {} {} Z", P(-26, -210), P(-24, -180),
-                              P(-10, -176), P(0, -176), P(10, -176), P(24, -180), P(26, -210))) +
-        circle(at(-14, -234), 9, fill(pal::rgb(0x2E3A59))) +
-        circle(at(14, -234), 9, fill(pal::rgb(0x2E3A59))) +
-        path(polygon({at(0, -222), at(-5, -210), at(5, -210)}), fill(pal::rgb(0x2E3A59)));
+        boneShape(fmt::format("M {} C {} {} {} C {} {} {} Z", o.P(-26, -210), o.P(-24, -180),
+                              o.P(-10, -176), o.P(0, -176), o.P(10, -176), o.P(24, -180),
+                              o.P(26, -210))) +
+        circle(o.at(-14, -234), 9, fill(pal::rgb(0x2E3A59))) +
+        circle(o.at(14, -234), 9, fill(pal::rgb(0x2E3A59))) +
+        path(polygon({o.at(0, -222), o.at(-5, -210), o.at(5, -210)}), fill(pal::rgb(0x2E3A59)));
     // The pelvis, with its two openings.
-    const std::string pelvis = fmt::format(
-        "M {} C {} {} {} L {} L {} C {} {} {} C {} {} {} C {} {} {} Z", P(-62, 55), P(-70, 90),
-        P(-40, 115), P(-14, 110), P(0, 96), P(14, 110), P(40, 115), P(70, 90), P(62, 55), P(40, 70),
-        P(20, 62), P(0, 62), P(-20, 62), P(-40, 70), P(-62, 55));
-    s.art += boneShape(pelvis) + path(ellipsePath(at(-28, 96), 9, 7), fill(pal::rgb(0x2E3A59))) +
-             path(ellipsePath(at(28, 96), 9, 7), fill(pal::rgb(0x2E3A59)));
+    const std::string pelvis =
+        fmt::format("M {} C {} {} {} L {} L {} C {} {} {} C {} {} {} C {} {} {} Z", o.P(-62, 55),
+                    o.P(-70, 90), o.P(-40, 115), o.P(-14, 110), o.P(0, 96), o.P(14, 110),
+                    o.P(40, 115), o.P(70, 90), o.P(62, 55), o.P(40, 70), o.P(20, 62), o.P(0, 62),
+                    o.P(-20, 62), o.P(-40, 70), o.P(-62, 55));
+    s.art += boneShape(pelvis) + path(ellipsePath(o.at(-28, 96), 9, 7), fill(pal::rgb(0x2E3A59))) +
+             path(ellipsePath(o.at(28, 96), 9, 7), fill(pal::rgb(0x2E3A59)));
     // Legs: thigh bones, kneecaps, shin bones, feet.
     std::string rightFemur;
     for (double side : {-1.0, 1.0}) {
-        auto femur = longBone(at(side * 36, 104), at(side * 40, 226), 16);
+        auto femur = longBone(o.at(side * 36, 104), o.at(side * 40, 226), 16);
         if (side > 0) rightFemur = femur.first;
-        s.art += femur.second + circle(at(side * 40, 236), 9, fill(bone), boneEdge) +
-                 longBone(at(side * 38, 248), at(side * 40, 328), 12).second +
-                 longBone(at(side * 50, 250), at(side * 52, 326), 5).second +
-                 path(ellipsePath(at(side * 50, 340), 22, 9), fill(bone), boneEdge);
+        s.art += femur.second + circle(o.at(side * 40, 236), 9, fill(bone), boneEdge) +
+                 longBone(o.at(side * 38, 248), o.at(side * 40, 328), 12).second +
+                 longBone(o.at(side * 50, 250), o.at(side * 52, 326), 5).second +
+                 path(ellipsePath(o.at(side * 50, 340), 22, 9), fill(bone), boneEdge);
     }
     s.parts = {
-        {"skull", skull, at(12, -244), {100, -235}},
-        {"collarbone", leftCollar, at(-46, -149), {-350, -150}},
-        {"ribs", ribCage, at(-63, -74), {-350, -55}},
-        {"spine", spine, at(0, 22), {-350, 35}},
-        {"pelvis", pelvis, at(-42, 84), {-350, 125}},
-        {"femur", rightFemur, at(38, 150), {100, 262}},
+        {"skull", skull, o.at(12, -244), {80, -235}},
+        {"collarbone", leftCollar, o.at(-46, -149), {-350, -150}},
+        {"ribs", ribCage, o.at(-63, -74), {-350, -55}},
+        {"spine", spine, o.at(0, 22), {-350, 35}},
+        {"pelvis", pelvis, o.at(-42, 84), {-350, 125}},
+        {"femur", rightFemur, o.at(38, 150), {80, 262}},
     };
     return {s};
 }
@@ -567,39 +579,39 @@ std::vector<Sheet> skeleton()
 
 std::vector<Sheet> organs()
 {
-    const double cx = -120;
-    auto at = [cx](double x, double y) { return Point{cx + x, y}; };
-    auto P = [&](double x, double y) { return num(cx + x) + " " + num(y); };
+    const double cx = -136;
+    const Offset o{{cx, 0}};
     const Color skin = pal::rgb(0xF9DCC4), skinEdge = pal::rgb(0xDDA37A);
     const std::string thin = " stroke-width=\"2\" stroke-linejoin=\"round\"";
     auto organ = [&](const std::string& d, Color c) {
         return path(d, fill(c), fmt::format(" stroke=\"{}\"{}", hex(darker(c, 0.3)), thin));
     };
     Sheet s;
-    s.art =
-        rect({cx - 22, -196, 44, 40}, 8, fill(skin)) +
-        path(fmt::format("M {} C {} {} {} L {} C {} {} {} L {} C {} {} {} L {} C {} {} {} Z",
-                         P(-90, -140), P(-95, -158), P(-62, -166), P(-30, -166), P(30, -166),
-                         P(62, -166), P(95, -158), P(90, -140), P(80, 60), P(85, 130), P(90, 170),
-                         P(88, 205), P(-88, 205), P(-90, 170), P(-85, 130), P(-80, 60)),
-             fill(skin), fmt::format(" stroke=\"{}\" stroke-width=\"4\"", hex(skinEdge))) +
-        circle(at(0, -236), 46, fill(skin),
-               fmt::format(" stroke=\"{}\" stroke-width=\"4\"", hex(skinEdge)));
-    const std::string brain = ellipsePath(at(0, -246), 36, 24);
-    s.art += organ(brain, pal::rgb(0xF2A7B8)) +
-             path(fmt::format("M {} C {} {} {} M {} C {} {} {} M {} L {}", P(-24, -254),
-                              P(-14, -262), P(-6, -240), P(4, -252), P(8, -236), P(16, -248),
-                              P(24, -236), P(28, -250), P(0, -268), P(0, -224)),
-                  stroke(pal::rgb(0xC97A8C), 2.5));
-    // The windpipe, then the two lungs and the heart between them, a little to the body's left.
+    s.art = rect({cx - 22, -196, 44, 40}, 8, fill(skin)) +
+            path(fmt::format("M {} C {} {} {} L {} C {} {} {} L {} C {} {} {} L {} C {} {} {} Z",
+                             o.P(-90, -140), o.P(-95, -158), o.P(-62, -166), o.P(-30, -166),
+                             o.P(30, -166), o.P(62, -166), o.P(95, -158), o.P(90, -140),
+                             o.P(80, 60), o.P(85, 130), o.P(90, 170), o.P(88, 205), o.P(-88, 205),
+                             o.P(-90, 170), o.P(-85, 130), o.P(-80, 60)),
+                 fill(skin), fmt::format(" stroke=\"{}\" stroke-width=\"4\"", hex(skinEdge))) +
+            circle(o.at(0, -236), 46, fill(skin),
+                   fmt::format(" stroke=\"{}\" stroke-width=\"4\"", hex(skinEdge)));
+    const std::string brain = ellipsePath(o.at(0, -246), 36, 24);
     s.art +=
-        rect({cx - 6, -172, 12, 50}, 5, fill(pal::rgb(0xE9B7A6))) +
-        path(fmt::format("M {} L {} M {} L {}", P(0, -124), P(-24, -108), P(0, -124), P(24, -108)),
-             stroke(pal::rgb(0xE9B7A6), 9));
+        organ(brain, pal::rgb(0xF2A7B8)) +
+        path(fmt::format("M {} C {} {} {} M {} C {} {} {} M {} L {}", o.P(-24, -254),
+                         o.P(-14, -262), o.P(-6, -240), o.P(4, -252), o.P(8, -236), o.P(16, -248),
+                         o.P(24, -236), o.P(28, -250), o.P(0, -268), o.P(0, -224)),
+             stroke(pal::rgb(0xC97A8C), 2.5));
+    // The windpipe, then the two lungs and the heart between them, a little to the body's left.
+    s.art += rect({cx - 6, -172, 12, 50}, 5, fill(pal::rgb(0xE9B7A6))) +
+             path(fmt::format("M {} L {} M {} L {}", o.P(0, -124), o.P(-24, -108), o.P(0, -124),
+                              o.P(24, -108)),
+                  stroke(pal::rgb(0xE9B7A6), 9));
     const std::string lungs =
-        ellipsePath(at(-44, -84), 32, 60) + " " + ellipsePath(at(44, -84), 30, 56);
+        ellipsePath(o.at(-44, -84), 32, 60) + " " + ellipsePath(o.at(44, -84), 30, 56);
     s.art += organ(lungs, pal::rgb(0xF48FB1));
-    const Point h = at(14, -62);
+    const Point h = o.at(14, -62);
     const std::string heart = fmt::format(
         "M {} {} C {} {} {} {} {} {} C {} {} {} {} {} {} C {} {} {} {} {} {} C {} {} {} {} {} {} "
         "Z",
@@ -610,27 +622,31 @@ std::vector<Sheet> organs()
         num(h.x), num(h.y - 10));
     s.art += organ(heart, pal::rgb(0xD32F2F));
     // Below the lungs: the liver on the body's right, the stomach on its left, the gut beneath.
-    const std::string liver = fmt::format("M {} C {} {} {} C {} {} {} C {} {} {} Z", P(-78, -14),
-                                          P(-62, -32), P(8, -30), P(22, -10), P(6, 10), P(-40, 26),
-                                          P(-70, 20), P(-82, 16), P(-84, 2), P(-78, -14));
+    const std::string liver =
+        fmt::format("M {} C {} {} {} C {} {} {} C {} {} {} Z", o.P(-78, -14), o.P(-62, -32),
+                    o.P(8, -30), o.P(22, -10), o.P(6, 10), o.P(-40, 26), o.P(-70, 20), o.P(-82, 16),
+                    o.P(-84, 2), o.P(-78, -14));
     s.art += organ(liver, pal::rgb(0x9C4A3A));
     const std::string stomach =
-        fmt::format("M {} C {} {} {} C {} {} {} C {} {} {} C {} {} {} Z", P(22, -16), P(46, -30),
-                    P(76, -8), P(66, 24), P(58, 46), P(24, 48), P(12, 30), P(26, 30), P(44, 18),
-                    P(40, 4), P(36, -6), P(26, -6), P(22, -16));
+        fmt::format("M {} C {} {} {} C {} {} {} C {} {} {} C {} {} {} Z", o.P(22, -16),
+                    o.P(46, -30), o.P(76, -8), o.P(66, 24), o.P(58, 46), o.P(24, 48), o.P(12, 30),
+                    o.P(26, 30), o.P(44, 18), o.P(40, 4), o.P(36, -6), o.P(26, -6), o.P(22, -16));
     s.art += organ(stomach, pal::rgb(0xF6A57B));
-    const std::string gut = polygon({at(-68, 46), at(68, 46), at(68, 156), at(-68, 156)});
-    s.art +=
-        path(fmt::format("M {} L {} L {} L {}", P(-56, 148), P(-56, 56), P(56, 56), P(56, 148)),
-             stroke(pal::rgb(0xE08E6D), 16)) +
-        path(smooth({at(-36, 76), at(30, 74), at(34, 94), at(-32, 96), at(-34, 116), at(32, 114),
-                     at(30, 134), at(-20, 138)},
-                    false),
-             stroke(pal::rgb(0xF5B7A0), 11));
+    const std::string gut = polygon({o.at(-68, 46), o.at(68, 46), o.at(68, 156), o.at(-68, 156)});
+    s.art += path(fmt::format("M {} L {} L {} L {}", o.P(-56, 148), o.P(-56, 56), o.P(56, 56),
+                              o.P(56, 148)),
+                  stroke(pal::rgb(0xE08E6D), 16)) +
+             path(smooth({o.at(-36, 76), o.at(30, 74), o.at(34, 94), o.at(-32, 96), o.at(-34, 116),
+                          o.at(32, 114), o.at(30, 134), o.at(-20, 138)},
+                         false),
+                  stroke(pal::rgb(0xF5B7A0), 11));
     s.parts = {
-        {"brain", brain, at(10, -246), {100, -235}}, {"lungs", lungs, at(-50, -95), {-350, -110}},
-        {"heart", heart, at(14, -56), {100, -75}},   {"liver", liver, at(-40, 0), {-350, 5}},
-        {"stomach", stomach, at(50, 14), {100, 40}}, {"intestines", gut, at(-10, 95), {-350, 115}},
+        {"brain", brain, o.at(10, -246), {80, -235}},
+        {"lungs", lungs, o.at(-50, -95), {-350, -110}},
+        {"heart", heart, o.at(14, -56), {80, -75}},
+        {"liver", liver, o.at(-40, 0), {-350, 5}},
+        {"stomach", stomach, o.at(50, 14), {80, 40}},
+        {"intestines", gut, o.at(-10, 95), {-350, 115}},
     };
     return {s};
 }
