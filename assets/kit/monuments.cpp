@@ -254,6 +254,62 @@ std::string liberty()
     return ground(40) + s;
 }
 
+std::string colosseum()
+{
+    // The great oval of travertine seen from the side: three storeys of arches with columns
+    // between them and the attic wall above with its small windows; the outer ring stands to its
+    // full height on the left and has fallen on the right, where the inner wall shows.
+    const Color stone = pal::rgb(0xE3C9A0), shade = pal::rgb(0xC9A877), arch = pal::rgb(0x8C6A45),
+                inner = pal::rgb(0xD4B68A);
+    const std::string edge = " stroke=\"#a88758\" stroke-width=\"0.8\"";
+    std::string c = path("M-92 0V-40L78 -34V0Z", fill(inner), edge);
+    // The outer ring, full height on the left, broken off in steps towards the right.
+    c += path("M-98 0V-64L10 -64L18 -56L34 -50L48 -38L60 -30L70 -20V0Z", fill(stone), edge);
+    for (int storey = 0; storey < 3; ++storey) {
+        const double base = -2 - storey * 16.0;
+        for (int i = 0; i < 12; ++i) {
+            const double x = -92 + i * 13.5;
+            // The ring stands lower to the right; an arch shows only where its wall is.
+            const double top = x < 10 ? -64 : x < 34 ? -52 : x < 48 ? -42 : x < 60 ? -32 : -22;
+            if (base - 13 < top) continue;
+            c += path(
+                fmt::format("M{} {}V{}Q{} {} {} {}V{}Z", num(x + 2), num(base), num(base - 8),
+                            num(x + 5.5), num(base - 13), num(x + 9), num(base - 8), num(base)),
+                fill(arch));
+            c += rect({x - 0.6, base - 14, 1.6, 14}, 0.3, fill(shade));
+        }
+        c += rect({-98, base - 16,
+                   storey == 0   ? 168.0
+                   : storey == 1 ? 146.0
+                                 : 132.0,
+                   1.6},
+                  0.3, fill(shade));
+    }
+    // The attic storey, with its small square windows, over the standing part.
+    c += rect({-98, -64, 108, 2}, 0.5, fill(shade));
+    for (double x = -92; x < 4; x += 13.5) c += rect({x + 4, -60, 3, 4}, 0.4, fill(arch));
+    return ground(190) + c;
+}
+
+std::string redeemer()
+{
+    // The statue in pale soapstone with its arms held wide, on its pedestal on the green peak
+    // of the mountain over the city.
+    const Color rock = pal::rgb(0x5E8F4E), rockDark = pal::rgb(0x44733A),
+                statue = pal::rgb(0xF1EEE6), fold = pal::rgb(0xC9C4B6);
+    const std::string edge = " stroke=\"#a9a395\" stroke-width=\"0.8\"";
+    std::string r = path("M-70 0C-52 -14 -34 -30 -14 -40H14C34 -30 52 -14 70 0Z", fill(rock)) +
+                    path("M-14 -40H14C22 -32 30 -22 40 -10L6 -26Z", fill(rockDark));
+    r += rect({-6, -50, 12, 10}, 1, fill(fold), edge);
+    // The robe, narrow at the feet, and the arms straight out from the shoulders.
+    r += path("M-6 -50L-8 -80H8L6 -50Z", fill(statue), edge);
+    r += path("M-42 -84H42L41 -79H-41Z", fill(statue), edge);
+    r += path("M-10 -84H10L8 -78H-8Z", fill(statue), edge);
+    r += path("M-2 -78L-3 -52M3 -76L3 -52", stroke(fold, 0.9));
+    r += circle({0, -90}, 5, fill(statue), edge);
+    return ground(130) + r;
+}
+
 constexpr Monument monuments[] = {
     {"eiffel tower", 66, eiffel},
     {"leaning tower of pisa", 48, pisa},
@@ -263,6 +319,8 @@ constexpr Monument monuments[] = {
     {"statue of liberty", 44, liberty},
     {"sydney opera house", 204, opera},
     {"taj mahal", 166, tajMahal},
+    {"colosseum", 200, colosseum},
+    {"christ the redeemer", 140, redeemer},
 };
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST(Kit, UnknownNamesThrowNamingThem)
         {"blobby", false, [&] { planeShape(mb, "blobby"); }},
         {"torus", false, [&] { solid(mb, "torus"); }},
         {"pluto", false, [&] { planet(mb, "pluto"); }},
-        {"colosseum", false, [&] { monument(mb, "colosseum"); }},
+        {"hanging gardens", false, [&] { monument(mb, "hanging gardens"); }},
         {"donut", false, [&] { fraction(mb, 1, 2, "donut"); }},
         {"zz", false,
          [&] {

@@ -86,8 +86,16 @@ SoundNeed countryVoice(std::string_view name)
 {
     const XmlElement* fact = countryFacts(name);
     std::string spoken = fact && fact->has("spoken") ? fact->attr("spoken") : std::string(name);
-    // The game speaks the dotted and the short forms of a few countries by one file.
-    std::string file = games::lowerCase(name) == "usa" ? "usa" : std::string(name);
+    // The game speaks the dotted, the long and the short forms of a few countries by one file.
+    const std::string lower = games::lowerCase(name);
+    std::string file(name);
+    if (lower == "usa" || lower == "united states" || lower == "united states of america") {
+        file = "usa";
+    } else if (lower == "uk" || lower == "united kingdom") {
+        file = "uk";
+    } else if (lower == "uae" || lower == "united arab emirates") {
+        file = "uae";
+    }
     return voice(file, spoken);
 }
 

@@ -186,6 +186,11 @@ void Gen_Labelling::armObjects()
     for (auto& o : objectArray) dragging_.arm(o);
 }
 
+void Gen_Labelling::disarmObjects()
+{
+    for (auto& o : objectArray) dragging_.disarm(o);
+}
+
 int Gen_Labelling::drawFrom(std::vector<int>& pool)
 {
     if (pool.empty()) return 1;

@@ -92,6 +92,8 @@ class Gen_Labelling : public GameBase
     // puts the object at place i on start place i.
     void shuffleObjects(bool leaveAuthored);
     void armObjects();
+    // No object of objectArray is taken up again until it is armed anew.
+    void disarmObjects();
     // A frame drawn from the pool and taken out of it.
     int drawFrom(std::vector<int>& pool);
     int random(int min, int max) { return randomRange(min, max); }

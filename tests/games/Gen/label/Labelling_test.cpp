@@ -243,7 +243,7 @@ TEST_F(Labelling, AVoiceNamedOutsideItsFolderIsNotPlayedAndTheRoundStillEnds)
 
 TEST_F(Labelling, AnActivityWhoseRoundsAreNotBuiltEndsAtOnce)
 {
-    for (std::string_view type : {"OldCodeFish", "no such activity"}) {
+    for (std::string_view type : {"homophones", "no such activity"}) {
         begin(type, bars);
         run(0.1);
     }

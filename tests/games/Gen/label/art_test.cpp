@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "assets/games/Gen/label/diagram.h"
 #include "assets/games/Gen/label/label_art.h"
 #include "assets/games/Gen/label/shapes_art.h"
 #include "content/catalogue.h"
@@ -271,6 +272,56 @@ TEST(LabellingShapesData, TheShippedListsPassAndWordsThatAlsoFitOrMeasuresOfOneA
     };
     for (const Case& r : refused)
         EXPECT_FALSE(label::measureProblems(r.things, r.largest).empty()) << r.largest;
+}
+
+TEST(LabellingArt, TheDeclaredPicturesAndDiagramsCanBePlayed)
+{
+    Catalogue c = readCatalogue(std::filesystem::path(ROZUV_SOURCE_DIR) / "data");
+    int drawn = 0;
+    for (auto& a : c.activities) {
+        if (a.className != "Gen_Labelling" || !a.game) continue;
+        std::string type = a.game->attr("GameType");
+        if (!type.starts_with("OldCode") && type != "little ones" && type != "landmarks" &&
+            type != "monuments_country")
+            continue;
+        ++drawn;
+        EXPECT_EQ(problems(a), std::vector<std::string>{}) << a.id;
+    }
+    EXPECT_GE(drawn, 11);
+}
+
+TEST(LabellingArt, ADiagramThatAChildCouldNotReadIsRefused)
+{
+    namespace d = label::diagram;
+    const std::string box = "M -100 -100 H 0 V 0 H -100 Z", other = "M 50 100 H 150 V 200 H 50 Z";
+    auto sheet = [&](std::vector<d::Part> parts) {
+        d::Sheet s;
+        s.parts = std::move(parts);
+        return std::vector<d::Sheet>{s};
+    };
+    const d::Part good{"arm", box, {-50, -50}, {-300, -200}};
+    const d::Part leg{"leg", other, {100, 150}, {-300, 100}};
+    std::vector<std::string> out;
+    d::check(sheet({good, leg}), out);
+    EXPECT_EQ(out, std::vector<std::string>{});
+    struct Case
+    {
+        std::string_view why;
+        std::vector<d::Part> parts;
+    };
+    const Case cases[] = {
+        {"a word twice", {good, {"arm", other, {100, 150}, {-300, 100}}}},
+        {"a leader that ends off its part", {good, {"leg", other, {-50, -50}, {-300, 100}}}},
+        {"a leader that ends in its own place", {{"arm", box, {-50, -50}, {-40, -50}}}},
+        {"places that overlap", {good, {"leg", other, {100, 150}, {-290, -190}}}},
+        {"a place under the panel", {good, {"leg", other, {100, 150}, {300, 100}}}},
+        {"no parts", {}},
+    };
+    for (const Case& c : cases) {
+        out.clear();
+        d::check(sheet(c.parts), out);
+        EXPECT_FALSE(out.empty()) << c.why;
+    }
 }
 
 }  // namespace

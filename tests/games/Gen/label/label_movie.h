@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/games/Gen/drag/drag_fixture.h"
@@ -114,5 +115,12 @@ struct LabellingPictures : DragGame
                                     [&](auto& f) { return f.find(part) != std::string::npos; }));
     }
 };
+
+// How many of the sounds heard have `part` in their names.
+inline size_t heardCount(const std::vector<std::string>& heard, std::string_view part)
+{
+    return size_t(std::count_if(heard.begin(), heard.end(),
+                                [&](auto& f) { return f.find(part) != std::string::npos; }));
+}
 
 }  // namespace rz::test
