@@ -241,13 +241,11 @@ TEST_F(Labelling, AVoiceNamedOutsideItsFolderIsNotPlayedAndTheRoundStillEnds)
     EXPECT_TRUE(at("miniconfity").visible());
 }
 
-TEST_F(Labelling, AnActivityWhoseRoundsAreNotBuiltEndsAtOnce)
+TEST_F(Labelling, AnUnknownActivityEndsAtOnce)
 {
-    for (std::string_view type : {"homophones", "no such activity"}) {
-        begin(type, bars);
-        run(0.1);
-    }
-    EXPECT_EQ(ends, 2);
+    begin("no such activity", bars);
+    run(0.1);
+    EXPECT_EQ(ends, 1);
 }
 
 }  // namespace
