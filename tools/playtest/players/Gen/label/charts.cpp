@@ -110,9 +110,10 @@ std::optional<std::string> answer(Screen& s, const Clip& mc, const std::string& 
     return std::nullopt;
 }
 
+// One chart and the one place of its answer.
 bool knows(Screen&, const Clip& bg)
 {
-    return bg.find("mc") && bg.find("target1");
+    return bg.find("mc") && bg.find("target1") && !bg.find("target2");
 }
 
 std::vector<Move> moves(Screen& s, const Clip& bg)

@@ -118,9 +118,11 @@ std::vector<Move> answersOfTwo(Screen& s, const Clip& bg)
 
 // --- Three pictures: states of matter ---
 
+// Three pictures and no words on them: the plates of the sorting scenes carry text.
 bool threePictureScene(Screen&, const Clip& bg)
 {
-    return bg.find("mc3") && !bg.find("mc4");
+    Clip first = bg.find("mc1");
+    return first && !first.find("txt") && bg.find("mc3") && !bg.find("mc4");
 }
 
 std::vector<Move> statesOfThree(Screen& s, const Clip& bg)
