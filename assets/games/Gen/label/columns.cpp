@@ -212,7 +212,7 @@ void check(const Activity& a, std::vector<std::string>& out)
     }
 }
 
-void drawSorting(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
+void drawScene(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
 {
     if (typeOf(a) == "sightWords01" || typeOf(a) == "Consonant Blends1") {
         drawSightWords(a, mb, bg);
@@ -223,7 +223,7 @@ void drawSorting(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
 
 }  // namespace
 
-ROZUV_LABEL_SCENES(columns, {"sightWords01", drawSorting, wordSounds, check},
-                   {"consonantBlends", drawSorting, wordSounds, check})
+ROZUV_LABEL_SCENES(columns, {"sightWords01", drawScene, wordSounds, check},
+                   {"consonantBlends", drawScene, wordSounds, check})
 
 }  // namespace rz::content::label
