@@ -67,6 +67,13 @@ TEST(ColumnsList, RefusesWordsThatCouldSortMoreThanOneWayOrSpellARudeWord)
     const std::string blends =
         "bl,black,blue#cl,clap,clock#fl,flag,fly#st,star,stop#tr,tree,train#gr,grass,green";
     EXPECT_EQ(columns::listProblems("consonantBlends", blends, rude), std::vector<std::string>{});
+    const std::string vowels =
+        "short a,cat,jam#long a,cake,rain,play#short i,pig,milk#long i,kite,"
+        "night,pie#short o,dog,sock#long o,boat,rope#long u,cube,glue";
+    EXPECT_EQ(columns::listProblems("shortlongvowels", vowels, rude), std::vector<std::string>{});
+    const std::string numbers = "singular,cat,box,mouse#plural,dogs,foxes,mice";
+    EXPECT_EQ(columns::listProblems("singularpluralcolumns", numbers, rude),
+              std::vector<std::string>{});
     struct Case
     {
         std::string type, list;
@@ -85,6 +92,11 @@ TEST(ColumnsList, RefusesWordsThatCouldSortMoreThanOneWayOrSpellARudeWord)
         {"rhyming03", "cat,hat,bat#dog,log,fog#sun,bun,run#bed,red,fed#pig,wig,dig#king,ring,mat"},
         {"rhymingword02", "cat,hat,bat#dog,log,fog#sun,bun,run#bed,red,fed#pig,wig,dig"},
         {"common and proper noun1", "common noun,dog,Paris#proper noun,London,Sam"},
+        {"shortlongvowels", vowels + "#short e,bed,tree"},        // "tree" is long e
+        {"long vowels", "long a,rain,cake#long o,boat,rainbow"},  // two vowel sounds
+        {"long vowels", "long a,rain,car#long o,boat,rope"},      // "ar" is no long a
+        {"singularpluralcolumns", numbers + ",sheep"},            // one sheep, many sheep
+        {"singularpluralcolumns", "singular,cat,hats#plural,dogs,mice"},
         {"no such sorting", "a,b,c#d,e,f"},
     };
     for (const Case& c : refused)
