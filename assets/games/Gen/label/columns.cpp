@@ -150,7 +150,7 @@ void drawSightWords(const Activity&, MovieBuilder& mb, ClipBuilder& bg)
         bg.place(card, fmt::format("target{}", k), At(xs[k - 1], -30));
     }
     for (int k = 1; k <= 3; ++k) bg.place(card, fmt::format("object{}", k), At(xs[k - 1], 115));
-    bg.place(buddy(mb), "buddy", At(0, 308).scale(0.3));
+    bg.place(buddy(mb), "buddy", At(0, 310).scale(0.4));
 }
 
 void drawColumns(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
