@@ -34,6 +34,10 @@ constexpr double wordText = 40;
 constexpr kit::Size sightCard{250, 84};
 constexpr kit::Size columnCard{210, 80};
 constexpr kit::Size headerPlate{300, 96};
+constexpr kit::Size narrowPlate{270, 96};  // three columns of headers
+constexpr double headerText = 44;
+constexpr kit::Size sightPlate{250, 100};  // a jumble or a blend over its place
+constexpr double sightText = 50;
 constexpr kit::Size picturePlate{300, 190};
 constexpr kit::Size narrowCard{190, 80};  // three columns of labels
 
@@ -55,6 +59,13 @@ bool plainList(const Activity& a)
 int columnsOf(const Activity& a)
 {
     return typeOf(a) == "rhymingword02" ? 3 : 2;
+}
+
+// The plate a header stands on, in a scene of plates.
+kit::Size headerOf(const Activity& a)
+{
+    if (plainList(a) || typeOf(a) == "Consonant Blends1") return sightPlate;
+    return columnsOf(a) == 3 ? narrowPlate : headerPlate;
 }
 
 kit::Size cardOf(const Activity& a)
@@ -120,8 +131,9 @@ SymbolId pictureHeaders(MovieBuilder& mb, const std::vector<Group>& groups)
         int f = int(i) + 1;
         const std::string& word = groups[i].header;
         c.place(kit::picture(mb, drag::pictureName(word), {-55, -88, 110, 110}), word, {}, f, f);
-        c.place(kit::label(mb, word, 44, pal::ink, movie::Align::Centre, {-140, 28, 280, 60}),
-                "txt", {}, f, f);
+        c.place(
+            kit::label(mb, word, headerText, pal::ink, movie::Align::Centre, {-140, 28, 280, 60}),
+            "txt", {}, f, f);
         c.stopAt(f);
     }
     return c;
@@ -130,7 +142,7 @@ SymbolId pictureHeaders(MovieBuilder& mb, const std::vector<Group>& groups)
 void drawSightWords(const Activity&, MovieBuilder& mb, ClipBuilder& bg)
 {
     bg.place(roundBoards(mb, {940, 540}, looks), "bg", At(0, 40));
-    SymbolId plate = headerPlates(mb, {250, 100}, 50);
+    SymbolId plate = headerPlates(mb, sightPlate, sightText);
     SymbolId card = cardsAndPlace(mb, sightCard);
     constexpr double xs[] = {-310, 0, 310};
     for (int k = 1; k <= 3; ++k) {
@@ -138,7 +150,7 @@ void drawSightWords(const Activity&, MovieBuilder& mb, ClipBuilder& bg)
         bg.place(card, fmt::format("target{}", k), At(xs[k - 1], -30));
     }
     for (int k = 1; k <= 3; ++k) bg.place(card, fmt::format("object{}", k), At(xs[k - 1], 115));
-    bg.place(buddy(mb), "buddy", At(0, 308).scale(0.3));
+    bg.place(buddy(mb), "buddy", At(0, 310).scale(0.4));
 }
 
 void drawColumns(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
@@ -153,9 +165,8 @@ void drawColumns(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
     const double firstPlace = pictures ? -40 : -85;
     SymbolId board = drag::panel(mb, {columns == 3 ? 280.0 : 400.0, 250}, pal::rgb(0xFFFFFF, 150),
                                  pal::rgb(0xFFFFFF, 0));
-    SymbolId header = pictures
-                          ? pictureHeaders(mb, columns::groupsOf(listOf(a)))
-                          : headerPlates(mb, columns == 3 ? kit::Size{270, 96} : headerPlate, 44);
+    SymbolId header = pictures ? pictureHeaders(mb, columns::groupsOf(listOf(a)))
+                               : headerPlates(mb, headerOf(a), headerText);
     SymbolId card = cardsAndPlace(mb, cardOf(a));
     for (int k = 1; k <= columns; ++k) {
         double x = xs[size_t(k - 1)];
@@ -201,18 +212,23 @@ void check(const Activity& a, std::vector<std::string>& out)
         return double(text.size()) * 0.56 * textSize <= size.w - 16;
     };
     const kit::Size card = cardOf(a);
-    for (const std::string& w : wordsOf(a))
+    for (const std::string& w : wordsOf(a)) {
         if (!fits(w, card, wordText)) out.push_back(fmt::format("{} is too long for its label", w));
+        // A sight word's jumble stands on a plate, in larger letters.
+        if (plainList(a) && !fits(w, sightPlate, sightText))
+            out.push_back(fmt::format("a jumble of {} is too long for its plate", w));
+    }
     if (plainList(a)) return;
     for (const Group& g : columns::groupsOf(listOf(a))) {
-        if (!fits(g.header, headerPlate, 44))
+        // The picture headers write their word under the picture, as wide as a header plate.
+        if (!fits(g.header, headerOf(a), headerText))
             out.push_back(fmt::format("{} is too long for its header", g.header));
         if (typeOf(a) == "rhymingwordimg" && !drag::hasPictureFor(g.header))
             out.push_back(fmt::format("no picture of {}", g.header));
     }
 }
 
-void drawSorting(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
+void drawScene(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
 {
     if (typeOf(a) == "sightWords01" || typeOf(a) == "Consonant Blends1") {
         drawSightWords(a, mb, bg);
@@ -223,7 +239,7 @@ void drawSorting(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
 
 }  // namespace
 
-ROZUV_LABEL_SCENES(columns, {"sightWords01", drawSorting, wordSounds, check},
-                   {"consonantBlends", drawSorting, wordSounds, check})
+ROZUV_LABEL_SCENES(columns, {"sightWords01", drawScene, wordSounds, check},
+                   {"consonantBlends", drawScene, wordSounds, check})
 
 }  // namespace rz::content::label

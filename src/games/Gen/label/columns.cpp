@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "games/Gen/label/Labelling.h"
@@ -106,6 +107,64 @@ bool capitalised(std::string_view word)
     return !word.empty() && word.front() >= 'A' && word.front() <= 'Z';
 }
 
+bool isVowel(char c)
+{
+    return std::string_view("aeiou").find(c) != std::string_view::npos;
+}
+
+// The vowel sound of a word of one syllable as it is written: "long a" for "rain", "play" and
+// "cake", "short a" for "cat". Empty where the spelling does not tell one sound for sure: more
+// than one syllable, a vowel before "r" ("car"), or a pair of vowels that is no long vowel
+// ("moon").
+std::string vowelSoundOf(std::string_view word)
+{
+    std::string w = lowerCase(word);
+    const size_t n = w.size();
+    const bool silentE = n >= 3 && w[n - 1] == 'e' && isVowel(w[n - 3]) && !isVowel(w[n - 2]);
+    if (silentE) w.pop_back();
+    std::vector<std::string> groups;
+    for (size_t i = 0; i < w.size();) {
+        if (!isVowel(w[i])) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < w.size() && isVowel(w[end])) ++end;
+        if (w.compare(end, 1, "y") == 0) ++end;  // "ay"
+        if (w.compare(i, 3, "igh") == 0) end = i + 3;
+        if (w.compare(end, 1, "r") == 0) return {};
+        groups.push_back(w.substr(i, end - i));
+        i = end;
+    }
+    if (groups.size() != 1) return {};
+    const std::string& g = groups.front();
+    static const std::set<std::string, std::less<>> longPairs = {"ai",  "ay", "ee", "ea", "ie",
+                                                                 "igh", "oa", "oe", "ue"};
+    if (g.size() == 1) return std::string(silentE ? "long " : "short ") + g;
+    if (!silentE && longPairs.contains(g)) return std::string("long ") + g.front();
+    return {};
+}
+
+// Words that name one thing and many alike ("sheep"), and plurals that end in no "s".
+constexpr std::string_view bothNumbers[] = {"sheep",    "fish",   "deer",   "moose",
+                                            "salmon",   "trout",  "cod",    "bison",
+                                            "aircraft", "series", "species"};
+constexpr std::string_view pluralsWithoutS[] = {"mice",  "children", "feet",   "teeth", "men",
+                                                "women", "geese",    "people", "oxen",  "lice"};
+
+// Whether a word is written as a plural: an "s" that is no "ss", "us" or "is", or a plural of its
+// own. Empty for a word that is both.
+std::optional<bool> pluralOf(std::string_view word)
+{
+    const std::string w = lowerCase(word);
+    auto among = [&w](const auto& list) {
+        return std::find(std::begin(list), std::end(list), w) != std::end(list);
+    };
+    if (among(bothNumbers)) return std::nullopt;
+    if (among(pluralsWithoutS)) return true;
+    return w.ends_with('s') && !w.ends_with("ss") && !w.ends_with("us") && !w.ends_with("is");
+}
+
 // How many groups the rounds need, and words a group.
 struct Needs
 {
@@ -155,6 +214,8 @@ void groupProblems(std::string_view type, std::string_view list, std::vector<std
     const bool blends = type == "consonantBlends" || type == "Consonant Blends1";
     const bool rhymes = type.starts_with("rhyming");
     const bool nouns = type == "common and proper noun1";
+    const bool vowels = type == "shortlongvowels" || type == "long vowels";
+    const bool numbers = type == "singularpluralcolumns";
     std::map<std::string, std::string> groupOfWord;
     for (const Group& g : groups) {
         if (groupHeaded(groups, g.header) != &g)
@@ -171,6 +232,8 @@ void groupProblems(std::string_view type, std::string_view list, std::vector<std
                 if (blends) fits = w.starts_with(other.header);
                 if (rhymes) fits = rimeOf(w) == rimeOf(other.header);
                 if (nouns) fits = capitalised(w) == (other.header == "proper noun");
+                if (vowels) fits = vowelSoundOf(w) == other.header;
+                if (numbers) fits = pluralOf(w) == (other.header == "plural");
                 if (fits != own)
                     out.push_back(fmt::format("{} {} {}", w, fits ? "also fits" : "does not fit",
                                               other.header));

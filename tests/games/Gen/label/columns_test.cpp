@@ -20,7 +20,7 @@ namespace {
 using build::At;
 namespace columns = games::label::columns;
 
-TEST(SortingList, CutsGroupsAndWordsWithNothingTrimmed)
+TEST(ColumnsList, CutsGroupsAndWordsWithNothingTrimmed)
 {
     auto groups = columns::groupsOf("bl,black, blue#,x#st");
     ASSERT_EQ(groups.size(), 3u);
@@ -37,7 +37,7 @@ TEST(SortingList, CutsGroupsAndWordsWithNothingTrimmed)
     EXPECT_EQ(columns::groupHeaded(prefixed, "tr"), nullptr);
 }
 
-TEST(SortingList, AJumbleNeverReadsItsWordNorAids)
+TEST(ColumnsList, AJumbleNeverReadsItsWordNorAids)
 {
     std::mt19937 random(5);
     auto shuffle = [&random](std::string& s) { std::shuffle(s.begin(), s.end(), random); };
@@ -59,7 +59,7 @@ TEST(SortingList, AJumbleNeverReadsItsWordNorAids)
     EXPECT_EQ(columns::jumble("zz", shuffle), "zz");
 }
 
-TEST(SortingList, RefusesWordsThatCouldSortMoreThanOneWayOrSpellARudeWord)
+TEST(ColumnsList, RefusesWordsThatCouldSortMoreThanOneWayOrSpellARudeWord)
 {
     const std::vector<std::string> rude = {"tit", "aids"};
     const std::string nine = "the,and,you,look,come,here,went,play,jump";
@@ -67,6 +67,13 @@ TEST(SortingList, RefusesWordsThatCouldSortMoreThanOneWayOrSpellARudeWord)
     const std::string blends =
         "bl,black,blue#cl,clap,clock#fl,flag,fly#st,star,stop#tr,tree,train#gr,grass,green";
     EXPECT_EQ(columns::listProblems("consonantBlends", blends, rude), std::vector<std::string>{});
+    const std::string vowels =
+        "short a,cat,jam#long a,cake,rain,play#short i,pig,milk#long i,kite,"
+        "night,pie#short o,dog,sock#long o,boat,rope#long u,cube,glue";
+    EXPECT_EQ(columns::listProblems("shortlongvowels", vowels, rude), std::vector<std::string>{});
+    const std::string numbers = "singular,cat,box,mouse#plural,dogs,foxes,mice";
+    EXPECT_EQ(columns::listProblems("singularpluralcolumns", numbers, rude),
+              std::vector<std::string>{});
     struct Case
     {
         std::string type, list;
@@ -85,6 +92,11 @@ TEST(SortingList, RefusesWordsThatCouldSortMoreThanOneWayOrSpellARudeWord)
         {"rhyming03", "cat,hat,bat#dog,log,fog#sun,bun,run#bed,red,fed#pig,wig,dig#king,ring,mat"},
         {"rhymingword02", "cat,hat,bat#dog,log,fog#sun,bun,run#bed,red,fed#pig,wig,dig"},
         {"common and proper noun1", "common noun,dog,Paris#proper noun,London,Sam"},
+        {"shortlongvowels", vowels + "#short e,bed,tree"},        // "tree" is long e
+        {"long vowels", "long a,rain,cake#long o,boat,rainbow"},  // two vowel sounds
+        {"long vowels", "long a,rain,car#long o,boat,rope"},      // "ar" is no long a
+        {"singularpluralcolumns", numbers + ",sheep"},            // one sheep, many sheep
+        {"singularpluralcolumns", "singular,cat,hats#plural,dogs,mice"},
         {"no such sorting", "a,b,c#d,e,f"},
     };
     for (const Case& c : refused)
@@ -170,7 +182,7 @@ std::string columnMovie(int columns, int pictureFrames = 0)
     return test::labellingMovie(mb, bg);
 }
 
-struct Sorting : test::DragGame
+struct Columns : test::DragGame
 {
     Clip bg() const { return at("mainAct.BG"); }
     Clip named(std::string_view stem, int k) const
@@ -220,7 +232,7 @@ std::string sortedLetters(std::string s)
     return s;
 }
 
-TEST_F(Sorting, SightWordsShowNineWordsJumbledAndEachLabelFitsItsOwnJumble)
+TEST_F(Columns, SightWordsShowNineWordsJumbledAndEachLabelFitsItsOwnJumble)
 {
     const std::string list = "the,and,you,look,come,here,went,play,jump,help,make,down";
     begin("sightWords01", list, sightMovie());
@@ -255,7 +267,7 @@ TEST_F(Sorting, SightWordsShowNineWordsJumbledAndEachLabelFitsItsOwnJumble)
     EXPECT_EQ(ends, 1);
 }
 
-TEST_F(Sorting, BlendsOnTheWordClipsShowSixHeadersOverTwoRoundsAndAWordOfEach)
+TEST_F(Columns, BlendsOnTheWordClipsShowSixHeadersOverTwoRoundsAndAWordOfEach)
 {
     const std::string list =
         "bl,black,blue#cl,clap,clock#fl,flag,fly#st,star,stop#tr,tree,train#gr,grass,green";
@@ -281,7 +293,7 @@ const std::string blendColumns =
     "bl,black,blue,block#cl,clap,clock,cloud#fl,flag,fly,flip#st,star,stop,step#tr,tree,train,"
     "trip#gr,grass,green,grip";
 
-TEST_F(Sorting, AColumnTakesItsOwnLabelsOnEitherPlaceAndNoOthers)
+TEST_F(Columns, AColumnTakesItsOwnLabelsOnEitherPlaceAndNoOthers)
 {
     begin("consonantBlends", blendColumns, columnMovie(2));
     std::vector<Clip> ones, twos;
@@ -317,7 +329,7 @@ TEST_F(Sorting, AColumnTakesItsOwnLabelsOnEitherPlaceAndNoOthers)
     }
 }
 
-TEST_F(Sorting, BlendColumnsNeverStartInColumnOrderAndShowNoHeaderTwice)
+TEST_F(Columns, BlendColumnsNeverStartInColumnOrderAndShowNoHeaderTwice)
 {
     begin("consonantBlends", blendColumns, columnMovie(2));
     std::set<std::string> headers;
@@ -341,7 +353,7 @@ TEST_F(Sorting, BlendColumnsNeverStartInColumnOrderAndShowNoHeaderTwice)
     EXPECT_EQ(ends, 1);
 }
 
-TEST_F(Sorting, PictureRhymesShowTwoDifferentPicturesARound)
+TEST_F(Columns, PictureRhymesShowTwoDifferentPicturesARound)
 {
     const std::string list = "cat,hat,bat#dog,log,fog#sun,bun,run";
     for (int tries = 0; tries < 6; ++tries) {

@@ -122,9 +122,14 @@ class LabellingPlayer : public Player
         // A right or wrong sound is not started again while it plays, so the next label waits
         // for its end: only then does each move get its own answer.
         if (s.hearing("2_RightAnswerSound") || s.hearing("1_WrongAnswerSound")) return;
+        // Exactly one reading knows a scene, so no reading hides behind another.
         const Reading* reading = nullptr;
         for (auto& r : readings()) {
-            if (r.knows(s, bg)) reading = &r;
+            if (!r.knows(s, bg)) continue;
+            if (reading)
+                return s.fail(fmt::format("a labelling scene that {} and {} both know",
+                                          reading->name, r.name));
+            reading = &r;
         }
         if (!reading) return s.fail("a labelling scene that no reading knows");
         Clip question = s.findDeep("question");

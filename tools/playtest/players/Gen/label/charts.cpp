@@ -110,10 +110,11 @@ std::optional<std::string> answer(Screen& s, const Clip& mc, const std::string& 
     return std::nullopt;
 }
 
+// One chart and the one place of its answer.
 bool knows(Screen&, const Clip& bg)
 {
     Clip mc = bg.find("mc");
-    return mc && bg.find("target1") && mc.find("txt1");
+    return mc && mc.find("txt1") && bg.find("target1") && !bg.find("target2");
 }
 
 std::vector<Move> moves(Screen& s, const Clip& bg)

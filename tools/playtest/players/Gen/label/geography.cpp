@@ -79,11 +79,13 @@ std::vector<Move> answersOfTwo(Screen& s, const Clip& bg)
 
 // --- Three pictures: states of matter ---
 
+// Three pictures and no words on them: the plates of the sorting scenes carry text.
 bool threePictureScene(Screen&, const Clip& bg)
 {
     // Three pictures of things, each solid, liquid or gas.
     Clip first = bg.find("mc1");
-    return bg.find("mc3") && !bg.find("mc4") && first && !stateOf(shownIn(first)).empty();
+    return first && !first.find("txt") && bg.find("mc3") && !bg.find("mc4") &&
+           !stateOf(shownIn(first)).empty();
 }
 
 std::vector<Move> statesOfThree(Screen& s, const Clip& bg)
