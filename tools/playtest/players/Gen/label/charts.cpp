@@ -110,9 +110,11 @@ std::optional<std::string> answer(Screen& s, const Clip& mc, const std::string& 
     return std::nullopt;
 }
 
+// A chart: the clip "mc" with the captions of its bars, rows or parts.
 bool knows(Screen&, const Clip& bg)
 {
-    return bg.find("mc") && bg.find("target1");
+    Clip mc = bg.find("mc");
+    return mc && mc.find("name1") && bg.find("target1");
 }
 
 std::vector<Move> moves(Screen& s, const Clip& bg)

@@ -136,7 +136,9 @@ std::vector<Move> answersOfTwo(Screen& s, const Clip& bg)
 
 bool threePictureScene(Screen&, const Clip& bg)
 {
-    return bg.find("mc3") && !bg.find("mc4");
+    // Three pictures of things, each solid, liquid or gas.
+    Clip first = bg.find("mc1");
+    return bg.find("mc3") && !bg.find("mc4") && first && !stateOf(shownIn(first)).empty();
 }
 
 std::vector<Move> statesOfThree(Screen& s, const Clip& bg)
