@@ -132,7 +132,7 @@ SymbolId slot(MovieBuilder& mb)
 void drawBlends(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
 {
     const std::vector<phonics::Blend> blends = blendsOf(a);
-    bg.place(roundBoards(mb, {980, 470}, boards), "bg", At(0, -60));
+    bg.place(roundBoards(mb, {950, 470}, boards), "bg", At(0, -60));
     std::vector<std::pair<int, std::string>> frames;
     for (size_t i = 0; i < blends.size(); ++i) frames.push_back({int(i) + 1, blends[i].word()});
     SymbolId picture = pictures(mb, frames, std::max<int>(1, int(blends.size())), {230, 190});
@@ -145,7 +145,8 @@ void drawBlends(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
         bg.place(place, fmt::format("target{}", k), At(x, 40));
         bg.place(label, fmt::format("object{}", k), At(x, 220));
     }
-    bg.place(buddy(mb, "orange"), "buddy", At(420, 300).scale(0.24));
+    // Below the labels, clear of them and of the screen's edges at every shape.
+    bg.place(buddy(mb, "orange"), "buddy", At(0, 352).scale(0.22));
 }
 
 void blendSounds(const Activity& a, std::vector<SoundNeed>& out)

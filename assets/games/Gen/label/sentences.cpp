@@ -117,7 +117,7 @@ SymbolId strip(MovieBuilder& mb)
 void draw(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
 {
     const Kind kind = kindOf(a);
-    bg.place(roundBoards(mb, {980, 560}, colourFrames), "bg", At(0, 40));
+    bg.place(roundBoards(mb, {960, 560}, colourFrames), "bg", At(0, 40));
     SymbolId row = strip(mb);
     double rowYs[2] = {-120, 0};
     if (kind == Kind::One) {

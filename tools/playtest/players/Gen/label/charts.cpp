@@ -110,11 +110,12 @@ std::optional<std::string> answer(Screen& s, const Clip& mc, const std::string& 
     return std::nullopt;
 }
 
-// One chart and the one place of its answer.
+// One chart, the clip "mc" with the values or captions of its bars, rows or parts, and the one
+// place of its answer.
 bool knows(Screen&, const Clip& bg)
 {
     Clip mc = bg.find("mc");
-    return mc && mc.find("txt1") && bg.find("target1") && !bg.find("target2");
+    return mc && (mc.find("txt1") || mc.find("name1")) && bg.find("target1") && !bg.find("target2");
 }
 
 std::vector<Move> moves(Screen& s, const Clip& bg)

@@ -31,9 +31,10 @@ const std::set<std::string, std::less<>>& knownSentences()
         "Mum gave me a hug.",
         "The dog is big and fluffy.",
         "Plants need water to grow.",
-        "The sun gives us light.",
-        "Fish breathe with their gills.",
-        "Ice melts when it is warm.",
+        "Roots take in water from the soil.",
+        "A seed can grow into a new plant.",
+        "Bees carry pollen between flowers.",
+        "Plants use sunlight to make food.",
     };
     return all;
 }
