@@ -151,8 +151,7 @@ Sheet bird()
                   {"legs",
                    at.outline({{-150, 130}, {-122, 130}, {-130, 212}, {-152, 212}}),
                    at({-136, 178}),
-                   {-365, 150}},
-                  {"claws", at.box({-40, 214, 80, 22}), at({-32, 225}), {20, 300}}});
+                   {-365, 150}}});
 }
 
 Sheet fish()
@@ -204,8 +203,7 @@ Sheet fish()
     s += path("M-330 24Q-314 38 -296 32", stroke(pal::rgb(0xA34712), 5));
     return sheet(
         board(besidePanel, pal::skyPanel) + at.art(s), "",
-        {{"mouth", at.oval({-320, 28}, 16, 14), at({-326, 28}), {-345, 190}},
-         {"eye", at.oval({-262, -12}, 22, 22), at({-262, -12}), {-360, -150}},
+        {{"eye", at.oval({-262, -12}, 22, 22), at({-262, -12}), {-360, -150}},
          {"gills",
           at.outline({{-212, -62}, {-165, 20}, {-212, 96}, {-188, 96}, {-148, 20}, {-190, -62}}),
           at({-185, -22}),
@@ -276,7 +274,7 @@ Sheet lifeCycle()
 // A butterfly seen from above, wings open, the left half the right one mirrored.
 Sheet butterflyParts()
 {
-    const Placing at{{-215, 75}};
+    const Placing at{{-240, 75}};
     const Color wing = pal::rgb(0xF5922B), border = pal::rgb(0x3B2A20);
     const std::string edge = " stroke=\"#3b2a20\" stroke-width=\"9\" stroke-linejoin=\"round\"";
     std::string half;
@@ -302,14 +300,14 @@ Sheet butterflyParts()
     b += circle({-8, -124}, 5, fill(pal::white)) + circle({8, -124}, 5, fill(pal::white));
     s += at.art(b);
     return sheet(s, "",
-                 {{"antenna", at.box({12, -214, 42, 84}), at({27, -170}), {93, -225}},
-                  {"head", at.oval({0, -120}, 19, 19), at({6, -112}), {93, -125}},
-                  {"thorax", at.oval({0, -70}, 18, 32), at({8, -70}), {93, -25}},
-                  {"abdomen", at.oval({0, 30}, 13, 80), at({4, 60}), {93, 100}},
+                 {{"antenna", at.box({12, -214, 42, 84}), at({27, -170}), {80, -225}},
+                  {"head", at.oval({0, -120}, 19, 19), at({6, -112}), {80, -125}},
+                  {"thorax", at.oval({0, -70}, 18, 32), at({8, -70}), {80, -25}},
+                  {"abdomen", at.oval({0, 30}, 13, 80), at({4, 60}), {80, 100}},
                   {"wing",
                    at.outline({{8, -20}, {150, 10}, {150, 110}, {60, 150}, {8, 40}}),
                    at({100, 90}),
-                   {93, 230}}});
+                   {80, 230}}});
 }
 
 Sheet apple()
@@ -326,7 +324,6 @@ Sheet apple()
     std::string s;
     // The stem and its leaf above the cut.
     s += path("M-112 -150Q-118 -200 -96 -236", stroke(pal::trunk, 14));
-    const std::vector<Point> leafAt{{-100, -212}, {-40, -250}, {20, -238}, {-40, -200}};
     s += path("M-100 -212C-70 -262 -10 -262 22 -236C-10 -200 -60 -192 -100 -212Z", fill(pal::leaf));
     s += path("M-96 -214Q-40 -236 16 -236", stroke(pal::leafDark, 4));
     // Skin, flesh, core and seeds.
@@ -345,7 +342,6 @@ Sheet apple()
                    at.outline({{-124, -150}, {-112, -238}, {-88, -236}, {-100, -150}}),
                    at({-108, -200}),
                    {-300, -222}},
-                  {"leaf", at.outline(leafAt), at({-30, -230}), {100, -222}},
                   {"skin", at.box({96, -60, 22, 120}), at({111, -10}), {140, -60}},
                   {"flesh", at.box({20, 60, 70, 100}), at({55, 120}), {140, 120}},
                   // The seeds lie in the core: their outline comes after it, uppermost.

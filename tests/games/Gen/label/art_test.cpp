@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/games/Gen/label/diagram.h"
 #include "assets/games/Gen/label/label_art.h"
 #include "content/catalogue.h"
 
@@ -118,6 +119,20 @@ TEST(LabellingArt, PicturesThatCannotMakeThreeRoundsAreRefused)
     };
     for (const Case& c : cases)
         EXPECT_FALSE(label::pictureProblems(c.type, c.things).empty()) << c.type << ": " << c.why;
+}
+
+TEST(LabellingArt, ThePlanetsStandInTheirOrderFromTheSun)
+{
+    const std::vector<std::string> order{"Mercury", "Venus",  "Earth",  "Mars",
+                                         "Jupiter", "Saturn", "Uranus", "Neptune"};
+    std::vector<label::diagram::Sheet> sheets = label::diagram::sheetsOf("OldCodeSolar");
+    ASSERT_EQ(sheets.size(), 1u);
+    std::vector<std::pair<double, std::string>> byDistance;
+    for (const auto& p : sheets[0].parts) byDistance.emplace_back(p.end.x, p.word);
+    std::sort(byDistance.begin(), byDistance.end());
+    std::vector<std::string> seen;
+    for (auto& [x, word] : byDistance) seen.push_back(word);
+    EXPECT_EQ(seen, order);
 }
 
 }  // namespace
