@@ -99,6 +99,17 @@ std::string eye(Point c, double r)
 constexpr Rect besidePanel = diagram::drawing;
 constexpr Rect aboveRow{-480, -290, 960, 500};
 
+// A wide diagram's board: a face on its lip, and the scene's own window within it.
+Rect window()
+{
+    return {aboveRow.x + 12, aboveRow.y + 12, aboveRow.w - 24, aboveRow.h - 24};
+}
+std::string wideBoard(Color face, Color lip, std::string_view scene)
+{
+    return lipped({aboveRow.x + 4, aboveRow.y + 4, aboveRow.w - 8, aboveRow.h - 8}, 28, face, lip) +
+           rect(window(), 22, scene);
+}
+
 Sheet bird()
 {
     const Placing at{{-35, 0}};
@@ -412,8 +423,7 @@ Sheet tree()
 Sheet waterCycle()
 {
     std::string defs = linear("wsky", {{0, pal::skyTop}, {1, pal::skyLow}});
-    std::string s = lipped({-476, -286, 952, 492}, 28, pal::skyLow, pal::paperLip);
-    s += rect({-468, -278, 936, 476}, 22, fill("wsky"));
+    std::string s = wideBoard(pal::skyLow, pal::paperLip, fill("wsky"));
     // The sun warms the sea.
     s += circle({-405, -215}, 52, fill(pal::sunHalo)) + circle({-405, -215}, 36, fill(pal::sun));
     // Mountains on the right, the sea on the left, a river between.
@@ -462,8 +472,7 @@ Sheet volcano()
         linear("vsky", {{0, pal::rgb(0xF6C6A1)}, {1, pal::rgb(0xFDE9D2)}}) +
         radial("magma",
                {{0, pal::rgb(0xFFD43B)}, {0.6, pal::rgb(0xFF7A1A)}, {1, pal::rgb(0xD8361C)}});
-    std::string s = lipped({-476, -286, 952, 492}, 28, pal::peachPanel, pal::paperLip);
-    s += rect({-468, -278, 936, 476}, 22, fill("vsky"));
+    std::string s = wideBoard(pal::peachPanel, pal::paperLip, fill("vsky"));
     // The ground under the mountain, cut open.
     s +=
         path("M-468 100H468V190Q468 198 460 198H-460Q-468 198 -468 190Z", fill(pal::rgb(0x7A5638)));
@@ -555,10 +564,8 @@ Sheet senses()
 
 Sheet solarSystem()
 {
-    std::string s = lipped({-476, -286, 952, 492}, 28, pal::space, pal::night);
-    const std::string defs =
-        "<clipPath id=\"sky\">" + rect({-468, -278, 936, 476}, 22, "") + "</clipPath>";
-    s += rect({-468, -278, 936, 476}, 22, fill(pal::space));
+    std::string s = wideBoard(pal::space, pal::night, fill(pal::space));
+    const std::string defs = "<clipPath id=\"sky\">" + rect(window(), 22, "") + "</clipPath>";
     std::string sky;
     Scatter scatter(9);
     for (int i = 0; i < 70; ++i)
