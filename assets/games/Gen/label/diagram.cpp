@@ -176,7 +176,7 @@ void draw(const Activity& a, MovieBuilder& mb, ClipBuilder& bg, const std::vecto
         bg.place(panel, "panel", At(drawing.right() + panelSize(1, label).w / 2, 33), f, f);
         bg.stopAt(f);
     }
-    bg.place(buddy(mb), "buddy", At(400, 300).scale(0.22), 1, frames);
+    bg.place(buddy(mb), "buddy", At(-445, 330).scale(0.2), 1, frames);
 }
 
 void sounds(const std::vector<Sheet>& sheets, std::vector<SoundNeed>& out)

@@ -99,7 +99,7 @@ SymbolId settingArt(MovieBuilder& mb, std::string_view monument)
     const Setting s = settingOf(monument);
     Rect view{-cardSize.w / 2, -cardSize.h / 2, cardSize.w, cardSize.h};
     std::string body =
-        rect(view, 22, fill("url(#sky)")) +
+        rect(view, 22, fill(std::string_view("sky"))) +
         path(fmt::format("M {} 70 H {} V {} A 22 22 0 0 1 {} {} H {} A 22 22 0 0 1 {} {} Z",
                          num(view.x), num(view.right()), num(view.bottom() - 22),
                          num(view.right() - 22), num(view.bottom()), num(view.x + 22), num(view.x),
