@@ -1,6 +1,6 @@
 // The science diagrams: a bird, a fish, an apple cut open and a tree with their parts, the life
-// cycle of a butterfly, the water cycle, a volcano cut through, the organs of the five senses and
-// the planets in their order from the sun. The drawings are computed in BG's units; each part
+// cycle and the body of a butterfly, the water cycle, a volcano cut through, the organs of the
+// five senses and the planets in their order from the sun and of their sizes. The drawings are computed in BG's units; each part
 // keeps the outline its leader line ends in, so that what a label names is where it points.
 
 #include <fmt/format.h>
@@ -271,7 +271,7 @@ Sheet lifeCycle()
     // The way round: egg, caterpillar, chrysalis, butterfly and eggs again.
     const Color way = pal::rgb(0x2E8B57);
     s += arrow({{-150, -120}, {-105, -126}, {-62, -120}}, way, 9);
-    s += arrow({{170, -80}, {205, 10}, {200, 120}, {150, 220}}, way, 9);
+    s += arrow({{165, -78}, {186, 10}, {182, 120}, {140, 218}}, way, 9);
     s += arrow({{-20, 232}, {-90, 240}, {-140, 234}}, way, 9);
     s += arrow({{-372, 200}, {-420, 90}, {-400, -30}, {-370, -80}}, way, 9);
     return sheet(
@@ -285,7 +285,8 @@ Sheet lifeCycle()
 // A butterfly seen from above, wings open, the left half the right one mirrored.
 Sheet butterflyParts()
 {
-    const Placing at{{-240, 75}};
+    // Small enough that its labels keep clear of the panel on a 4:3 screen.
+    const Placing at{{-258, 72}, 0.9};
     const Color wing = pal::rgb(0xF5922B), border = pal::rgb(0x3B2A20);
     const std::string edge = " stroke=\"#3b2a20\" stroke-width=\"9\" stroke-linejoin=\"round\"";
     std::string half;
@@ -311,14 +312,14 @@ Sheet butterflyParts()
     b += circle({-8, -124}, 5, fill(pal::white)) + circle({8, -124}, 5, fill(pal::white));
     s += at.art(b);
     return sheet(s, "",
-                 {{"antenna", at.box({12, -214, 42, 84}), at({27, -170}), {80, -225}},
-                  {"head", at.oval({0, -120}, 19, 19), at({6, -112}), {80, -125}},
-                  {"thorax", at.oval({0, -70}, 18, 32), at({8, -70}), {80, -25}},
-                  {"abdomen", at.oval({0, 30}, 13, 80), at({4, 60}), {80, 100}},
+                 {{"antenna", at.box({12, -214, 42, 84}), at({27, -170}), {62, -225}},
+                  {"head", at.oval({0, -120}, 19, 19), at({6, -112}), {62, -125}},
+                  {"thorax", at.oval({0, -70}, 18, 32), at({8, -70}), {62, -25}},
+                  {"abdomen", at.oval({0, 30}, 13, 80), at({4, 60}), {62, 100}},
                   {"wing",
                    at.outline({{8, -20}, {150, 10}, {150, 110}, {60, 150}, {8, 40}}),
                    at({100, 90}),
-                   {80, 230}}});
+                   {62, 230}}});
 }
 
 Sheet apple()
@@ -381,7 +382,11 @@ Sheet tree()
     s += path("M-188 152C-176 70 -172 10 -174 -40L-128 -40C-130 10 -126 70 -112 152Z",
               fill(pal::trunk));
     s += path("M-160 130Q-158 60 -162 -10M-140 140Q-136 80 -144 20", stroke(darker(pal::trunk), 4));
-    s += path("M-140 -10Q-80 -25 -20 -70", stroke(pal::trunk, 18));
+    // The right branch reaches out below the crown, bare but for a tuft at its tip.
+    s += path("M-134 -6Q-50 -14 30 -40", stroke(pal::trunk, 18));
+    s += path("M-20 -24Q0 -44 -6 -64", stroke(pal::trunk, 9));
+    s += group(ellipse({0, 0}, 22, 11, fill(pal::leaf)), "translate(32 -48) rotate(-25)") +
+         group(ellipse({0, 0}, 20, 10, fill(pal::leafDark)), "translate(28 -28) rotate(20)");
     s += path("M-165 -15Q-220 -30 -270 -80", stroke(pal::trunk, 16));
     // The crown of leaves, and apples in it.
     const Color crown[] = {pal::leafDark, pal::leaf, pal::rgb(0x63C060)};
@@ -399,16 +404,17 @@ Sheet tree()
                         {-20, -120},
                         {-120, -130},
                         {-290, -180}})
-        s += circle({x, y + drop}, 15, fill(pal::rgb(0xE23B3B))) +
-             path(fmt::format("M{} {}q2 -8 8 -10", num(x), num(y + drop - 14)),
+        s += circle({x, y + drop}, 18, fill(pal::rgb(0xE23B3B))) +
+             path(fmt::format("M{} {}q2 -8 8 -10", num(x), num(y + drop - 17)),
                   stroke(pal::trunk, 3));
     return sheet(
         s, "",
         {{"leaves", diagram::circlePath({-35, -140 + drop}, 75), {-10, -180}, {140, -235}},
-         {"fruit", diagram::circlePath({-20, -120 + drop}, 15), {-20, -120 + drop}, {140, -130}},
+         // The dot on the apple's right side, so that the apple shows beside it.
+         {"fruit", diagram::circlePath({-20, -120 + drop}, 18), {-8, -118 + drop}, {140, -130}},
          {"branch",
-          polygon({{-140, -20}, {-20, -80}, {-15, -60}, {-135, 0}}),
-          {-80, -32},
+          polygon({{-135, -18}, {30, -50}, {34, -32}, {-130, 4}}),
+          {-34, -22},
           {140, -30}},
          {"trunk",
           polygon({{-188, 152}, {-174, -40}, {-128, -40}, {-112, 152}}),
@@ -426,15 +432,16 @@ Sheet waterCycle()
     std::string s = wideBoard(pal::skyLow, pal::paperLip, fill("wsky"));
     // The sun warms the sea.
     s += circle({-405, -215}, 52, fill(pal::sunHalo)) + circle({-405, -215}, 36, fill(pal::sun));
-    // Mountains on the right, the sea on the left, a river between.
+    // The sea on the left, and mountains on the right whose foot runs down into it, a river
+    // between.
+    s += path(
+        "M-468 130Q-400 118 -330 130T-190 130T-50 130T70 134H108L40 198H-460Q-468 198 -468 "
+        "190Z",
+        fill(pal::sea));
     s += path("M40 198L250 0L330 50L420 10L468 40V190Q468 198 460 198Z", fill(pal::rgb(0x7BAE5A)));
     s += path("M250 0L218 30L236 26L250 40L266 24L282 30Z", fill(pal::snow));
     s += path("M40 198L250 0L170 198Z", fill(pal::rgb(0x8FC26B)));
     s += path("M230 150C170 170 120 150 60 178", stroke(pal::sea, 12));
-    s += path(
-        "M-468 130Q-400 118 -330 130T-190 130T-50 130T70 134V190Q70 198 60 198H-460Q-468 "
-        "198 -468 190Z",
-        fill(pal::sea));
     s +=
         path("M-440 160q20 -8 40 0M-300 170q20 -8 40 0M-160 158q20 -8 40 0", stroke(pal::white, 4));
     // The cloud with its rain over the mountain.
@@ -477,13 +484,14 @@ Sheet volcano()
     s +=
         path("M-468 100H468V190Q468 198 460 198H-460Q-468 198 -468 190Z", fill(pal::rgb(0x7A5638)));
     s += path("M-468 140Q-200 128 0 142T468 136", stroke(pal::rgb(0x6A4A30), 6));
-    // The cone in its layers of old lava and ash.
+    // The cone in its layers of old lava and ash, each laid along the slopes over the one before.
     const Color layers[] = {pal::rgb(0x9B6B4A), pal::rgb(0x86593C), pal::rgb(0xA8795A),
                             pal::rgb(0x8E6144)};
-    for (int i = 0; i < 4; ++i) {
-        double t = i / 4.0;
-        double top = -140 + t * 240, half = 50 + t * 310;
-        s += path(polygon({{-half, top}, {half, top}, {360, 100}, {-360, 100}}),
+    s += path(polygon({{-50, -140}, {50, -140}, {360, 100}, {-360, 100}}), fill(layers[0]));
+    for (int i = 1; i < 4; ++i) {
+        // A line parallel to the flank, from the foot inwards up to the vent.
+        const double foot = 360 - 62.0 * i, top = 100 - (foot - 22) * 240 / 310;
+        s += path(polygon({{-foot, 100}, {-22, top}, {22, top}, {foot, 100}}),
                   fill(layers[size_t(i)]));
     }
     s += path("M-50 -140L-20 -120H20L50 -140Z", fill(pal::rgb(0x5C3D28)));
@@ -491,13 +499,15 @@ Sheet volcano()
     s += ellipse({0, 160}, 160, 34, fill("magma"));
     s += path("M-22 130C-18 60 -26 -40 -16 -124H16C26 -40 18 60 22 130Z", fill(pal::rgb(0xFF7A1A)));
     s += path("M-6 126C-4 60 -10 -40 -4 -122", stroke(pal::sun, 5));
-    // Lava over the rim, running down the right side.
+    // Lava over the rim, running down the right flank.
     s += path(
-        "M14 -132C60 -150 56 -120 90 -90C130 -50 120 -20 160 10C190 34 180 60 212 70C186 "
-        "76 160 50 140 30C110 0 96 -30 70 -70C54 -96 30 -110 14 -132Z",
+        "M40 -140C46 -148 56 -148 62 -138L288 44C298 52 292 64 280 62L50 -126C42 -130 38 "
+        "-134 40 -140Z",
         fill(pal::rgb(0xFF6A1A)));
-    s += path("M40 -128C70 -100 90 -60 120 -20", stroke(pal::sun, 5));
-    // The ash cloud above.
+    s += path("M56 -134L272 42", stroke(pal::sun, 5));
+    // The ash rising from the crater into its cloud above.
+    s += path("M-30 -136C-40 -150 -44 -165 -52 -180H40C36 -165 34 -150 26 -136Z",
+              fill(pal::rgb(0x8D8A96)));
     s += cloud({-10, -222}, 1.05, pal::rgb(0x8D8A96), pal::rgb(0x6E6B78));
     s += circle({90, -250}, 30, fill(pal::rgb(0x8D8A96))) +
          circle({-110, -248}, 26, fill(pal::rgb(0x8D8A96)));
@@ -508,7 +518,10 @@ Sheet volcano()
           polygon({{-50, -140}, {50, -140}, {20, -118}, {-20, -118}}),
           {30, -132},
           {270, -200}},
-         {"lava", polygon({{14, -140}, {212, 70}, {140, 40}, {60, -70}}), {110, -15}, {300, -80}},
+         {"lava",
+          polygon({{38, -146}, {60, -146}, {296, 46}, {284, 68}, {46, -122}, {36, -134}}),
+          {250, 24},
+          {300, -80}},
          {"vent", polygon({{-22, 128}, {-18, -124}, {18, -124}, {22, 128}}), {0, 0}, {-300, -100}},
          {"magma chamber", diagram::ellipsePath({0, 160}, 160, 34), {-110, 162}, {-300, 150}}},
         false);
@@ -582,14 +595,14 @@ Sheet solarSystem()
         Point place;
     };
     const Planet planets[] = {
-        {"Mercury", -382, 9, pal::rgb(0xB3A79A), pal::rgb(0x8E8376), {-385, -232}},
-        {"Venus", -318, 15, pal::rgb(0xEBC78A), pal::rgb(0xD4A964), {-290, 130}},
-        {"Earth", -246, 16, pal::rgb(0x3D8BFD), pal::rgb(0x4CB944), {-180, -232}},
-        {"Mars", -178, 12, pal::rgb(0xD9603B), pal::rgb(0xB54A2A), {-80, 130}},
-        {"Jupiter", -70, 44, pal::rgb(0xE2B98C), pal::rgb(0xB9825A), {30, -232}},
-        {"Saturn", 90, 34, pal::rgb(0xEAD39C), pal::rgb(0xC9AE72), {135, 130}},
-        {"Uranus", 236, 24, pal::rgb(0x9EE0E6), pal::rgb(0x7CC8D0), {245, -232}},
-        {"Neptune", 360, 23, pal::rgb(0x4A6CF0), pal::rgb(0x3450C8), {378, 130}},
+        {"Mercury", -382, 10, pal::rgb(0xB3A79A), pal::rgb(0x8E8376), {-385, -232}},
+        {"Venus", -318, 19, pal::rgb(0xEBC78A), pal::rgb(0xD4A964), {-290, 130}},
+        {"Earth", -246, 20, pal::rgb(0x3D8BFD), pal::rgb(0x4CB944), {-180, -232}},
+        {"Mars", -178, 13, pal::rgb(0xD9603B), pal::rgb(0xB54A2A), {-80, 130}},
+        {"Jupiter", -70, 46, pal::rgb(0xE2B98C), pal::rgb(0xB9825A), {30, -232}},
+        {"Saturn", 90, 38, pal::rgb(0xEAD39C), pal::rgb(0xC9AE72), {135, 130}},
+        {"Uranus", 236, 28, pal::rgb(0x9EE0E6), pal::rgb(0x7CC8D0), {245, -232}},
+        {"Neptune", 360, 27, pal::rgb(0x4A6CF0), pal::rgb(0x3450C8), {378, 130}},
     };
     for (const Planet& p : planets)
         sky += circle(sun, p.x - sun.x, stroke(pal::rgb(0xFFFFFF, 60), 2));
@@ -606,9 +619,12 @@ Sheet solarSystem()
             s += path(fmt::format("M{} {}A{} {} 0 0 0 {} {}", num(p.x - p.r * 2), num(sun.y),
                                   num(p.r * 2), num(p.r * 0.55), num(p.x + p.r * 2), num(sun.y)),
                       stroke(pal::rgb(0xD8C08A), 7));
+        // The leader's dot is as big as the smallest planets: on them it stands on the rim, on
+        // the side of the label, so that the planet it names stays in sight.
+        const double side = p.place.y < 0 ? -1 : 1;
         parts.push_back({std::string(p.name),
-                         diagram::circlePath(c, std::max(p.r, 12.0)),
-                         {p.x, sun.y + (p.place.y < 0 ? -1 : 1) * std::min(p.r * 0.6, 10.0)},
+                         diagram::circlePath(c, p.r + 3),
+                         {p.x, sun.y + side * std::min(p.r, 14.0)},
                          p.place});
     }
     return sheet(s, defs, parts, false);
