@@ -1,7 +1,8 @@
 // The science diagrams: a bird, a fish, an apple cut open and a tree with their parts, the life
 // cycle and the body of a butterfly, the water cycle, a volcano cut through, the organs of the
-// five senses and the planets in their order from the sun and of their sizes. The drawings are computed in BG's units; each part
-// keeps the outline its leader line ends in, so that what a label names is where it points.
+// five senses and the planets in their order from the sun and of their sizes. The drawings are
+// computed in BG's units; each part keeps the outline its leader line ends in, so that what a label
+// names is where it points.
 
 #include <fmt/format.h>
 #include <cmath>
@@ -496,7 +497,7 @@ Sheet volcano()
     }
     s += path("M-50 -140L-20 -120H20L50 -140Z", fill(pal::rgb(0x5C3D28)));
     // The magma chamber and the vent up to the crater.
-    s += ellipse({0, 160}, 160, 34, fill("magma"));
+    s += ellipse({0, 160}, 150, 34, fill("magma"));
     s += path("M-22 130C-18 60 -26 -40 -16 -124H16C26 -40 18 60 22 130Z", fill(pal::rgb(0xFF7A1A)));
     s += path("M-6 126C-4 60 -10 -40 -4 -122", stroke(pal::sun, 5));
     // Lava over the rim, running down the right flank.
@@ -523,7 +524,7 @@ Sheet volcano()
           {250, 24},
           {300, -80}},
          {"vent", polygon({{-22, 128}, {-18, -124}, {18, -124}, {22, 128}}), {0, 0}, {-300, -100}},
-         {"magma chamber", diagram::ellipsePath({0, 160}, 160, 34), {-110, 162}, {-300, 150}}},
+         {"magma chamber", diagram::ellipsePath({0, 160}, 150, 34), {-110, 162}, {-305, 150}}},
         false);
 }
 
