@@ -540,6 +540,9 @@ Sheet senses()
     const std::string hand =
         "M70 170C60 120 66 80 78 62L86 10Q92 -2 100 10L104 56L112 -6Q118 -18 126 -6L126 54L138 "
         "-2Q146 -12 152 0L146 62L160 20Q168 10 174 22L160 100C156 150 130 180 100 184Z";
+    // The thumb, on the side towards the head as on a raised left hand seen palm on.
+    s += path("M68 146C54 132 40 108 30 88Q26 74 40 76C52 82 62 100 74 112Z", fill(skin),
+              " stroke=\"#e0a27a\" stroke-width=\"3\"");
     s += path(hand, fill(skin), " stroke=\"#e0a27a\" stroke-width=\"3\"");
     // Head and hair, ears either side.
     s += ellipse({-272, -40}, 26, 40, fill(skinDark)) + ellipse({12, -40}, 26, 40, fill(skinDark));
