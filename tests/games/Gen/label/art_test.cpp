@@ -10,6 +10,8 @@
 #include "assets/games/Gen/label/label_art.h"
 #include "assets/games/Gen/label/shapes_art.h"
 #include "content/catalogue.h"
+#include "engine/movie_io.h"
+#include "kit/palette.h"
 
 namespace rz::content {
 namespace {
@@ -322,6 +324,30 @@ TEST(LabellingArt, ADiagramThatAChildCouldNotReadIsRefused)
         d::check(sheet(c.parts), out);
         EXPECT_FALSE(out.empty()) << c.why;
     }
+}
+
+TEST(LabellingArt, ThePlanetsStandInTheirOrderFromTheSunAndOfSize)
+{
+    const std::vector<std::string> fromTheSun{"Mercury", "Venus",  "Earth",  "Mars",
+                                              "Jupiter", "Saturn", "Uranus", "Neptune"};
+    const std::vector<std::string> bySize{"Mercury", "Mars",   "Venus",  "Earth",
+                                          "Neptune", "Uranus", "Saturn", "Jupiter"};
+    std::vector<label::diagram::Sheet> sheets = label::diagram::sheetsOf("OldCodeSolar");
+    ASSERT_EQ(sheets.size(), 1u);
+    std::vector<std::pair<double, std::string>> byDistance, byWidth;
+    for (const auto& p : sheets[0].parts) {
+        byDistance.emplace_back(p.end.x, p.word);
+        byWidth.emplace_back(movie::shapeBounds(build::fill(p.outline, kit::palette::white)).w,
+                             p.word);
+    }
+    auto words = [](std::vector<std::pair<double, std::string>> v) {
+        std::sort(v.begin(), v.end());
+        std::vector<std::string> out;
+        for (auto& [key, word] : v) out.push_back(word);
+        return out;
+    };
+    EXPECT_EQ(words(byDistance), fromTheSun);
+    EXPECT_EQ(words(byWidth), bySize);
 }
 
 }  // namespace
