@@ -228,7 +228,7 @@ void drawMeasure(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
         bg.place(dropPlace(mb, numberCard), "target1", At(230, -170));
         for (int k = 1; k <= 3; ++k)
             bg.place(label, fmt::format("object{}", k), At(230, -35 + 120.0 * (k - 1)));
-        bg.place(buddy(mb), "buddy", At(400, 352).scale(0.24));
+        bg.place(buddy(mb), "buddy", At(395, 345).scale(0.42));
         return;
     }
     bg.place(roundBoards(mb, {960, 330}, 1), "bg", At(0, -95));
@@ -236,7 +236,7 @@ void drawMeasure(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
     bg.place(dropPlace(mb, numberCard), "target1", At(0, 135));
     for (int k = 1; k <= 3; ++k)
         bg.place(label, fmt::format("object{}", k), At(-300 + 300.0 * (k - 1), 262));
-    bg.place(buddy(mb), "buddy", At(420, 340).scale(0.22));
+    bg.place(buddy(mb), "buddy", At(330, 205).scale(0.42));
 }
 
 // The numbers of one or two digits are the shared ones; longer ones and the unit are the game's.
