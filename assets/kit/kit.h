@@ -163,9 +163,16 @@ HandAngles handAngles(ClockTime t);
 SymbolId analogClock(MovieBuilder& mb, ClockTime time = {}, double diameter = 360,
                      bool quarters = false);
 SymbolId digitalClock(MovieBuilder& mb, ClockTime time, double width = 360);
-// A ruler `centimetres` long, centimetres above, inches below, true to each other. Origin at the
-// top left of the scale's 0.
-SymbolId ruler(MovieBuilder& mb, double centimetres, double unitsPerCm = 40);
+// A ruler `centimetres` long, centimetres above, inches below, true to each other; or one scale
+// alone, where a length is to be read in that unit only. Origin at the top left of the scale's 0.
+enum class RulerScales
+{
+    Both,
+    Centimetres,
+    Inches
+};
+SymbolId ruler(MovieBuilder& mb, double centimetres, double unitsPerCm = 40,
+               RulerScales scales = RulerScales::Both);
 // Everyday things drawn lying flat, exactly `length` long from x = 0 to x = length and centred on
 // y = 0, so that a ruler under them reads true: pencil, crayon, paintbrush, spoon, key, paperclip,
 // carrot, straw.

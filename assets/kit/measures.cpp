@@ -109,11 +109,12 @@ SymbolId digitalClock(MovieBuilder& mb, ClockTime time, double width)
     return picture(mb, lippedBounds(body), art);
 }
 
-SymbolId ruler(MovieBuilder& mb, double cm, double u)
+SymbolId ruler(MovieBuilder& mb, double cm, double u, RulerScales scales)
 {
+    const bool cms = scales != RulerScales::Inches, inches = scales != RulerScales::Centimetres;
     if (cm <= 0 || cm > 100 || u <= 0)
         throw std::invalid_argument(fmt::format("no ruler of {} cm", cm));
-    const double pad = 24, tail = 110, height = 150, inch = 2.54 * u;
+    const double pad = 24, tail = 110, height = cms && inches ? 150 : 96, inch = 2.54 * u;
     Rect body{-pad, 0, cm * u + pad + tail, height};
     const Color wood = pal::rgb(0xFFD76A);
     std::string art = lipped(body, 12, wood, pal::rgb(0xE3AE3C), 6);
@@ -124,20 +125,20 @@ SymbolId ruler(MovieBuilder& mb, double cm, double u)
     auto number = [&](int n, double x, double middle) {
         numbers.push_back({std::to_string(n), {x - 26, middle - 27, 52, 54}});
     };
-    for (int mm = 0; mm <= int(std::round(cm * 10)); ++mm) {
+    for (int mm = 0; cms && mm <= int(std::round(cm * 10)); ++mm) {
         double x = mm * u / 10, len = mm % 10 == 0 ? 34 : mm % 5 == 0 ? 24 : 14;
         art += line({x, 0}, {x, len}, pal::ink, mm % 10 == 0 ? 3 : 2);
         int n = mm / 10;
         if (mm % 10 == 0 && (u >= 40 || n % 2 == 0)) number(n, x, len + numberSize * 0.62);
     }
     const int eighths = int(std::floor(cm * u / inch * 8 + 1e-6));
-    for (int e = 0; e <= eighths; ++e) {
+    for (int e = 0; inches && e <= eighths; ++e) {
         double x = e * inch / 8, len = e % 8 == 0 ? 34 : e % 4 == 0 ? 26 : e % 2 == 0 ? 18 : 11;
         art += line({x, height}, {x, height - len}, pal::ink, e % 8 == 0 ? 3 : 2);
         if (e % 8 == 0) number(e / 8, x, height - len - 8 - numberSize * 0.38);
     }
-    art += text({cm * u + tail - 10, 68}, "cm", numberSize, pal::ink, "end") +
-           text({cm * u + tail - 10, height - 44}, "in", numberSize, pal::ink, "end");
+    if (cms) art += text({cm * u + tail - 10, 68}, "cm", numberSize, pal::ink, "end");
+    if (inches) art += text({cm * u + tail - 10, height - 44}, "in", numberSize, pal::ink, "end");
     build::ClipBuilder c = mb.clip();
     c.place(picture(mb, lippedBounds(body, 6), art));
     for (auto& [n, box] : numbers)

@@ -449,6 +449,26 @@ TEST(Kit, RulerScalesAreTrueToEachOther)
     EXPECT_NEAR(xs[1], 2.54 * 40, 0.01);
 }
 
+TEST(Kit, ARulerOfOneScaleNumbersOnlyThatUnit)
+{
+    // A length read in one unit must not be read off another scale: 10 cm numbers 0 to 10 for
+    // centimetres alone, and 0 to 3 for the inches alone (3.9 inches long).
+    auto numbers = [](RulerScales scales) {
+        MovieBuilder mb;
+        SymbolId r = ruler(mb, 10, 40, scales);
+        const auto& clip = std::get<movie::Clip>(mb.movie().symbols.at(r).body);
+        std::vector<std::string> out;
+        for (auto& t : clip.tracks)
+            if (auto* text = std::get_if<movie::Text>(&mb.movie().symbols.at(t.symbol).body))
+                out.push_back(text->text);
+        return out;
+    };
+    std::vector<std::string> cm = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    EXPECT_EQ(numbers(RulerScales::Centimetres), cm);
+    EXPECT_EQ(numbers(RulerScales::Inches), (std::vector<std::string>{"0", "1", "2", "3"}));
+    EXPECT_EQ(numbers(RulerScales::Both).size(), cm.size() + 4);
+}
+
 // Every country the games name with a continent is drawn in that continent's colour on its map,
 // and on no other continent's map: the maps and the facts cannot drift apart.
 TEST(Kit, ContinentMapsDrawTheCountriesOfTheirContinent)

@@ -1,8 +1,8 @@
-// The measuring scenes: on each frame of one picture a thing laid along a ruler (centimetres
-// above it, inches below) or stood by a height chart in feet, drawn exactly as long or tall as
-// its measure, with the marks' numbers as text of their own so that a length can be read; the
-// last frame holds the scale alone and carries the largest number a wrong label may show. The
-// place and the three number labels stand below or beside it.
+// The measuring scenes: on each frame of one picture a thing laid along a ruler of the unit
+// asked (above its centimetres, below its inches) or stood by a height chart in feet, drawn
+// exactly as long or tall as its measure, with the marks' numbers as text of their own so that a
+// length can be read; the last frame holds the scale alone and carries the largest number a
+// wrong label may show. The place and the three number labels stand below or beside it.
 
 #include <fmt/format.h>
 #include <set>
@@ -193,7 +193,10 @@ SymbolId measuredClip(const Activity& a, MovieBuilder& mb)
         mc.place(heightChart(mb), "ruler");
     } else {
         const RulerSize r = inches ? inchRuler : cmRuler;
-        mc.place(kit::ruler(mb, r.cm, r.perCm), "ruler");
+        // One scale only, the unit asked: a wrong number must not be the length on another.
+        mc.place(kit::ruler(mb, r.cm, r.perCm,
+                            inches ? kit::RulerScales::Inches : kit::RulerScales::Centimetres),
+                 "ruler");
     }
     for (size_t i = 0; i < things.size(); ++i) {
         int f = int(i) + 1;
@@ -206,7 +209,7 @@ SymbolId measuredClip(const Activity& a, MovieBuilder& mb)
         } else {
             double unit = inches ? 2.54 * inchRuler.perCm : cmRuler.perCm;
             shown.place(kit::measuredObject(mb, t.word, t.length * unit));
-            mc.place(shown, "thing", At(0, inches ? 196 : -44), f, f);
+            mc.place(shown, "thing", At(0, inches ? 142 : -44), f, f);
         }
         mc.stopAt(f);
     }
@@ -225,15 +228,15 @@ void drawMeasure(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
         bg.place(dropPlace(mb, numberCard), "target1", At(230, -170));
         for (int k = 1; k <= 3; ++k)
             bg.place(label, fmt::format("object{}", k), At(230, -35 + 120.0 * (k - 1)));
-        bg.place(buddy(mb), "buddy", At(400, 352).scale(0.24));
+        bg.place(buddy(mb), "buddy", At(395, 345).scale(0.42));
         return;
     }
     bg.place(roundBoards(mb, {960, 330}, 1), "bg", At(0, -95));
-    bg.place(measuredClip(a, mb), "mc", At(-440, gameTypeOf(a) == "measurement3" ? -230 : -150));
+    bg.place(measuredClip(a, mb), "mc", At(-440, gameTypeOf(a) == "measurement3" ? -200 : -130));
     bg.place(dropPlace(mb, numberCard), "target1", At(0, 135));
     for (int k = 1; k <= 3; ++k)
         bg.place(label, fmt::format("object{}", k), At(-300 + 300.0 * (k - 1), 262));
-    bg.place(buddy(mb), "buddy", At(420, 340).scale(0.22));
+    bg.place(buddy(mb), "buddy", At(330, 205).scale(0.42));
 }
 
 // The numbers of one or two digits are the shared ones; longer ones and the unit are the game's.

@@ -146,7 +146,7 @@ void drawWords(const Activity& a, MovieBuilder& mb, ClipBuilder& bg)
         double x = labels == 2 ? xs[k - 1] : -310 + 310.0 * (k - 1);
         bg.place(label, fmt::format("object{}", k), At(x, 185));
     }
-    bg.place(buddy(mb), "buddy", At(0, 352).scale(0.24));
+    bg.place(buddy(mb), "buddy", At(0, 356).scale(0.42));
 }
 
 void wordSounds(const Activity& a, std::vector<SoundNeed>& out)
@@ -266,7 +266,7 @@ void drawFractions(const Activity&, MovieBuilder& mb, ClipBuilder& bg)
     SymbolId label = fractionLabel(mb);
     for (int k = 1; k <= 3; ++k)
         bg.place(label, fmt::format("object{}", k), At(-260 + 260.0 * (k - 1), 215));
-    bg.place(buddy(mb), "buddy", At(420, 330).scale(0.24));
+    bg.place(buddy(mb), "buddy", At(415, 350).scale(0.42));
 }
 
 void fractionSounds(const Activity&, std::vector<SoundNeed>& out)
