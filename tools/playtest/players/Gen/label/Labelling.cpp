@@ -122,9 +122,15 @@ class LabellingPlayer : public Player
         // A right or wrong sound is not started again while it plays, so the next label waits
         // for its end: only then does each move get its own answer.
         if (s.hearing("2_RightAnswerSound") || s.hearing("1_WrongAnswerSound")) return;
+        // Each scene is one reading's: two that both know it would play it by chance.
         const Reading* reading = nullptr;
         for (auto& r : readings()) {
-            if (r.knows(s, bg)) reading = &r;
+            if (!r.knows(s, bg)) continue;
+            if (reading)
+                return s.fail(
+                    fmt::format("a labelling scene that both the {} and the {} reading know",
+                                reading->name, r.name));
+            reading = &r;
         }
         if (!reading) return s.fail("a labelling scene that no reading knows");
         Clip question = s.findDeep("question");
