@@ -122,10 +122,12 @@ std::string shownOn(const Clip& plate)
     return t ? t.text() : std::string();
 }
 
+// Three word plates over three places; the word columns' headers stand on tall boards instead.
 bool sightScene(Screen&, const Clip& bg)
 {
     Clip mc = bg.find("mc1");
-    return mc && mc.find("txt") && bg.find("mc3") && bg.find("target3") && !bg.find("target4");
+    return mc && mc.find("plate") && mc.find("txt") && bg.find("mc3") && bg.find("target3") &&
+           !bg.find("target4");
 }
 
 bool columnScene(Screen&, const Clip& bg)

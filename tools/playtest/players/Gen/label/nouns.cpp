@@ -71,10 +71,27 @@ std::string questionOf(Screen& s)
     return q ? q.text() : std::string();
 }
 
+// The flat shapes a child names on sight; a solid is not one of them.
+const Words flatShapes = {"circle",  "triangle", "square", "rectangle", "pentagon",
+                          "hexagon", "star",     "oval",   "diamond",   "heart"};
+
+// Two cards over two places, one of the kinds' questions; asked of shapes, one card shows a flat
+// shape (two solids are the solids' round of two pictures and their words). Columns of words ask
+// the nouns' and the plurals' questions too, over four places or more.
 bool twoKinds(Screen& s, const Clip& bg)
 {
-    return bg.find("mc2") && !bg.find("mc3") && bg.find("target2") && !bg.find("object4") &&
-           questions.contains(questionOf(s));
+    Clip mc1 = bg.find("mc1"), mc2 = bg.find("mc2");
+    if (!mc1 || !mc2 || bg.find("mc3") || !bg.find("target2") || bg.find("target3") ||
+        bg.find("object4"))
+        return false;
+    const std::string q = questionOf(s);
+    if (!questions.contains(q)) return false;
+    if (q != "Label the shapes correctly") return true;
+    auto flat = [](const Clip& mc) {
+        Clip shown = shownOn(mc);
+        return shown && flatShapes.contains(shown.name());
+    };
+    return flat(mc1) || flat(mc2);
 }
 
 // A label still to place: seen and not lying on a filled place.

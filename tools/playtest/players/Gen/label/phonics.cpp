@@ -53,9 +53,18 @@ Clip labelReading(Screen& s, const Clip& bg, const std::string& text)
     return {};
 }
 
+std::string questionOf(Screen& s)
+{
+    Clip q = s.findDeep("question");
+    return q ? q.text() : std::string();
+}
+
+// Two pictures asked for their short vowels, every label a short vowel.
 bool knowsVowels(Screen& s, const Clip& bg)
 {
-    if (!bg.find("mc2") || bg.find("mc3") || bg.find("mca1")) return false;
+    if (!bg.find("mc2") || bg.find("mc3") || bg.find("mca1") ||
+        questionOf(s) != "Drag the short vowel sounds correctly")
+        return false;
     for (const Clip& l : seenLabels(s, bg))
         if (!labelText(l).starts_with("short ")) return false;
     return true;
@@ -83,10 +92,13 @@ std::vector<Move> vowelMoves(Screen& s, const Clip& bg)
     return out;
 }
 
-bool knowsBlends(Screen&, const Clip& bg)
+// Pictures asked for their blends, the rest of each word written in its slot.
+bool knowsBlends(Screen& s, const Clip& bg)
 {
     Clip slot = bg.find("target1");
-    return bg.find("mc3") && slot && slot.find("txt2");
+    Clip rest = slot ? slot.find("txt2") : Clip();
+    return bg.find("mc3") && rest && !rest.text().empty() &&
+           questionOf(s) == "Drag the consonant blends correctly";
 }
 
 std::vector<Move> blendMoves(Screen& s, const Clip& bg)

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <limits>
 #include <map>
+#include <set>
 
 #include "reading.h"
 
@@ -103,10 +104,32 @@ Clip numbered(const Clip& bg, std::string_view stem, int k)
 
 // --- Two pictures and their words ---
 
-bool wordScene(Screen&, const Clip& bg)
+// The questions of these rounds. Other rounds of two cards ask of nouns, food, living things,
+// plurals or short vowels.
+const std::set<std::string, std::less<>> wordQuestions = {
+    "Label the shapes correctly", "Label the correct animal body covering",
+    "Sort the objects correctly", "Label the images correctly", "Where do the animals live?"};
+
+bool isSolid(std::string_view thing)
 {
-    Clip mc1 = bg.find("mc1");
-    return mc1 && bg.find("mc2") && !bg.find("mc3") && !bg.find("object4") && !mc1.find("fraction");
+    auto [from, to] = facts().equal_range(thing);
+    return from != to && from->first == from->second;  // a solid is named for itself
+}
+
+// Two pictures over two places and one of these rounds' questions; shapes are asked of here
+// where every picture shown is a solid (a flat shape beside a solid is a round of two kinds).
+bool wordScene(Screen& s, const Clip& bg)
+{
+    Clip mc1 = bg.find("mc1"), mc2 = bg.find("mc2"), question = s.findDeep("question");
+    if (!mc1 || !mc2 || bg.find("mc3") || bg.find("target3") || bg.find("object4") ||
+        mc1.find("fraction") || !question || !wordQuestions.contains(question.text()))
+        return false;
+    if (question.text() != "Label the shapes correctly") return true;
+    for (const Clip& mc : {mc1, mc2}) {
+        std::string thing = shownIn(mc);
+        if (!thing.empty() && !isSolid(thing)) return false;
+    }
+    return true;
 }
 
 std::vector<Move> wordsOfTwo(Screen& s, const Clip& bg)

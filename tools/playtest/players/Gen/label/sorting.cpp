@@ -81,10 +81,13 @@ std::vector<Move> sorted(Screen& s, const Clip& bg,
 
 // --- Clocks ---
 
+// Clock faces with their hands (a picture of a clock, as of the word "clock", has none).
 bool clockScene(Screen&, const Clip& bg)
 {
     Clip first = bg.find("mc1");
-    return first && first.find("clock") && bg.find("mc3") && bg.find("object3");
+    Clip clock = first ? first.find("clock") : Clip();
+    return clock && clock.find("hourHand") && clock.find("minuteHand") && bg.find("mc3") &&
+           bg.find("object3");
 }
 
 // "3:15": the hour hand's hour, the minute hand's quarter.
