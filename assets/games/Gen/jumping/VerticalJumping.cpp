@@ -50,7 +50,7 @@ constexpr double brickHThreeType = 80, rowTopThreeType = -118;
 // on the grass, and so that its head stays under the bar where it lands: the monster fills about
 // two thirds of its bounds. The three-type game hangs its first row a character's height higher,
 // under its banner: there the bounds reach further down and the monster stands a little smaller.
-constexpr double figure = 300, below = figure * 0.54, belowThreeType = figure * 0.77;
+constexpr double figure = 300, below = figure * 0.54, belowThreeType = figure * 0.66;
 
 const jumping::Activity& rowOf(const Activity& a)
 {
@@ -206,11 +206,16 @@ struct Scene
         // on the screen as that of a monster filling three quarters of its bounds.
         const double k = (figure + (threeType ? belowThreeType : below)) / (figure * 4 / 3);
         if (threeType && row.type != "number") {
-            // A word needs a wide board: held at the feet, over the blank brick, clear of the face.
-            const Rect board{-300, 24, 600, 150};
-            num.place(picture(mb, lippedBounds(board), lipped(board, 26, pal::sun, pal::orange)));
-            num.place(kit::label(mb, "", 112, pal::ink, movie::Align::Centre, {-292, 28, 584, 142},
-                                 pal::sun),
+            // A word needs a wide board: held up on a pole beside the character, at its waist, so
+            // that the whole character shows and the brick's letter below stays clear. The board
+            // keeps inside the screen on the row's right brick at 4:3.
+            const Rect board{120, -62, 480, 134};
+            const Rect pole{352, 60, 16, 28};
+            num.place(picture(mb, {pole.x - 2, pole.y - 2, pole.w + 4, pole.h + 4},
+                              rect(pole, 4, fill(pal::woodLip))));
+            num.place(picture(mb, lippedBounds(board), lipped(board, 24, pal::sun, pal::orange)));
+            num.place(kit::label(mb, "", 100, pal::ink, movie::Align::Centre,
+                                 {board.x + 8, board.y + 2, board.w - 16, board.h - 4}, pal::sun),
                       "txt");
         } else {
             // A number on a disc held low, clear of the face.
@@ -304,7 +309,7 @@ struct Scene
                         num(w / 2), num(h - rr), num(h), num(w / 2 - rr), num(-w / 2 + rr));
         ClipBuilder q = mb.clip();
         q.place(
-            kit::label(mb, "", 46, pal::ink, movie::Align::Centre, {-w / 2 + 20, 14, w - 40, 64}),
+            kit::label(mb, "", 58, pal::ink, movie::Align::Centre, {-w / 2 + 20, 8, w - 40, 76}),
             "txt");
         ClipBuilder c = mb.clip();
         c.place(picture(mb, {-w / 2, 0, w, h + 8},

@@ -148,9 +148,61 @@ struct Adventure
         for (auto [x, y, s] :
              {std::tuple{-640.0, -250.0, 1.0}, {-60.0, -300.0, 0.8}, {520.0, -230.0, 1.1}})
             body += cloud(x, y, s);
+        if (!look.town) body += farDecor(l);
         body += svg::path(hills(170, 34, 3, 0), svg::fill(look.far));
+        if (!look.town && look.land == Land::Seaside) {
+            for (auto [x, y] : {std::pair{-560.0, 190.0}, {80.0, 200.0}, {640.0, 186.0}})
+                body += sailboat({x, y});
+        }
         body += svg::path(hills(260, 18, 5, 0.25), svg::fill(look.near));
+        if (!look.town) body += nearDecor(l);
         return svg::picture(mb, r, body, defs);
+    }
+
+    // What stands behind the far hills of a sideways scene, by its music's scenery, wholly inside
+    // the panel so that nothing is cut where two panels meet.
+    std::string farDecor(double l)
+    {
+        namespace sc = kit::scenery;
+        svg::Scatter rnd(23);
+        std::string s;
+        switch (look.land) {
+            case Land::Jungle:
+                for (int i = 0; i < 8; ++i)
+                    s += sc::palm({l + 170 + i * 215 + rnd(-30, 30), 215}, rnd(150, 190),
+                                  rnd(-25, 25));
+                break;
+            case Land::Towers:
+                s += sc::mountain({-520, 40}, 520, 240, svg::lighter(look.far, 0.2), true);
+                s += sc::mountain({380, 60}, 460, 200, svg::lighter(look.far, 0.1), true);
+                break;
+            case Land::Meadow:
+                for (int i = 0; i < 9; ++i)
+                    s += sc::tree({l + 130 + i * 200 + rnd(-30, 30), 190}, rnd(110, 140),
+                                  svg::darker(look.far, 0.15));
+                break;
+            case Land::Seaside:
+                break;
+        }
+        return s;
+    }
+
+    // Bushes and flowers, or shells on the sand, along the near hills.
+    std::string nearDecor(double l)
+    {
+        namespace sc = kit::scenery;
+        svg::Scatter rnd(29);
+        std::string s;
+        for (int i = 0; i < 12; ++i) {
+            const Point at{l + 90 + i * 150 + rnd(-25, 25), rnd(300, 340)};
+            if (look.land == Land::Seaside)
+                s += sc::flower(at, 8, pal::white);
+            else if (i % 3 == 0)
+                s += sc::bush(at, rnd(80, 110), svg::darker(look.near, 0.18));
+            else
+                s += sc::flower(at, 8, i % 2 ? pal::sun : pal::white);
+        }
+        return s;
     }
 
     // --- Rising through the sky ---
@@ -162,7 +214,7 @@ struct Adventure
         svg::Scatter rnd(uint32_t(look.land) * 7 + 3);
         std::string body;
         for (auto [x, y, w] : {std::tuple{-720.0, -250.0, 230.0},
-                               {-260.0, -330.0, 170.0},
+                               {-260.0, -290.0, 170.0},
                                {80.0, 40.0, 260.0},
                                {560.0, -170.0, 210.0},
                                {820.0, 200.0, 180.0},
