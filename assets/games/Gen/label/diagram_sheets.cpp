@@ -327,7 +327,7 @@ std::string cycleArt()
     const Point c{(stageAt[0].x + stageAt[1].x) / 2, 18};
     std::string art;
     const Color arrow = pal::rgb(0xFF8A3D);
-    constexpr double ring = 75;
+    constexpr double ring = 62;
     for (int i = 0; i < 4; ++i) {
         const double from = -135 + 90.0 * i + 22, to = -135 + 90.0 * (i + 1) - 34;
         Point a = polar(c, ring, from), b = polar(c, ring, to);
