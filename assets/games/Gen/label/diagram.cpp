@@ -26,6 +26,10 @@ namespace pal = kit::palette;
 constexpr double panelPad = 18, labelGap = 14;
 constexpr double rowY = 318;
 constexpr size_t mostParts = 9 + 26;
+// The friend's corner, at the bottom left: no place and no waiting label stands over it, so
+// that the child always sees it cheer and droop.
+constexpr Point friendAt{-445, 330};
+constexpr Rect friendRoom{-480, 262, 76, 98};
 
 Rect placeBox(const Part& p, kit::Size label)
 {
@@ -95,13 +99,15 @@ std::vector<Point> waitingPlaces(const Sheet& s, kit::Size label)
         for (size_t i = 0; i < n; ++i) out.push_back({0, top + double(i) * step});
         return out;
     }
-    const size_t perRow =
-        std::max<size_t>(1, size_t((playArea.w + labelGap) / (label.w + labelGap)));
+    // The rows take the width right of the friend's corner.
+    const double left = friendRoom.right() + labelGap, room = playArea.right() - left;
+    const size_t perRow = std::max<size_t>(1, size_t((room + labelGap) / (label.w + labelGap)));
     const size_t rows = (n + perRow - 1) / perRow;
     for (size_t i = 0; i < n; ++i) {
         size_t row = i / perRow, inRow = std::min(perRow, n - row * perRow);
         double width = double(inRow) * label.w + double(inRow - 1) * labelGap;
-        double x = -width / 2 + label.w / 2 + double(i % perRow) * (label.w + labelGap);
+        double x =
+            left + (room - width) / 2 + label.w / 2 + double(i % perRow) * (label.w + labelGap);
         out.push_back({x, rowY - double(rows - 1 - row) * (label.h + labelGap)});
     }
     return out;
@@ -172,7 +178,8 @@ void draw(const Activity& a, MovieBuilder& mb, ClipBuilder& bg, const std::vecto
         std::vector<Point> waiting = waitingPlaces(s, label);
         ClipBuilder panel = mb.clip();
         if (s.labelsOnPanel && !s.parts.empty())
-            panel.place(drag::panel(mb, panelSize(s.parts.size(), label), pal::lilacPanel));
+            panel.place(drag::panel(mb, panelSize(s.parts.size(), label), pal::lilacPanel),
+                        "backing");
         for (size_t i = 0; i < s.parts.size(); ++i) {
             SymbolId card = partLabel(mb, s.parts[i].word, label);
             At at(waiting[i].x, waiting[i].y);
@@ -186,7 +193,7 @@ void draw(const Activity& a, MovieBuilder& mb, ClipBuilder& bg, const std::vecto
         bg.place(panel, "panel", At(drawing.right() + panelSize(1, label).w / 2, 33), f, f);
         bg.stopAt(f);
     }
-    bg.place(buddy(mb), "buddy", At(-445, 330).scale(0.2), 1, frames);
+    bg.place(buddy(mb), "buddy", At(friendAt.x, friendAt.y).scale(0.2), 1, frames);
 }
 
 void sounds(const std::vector<Sheet>& sheets, std::vector<SoundNeed>& out)
@@ -211,6 +218,14 @@ void check(const std::vector<Sheet>& sheets, std::vector<std::string>& out)
         for (const FlatPicture& p : s.pictures)
             if (!kit::hasPicture(p.name))
                 out.push_back(fmt::format("no picture called {}", p.name));
+        if (!s.labelsOnPanel)
+            for (Point w : waitingPlaces(s, label)) {
+                const Rect card{w.x - label.w / 2, w.y - label.h / 2, label.w, label.h};
+                for (const Part& p : s.parts)
+                    if (card.intersects(placeBox(p, label)))
+                        out.push_back(fmt::format(
+                            "diagram {}: a waiting label covers the place of {}", f + 1, p.word));
+            }
         std::set<std::string> words;
         for (size_t i = 0; i < n; ++i) {
             const Part& p = s.parts[i];
@@ -225,6 +240,8 @@ void check(const std::vector<Sheet>& sheets, std::vector<std::string>& out)
             if (box.x < room.x || box.y < room.y || box.right() > room.right() ||
                 box.bottom() > room.bottom())
                 out.push_back(fmt::format("the place of {} lies outside the diagram", p.word));
+            if (box.intersects(friendRoom))
+                out.push_back(fmt::format("the place of {} stands over the friend", p.word));
             for (size_t j = 0; j < i; ++j)
                 if (placeBox(s.parts[j], label).intersects(box))
                     out.push_back(

@@ -98,7 +98,7 @@ Shape flatShape(std::string_view word, Point c)
 Sheet shapeSheet(const std::vector<std::string_view>& words)
 {
     // Two rows of two, each shape over its place.
-    constexpr Point centres[] = {{-300, -160}, {60, -160}, {-300, 125}, {60, 125}};
+    constexpr Point centres[] = {{-280, -160}, {80, -160}, {-280, 125}, {80, 125}};
     Sheet s;
     for (size_t i = 0; i < words.size() && i < std::size(centres); ++i) {
         Shape sh = flatShape(words[i], centres[i]);
@@ -176,26 +176,22 @@ Sheet rainbow()
                              {"yellow", pal::rgb(0xFDD835)}, {"green", pal::rgb(0x43A047)},
                              {"blue", pal::rgb(0x1E88E5)},   {"indigo", pal::rgb(0x3949AB)},
                              {"violet", pal::rgb(0x8E5BD9)}};
-    const Point c{0, 150};
-    constexpr double outer = 300, band = 30;
+    const Point c{-125, 60};
+    constexpr double outer = 200, band = 20;
+    // The bow as it stands in the sky, its two ends in the air. Every leader ends at the end of
+    // its own band and comes to it from below, where no band is, so that none crosses another
+    // band or another place: red, yellow and blue end on the right, the others on the left.
+    constexpr double from = 200, to = 340, endIn = 3;
+    constexpr Point places[] = {{142, 60},  {-390, 60},  {60, 140},  {-330, 140},
+                                {-40, 220}, {-250, 220}, {-130, 300}};
     Sheet s;
-    s.labelsOnPanel = false;
-    // A cloud at each foot.
-    for (double x : {-outer + band * 3.5, outer - band * 3.5})
-        s.art += circle({x - 40, c.y + 8}, 34, fill(pal::cloud)) +
-                 circle({x + 8, c.y - 10}, 46, fill(pal::cloud)) +
-                 circle({x + 54, c.y + 10}, 32, fill(pal::cloud));
-    // Each band's place on the left or right in turn; the leaders of a side end on one ray from
-    // the middle, the outer bands' highest, so that they run side by side and never cross.
-    constexpr double leftYs[] = {-130, -40, 50, 140}, rightYs[] = {-90, 10, 110};
     for (size_t i = 0; i < std::size(bands); ++i) {
         const double r = outer - band * double(i);
-        std::string d = ringPart(c, r - band, r, 180, 360);
-        s.art.insert(0, path(d, fill(bands[i].colour)));
-        const bool left = i % 2 == 0;
-        Point end = polar(c, r - band / 2, left ? 205 : 335);
-        Point place{left ? -390.0 : 390.0, left ? leftYs[i / 2] : rightYs[i / 2]};
-        s.parts.push_back({std::string(bands[i].word), d, end, place});
+        std::string d = ringPart(c, r - band, r, from, to);
+        s.art += path(d, fill(bands[i].colour));
+        const bool right = i % 2 == 0 && i < 6;
+        Point end = polar(c, r - band / 2, right ? to - endIn : from + endIn);
+        s.parts.push_back({std::string(bands[i].word), d, end, places[i]});
     }
     return s;
 }
@@ -312,9 +308,9 @@ std::vector<Sheet> face()
         {"hair", hairCap, {-150, -98}, {-380, -215}},
         {"eyebrow", leftBrow, {-175, -28}, {-380, -95}},
         {"eye", ellipsePath({-65, 15}, 27, 17), {-65, 15}, {125, -130}},
-        {"ear", leftEar, {-272, 62}, {-380, 155}},
+        {"ear", leftEar, {-266, 62}, {-380, 65}},
         {"nose", nose, {-120, 72}, {125, 175}},
-        {"mouth", mouth, {-125, 160}, {-380, 265}},
+        {"mouth", mouth, {-125, 160}, {-380, 155}},
         {"chin", chin, {-112, 214}, {125, 285}},
     };
     return {s};
@@ -322,16 +318,16 @@ std::vector<Sheet> face()
 
 // --- Life cycles: four stages round a ring of arrows, each over its place ---
 
-constexpr Point stageAt[] = {{-330, -125}, {80, -125}, {80, 160}, {-330, 160}};
+constexpr Point stageAt[] = {{-290, -125}, {80, -125}, {80, 160}, {-290, 160}};
 constexpr double plateR = 88;
 
 // The plates of the stages and the arrows from each stage to the next, clockwise.
 std::string cycleArt()
 {
-    const Point c{-125, 18};
+    const Point c{(stageAt[0].x + stageAt[1].x) / 2, 18};
     std::string art;
     const Color arrow = pal::rgb(0xFF8A3D);
-    constexpr double ring = 75;
+    constexpr double ring = 62;
     for (int i = 0; i < 4; ++i) {
         const double from = -135 + 90.0 * i + 22, to = -135 + 90.0 * (i + 1) - 34;
         Point a = polar(c, ring, from), b = polar(c, ring, to);
@@ -555,22 +551,23 @@ std::vector<Sheet> skeleton()
     s.art += boneShape(pelvis) + path(ellipsePath(o.at(-28, 96), 9, 7), fill(pal::rgb(0x2E3A59))) +
              path(ellipsePath(o.at(28, 96), 9, 7), fill(pal::rgb(0x2E3A59)));
     // Legs: thigh bones, kneecaps, shin bones, feet.
-    std::string rightFemur;
+    std::string leftFemur;
     for (double side : {-1.0, 1.0}) {
         auto femur = longBone(o.at(side * 36, 104), o.at(side * 40, 226), 16);
-        if (side > 0) rightFemur = femur.first;
+        if (side < 0) leftFemur = femur.first;
         s.art += femur.second + circle(o.at(side * 40, 236), 9, fill(bone), boneEdge) +
                  longBone(o.at(side * 38, 248), o.at(side * 40, 328), 12).second +
                  longBone(o.at(side * 50, 250), o.at(side * 52, 326), 5).second +
                  path(ellipsePath(o.at(side * 50, 340), 22, 9), fill(bone), boneEdge);
     }
+    // Every place on the left of the board, clear of it.
     s.parts = {
-        {"skull", skull, o.at(12, -244), {80, -235}},
+        {"skull", skull, o.at(-20, -252), {-350, -245}},
         {"collarbone", leftCollar, o.at(-46, -149), {-350, -150}},
         {"ribs", ribCage, o.at(-63, -74), {-350, -55}},
         {"spine", spine, o.at(0, 22), {-350, 35}},
         {"pelvis", pelvis, o.at(-42, 84), {-350, 125}},
-        {"femur", rightFemur, o.at(38, 150), {80, 262}},
+        {"femur", leftFemur, o.at(-38, 150), {-350, 215}},
     };
     return {s};
 }

@@ -103,8 +103,11 @@ void named(Gen_Labelling& g, const Clip& label, const Clip& place)
     g.playSoundOf(g.isType("OldCode2d") ? Gen_Labelling::textOf(label)
                                         : label.currentLabel().value_or(""));
     // The last place filled: no label of the diagram, one without a place included, is taken up
-    // again.
-    if (g.hitCount == 1) g.disarmObjects();
+    // again, and the side panel's backing, empty now, goes; its labels stay on their places.
+    if (g.hitCount == 1) {
+        g.disarmObjects();
+        if (Clip backing = panelOf(g).find("backing")) backing.hide();
+    }
 }
 
 }  // namespace

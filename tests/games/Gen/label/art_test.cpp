@@ -317,6 +317,7 @@ TEST(LabellingArt, ADiagramThatAChildCouldNotReadIsRefused)
         {"a leader that ends in its own place", {{"arm", box, {-50, -50}, {-40, -50}}}},
         {"places that overlap", {good, {"leg", other, {100, 150}, {-290, -190}}}},
         {"a place under the panel", {good, {"leg", other, {100, 150}, {300, 100}}}},
+        {"a place over the friend", {good, {"leg", other, {100, 150}, {-380, 300}}}},
         {"no parts", {}},
     };
     for (const Case& c : cases) {
@@ -324,6 +325,16 @@ TEST(LabellingArt, ADiagramThatAChildCouldNotReadIsRefused)
         d::check(sheet(c.parts), out);
         EXPECT_FALSE(out.empty()) << c.why;
     }
+    // Labels waiting beneath the diagram keep clear of its places.
+    auto beneath = [&](Point place) {
+        std::vector<d::Sheet> s = sheet({good, {"leg", other, {100, 150}, place}});
+        s[0].labelsOnPanel = false;
+        out.clear();
+        d::check(s, out);
+        return out;
+    };
+    EXPECT_EQ(beneath({-300, 100}), std::vector<std::string>{});
+    EXPECT_FALSE(beneath({0, 318}).empty());
 }
 
 TEST(LabellingArt, ThePlanetsStandInTheirOrderFromTheSunAndOfSize)

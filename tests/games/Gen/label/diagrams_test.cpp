@@ -36,7 +36,7 @@ std::string diagramMovie(int frames, bool inPanel)
     bg.place(test::box(mb, 1024, 768));
     for (int f = 1; f <= frames; ++f) {
         auto panel = mb.clip();
-        panel.place(test::box(mb, 160, 300));
+        panel.place(test::box(mb, 160, 300), "backing");
         for (int k = 1; k <= 4; ++k) {
             std::string word = std::string(1, char('a' + k - 1)) + std::to_string(f);
             std::string name = "o" + std::to_string(k);
@@ -179,6 +179,12 @@ TEST_F(Diagrams, LabelsInThePanelWaitAtTheRightEdgeAndLandExactlyOnTheirPlaces)
     EXPECT_NEAR(landed.x, wanted.x, 0.01);
     EXPECT_NEAR(landed.y, wanted.y, 0.01);
     EXPECT_FALSE(place(1).visible());
+    // Once every place is filled the empty panel's backing goes, and its labels stay on view.
+    EXPECT_TRUE(panel.child("backing").visible());
+    drag(label(2), place(2));
+    drag(label(3), place(3));
+    EXPECT_FALSE(panel.child("backing").visible());
+    for (int k = 1; k <= 3; ++k) EXPECT_TRUE(label(k).visible());
 }
 
 }  // namespace
