@@ -524,7 +524,7 @@ Sheet volcano()
           {250, 24},
           {300, -80}},
          {"vent", polygon({{-22, 128}, {-18, -124}, {18, -124}, {22, 128}}), {0, 0}, {-300, -100}},
-         {"magma chamber", diagram::ellipsePath({0, 160}, 150, 34), {-110, 162}, {-305, 150}}},
+         {"magma chamber", diagram::ellipsePath({0, 160}, 150, 34), {-110, 162}, {-305, 30}}},
         false);
 }
 
