@@ -205,9 +205,9 @@ void catapultMovie(MovieBuilder& mb, const CatapultFunVariant& row, const Look& 
     auto scene = [&](SymbolId s, std::string_view name) { root.place(s, name, {}, 2, 2); };
     scene(kit::backdrop(mb, look.backdrop), "bg");
     scene(ground(mb), "ground");
-    scene(
-        picture(mb, {-2500, -50, 5000, 100}, rect({-2500, -50, 5000, 100}, 0, fill(pal::woodLip))),
-        "header_bg");
+    // The header bar hangs from its top edge, so that half of it shows below the screen's top.
+    const Rect bar{-2500, 0, 5000, 100};
+    scene(picture(mb, bar, rect(bar, 0, fill(pal::woodLip))), "header_bg");
     scene(questionBoard(mb), "qtn");
     scene(catapult(mb), "correct");
     scene(monster(mb, look), "monster");
