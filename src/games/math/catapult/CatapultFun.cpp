@@ -182,6 +182,7 @@ void CatapultFun::layout()
     for (int k = 0; k < 3; ++k) {
         options_[size_t(k)] = _mainMc.child("opt" + std::to_string(k + 1));
         scalingheight(options_[size_t(k)], 0.18);
+        optionScale_[size_t(k)] = options_[size_t(k)].scaleX();
         slots_[size_t(k)] = {(0.25 + 0.25 * k) * W, 0.89 * H};
     }
     catapult_ = _mainMc.child("correct");
@@ -221,9 +222,9 @@ void CatapultFun::startProblem()
     for (size_t k = 0; k < 3; ++k) {
         Clip o = options_[k];
         o.show();
-        double s = o.scaleX();
         o.setScale(0);
-        engine().tweenTo(owner, o, 1, TweenProps::scale(s), {.ease = Easing::BounceOut});
+        engine().tweenTo(owner, o, 1, TweenProps::scale(optionScale_[k]),
+                         {.ease = Easing::BounceOut});
         o.moveTo(slots_[k]);
         o.child("fruits").gotoAndStop(temp1_);
         o.child("txt").setText(std::to_string(problem_.options[k]));

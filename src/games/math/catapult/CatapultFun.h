@@ -105,6 +105,7 @@ class CatapultFun : public ArithmeticGame
     std::array<Clip, 3> options_;
     Clip monster_, catapult_, fruit_, qtn_, hand_, victory_, finale_, wrongans1_;
     std::array<Point, 3> slots_{};
+    std::array<double, 3> optionScale_{};  // as laid out, which each problem zooms them up to
     Dragging dragging_;
     int temp1_ = 1, scorept_ = 0, flag_ = 0, missPath_ = 1;
     bool counter_ = false;
