@@ -182,5 +182,19 @@ TEST(CatapultFun, LeavingWithAFruitHeldOrInFlight)
     }
 }
 
+// Leaving while the fruits still zoom in stops them where they are.
+TEST(CatapultFun, LeavingDuringTheZoom)
+{
+    GameRun g("CatapultFun_sub_20NX");
+    Clip opt = g.root().child("opt2");
+    g.run(300);
+    double scale = opt.scaleX();
+    ASSERT_GT(scale, 0);
+    g.leave();
+    EXPECT_TRUE(g.quiet());
+    g.run(2000);
+    EXPECT_EQ(opt.scaleX(), scale);
+}
+
 }  // namespace
 }  // namespace rz::games::math
