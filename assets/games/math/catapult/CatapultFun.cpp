@@ -192,10 +192,11 @@ SymbolId ground(MovieBuilder& mb)
 SymbolId victory(MovieBuilder& mb, double height)
 {
     if (height < 0.5) return smallCelebration(mb);
-    ClipBuilder c = mb.clip({}, 40);
+    // The burst comes anew from the second frame, so that each play shows all of it.
+    ClipBuilder c = mb.clip({}, 41);
     c.place(backdropFrame(mb));
-    c.place(smallCelebration(mb), {}, At(0, -40).scale(4));
-    c.stopAt(40).refuseInput();
+    c.place(smallCelebration(mb), {}, At(0, -40), 2, 41);
+    c.stopAt(41).refuseInput();
     return c;
 }
 
