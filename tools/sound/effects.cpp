@@ -315,6 +315,11 @@ track shimmer: celesta volume=80 reverb=100
         {"Whistle18",
          {warble("0.3", "1200/2400", "8", "20", "0.02", "0.05"),
           warble("0.4", "2400/1800", "8", "20", "0.01", "0.25", 0.3)}},
+        // A referee's start: two short trills and a long one.
+        {"Whistle19",
+         {warble("0.12", "2600", "30", "25", "0.01", "0.04"),
+          warble("0.12", "2600", "30", "25", "0.01", "0.04", 0.2),
+          warble("0.45", "2700", "30", "25", "0.01", "0.15", 0.4)}},
         {"SfxEat",
          {synth({"synth", "0.09", "pinknoise", "gain", "-3", "bandpass", "1600", "1400", "tremolo",
                  "45", "80", "fade", "q", "0.005", "0.09", "0.05"}),
