@@ -216,8 +216,8 @@ class AirportPlayer : public Player
                 spot = place && !p.spot.empty() ? place.find(p.spot) : place;
             }
         }
-        if (!thing && !hidden_.empty()) {
-            hidden_.clear();  // all were covered: the next turn looks again
+        if ((!thing || (!p.place.empty() && !spot)) && !hidden_.empty()) {
+            hidden_.clear();  // all were passed over: the next turn looks again
             return;
         }
         if (!thing || (!p.place.empty() && !spot)) {
@@ -355,6 +355,8 @@ class AirportPlayer : public Player
             if (s.tap(thing)) {
                 checking_ = true;
                 waiting_ = 48;
+            } else if (!s.busy()) {
+                setAside(s, thing);  // what stands in front of it is moved away
             }
             return;
         }
@@ -529,8 +531,9 @@ class AirportPlayer : public Player
             s.right();
         } else {
             // Another of its kind, when there is one, is tried next: a board still turning from
-            // an earlier tap takes none.
-            hidden_.push_back(moved_);
+            // an earlier tap takes none, and a traveller whose hands are full takes nothing more.
+            if (p.place.empty() || p.thing == "_char_") hidden_.push_back(moved_);
+            if (p.place == "_char_" && place_) hidden_.push_back(place_);
             if (++tries_ > 8) s.fail(p.name + " never worked");
         }
     }
