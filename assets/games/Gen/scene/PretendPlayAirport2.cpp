@@ -479,9 +479,10 @@ SymbolId departureBoard(MovieBuilder& mb,
         }
         return pic(mb, {-200, -70, 400, 140}, body);
     };
+    // The last row's face is the first's, and frame 1 holds no stop of its own: a board tapped
+    // on its last row flips on round to its first row's rest, which the game stops it on.
     ClipBuilder c = mb.clip({}, 1 + n * flips);
     c.place(face(0, -1), {}, {}, 1, 1);
-    c.stopAt(1);
     for (int r = 1; r <= n; ++r) {
         const int first = 2 + (r - 1) * flips;
         for (int f = 0; f < flips - 1; ++f) c.place(face(r % n, f), {}, {}, first + f, first + f);
