@@ -41,6 +41,8 @@ struct Play
     std::string seen;  // the sound or label of the sign
     int hold = 0;      // frames the finger stays at the place before it lets go
     double push = 0;   // for a thing pushed rather than carried: how far sideways, in screen units
+    std::string unless;  // a part of the name of a place: the play is not needed while the
+                         // thing touches it
 };
 
 constexpr const char* snap = "character picking sound reverse.mp3";
@@ -83,6 +85,9 @@ const std::vector<Play>& plays()
         {"a cup under the spout", 2, "cupTea_", "spout_fillHere_", "", Sign::AtPlace, ""},
         {"filling the cup", 2, "machine_vendor_", "", "", Sign::Sound, "coffee_machine.mp3"},
         {"a drink at a mouth", 2, "cupTea_", "_char_", "mouth", Sign::Sound, "drinking.mp3", 90},
+        // A melon carried off its board comes back to it only by its way home, once eaten.
+        {"the melon back to its board", 2, "melon_", "_char_", "mouth", Sign::Sound, "eating.mp3",
+         0, 0, "board_cuttingBoard_"},
         {"the knife on the melon", 2, "knife_", "board_cuttingBoard_", "", Sign::Chops, "chopped"},
         {"food on a plate", 2, "cake_", "plateB_plate_", "", Sign::Sound, snap},
         {"food in a mouth", 2, "apple_", "_char_", "mouth", Sign::Sound, "eating.mp3"},
@@ -135,6 +140,10 @@ class AirportPlayer : public Player
         bool otherFloorLeft = false;
         for (size_t i = 0; i < plays().size(); ++i) {
             if (done_[i]) continue;
+            if (plays()[i].floor == shown && alreadyThere(floor, plays()[i])) {
+                done_[i] = true;
+                continue;
+            }
             if (plays()[i].floor == shown) {
                 next = std::min(next, i);
             } else {
@@ -170,6 +179,19 @@ class AirportPlayer : public Player
             if (f && f.visible() && s.seen(f)) return f;
         }
         return {};
+    }
+
+    // Whether the thing of a play that is needed only to bring it to a place touches that place.
+    static bool alreadyThere(const Clip& floor, const Play& p)
+    {
+        if (p.unless.empty()) return false;
+        std::vector<Clip> things, places;
+        collect(floor, p.thing, things);
+        collect(floor, p.unless, places);
+        for (const Clip& t : things)
+            for (const Clip& at : places)
+                if (t.visible() && t.bounds(Clip()).intersects(at.bounds(Clip()))) return true;
+        return false;
     }
 
     // The thing of a play nearest a point, of those on the floor that are free to take and that
