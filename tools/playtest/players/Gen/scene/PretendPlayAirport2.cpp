@@ -377,8 +377,13 @@ class AirportPlayer : public Player
             if (s.tap(thing)) {
                 checking_ = true;
                 waiting_ = 48;
-            } else if (!s.busy()) {
-                setAside(s, thing);  // what stands in front of it is moved away
+            } else if (!s.busy() && !setAside(s, thing) &&
+                       thing.name().find("_draglr_") != std::string::npos) {
+                // A car pushed in under the buttons in the corner is pushed out from there.
+                const double by = from.centre().x < w / 2 ? w / 4 : -w / 4;
+                std::vector<Point> path;
+                for (int k = 1; k <= 12; ++k) path.push_back({by * k / 12, 0});
+                if (carry(s, thing, path)) waiting_ = 30;
             }
             return;
         }
@@ -467,7 +472,9 @@ class AirportPlayer : public Player
             const Point p{r.x + r.w * (0.1 + 0.2 * (i % 5)), r.y + r.h * (0.1 + 0.2 * (i / 5))};
             Clip top;
             for (Clip c = s.stage().engine().hitTest(p); c; c = c.parent())
-                if (c.name().find("_drag_") != std::string::npos) top = c;
+                if (c.name().find("_drag_") != std::string::npos ||
+                    c.name().find("_draglr_") != std::string::npos)
+                    top = c;
             if (top && top != thing) over = top;
         }
         if (!over) return false;
