@@ -65,7 +65,9 @@ const std::vector<Play>& plays()
         {"the lid on the bin", 1, "lid_", "bin_bin_", "lid", Sign::Sound, snap},
         {"a teddy on the bench", 1, "teddy_", "bench_bench_", "hit1", Sign::Sound, snap},
         {"opening the glass door", 1, "glassDoor_itIsDoor_", "", "", Sign::Label, "open"},
-        {"a vase on the shelf", 1, "vase_", "shelfSpot_op_2_onY_", "", Sign::Sound, snap},
+        // The vase, or a bag when the vase has gone where no finger reaches it.
+        {"a thing that sits on the shelf", 1, "_canSit_", "shelfSpot_op_2_onY_", "", Sign::Sound,
+         snap},
         {"a passenger through the arch", 1, "_char_", "arch_cp_1_", "", Sign::Sound, snap},
         {"the arch's light", 1, "_click_lightSwitch_", "", "", Sign::Sound, "security_check.mp3"},
         {"opening the jail", 1, "cell_jailDoor_", "", "", Sign::Label, "open"},
