@@ -256,6 +256,7 @@ class AirportPlayer : public Player
                     return;
                 }
             }
+            if (liftFromBelow(s, floor, missing)) return;
             if (++missing_ < 24 * 3) {
                 waiting_ = 1;
                 return;
@@ -412,13 +413,43 @@ class AirportPlayer : public Player
         }
     }
 
+    // What is missing may be held by a traveller standing so low that it is below the screen:
+    // the traveller, seen in part, is lifted up onto the floor.
+    bool liftFromBelow(Screen& s, const Clip& floor, const std::string& part)
+    {
+        std::vector<Clip> found;
+        collect(floor, part, found);
+        for (const Clip& c : found) {
+            if (!c.visible() || c.bounds(Clip()).y < s.height()) continue;
+            Clip top = c;
+            while (top.parent() && top.parent() != floor) top = top.parent();
+            const std::string n = top.name();
+            const Rect b = top.bounds(Clip());
+            if (top == c || b.y >= s.height() ||
+                (n.find("_char_") == std::string::npos && n.find("_drag_") == std::string::npos))
+                continue;
+            const Point at = top.localToGlobal({0, 0});
+            std::vector<Point> path;
+            for (int j = 1; j <= 10; ++j) path.push_back({0, (s.height() * 0.45 - at.y) * j / 10});
+            if (carry(s, top, path)) {
+                waiting_ = 40;
+                return true;
+            }
+        }
+        return false;
+    }
+
     // With the tray open, what was missing is taken out of it onto the floor above: the thing
     // itself, or else the traveller that holds it. Then the tray is closed by the next turn.
     void fetchFromTray(Screen& s, const Clip& floor)
     {
-        const std::string part = std::exchange(lookingFor_, {});
+        // The tray is open once its button to close it shows.
         Clip down = s.findDeep("downbtn");
-        if (!down || !s.seen(down)) return;
+        if (!down || !s.seen(down)) {
+            if (++missing_ > 24 * 3) lookingFor_.clear();
+            return;
+        }
+        const std::string part = std::exchange(lookingFor_, {});
         std::vector<Clip> found;
         for (const Clip& c : floor.children())
             if (c.name().find("_charPanel_") != std::string::npos) collect(c, part, found);
