@@ -440,7 +440,8 @@ class AirportPlayer : public Player
     }
 
     // With the tray open, what was missing is taken out of it onto the floor above: the thing
-    // itself, or else the traveller that holds it. Then the tray is closed by the next turn.
+    // itself, or else the traveller that holds it; or, when the tray holds none, what its lift
+    // brought into view. Then the tray is closed by the next turn.
     void fetchFromTray(Screen& s, const Clip& floor)
     {
         // The tray is open once its button to close it shows.
@@ -453,6 +454,7 @@ class AirportPlayer : public Player
         std::vector<Clip> found;
         for (const Clip& c : floor.children())
             if (c.name().find("_charPanel_") != std::string::npos) collect(c, part, found);
+        collect(floor, part, found);
         const Point above{s.width() / 2, s.height() * 0.45};
         for (const Clip& c : found) {
             for (Clip k = c; k && k.parent() != floor; k = k.parent()) {
