@@ -236,6 +236,18 @@ bool Screen::dragBy(const Clip& piece, const std::vector<Point>& offsets)
     return dragThrough(piece, path);
 }
 
+bool Screen::dragFromBy(Point at, const std::vector<Point>& offsets)
+{
+    if (busy() || offsets.empty() || !Rect{0, 0, width(), height()}.contains(at)) return false;
+    queue([this, at] {
+        engine_.pointerMove(at);
+        engine_.pointerDown(at);
+    });
+    for (Point d : offsets) queue([this, p = at + d] { engine_.pointerMove(p); });
+    queue([this, last = at + offsets.back()] { engine_.pointerUp(last); });
+    return true;
+}
+
 void Screen::wait(int frames)
 {
     for (int i = 0; i < frames; ++i) queue([] {});

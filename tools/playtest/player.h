@@ -78,6 +78,9 @@ class Screen
     // Presses on the piece and moves the finger by each offset from where it pressed, one a
     // frame, then releases: for rubbing with a piece whose grip point the child cannot choose.
     bool dragBy(const Clip& piece, const std::vector<Point>& offsets);
+    // The same from a point of the screen the child chose, such as a part of a piece that is not
+    // covered by what the piece carries.
+    bool dragFromBy(Point at, const std::vector<Point>& offsets);
     bool busy() const { return !gesture_.empty(); }  // a gesture is still under way
     void wait(int frames);
 

@@ -31,7 +31,8 @@ constexpr double floorY = 330;
 constexpr double beltY = 170;
 // How far above the belt a bag let go still lands on it.
 constexpr double beltCatch = 140;
-constexpr double trayH = 170;
+// The tray is a little taller than a traveller, who stands in it whole.
+constexpr double trayH = 250;
 
 constexpr Color steel = pal::rgb(0x9AA7B8);
 constexpr Color steelDark = pal::rgb(0x5E6B7E);
@@ -478,9 +479,10 @@ SymbolId departureBoard(MovieBuilder& mb,
         }
         return pic(mb, {-200, -70, 400, 140}, body);
     };
+    // The last row's face is the first's, and frame 1 holds no stop of its own: a board tapped
+    // on its last row flips on round to its first row's rest, which the game stops it on.
     ClipBuilder c = mb.clip({}, 1 + n * flips);
     c.place(face(0, -1), {}, {}, 1, 1);
-    c.stopAt(1);
     for (int r = 1; r <= n; ++r) {
         const int first = 2 + (r - 1) * flips;
         for (int f = 0; f < flips - 1; ++f) c.place(face(r % n, f), {}, {}, first + f, first + f);
@@ -627,21 +629,28 @@ SymbolId cabinetDoor(MovieBuilder& mb)
     return states(mb, {art(0), art(0), art(1), art(1)}, {"", "stop", "open", "stop"});
 }
 
+// An airliner side on, `len` long about its centre, its nose to the right or the left, its tail
+// and wings in the airline's colour.
+std::string airliner(Point at, double len, Color livery, bool noseRight = true)
+{
+    const double k = len / 300;
+    return svg::group(
+        svg::path("M -150 0 Q -150 -24 -120 -24 L 110 -24 Q 150 -20 150 0 Q 150 20 110 20 L -120 "
+                  "20 Q -150 20 -150 0 Z",
+                  svg::fill(pal::white), outline(5)) +
+            svg::path("M -130 -22 L -150 -64 L -110 -64 L -80 -22 Z", svg::fill(livery),
+                      outline(4)) +
+            svg::path("M -30 6 L 40 50 L 70 50 L 30 6 Z", svg::fill(livery), outline(4)) +
+            svg::rect({-100, -12, 190, 10}, 5, svg::fill(pal::skyPanel)) +
+            svg::path("M 118 -16 Q 140 -14 144 -2 L 118 -2 Z", svg::fill(pal::ink)),
+        fmt::format("translate({} {}) scale({} {})", svg::num(at.x), svg::num(at.y),
+                    svg::num(noseRight ? k : -k), svg::num(k)));
+}
+
 SymbolId plane(MovieBuilder& mb, double len)
 {
     const double s = len / 300;
-    return pic(
-        mb, {-160 * s, -70 * s, 320 * s, 120 * s},
-        svg::group(
-            svg::path("M -150 0 Q -150 -24 -120 -24 L 110 -24 Q 150 -20 150 0 Q 150 "
-                      "20 110 20 L -120 20 Q -150 20 -150 0 Z",
-                      svg::fill(pal::white), outline(5)) +
-                svg::path("M -130 -22 L -150 -64 L -110 -64 L -80 -22 Z", svg::fill(pal::blue),
-                          outline(4)) +
-                svg::path("M -30 6 L 40 50 L 70 50 L 30 6 Z", svg::fill(pal::blue), outline(4)) +
-                svg::rect({-100, -12, 190, 10}, 5, svg::fill(pal::skyPanel)) +
-                svg::path("M 118 -16 Q 140 -14 144 -2 L 118 -2 Z", svg::fill(pal::ink)),
-            fmt::format("scale({})", s)));
+    return pic(mb, {-160 * s, -70 * s, 320 * s, 120 * s}, airliner({0, 0}, len, pal::blue));
 }
 
 // The airplane outside the big window: it taxis, lifts off and comes back round.
@@ -682,37 +691,141 @@ SymbolId tray(MovieBuilder& mb)
             "hitarea");
     for (int i = 0; i < 10; ++i) {
         double x = 110 + i * 220;
-        t.place(pic(mb, {-90, -70, 180, 140},
-                    svg::rect({-84, -64, 168, 128}, 24, svg::fill(pal::rgb(0x7B9BE6)))),
-                {}, At(x, -trayH / 2 + 4));
-        t.place(spot(mb), fmt::format("mul{}", i + 1), At(x, -trayH / 2 - 6));
+        t.place(pic(mb, {-90, -110, 180, 220},
+                    svg::rect({-84, -104, 168, 208}, 24, svg::fill(pal::rgb(0x7B9BE6)))),
+                {}, At(x, -trayH / 2 + 7));
+        // A traveller's middle: it stands on the slot's floor, its head below the tray's lip.
+        t.place(spot(mb), fmt::format("mul{}", i + 1), At(x, -trayH / 2 + 3));
     }
     return t;
 }
 
 // --- The halls ---
 
-std::string hall(Color wall, Color floor, double windowX0, double windowX1)
+// A window onto the apron: sky, far hills and the control tower, the runway and its lights,
+// planes in the air, behind mullions.
+std::string apronWindow(double x0, double x1, bool towerLeft)
 {
     std::string s;
+    const double y0 = top + 110, y1 = top + 470, w = x1 - x0;
+    s += svg::rect({x0, y0, w, y1 - y0}, 18, svg::fill("sky"));
+    s += kit::scenery::cloud({x0 + 0.18 * w, y0 + 90}, 160);
+    s += kit::scenery::cloud({x1 - 0.22 * w, y0 + 60}, 200);
+    s += svg::path(svg::ridge(x0 + 4, x1 - 4, y0 + 250, y0 + 272, 18, 3, towerLeft ? 0.3 : 0.8),
+                   svg::fill(pal::hillFar));
+    // The tower: a shaft and its glass cab.
+    const double tx = towerLeft ? x0 + 0.16 * w : x1 - 0.16 * w;
+    s += svg::rect({tx - 14, y0 + 130, 28, 142}, 4, svg::fill(pal::stone), outline(4));
+    s += svg::path(
+        svg::polygon(
+            {{tx - 48, y0 + 100}, {tx + 48, y0 + 100}, {tx + 34, y0 + 136}, {tx - 34, y0 + 136}}),
+        svg::fill(pal::skyPanel), outline(4));
+    s += svg::rect({tx - 40, y0 + 88, 80, 14}, 5, svg::fill(steelDark));
+    // Far planes: one climbing away, one coming in to land.
+    s += svg::group(
+        airliner({0, 0}, 150, pal::coral),
+        fmt::format("translate({} {}) rotate(-12)", svg::num(x0 + 0.42 * w), svg::num(y0 + 120)));
+    s += airliner({x1 - 0.4 * w, y0 + 190}, 110, pal::purple, false);
+    // The apron, the runway's centre line and its lights.
+    s += svg::rect({x0 + 4, y0 + 270, w - 8, y1 - y0 - 274}, 0, svg::fill(pal::rgb(0x8E9AAE)));
+    s += svg::rect({x0 + 4, y0 + 270, w - 8, 8}, 0, svg::fill(pal::grassDark));
+    for (double x = x0 + 40; x < x1 - 60; x += 120)
+        s += svg::rect({x, y0 + 318, 60, 8}, 4, svg::fill(pal::white));
+    for (double x = x0 + 30; x < x1 - 20; x += 60)
+        s += svg::circle({x, y0 + 292}, 5, svg::fill(x < x0 + w / 2 ? pal::sun : pal::wrong));
+    for (double x = x0 + 200; x < x1 - 10; x += 200)
+        s += svg::line({x, y0 + 4}, {x, y1 - 4}, steelDark, 8);
+    s += svg::rect({x0, y0, w, y1 - y0}, 18, svg::fill(Color{0, 0, 0, 0}), outline(10));
+    s += svg::rect({x0 - 10, y1 - 6, w + 20, 18}, 6, svg::fill(steel), outline(4));
+    return s;
+}
+
+// A framed travel poster: the sea, the mountains or a town.
+std::string poster(Point c, int kind)
+{
+    const Rect r{c.x - 95, c.y - 125, 190, 250};
+    const Rect in{r.x + 16, r.y + 16, r.w - 32, r.h - 32};
+    std::string s = svg::rect({r.x + 6, r.y + 8, r.w, r.h}, 14, svg::fill(pal::shadow));
+    s += svg::rect(r, 14, svg::fill(pal::paper), outline(5));
+    s += svg::rect(in, 8, svg::fill("sky"));
+    const double base = in.y + in.h;
+    if (kind == 0) {
+        s += kit::scenery::sun({in.x + 40, in.y + 44}, 24);
+        s += svg::rect({in.x, base - 96, in.w, 50}, 0, svg::fill(pal::sea));
+        s += svg::rect({in.x, base - 48, in.w, 48}, 8, svg::fill(pal::sand));
+        s += kit::scenery::palm({in.x + in.w - 44, base - 20}, 150, -14);
+    } else if (kind == 1) {
+        s += kit::scenery::mountain({c.x - 25, base - 144}, 110, 110, pal::hillFar, true);
+        s += kit::scenery::mountain({c.x + 30, base - 114}, 96, 80, pal::leaf, true);
+        s += svg::rect({in.x, base - 34, in.w, 34}, 8, svg::fill(pal::grass));
+    } else {
+        s += kit::scenery::house({c.x - 40, base - 20}, 70, 90, pal::coral, pal::wood);
+        s += kit::scenery::house({c.x + 38, base - 20}, 64, 120, pal::lemon, pal::blue);
+        s += svg::rect({in.x, base - 22, in.w, 22}, 8, svg::fill(pal::stone));
+        s += kit::scenery::cloud({c.x, in.y + 40}, 90);
+    }
+    s += svg::rect(in, 8, svg::fill(Color{0, 0, 0, 0}), outline(4));
+    return s;
+}
+
+// A sign on the wall: a word, large enough to read.
+std::string wallSign(Point c, std::string_view word, double width, Color back)
+{
+    std::string s =
+        svg::rect({c.x - width / 2, c.y - 40, width, 80}, 18, svg::fill(back), outline());
+    s += svg::text({c.x, c.y + 16}, word, 46, pal::white);
+    return s;
+}
+
+// The hall of a floor: its wall with pillars, panels and hanging lamps, its windows and its
+// tiled floor.
+std::string hall(Color wall, Color floor, std::initializer_list<std::pair<double, double>> windows)
+{
+    std::string s;
+    auto inWindow = [&](double x, double margin) {
+        for (auto [x0, x1] : windows)
+            if (x > x0 - margin && x < x1 + margin) return true;
+        return false;
+    };
     s += svg::rect({left, top, sceneW, sceneH}, 0, svg::fill(wall));
+    // Pillars between the windows, and the panelling low on the wall.
+    for (double x = left + 150; x < -left; x += 450) {
+        if (inWindow(x, 60)) continue;
+        s += svg::rect({x - 36, top + 70, 72, floorY - 80 - top - 70}, 0,
+                       svg::fill(svg::darker(wall, 0.06)));
+        s += svg::rect({x - 36, top + 70, 14, floorY - 80 - top - 70}, 0,
+                       svg::fill(svg::mix(wall, pal::white, 0.5)));
+    }
+    s += svg::rect({left, floorY - 230, sceneW, 150}, 0, svg::fill(svg::darker(wall, 0.1)));
+    for (double x = left + 40; x < -left - 100; x += 260)
+        s += svg::rect({x, floorY - 210, 220, 110}, 12, svg::fill(svg::darker(wall, 0.04)));
+    s += svg::rect({left, floorY - 240, sceneW, 14}, 0, svg::fill(svg::darker(wall, 0.25)));
+    for (auto [x0, x1] : windows) s += apronWindow(x0, x1, x0 < 0);
+    // The ceiling, its strip lights and the lamps that hang from it.
     s += svg::rect({left, top, sceneW, 70}, 0, svg::fill(svg::darker(wall, 0.25)));
     for (double x = left + 60; x < -left; x += 240)
         s += svg::rect({x, top + 24, 120, 22}, 11, svg::fill(pal::sunHalo));
-    // The big window and the apron beyond it.
-    Rect win{windowX0, top + 110, windowX1 - windowX0, 360};
-    s += svg::rect(win, 18, svg::fill("sky"), outline(8));
-    s += kit::scenery::cloud({windowX0 + 200, top + 200}, 160);
-    s += kit::scenery::cloud({windowX1 - 260, top + 170}, 200);
-    s += svg::rect({windowX0 + 4, top + 380, win.w - 8, 86}, 0, svg::fill(pal::rgb(0x8E9AAE)));
-    s += svg::rect({windowX0 + 4, top + 420, win.w - 8, 8}, 0, svg::fill(pal::white));
-    for (double x = windowX0 + 200; x < windowX1 - 10; x += 200)
-        s += svg::line({x, top + 114}, {x, top + 466}, steelDark, 8);
-    s += svg::rect({left, floorY - 80, sceneW, -top + 80 - floorY + sceneH / 2}, 0,
-                   svg::fill(floor));
-    for (double x = left; x < -left; x += 150)
-        s += svg::line({x, floorY - 80}, {x - 60, sceneH / 2}, svg::darker(floor, 0.08), 3);
-    s += svg::line({left, floorY - 80}, {-left, floorY - 80}, svg::darker(floor, 0.2), 6);
+    for (double x = left + 375; x < -left; x += 450) {
+        s += svg::line({x, top + 70}, {x, top + 104}, pal::ink, 4);
+        s += svg::circle({x, top + 126}, 34, svg::fill(pal::rgb(0xFFF3B0, 110)));
+        s += svg::path(fmt::format("M {} {} Q {} {} {} {} Z", x - 30, top + 122, x, top + 84,
+                                   x + 30, top + 122),
+                       svg::fill(pal::orange), outline(4));
+        s += svg::circle({x, top + 124}, 8, svg::fill(pal::sun));
+    }
+    // The floor: big tiles, every other one a shade darker, and the skirting.
+    const double fy = floorY - 80, rowH = 95;
+    s += svg::rect({left, fy, sceneW, sceneH / 2 - fy}, 0, svg::fill(floor));
+    int row = 0;
+    for (double y = fy; y < sceneH / 2; y += rowH, ++row) {
+        const double shift = row % 2 ? 100 : 0;
+        int col = 0;
+        for (double x = left - shift; x < -left; x += 200, ++col)
+            if ((col + row) % 2 == 0)
+                s += svg::rect({x, y, 200, rowH}, 0, svg::fill(svg::darker(floor, 0.05)));
+        s += svg::line({left, y}, {-left, y}, svg::darker(floor, 0.12), 3);
+    }
+    s += svg::rect({left, fy - 14, sceneW, 18}, 0, svg::fill(svg::darker(wall, 0.35)));
     return s;
 }
 
@@ -764,10 +877,12 @@ void commonParts(ClipBuilder& s, MovieBuilder& mb, bool up)
 SymbolId groundFloor(MovieBuilder& mb)
 {
     ClipBuilder s = mb.clip();
-    s.place(pic(
-        mb, {left, top, sceneW, sceneH},
-        hall(pal::peachPanel, pal::rgb(0xE9E2D2), 200, 1420) + planters({-1385, 1390}, pal::teal),
-        skyDefs()));
+    s.place(pic(mb, {left, top, sceneW, sceneH},
+                hall(pal::peachPanel, pal::rgb(0xE9E2D2), {{200, 1420}}) +
+                    poster({-1300, -235}, 0) + wallSign({-770, -110}, "Bags", 200, pal::purple) +
+                    wallSign({-60, -20}, "Security", 300, pal::blue) +
+                    planters({130, 1330}, pal::teal),
+                skyDefs()));
     s.place(planeOutside(mb), "airoplane", At(800, top + 400));
     commonParts(s, mb, true);
 
@@ -795,8 +910,8 @@ SymbolId groundFloor(MovieBuilder& mb)
 
     // The jail and the police car that waits behind the barrier.
     s.place(jailDoor(mb), "cell_jailDoor_click_multipleStops_", At(420, floorY));
-    s.place(policeCar(mb), "car_policeCar_draglr_0_", At(260, floorY + 150));
-    s.place(barrier(mb), "gate_carCanGo_click_multipleStops_", At(520, floorY + 150));
+    s.place(policeCar(mb), "car_policeCar_draglr_0_", At(260, floorY + 125));
+    s.place(barrier(mb), "gate_carCanGo_click_multipleStops_", At(520, floorY + 125));
 
     // The bench by the window and a teddy to sit on it.
     s.place(bench(mb), "bench_bench_", At(820, floorY));
@@ -843,9 +958,9 @@ SymbolId groundFloor(MovieBuilder& mb)
     s.place(phone(mb), "phone_phone_drag_all_", At(1050, floorY - 240));
     s.place(handbag(mb, pal::pink), "purse_drag_hold_all_", At(560, floorY - 30));
     s.place(umbrella(mb), "umbrella_drag_hold_reverse_all_", At(1250, floorY - 70));
-    s.place(bin(mb), "bin_bin_", At(-250, floorY + 140));
-    s.place(binLid(mb), "lid_drag_binlid_all_", At(-120, floorY + 150));
-    s.place(paperBall(mb), "paper_drag_waste_all_", At(-380, floorY + 130));
+    s.place(bin(mb), "bin_bin_", At(-250, floorY + 110));
+    s.place(binLid(mb), "lid_drag_binlid_all_", At(-120, floorY + 115));
+    s.place(paperBall(mb), "paper_drag_waste_all_", At(-380, floorY + 100));
 
     // Boards, the map and the toy plane over the hall; the cart waits by the belt.
     ClipBuilder boards = mb.clip();
@@ -856,7 +971,7 @@ SymbolId groundFloor(MovieBuilder& mb)
     s.place(boards, "boards_clickInside_", At(-520, -330));
     s.place(worldMapBoard(mb), "map_click_mapper_", At(-1000, -300));
     s.place(toyPlane(mb), "toy_click_playAnimation_soundIs_plane_", At(-120, -280));
-    s.place(cart(mb), "cart_draglr_2_", At(-1330, floorY + 140));
+    s.place(cart(mb), "cart_draglr_2_", At(-1330, floorY + 120));
 
     placeTravellers(s, mb, 0, 5, -1300, 470);
     s.place(tray(mb), "tray_charPanel_", At(left, sceneH / 2));
@@ -867,8 +982,10 @@ SymbolId upperFloor(MovieBuilder& mb)
 {
     ClipBuilder s = mb.clip();
     s.place(pic(mb, {left, top, sceneW, sceneH},
-                hall(pal::mintPanel, pal::rgb(0xDCE3EA), -1420, -300) +
-                    planters({1150, 1390}, pal::coral) + kit::scenery::sun({-420, top + 190}, 50),
+                hall(pal::mintPanel, pal::rgb(0xDCE3EA), {{-1420, -300}, {640, 1380}}) +
+                    kit::scenery::sun({-420, top + 190}, 50) + poster({500, -270}, 1) +
+                    poster({-150, -310}, 2) + wallSign({-60, -135}, "Café", 240, pal::coral) +
+                    planters({1080, 1320}, pal::coral),
                 skyDefs()));
     // The plane at the boarding gate, seen through the window.
     s.place(plane(mb, 820), {}, At(-860, top + 380));
@@ -912,10 +1029,10 @@ SymbolId upperFloor(MovieBuilder& mb)
     s.place(dinner, "dinner_draginside_", At(-680, floorY - 150));
     s.place(chair(mb, pal::orange), "chairA_chair_sit_", At(-900, floorY));
     s.place(chair(mb, pal::purple), "chairB_chair_sit_", At(-460, floorY));
-    s.place(apple(mb), "apple_drag_isfood_all_", At(-1050, floorY + 120));
-    s.place(cake(mb), "cake_drag_isfood_all_", At(-300, floorY + 130));
-    s.place(bin(mb), "bin_bin_", At(360, floorY + 150));
-    s.place(paperBall(mb), "wrapper_drag_waste_all_", At(480, floorY + 140));
+    s.place(apple(mb), "apple_drag_isfood_all_", At(-1050, floorY + 105));
+    s.place(cake(mb), "cake_drag_isfood_all_", At(-300, floorY + 110));
+    s.place(bin(mb), "bin_bin_", At(360, floorY + 110));
+    s.place(paperBall(mb), "wrapper_drag_waste_all_", At(480, floorY + 105));
     s.place(kit::analogClock(mb, {10, 0}, 180, true), "clock_stopAt_1_", At(300, -340));
 
     placeTravellers(s, mb, 5, 5, -1250, 520);

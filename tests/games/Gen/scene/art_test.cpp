@@ -252,6 +252,32 @@ TEST(AirportArt, EachFloorComesInWithItsRightEndOnTheScreensRightEdge)
     }
 }
 
+TEST(AirportArt, ABoardTappedOnItsLastRowFlipsRoundToItsFirstAndTakesTapsAgain)
+{
+    Airport a;
+    a.start();
+    Clip board = a.movie.root().child("scene1").at("boards_clickInside_.rowA_click_indicator_");
+    ASSERT_TRUE(board);
+    auto tap = [&] {
+        const Point p = board.bounds(a.e.stage()).centre();
+        a.e.pointerDown(p);
+        a.e.pointerUp(p);
+    };
+    // Round to the last row by taps, as a child goes.
+    for (int i = 0; i < 8 && board.currentFrame() != board.totalFrames(); ++i) {
+        tap();
+        a.runFor(500);
+    }
+    ASSERT_EQ(board.currentFrame(), board.totalFrames());
+    tap();
+    a.runFor(500);
+    EXPECT_FALSE(board.isPlaying());
+    EXPECT_EQ(board.currentLabel(), "stop");
+    EXPECT_LT(board.currentFrame(), board.totalFrames());
+    tap();
+    EXPECT_TRUE(board.isPlaying());
+}
+
 TEST(AirportArt, TheFloorComesDownAsFarAsItWentUpWithATravellerInTheTray)
 {
     Airport a;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "playtest/player.h"
@@ -40,6 +41,8 @@ struct Play
     std::string seen;  // the sound or label of the sign
     int hold = 0;      // frames the finger stays at the place before it lets go
     double push = 0;   // for a thing pushed rather than carried: how far sideways, in screen units
+    std::string unless;  // a part of the name of a place: the play is not needed while the
+                         // thing touches it
 };
 
 constexpr const char* snap = "character picking sound reverse.mp3";
@@ -48,7 +51,7 @@ const std::vector<Play>& plays()
 {
     static const std::vector<Play> all = {
         {"tapping the map", 1, "map_click_mapper_", "", "", Sign::Sound, "character_pick.mp3"},
-        {"tapping a board", 1, "rowA_click_indicator_", "", "", Sign::Sound, "departure board.mp3"},
+        {"tapping a board", 1, "_click_indicator_", "", "", Sign::Sound, "departure board.mp3"},
         {"tapping the toy plane", 1, "toy_click_playAnimation_", "", "", Sign::Sound, "plane.mp3"},
         {"a cap on a head", 1, "capRed_", "_char_", "hat", Sign::Sound, snap},
         {"glasses on a face", 1, "specsA_", "_char_", "_glass_", Sign::Sound, snap},
@@ -62,7 +65,9 @@ const std::vector<Play>& plays()
         {"the lid on the bin", 1, "lid_", "bin_bin_", "lid", Sign::Sound, snap},
         {"a teddy on the bench", 1, "teddy_", "bench_bench_", "hit1", Sign::Sound, snap},
         {"opening the glass door", 1, "glassDoor_itIsDoor_", "", "", Sign::Label, "open"},
-        {"a vase on the shelf", 1, "vase_", "shelfSpot_op_2_onY_", "", Sign::Sound, snap},
+        // The vase, or a bag when the vase has gone where no finger reaches it.
+        {"a thing that sits on the shelf", 1, "_canSit_", "shelfSpot_op_2_onY_", "", Sign::Sound,
+         snap},
         {"a passenger through the arch", 1, "_char_", "arch_cp_1_", "", Sign::Sound, snap},
         {"the arch's light", 1, "_click_lightSwitch_", "", "", Sign::Sound, "security_check.mp3"},
         {"opening the jail", 1, "cell_jailDoor_", "", "", Sign::Label, "open"},
@@ -82,6 +87,9 @@ const std::vector<Play>& plays()
         {"a cup under the spout", 2, "cupTea_", "spout_fillHere_", "", Sign::AtPlace, ""},
         {"filling the cup", 2, "machine_vendor_", "", "", Sign::Sound, "coffee_machine.mp3"},
         {"a drink at a mouth", 2, "cupTea_", "_char_", "mouth", Sign::Sound, "drinking.mp3", 90},
+        // A melon carried off its board comes back to it only by its way home, once eaten.
+        {"the melon back to its board", 2, "melon_", "_char_", "mouth", Sign::Sound, "eating.mp3",
+         0, 0, "board_cuttingBoard_"},
         {"the knife on the melon", 2, "knife_", "board_cuttingBoard_", "", Sign::Chops, "chopped"},
         {"food on a plate", 2, "cake_", "plateB_plate_", "", Sign::Sound, snap},
         {"food in a mouth", 2, "apple_", "_char_", "mouth", Sign::Sound, "eating.mp3"},
@@ -134,6 +142,10 @@ class AirportPlayer : public Player
         bool otherFloorLeft = false;
         for (size_t i = 0; i < plays().size(); ++i) {
             if (done_[i]) continue;
+            if (plays()[i].floor == shown && alreadyThere(floor, plays()[i])) {
+                done_[i] = true;
+                continue;
+            }
             if (plays()[i].floor == shown) {
                 next = std::min(next, i);
             } else {
@@ -149,6 +161,8 @@ class AirportPlayer : public Player
             if (Clip home = s.findDeep("btnBack")) s.tap(home);
             return;
         }
+        // What is missing from the floor may stand in the tray: opened, it is looked through.
+        if (!lookingFor_.empty()) return fetchFromTray(s, floor);
         // The tray closed, so that the floor pans and nothing of it stands in the way.
         const bool trayPlay = plays()[next].name.find("tray") != std::string::npos;
         if (Clip down = s.findDeep("downbtn"); down && s.seen(down) && !trayPlay) {
@@ -167,6 +181,19 @@ class AirportPlayer : public Player
             if (f && f.visible() && s.seen(f)) return f;
         }
         return {};
+    }
+
+    // Whether the thing of a play that is needed only to bring it to a place touches that place.
+    static bool alreadyThere(const Clip& floor, const Play& p)
+    {
+        if (p.unless.empty()) return false;
+        std::vector<Clip> things, places;
+        collect(floor, p.thing, things);
+        collect(floor, p.unless, places);
+        for (const Clip& t : things)
+            for (const Clip& at : places)
+                if (t.visible() && t.bounds(Clip()).intersects(at.bounds(Clip()))) return true;
+        return false;
     }
 
     // The thing of a play nearest a point, of those on the floor that are free to take and that
@@ -213,12 +240,31 @@ class AirportPlayer : public Player
                 spot = place && !p.spot.empty() ? place.find(p.spot) : place;
             }
         }
-        if (!thing && !hidden_.empty()) {
-            hidden_.clear();  // all were covered: the next turn looks again
+        if ((!thing || (!p.place.empty() && !spot)) && !hidden_.empty()) {
+            hidden_.clear();  // all were passed over: the next turn looks again
             return;
         }
-        if (!thing || (!p.place.empty() && !spot))
+        if (!thing || (!p.place.empty() && !spot)) {
+            // A child looks in the closed tray, then gives what is on its way back (food going
+            // home) a moment to come, before it decides there is none.
+            const std::string& missing = thing ? p.place : p.thing;
+            if (!lookedInTray_) {
+                lookedInTray_ = true;
+                if (Clip up = s.findDeep("upbtn"); up && s.seen(up) && s.tap(up)) {
+                    lookingFor_ = missing;
+                    waiting_ = 20;
+                    return;
+                }
+            }
+            if (liftFromBelow(s, floor, missing)) return;
+            if (++missing_ < 24 * 3) {
+                waiting_ = 1;
+                return;
+            }
             return s.fail("nothing to be seen for " + p.name);
+        }
+        missing_ = 0;
+        lookedInTray_ = false;
         // Both in view, or else the floor panned toward what is not.
         const double w = s.width();
         // The buttons in the left corners stand over the floor: what lies beside them is not
@@ -261,12 +307,25 @@ class AirportPlayer : public Player
             const double room = way > 0 ? w - (from.x + from.w) : from.x - leftEdge(from);
             std::vector<Point> path;
             for (int k = 1; k <= 8; ++k) path.push_back({way * room * 0.8 * k / 8, 0});
-            if (!s.dragBy(thing, path)) hidden_.push_back(thing);
+            if (!carry(s, thing, path)) hidden_.push_back(thing);
             waiting_ = 40;
             return;
         }
         if (!inView(from) || !inView(where)) {
             const Rect& off = !inView(from) ? from : where;
+            // A cart pushed past the floor's end is pushed back by the part of it still seen.
+            const Clip offClip = !inView(from) ? thing : spot;
+            if (pans_ > 20 && offClip.name().find("_draglr_") != std::string::npos && off.x < w &&
+                off.x + off.w > 0) {
+                const double by = off.centre().x < w / 2 ? w / 4 : -w / 4;
+                std::vector<Point> path;
+                for (int k = 1; k <= 12; ++k) path.push_back({by * k / 12, 0});
+                if (carry(s, offClip, path)) {
+                    pans_ = 0;
+                    waiting_ = 30;
+                    return;
+                }
+            }
             if (++pans_ > 40) return s.fail("cannot bring into view what " + p.name + " needs");
             // Far enough to bring it in with a margin, and no farther, so that the other one
             // stays in view when both fit.
@@ -275,6 +334,18 @@ class AirportPlayer : public Player
             return pan(s, floor, std::clamp(by, -w / 3, w / 3));
         }
         pans_ = 0;
+        // Rubbish goes in only while the bin is open: a lid lying on it is taken off first.
+        if (p.sign == Sign::Sound && p.seen == "trash.mp3") {
+            for (const Clip& k : place.children()) {
+                if (k.name().find("_binlid_") == std::string::npos || !k.visible()) continue;
+                std::vector<Point> off;
+                for (int j = 1; j <= 8; ++j) off.push_back({w * j / 40, -w * j / 60});
+                if (carry(s, k, off)) {
+                    waiting_ = 40;
+                    return;
+                }
+            }
+        }
         heard_.clear();
         playing_ = i;
         moved_ = thing;
@@ -288,7 +359,7 @@ class AirportPlayer : public Player
                 std::vector<Point> off;
                 for (int j = 1; j <= 8; ++j)
                     off.push_back({(from.centre().x < w / 2 ? w : -w) * j / 32, -w * j / 64});
-                if (s.dragBy(k, off)) {
+                if (carry(s, k, off)) {
                     waiting_ = 30;
                     return;
                 }
@@ -297,7 +368,7 @@ class AirportPlayer : public Player
             const double by = from.centre().x < w / 2 ? p.push : -p.push;
             std::vector<Point> path;
             for (int k = 1; k <= 12; ++k) path.push_back({by * k / 12, 0});
-            if (s.dragBy(thing, path)) {
+            if (carry(s, thing, path)) {
                 checking_ = true;
                 waiting_ = 48;
             } else {
@@ -309,6 +380,13 @@ class AirportPlayer : public Player
             if (s.tap(thing)) {
                 checking_ = true;
                 waiting_ = 48;
+            } else if (!s.busy() && !setAside(s, thing) &&
+                       thing.name().find("_draglr_") != std::string::npos) {
+                // A car pushed in under the buttons in the corner is pushed out from there.
+                const double by = from.centre().x < w / 2 ? w / 4 : -w / 4;
+                std::vector<Point> path;
+                for (int k = 1; k <= 12; ++k) path.push_back({by * k / 12, 0});
+                if (carry(s, thing, path)) waiting_ = 30;
             }
             return;
         }
@@ -326,13 +404,96 @@ class AirportPlayer : public Player
         for (int k = 1; k <= 10; ++k)
             path.push_back({(to.x - grab.x) * k / 10, (to.y - grab.y + lift) * k / 10});
         for (int k = 0; k < p.hold; ++k) path.push_back(path.back());
-        if (s.dragBy(thing, path)) {
+        if (carry(s, thing, path)) {
             checking_ = true;
             waiting_ = 48;
         } else {
             // Covered: what lies on it is set aside, or else another of its kind is taken.
             if (!setAside(s, thing)) hidden_.push_back(thing);
         }
+    }
+
+    // What is missing may be held by a traveller standing so low that it is below the screen:
+    // the traveller, seen in part, is lifted up onto the floor.
+    bool liftFromBelow(Screen& s, const Clip& floor, const std::string& part)
+    {
+        std::vector<Clip> found;
+        collect(floor, part, found);
+        for (const Clip& c : found) {
+            if (!c.visible() || c.bounds(Clip()).y < s.height()) continue;
+            Clip top = c;
+            while (top.parent() && top.parent() != floor) top = top.parent();
+            const std::string n = top.name();
+            const Rect b = top.bounds(Clip());
+            if (top == c || b.y >= s.height() ||
+                (n.find("_char_") == std::string::npos && n.find("_drag_") == std::string::npos))
+                continue;
+            const Point at = top.localToGlobal({0, 0});
+            std::vector<Point> path;
+            for (int j = 1; j <= 10; ++j) path.push_back({0, (s.height() * 0.45 - at.y) * j / 10});
+            if (carry(s, top, path)) {
+                waiting_ = 40;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // With the tray open, what was missing is taken out of it onto the floor above: the thing
+    // itself, or else the traveller that holds it; or, when the tray holds none, what its lift
+    // brought into view. Then the tray is closed by the next turn.
+    void fetchFromTray(Screen& s, const Clip& floor)
+    {
+        // The tray is open once its button to close it shows.
+        Clip down = s.findDeep("downbtn");
+        if (!down || !s.seen(down)) {
+            if (++missing_ > 24 * 3) lookingFor_.clear();
+            return;
+        }
+        const std::string part = std::exchange(lookingFor_, {});
+        std::vector<Clip> found;
+        for (const Clip& c : floor.children())
+            if (c.name().find("_charPanel_") != std::string::npos) collect(c, part, found);
+        collect(floor, part, found);
+        const Point above{s.width() / 2, s.height() * 0.45};
+        for (const Clip& c : found) {
+            for (Clip k = c; k && k.parent() != floor; k = k.parent()) {
+                const bool mover = k.name().find("_drag_") != std::string::npos ||
+                                   k.name().find("_char_") != std::string::npos;
+                if (!mover || !k.visible()) continue;
+                const Point at = k.localToGlobal({0, 0});
+                std::vector<Point> path;
+                for (int j = 1; j <= 10; ++j)
+                    path.push_back({(above.x - at.x) * j / 10, (above.y - at.y) * j / 10});
+                if (carry(s, k, path)) {
+                    waiting_ = 40;
+                    return;
+                }
+            }
+        }
+    }
+
+    // Takes a thing by a part of its own, not by what it holds (a traveller by its body, not by
+    // the umbrella in its hand), and moves it by the offsets; false when no such part is clear.
+    bool carry(Screen& s, const Clip& thing, const std::vector<Point>& offsets)
+    {
+        const Rect r = thing.bounds(Clip());
+        const Rect screen{0, 0, s.width(), s.height()};
+        for (int i = 0; i < 49; ++i) {
+            const Point p{r.x + r.w * (i % 7 + 0.5) / 7, r.y + r.h * (i / 7 + 0.5) / 7};
+            if (!screen.contains(p)) continue;
+            // The innermost thing that a press there picks up.
+            Clip taken;
+            for (Clip c = s.stage().engine().hitTest(p); c && !taken; c = c.parent()) {
+                const std::string n = c.name();
+                if (c == thing || n.find("_drag_") != std::string::npos ||
+                    n.find("_draglr_") != std::string::npos ||
+                    n.find("_char_") != std::string::npos)
+                    taken = c;
+            }
+            if (taken == thing) return s.dragFromBy(p, offsets);
+        }
+        return s.dragBy(thing, offsets);
     }
 
     // A thing the child can carry that lies over this one is carried a little toward the middle
@@ -346,14 +507,16 @@ class AirportPlayer : public Player
             const Point p{r.x + r.w * (0.1 + 0.2 * (i % 5)), r.y + r.h * (0.1 + 0.2 * (i / 5))};
             Clip top;
             for (Clip c = s.stage().engine().hitTest(p); c; c = c.parent())
-                if (c.name().find("_drag_") != std::string::npos) top = c;
+                if (c.name().find("_drag_") != std::string::npos ||
+                    c.name().find("_draglr_") != std::string::npos)
+                    top = c;
             if (top && top != thing) over = top;
         }
         if (!over) return false;
         const double by = at.x < s.width() / 2 ? s.width() / 4 : -s.width() / 4;
         std::vector<Point> path;
         for (int k = 1; k <= 8; ++k) path.push_back({by * k / 8, 0});
-        if (!s.dragBy(over, path)) return false;
+        if (!carry(s, over, path)) return false;
         waiting_ = 30;
         return true;
     }
@@ -430,14 +593,20 @@ class AirportPlayer : public Player
             stuck_ = 0;
             hidden_.clear();
             s.right();
-        } else if (++tries_ > 4) {
-            s.fail(p.name + " never worked");
+        } else {
+            // Another of its kind, when there is one, is tried next: a board still turning from
+            // an earlier tap takes none, and a traveller whose hands are full takes nothing more.
+            if (p.place.empty() || p.thing == "_char_") hidden_.push_back(moved_);
+            if (p.place == "_char_" && place_) hidden_.push_back(place_);
+            if (++tries_ > 8) s.fail(p.name + " never worked");
         }
     }
 
     std::vector<bool> done_;
     size_t playing_ = 0;
-    int tries_ = 0, pans_ = 0, waiting_ = 0, stuck_ = 0;
+    int tries_ = 0, pans_ = 0, waiting_ = 0, stuck_ = 0, missing_ = 0;
+    bool lookedInTray_ = false;
+    std::string lookingFor_;  // what the open tray is looked through for
     bool checking_ = false;
     Clip moved_, target_, place_;
     Point before_, halfway_;
