@@ -40,7 +40,7 @@ Look lookOf(const RunBunnyRunVariant&, const content::Activity& a)
 
 // The equation's row and the tiles' row, in the play area's units about its middle. The boards
 // leave two board widths free on either side at 4:3, where the rabbit waits and stops.
-constexpr double boardW = 110, boardH = 120, rowY = -170, step = 112, tileY = 230, tileStep = 250;
+constexpr double boardW = 100, boardH = 120, rowY = -200, step = 106, tileY = 230, tileStep = 250;
 constexpr double numberSize = 64;
 
 // A board of the equation or a tile: the face, and the clip "exp" holding the text field "txt".
@@ -177,7 +177,7 @@ SymbolId playArea(MovieBuilder& mb, const RunBunnyRunVariant&, const Look& look)
     c.place(picture(mb, {-940, 20, 1880, 70},
                     rect({-930, 30, 1860, 50}, 25, fill(pal::rgb(0xE9D3A2)))));
     SymbolId board = numberBoard(mb, pal::paper, pal::paperLip, numberSize, boardW);
-    SymbolId signBoard = numberBoard(mb, pal::skyPanel, pal::blueLip, numberSize, 80);
+    SymbolId signBoard = numberBoard(mb, pal::skyPanel, pal::blueLip, numberSize, 76);
     c.place(board, "sign1", At(-2 * step, rowY));
     c.place(signBoard, "exp1", At(-step, rowY));
     c.place(board, "sign2", At(0, rowY));
@@ -187,7 +187,7 @@ SymbolId playArea(MovieBuilder& mb, const RunBunnyRunVariant&, const Look& look)
     SymbolId tile = numberBoard(mb, pal::lemon, pal::orangeLip, numberSize, 130);
     for (int k = 0; k < 3; ++k)
         c.place(tile, fmt::format("obj{}", k + 1), At((k - 1) * tileStep, tileY));
-    c.place(rabbit(mb, look.fur), "rabbit", At(-2 * step - 2 * boardW, 70));
+    c.place(rabbit(mb, look.fur), "rabbit", At(-2 * step - 2 * boardW, 76).scale(0.85));
     c.place(kit::hintHand(mb), "handAnim", At(0, tileY)).refuseInput();
     return c;
 }
