@@ -27,15 +27,11 @@ using build::SymbolId;
 using games::math::RunBunnyRunVariant;
 
 // What the declaration gives: the backdrop and the rabbit's fur.
-struct Look
-{
-    std::string backdrop;
-    Color fur;
-};
+using Look = BackdropAndColour;
 
 Look lookOf(const RunBunnyRunVariant&, const content::Activity& a)
 {
-    return {wordArg(a, "backdrop", kit::backdropNames()), colourArg(a, "fur")};
+    return backdropAndColour(a, "fur");
 }
 
 // The equation's row and the tiles' row, in the play area's units about its middle. The boards
@@ -187,7 +183,7 @@ SymbolId playArea(MovieBuilder& mb, const RunBunnyRunVariant&, const Look& look)
     SymbolId tile = numberBoard(mb, pal::lemon, pal::orangeLip, numberSize, 130);
     for (int k = 0; k < 3; ++k)
         c.place(tile, fmt::format("obj{}", k + 1), At((k - 1) * tileStep, tileY));
-    c.place(rabbit(mb, look.fur), "rabbit", At(-2 * step - 2 * boardW, 76).scale(0.85));
+    c.place(rabbit(mb, look.colour), "rabbit", At(-2 * step - 2 * boardW, 76).scale(0.85));
     c.place(kit::hintHand(mb), "handAnim", At(0, tileY)).refuseInput();
     return c;
 }

@@ -46,20 +46,13 @@ class RunBunnyRunPlayer : public Player
     }
 
   private:
-    struct Drop
-    {
-        Clip tile;
-        Point home;
-        bool meantRight = false;
-    };
-
     // A right tile vanishes into the blank; any other comes back to where it was picked up.
     void judge(Screen& s)
     {
         Drop d = *pending_;
         pending_.reset();
-        bool back = std::abs(d.tile.x() - d.home.x) < 1 && std::abs(d.tile.y() - d.home.y) < 1;
-        if (!d.tile.visible()) {
+        bool back = d.back();
+        if (d.taken()) {
             if (d.meantRight) {
                 s.right();
             } else {
