@@ -134,6 +134,38 @@ TEST(RunBunnyRun, TheHomeButtonStandsWhereTheRowSays)
     checkHomePlaces(runBunnyRunVariants(), places);
 }
 
+// The instruction comes at the start, then 10 s after the latest grab, release or new problem,
+// and again every 10 s while nothing happens; the hint hand goes for good at the first grab.
+TEST(RunBunnyRun, TheInstructionWaitsTenSecondsAfterTheChildsLastMove)
+{
+    GameRun g("RunBunnyRun_sub_20NX");
+    auto instructions = [&] {
+        const auto& log = g.engine().soundLog();
+        return std::count_if(log.begin(), log.end(), [](const Engine::SoundRecord& r) {
+            return r.file.find("Complete the equation") != std::string::npos;
+        });
+    };
+    Clip stage = g.engine().stage();
+    Clip mainAct = g.root().child("mainAct"), hand = mainAct.child("handAnim");
+    EXPECT_EQ(instructions(), 1);
+    g.run(1200);  // the rabbit has come in and the hand shows the way
+    EXPECT_TRUE(hand.visible());
+    g.run(4000);
+    Clip tile = mainAct.child("obj1");
+    Point at = tile.bounds(stage).centre();
+    g.engine().pointerDown(at);
+    g.run(50);
+    EXPECT_FALSE(hand.visible());
+    g.engine().pointerUp(at);  // beside the blank: back home, and the wait starts over
+    g.run(9500);
+    EXPECT_EQ(instructions(), 1);
+    EXPECT_FALSE(hand.visible());
+    g.run(600);
+    EXPECT_EQ(instructions(), 2);
+    g.run(10000);
+    EXPECT_EQ(instructions(), 3);
+}
+
 // Leaving with a tile held: nothing follows the finger after, and its lift judges nothing.
 TEST(RunBunnyRun, LeavingWithATileHeldLetsGoOfIt)
 {
