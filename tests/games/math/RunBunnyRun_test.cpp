@@ -166,6 +166,21 @@ TEST(RunBunnyRun, TheInstructionWaitsTenSecondsAfterTheChildsLastMove)
     EXPECT_EQ(instructions(), 3);
 }
 
+// The rabbit comes in from beyond the left edge and runs off beyond the right one, on every screen
+// shape.
+TEST(RunBunnyRun, TheRabbitStartsAndEndsOffScreen)
+{
+    for (double width : {1024.0, 1366.0, 1792.0}) {
+        GameRun g("RunBunnyRun_add_2d_by1dNX", {.width = width});
+        Clip stage = g.engine().stage();
+        Clip mainAct = g.root().child("mainAct"), rabbit = mainAct.child("rabbit");
+        Rect in = rabbit.bounds(stage);
+        EXPECT_LT(in.x + in.w, 0) << width;
+        rabbit.setX(1.2 * mainAct.width());  // where the run-off ends
+        EXPECT_GT(rabbit.bounds(stage).x, width) << width;
+    }
+}
+
 // Leaving with a tile held: nothing follows the finger after, and its lift judges nothing.
 TEST(RunBunnyRun, LeavingWithATileHeldLetsGoOfIt)
 {
