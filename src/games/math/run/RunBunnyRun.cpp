@@ -4,6 +4,7 @@
 
 #include "games/math/run/RunBunnyRun.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,8 @@ const std::vector<std::string> rewardSndArray = {
     "fantastic_Tovian",      "Good Job!_Tovian", "Nice Work!_Tovian", "Perfect!_Tovian",
     "that's awesome_Tovian", "wonderful_Tovian"};
 
-// The answer's option clip and the other two are found in the option clips' child order, so that
-// the same draw always lands on the same clips.
+// The places 0, 1 and 2 in a shuffled order. The blank and the tiles are drawn as places, so that
+// a problem is plain data; the game puts it on the clips in their child order.
 std::vector<int> shuffledIndices(Random& r)
 {
     std::vector<int> order{0, 1, 2};
@@ -275,8 +276,8 @@ void RunBunnyRun::onMouseUp(const Clip& option)
         options_.sendHome(option);
         return;
     }
-    int number = std::stoi(option.at("exp.txt").text());
-    if (number != problem_.answer) {
+    auto k = std::find(objArr.begin(), objArr.end(), option) - objArr.begin();
+    if (k >= 3 || problem_.options[size_t(k)] != problem_.answer) {
         options_.sendHome(option);
         wrongDrop();
         return;
