@@ -55,6 +55,15 @@ inline std::string wordArg(const content::Activity& a, std::string_view key,
     return v;
 }
 
+// The look of a game whose declaration names its backdrop and the colour of its character (a
+// skin, a fur) under `colourKey`.
+struct BackdropAndColour
+{
+    std::string backdrop;
+    Color colour;
+};
+BackdropAndColour backdropAndColour(const content::Activity& a, std::string_view colourKey);
+
 // One content class for each row of a game's table, named as the row. `look` reads the row's look
 // from the declaring activity and throws on a missing or bad attribute, so the catalogue's check
 // reports it before any movie is made; the movie is made from the row and that look; every row

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "games/math/rows.h"
 #include "kit/kit.h"
 #include "kit/scenery.h"
 #include "kit/svg.h"
@@ -76,6 +77,11 @@ void placeEquationFields(MovieBuilder& mb, ClipBuilder& board, double size, doub
             "txt");
         board.place(field, fmt::format("fields{}", i + 1), At((i - 2) * step, y));
     }
+}
+
+BackdropAndColour backdropAndColour(const content::Activity& a, std::string_view colourKey)
+{
+    return {wordArg(a, "backdrop", kit::backdropNames()), colourArg(a, colourKey)};
 }
 
 }  // namespace rz::art

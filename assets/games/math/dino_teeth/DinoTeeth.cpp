@@ -29,15 +29,11 @@ using games::math::DinoFinale;
 using games::math::DinoTeethVariant;
 
 // What the declaration gives: the backdrop and the dinosaur's skin.
-struct Look
-{
-    std::string backdrop;
-    Color skin;
-};
+using Look = BackdropAndColour;
 
 Look lookOf(const DinoTeethVariant&, const content::Activity& a)
 {
-    return {wordArg(a, "backdrop", kit::backdropNames()), colourArg(a, "skin")};
+    return backdropAndColour(a, "skin");
 }
 
 const Color toothWhite = pal::rgb(0xFFFDF4), dirt = pal::rgb(0xE8C77A), gum = pal::rgb(0x9E2F46);
@@ -130,7 +126,7 @@ SymbolId approachScene(MovieBuilder& mb, const Look& look, int looks)
     // snout meets its trunk.
     c.place(picture(mb, {140, -260, 380, 420}, kit::scenery::tree({320, 150}, 400, pal::leafDark)));
     c.place(picture(mb, {-6, -6, 12, 12}, ""), "dinoHitArea", At(40, 110));
-    c.place(approachDino(mb, looks, look.skin), "dino", At(40, 110));
+    c.place(approachDino(mb, looks, look.colour), "dino", At(40, 110));
     return c;
 }
 
@@ -303,7 +299,7 @@ void dinoTeethMovie(MovieBuilder& mb, const DinoTeethVariant& row, const Look& l
     root.place(approachScene(mb, look, row.looks), "mainMovieClip", {}, 2, 2);
     root.place(playBackdrop(mb, look), "mainMovieClip", {}, 3, 3);
     root.place(kit::monster(mb, "egg", "orange"), "buddy", {}, 3, 3);
-    root.place(closeUpDino(mb, look.skin), "dino", {}, 3, 3);
+    root.place(closeUpDino(mb, look.colour), "dino", {}, 3, 3);
     root.place(tray(mb), "panel", {}, 3, 3);
     root.place(brush(mb, false), "brush3", At(-400, 0), 3, 3);
     root.place(brush(mb, true), "brush", At(-400, 0), 3, 3);

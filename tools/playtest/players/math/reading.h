@@ -3,6 +3,7 @@
 // What the arithmetic players read off the screen: numbers and short sums, worked out by the
 // player itself.
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +20,20 @@ namespace rz::play {
 std::optional<int> numberIn(std::string_view text);
 // The value of "7 + 5", "57+34" or "20-1"; empty for anything else.
 std::optional<int> valueOf(std::string_view expression);
+
+// A piece the player has dropped, judged once the game has answered: a piece the game takes is
+// hidden, one it refuses is back where it was picked up.
+struct Drop
+{
+    Clip piece;
+    Point home;
+    bool meantRight = false;
+    bool taken() const { return !piece.visible(); }
+    bool back() const
+    {
+        return std::abs(piece.x() - home.x) < 1 && std::abs(piece.y() - home.y) < 1;
+    }
+};
 
 // One player of type P for each row of a game's table, each row a class of its own.
 template <typename P, typename Row>

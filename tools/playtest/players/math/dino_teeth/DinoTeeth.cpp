@@ -33,20 +33,11 @@ class DinoTeethPlayer : public Player
     }
 
   private:
-    // The last drop, judged once the game has answered it: a right tile disappears into its
-    // tooth, a wrong one is back on the tray.
-    struct Drop
-    {
-        Clip tile;
-        Point home;
-        bool meantRight = false;
-    };
-
     bool judge(Screen& s)
     {
         Drop d = *pending_;
         pending_.reset();
-        if (!d.tile.visible()) {
+        if (d.taken()) {
             if (d.meantRight) {
                 s.right();
             } else {
@@ -54,7 +45,7 @@ class DinoTeethPlayer : public Player
             }
             return true;
         }
-        bool back = std::abs(d.tile.x() - d.home.x) < 1 && std::abs(d.tile.y() - d.home.y) < 1;
+        bool back = d.back();
         if (!d.meantRight && back) {
             s.wrong();
             erred_ = true;
