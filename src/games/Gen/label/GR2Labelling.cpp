@@ -252,6 +252,7 @@ void Gen_GR2Labelling::rightDrop(const Clip& object, const Clip& target)
     --hitAble;
     target.hide();
     if (budha == "idle") playBudha("happy");
+    buddiesAct("cheer");
     dragging_.disarm(object);
     if (hitAble == 0) armObjects(false);
     sayLabel(object, target);
@@ -276,6 +277,7 @@ void Gen_GR2Labelling::wrongDrop(const Clip& object)
     });
     if (over) {
         if (budha == "idle") playBudha("sad");
+        buddiesAct("droop");
         oops_.stop();
         instruction_.stop();
         const std::string& phrase = oopsArray[size_t(randomRange(0, 6))];
