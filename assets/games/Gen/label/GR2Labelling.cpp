@@ -197,10 +197,10 @@ struct Scene
         }
         int labels = n + (a.arg("distractor") == "true" ? 1 : 0);
         SymbolId card = label::hitLabel(mb, labelSize, 1);
-        double lgap = std::max(labels > 3 ? 225.0 : 250.0, labelSize.w + 24);
+        double lgap = labels > 3 ? labelSize.w + 16 : std::max(250.0, labelSize.w + 24);
         for (int i = 0; i < labels; ++i)
             bg.place(card, fmt::format("_object_{}_", i + 1),
-                     At((i - (labels - 1) / 2.0) * lgap - 30, labelY));
+                     At((i - (labels - 1) / 2.0) * lgap - 40, labelY));
     }
 
     // A flowering plant in its soil, each part a clip named after it, with a place pointing at
@@ -246,10 +246,10 @@ struct Scene
             const char* name;
             Point place, tip;
         };
-        const Part parts[] = {{"flower", {-330, -230}, {-60, -220}},
-                              {"leaf", {330, -60}, {110, -20}},
-                              {"stem", {-330, -100}, {-8, -100}},
-                              {"roots", {330, 150}, {60, 140}}};
+        const Part parts[] = {{"flower", {-320, -230}, {-60, -220}},
+                              {"leaf", {300, -60}, {110, -20}},
+                              {"stem", {-320, -100}, {-8, -100}},
+                              {"roots", {300, 150}, {60, 140}}};
         SymbolId spot = place();
         for (auto& part : parts) {
             Point from{part.place.x + (part.place.x < 0 ? 1 : -1) * placeSize.w / 2, part.place.y};
@@ -275,11 +275,11 @@ struct Scene
         q.place(drag::barArt(mb, 900));
         q.place(drag::barText(mb, 900), "txt");
         bg.place(q, "question", At(0, -384));
-        bg.place(helper(), "budha", At(452, 300).scale(0.36));
+        bg.place(helper(), "budha", At(440, 240).scale(0.32));
         // A friend who celebrates only at a round's end has a second one beside it that
         // answers every drop.
         if (a.game->attr("budha") != "idle")
-            bg.place(kit::monster(mb, "blob", "orange"), "buddy", At(-452, 300).scale(0.32));
+            bg.place(kit::monster(mb, "blob", "orange"), "buddy", At(-440, 240).scale(0.3));
         bg.place(kit::star(mb, 170), "starAnim");
         bg.place(kit::roundCelebration(mb, 300), "victoryAnimation");
         ClipBuilder root = mb.clip();
