@@ -88,7 +88,7 @@ void Gen_GR2Labelling::roundIntro()
     engine().tweenFromTo(owner, txt, 0.5, {.y = questionHome_.y - txt.height()},
                          {.y = questionHome_.y}, {.ease = Easing::Linear});
     instruction_.stop();
-    instruction_ = playSound(voiceInFolder(lowerCase(myXML.attr("instructionsnd"))));
+    instruction_ = playSound(voiceFromMovie(lowerCase(myXML.attr("instructionsnd"))));
     budhaClip.gotoAndStop(1);
     budha = myXML.attr("budha");
     if (budha == "idle") {
@@ -383,7 +383,8 @@ void Gen_GR2Labelling::roundEndAnimation()
             engine().removeFrameHandler(psWatch_);
             psWatch_ = -1;
             budhaSound_.stop();
-            budhaSound_ = playSound(soundFolderFile(myXML.attr("budhaSound") + ".mp3"));
+            std::string file = myXML.attr("budhaSound") + ".mp3";
+            if (platform::isPlainFileName(file)) budhaSound_ = playSound(soundFolderFile(file));
         });
     }
     budhaClip.onceAtEnd(owner, [this](const Clip&) { stopBudha(); });

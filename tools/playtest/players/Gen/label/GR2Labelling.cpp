@@ -187,6 +187,7 @@ class LabelPlayer : public Player
                 answer = mc.frameLabel().value_or("");
             }
             // The place nearest a picture is under it, unless another picture stands nearer.
+            answer = games::lowerCase(answer);
             if (!answer.empty() && !out.count(answer)) out[answer] = place;
         }
         return out;
