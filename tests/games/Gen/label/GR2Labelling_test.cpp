@@ -100,6 +100,32 @@ std::string drawnBoard(bool reacts, const std::vector<std::string>& names)
     return b.bytes();
 }
 
+// Two picture clips showing "amphibian" or "insect"; only the first one's inner clip names the
+// animal it shows ("frog", "ant"), the second's has no labels.
+std::string groupsBoard()
+{
+    Board b(true);
+    for (int i = 0; i < 2; ++i) {
+        auto mc = b.mb.clip({}, 2);
+        const char* groups[] = {"amphibian", "insect"};
+        const char* animals[] = {"frog", "ant"};
+        for (int f = 1; f <= 2; ++f) {
+            auto inner = b.mb.clip();
+            inner.place(test::box(b.mb, 90, 90));
+            if (i == 0) inner.label(1, animals[f - 1]);
+            mc.place(inner, "insideMC", {}, f, f);
+            mc.label(f, groups[f - 1]).stopAt(f);
+        }
+        std::string key = std::to_string(i + 1);
+        b.bg.place(mc, "_mc_" + key + "_", At(-250 + 500 * i, -220));
+        b.bg.place(place(b.mb), "_target_" + key + "_", At(-250 + 500 * i, -60));
+    }
+    for (int i = 0; i < 2; ++i)
+        b.bg.place(label(b.mb, ""), "_object_" + std::to_string(i + 1) + "_",
+                   At(-150 + 300 * i, 250));
+    return b.bytes();
+}
+
 XmlElement element(std::vector<std::pair<std::string, std::string>> extra)
 {
     std::vector<std::pair<std::string, std::string>> a = {{"name", "T"},
@@ -232,6 +258,37 @@ TEST_F(GR2Board, TheDistractorIsAlwaysWrongAndTheRoundEndsWithoutIt)
     run(1);
     placeDrawnLabels();
     run(3);
+    EXPECT_EQ(ends, 1);
+}
+
+// The chain names the animal, then its group with "an" before a vowel; a picture whose inner
+// clip names nothing keeps the animal of the drop before.
+TEST_F(GR2Board, AGroupChainSaysTheAnimalAndItsGroupAndKeepsTheLastAnimalNamed)
+{
+    start("Gen_GR2Labelling", groupsBoard(),
+          element({{"type", "NOTFIXED"},
+                   {"loop", "1"},
+                   {"budha", "idle"},
+                   {"sound", "multiple classification"},
+                   {"soundArray", "innerLabel,is a,group"}}));
+    run(2);
+    Clip first = at("bg._mc_1_"), second = at("bg._mc_2_");
+    std::string animal = first.currentFrame() == 1 ? "frog" : "ant";
+    for (const Clip& mc : {first, second}) {
+        for (auto& o : bg().childrenNamedLike("_object_")) {
+            if (o.child("txt").text() != *mc.frameLabel()) continue;
+            drag(o, bg().child("_target_" + mc.name().substr(4, 1) + "_"));
+            run(6);
+        }
+    }
+    std::vector<std::string> chains;
+    for (auto& v : voices()) {
+        if (v.ends_with("_Pryl.mp3") && v != "put the labels on_Pryl.mp3") chains.push_back(v);
+    }
+    auto said = [](std::string n) { return n + "_Pryl.mp3"; };
+    EXPECT_EQ(chains, (std::vector<std::string>{
+                          said(animal), said("the _ is an_2"), said(*first.frameLabel()),
+                          said(animal), said("the _ is an_2"), said(*second.frameLabel())}));
     EXPECT_EQ(ends, 1);
 }
 
