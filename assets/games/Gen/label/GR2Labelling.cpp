@@ -186,13 +186,13 @@ struct Scene
         double gap = thermo   ? 400
                      : n == 2 ? 360
                               : 300,
-               pictureY = thermo ? 100 : -120, placeY = thermo ? 228 : 75,
-               labelY = thermo ? 322 : 292;
+               pictureY = thermo ? 62 : -120, placeY = thermo ? 196 : 75,
+               labelY = thermo ? 302 : 292;
         SymbolId pic = pictures(), spot = place();
         for (int i = 0; i < n; ++i) {
             double x = (i - (n - 1) / 2.0) * gap;
             std::string key = std::to_string(i + 1);
-            bg.place(pic, fmt::format("_mc_{}_", key), At(x, pictureY).scale(thermo ? 1.05 : 1));
+            bg.place(pic, fmt::format("_mc_{}_", key), At(x, pictureY).scale(thermo ? 0.95 : 1));
             bg.place(spot, fmt::format("_target_{}_", key), At(x, placeY));
         }
         int labels = n + (a.arg("distractor") == "true" ? 1 : 0);
@@ -246,10 +246,11 @@ struct Scene
             const char* name;
             Point place, tip;
         };
-        const Part parts[] = {{"flower", {-320, -230}, {-60, -220}},
+        // Two places a side, clear of the soil and of the friend in the right corner.
+        const Part parts[] = {{"flower", {300, -230}, {60, -220}},
                               {"leaf", {300, -60}, {110, -20}},
                               {"stem", {-320, -100}, {-8, -100}},
-                              {"roots", {300, 150}, {60, 140}}};
+                              {"roots", {-360, 150}, {-60, 145}}};
         SymbolId spot = place();
         for (auto& part : parts) {
             Point from{part.place.x + (part.place.x < 0 ? 1 : -1) * placeSize.w / 2, part.place.y};
