@@ -200,7 +200,7 @@ struct Scene
         double lgap = labels > 3 ? labelSize.w + 16 : std::max(250.0, labelSize.w + 24);
         for (int i = 0; i < labels; ++i)
             bg.place(card, fmt::format("_object_{}_", i + 1),
-                     At((i - (labels - 1) / 2.0) * lgap - 40, labelY));
+                     At((i - (labels - 1) / 2.0) * lgap, labelY));
     }
 
     // A flowering plant in its soil, each part a clip named after it, with a place pointing at
@@ -276,11 +276,11 @@ struct Scene
         q.place(drag::barArt(mb, 900));
         q.place(drag::barText(mb, 900), "txt");
         bg.place(q, "question", At(0, -384));
-        bg.place(helper(), "budha", At(440, 240).scale(0.32));
+        bg.place(helper(), "budha", At(415, 240).scale(0.32));
         // A friend who celebrates only at a round's end has a second one beside it that
         // answers every drop.
         if (a.game->attr("budha") != "idle")
-            bg.place(kit::monster(mb, "blob", "orange"), "buddy", At(-440, 240).scale(0.3));
+            bg.place(kit::monster(mb, "blob", "orange"), "buddy", At(-415, 240).scale(0.3));
         bg.place(kit::star(mb, 170), "starAnim");
         bg.place(kit::roundCelebration(mb, 300), "victoryAnimation");
         ClipBuilder root = mb.clip();
