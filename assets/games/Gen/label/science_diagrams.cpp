@@ -286,8 +286,9 @@ Sheet lifeCycle()
 // A butterfly seen from above, wings open, the left half the right one mirrored.
 Sheet butterflyParts()
 {
-    // Small enough that its labels keep clear of the panel on a 4:3 screen.
-    const Placing at{{-258, 72}, 0.9};
+    // Far enough left and small enough that its labels' places stand between its right wing
+    // and the panel on a 4:3 screen, where the panel takes the width of "caterpillar".
+    const Placing at{{-272, 72}, 0.86};
     const Color wing = pal::rgb(0xF5922B), border = pal::rgb(0x3B2A20);
     const std::string edge = " stroke=\"#3b2a20\" stroke-width=\"9\" stroke-linejoin=\"round\"";
     std::string half;
@@ -313,14 +314,14 @@ Sheet butterflyParts()
     b += circle({-8, -124}, 5, fill(pal::white)) + circle({8, -124}, 5, fill(pal::white));
     s += at.art(b);
     return sheet(s, "",
-                 {{"antenna", at.box({12, -214, 42, 84}), at({27, -170}), {62, -225}},
-                  {"head", at.oval({0, -120}, 19, 19), at({6, -112}), {62, -125}},
-                  {"thorax", at.oval({0, -70}, 18, 32), at({8, -70}), {62, -25}},
-                  {"abdomen", at.oval({0, 30}, 13, 80), at({4, 60}), {62, 100}},
+                 {{"antenna", at.box({12, -214, 42, 84}), at({27, -170}), {50, -215}},
+                  {"head", at.oval({0, -120}, 19, 19), at({6, -112}), {50, -115}},
+                  {"thorax", at.oval({0, -70}, 18, 32), at({8, -70}), {50, -15}},
+                  {"abdomen", at.oval({0, 30}, 13, 80), at({4, 60}), {50, 105}},
                   {"wing",
                    at.outline({{8, -20}, {150, 10}, {150, 110}, {60, 150}, {8, 40}}),
                    at({100, 90}),
-                   {62, 230}}});
+                   {50, 225}}});
 }
 
 Sheet apple()
