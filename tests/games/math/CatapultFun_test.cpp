@@ -135,7 +135,8 @@ TEST(CatapultFun, TheHomeButtonStandsWhereTheRowSays)
 
 // The art meets the throws on every row at 4:3 and 21:9: the monster stands at its size with its
 // right edge where the row puts it, the splat bursts where a miss on path 1 lands, and the
-// catapult at rest stays clear of the first slot, so that a mere tap on a fruit is no drop.
+// catapult at rest stays clear of the first slot, so that a mere tap on a fruit is no drop, while
+// it takes a fruit brought where the hint hand ends.
 TEST(CatapultFun, TheArtMeetsTheThrows)
 {
     for (const CatapultFunVariant& v : catapultFunVariants()) {
@@ -155,6 +156,12 @@ TEST(CatapultFun, TheArtMeetsTheThrows)
             EXPECT_NEAR(splat.h, 0.1 * H, 0.01 * H);
             Rect catapult = g.root().child("correct").bounds(stage);
             EXPECT_LT(catapult.bottom(), g.root().child("opt1").bounds(stage).y);
+            // A fruit brought where the hint hand ends is on the catapult, wherever it stands.
+            EXPECT_TRUE(catapult.contains({0.2 * W, 0.61 * H}));
+            // The two-digit rows reach three-digit wrong options.
+            Clip number = g.root().child("opt1").child("txt");
+            number.setText("102");
+            EXPECT_LE(number.textWidth(), number.width());
         }
     }
 }
