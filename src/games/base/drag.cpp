@@ -39,7 +39,7 @@ void Dragging::pick(const Clip& piece)
     Clip parent = piece.parent();
     order_ = parent ? parent.indexOf(piece) : -1;
     piece.startDrag();
-    piece.raise();
+    if (o_.raise) piece.raise();
     Clip stage = e_.stage();
     auto up = [this](const PointerEvent&) { release(); };
     stage.on(Pointer::Release, owner_, up, releaseTag);

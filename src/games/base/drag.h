@@ -12,14 +12,16 @@
 namespace rz::games {
 
 // Pieces the child drags, one at a time. A press on an armed piece picks it up: it follows the
-// finger, keeping the offset at which it was grabbed, and rises above its siblings. The release is
-// heard on the display root wherever it happens, also outside the window, so no piece is left
-// hanging on the finger. What a drop means is the game's: it decides, then sends the piece home
-// or hides it.
+// finger, keeping the offset at which it was grabbed, and rises above its siblings unless told not
+// to. The release is heard on the display root wherever it happens, also outside the window, so
+// no piece is left hanging on the finger. What a drop means is the game's: it decides, then sends
+// the piece home or hides it.
 struct DragOptions
 {
     // Puts the piece back at its place among its siblings when it is let go.
     bool restoreOrder = false;
+    // Lifts the piece above its siblings while it is held.
+    bool raise = true;
 };
 
 class Dragging

@@ -72,6 +72,14 @@ TEST_F(DragFixture, TheStackingOrderCanComeBackAtTheRelease)
     EXPECT_EQ(box.indexOf(a), 1);
     e.pointerUp({100, 100});
     EXPECT_EQ(box.indexOf(a), 0);
+    keeping.disarm(a);
+    // Or the piece stays in its place among its siblings while it is held.
+    Dragging flat(e, owner, {}, {}, DragOptions{.raise = false});
+    flat.arm(a);
+    press({100, 100});
+    EXPECT_TRUE(a.dragging());
+    EXPECT_EQ(box.indexOf(a), 0);
+    e.pointerUp({100, 100});
 }
 
 TEST_F(DragFixture, EndingTheOwnerMidDragLeavesNothingOnTheFinger)

@@ -133,6 +133,39 @@ TEST(CatapultFun, TheHomeButtonStandsWhereTheRowSays)
     checkHomePlaces(catapultFunVariants(), places);
 }
 
+// The art meets the throws on every row at 4:3 and 21:9: the monster stands at its size with its
+// right edge where the row puts it, the splat bursts where a miss on path 1 lands, and the
+// catapult at rest stays clear of the first slot, so that a mere tap on a fruit is no drop, while
+// it takes a fruit brought where the hint hand ends.
+TEST(CatapultFun, TheArtMeetsTheThrows)
+{
+    for (const CatapultFunVariant& v : catapultFunVariants()) {
+        for (double width : {1024.0, 1792.0}) {
+            SCOPED_TRACE(std::string(v.name) + " at " + std::to_string(int(width)));
+            const double W = width, H = Engine::H;
+            GameRun g(v.name, {.width = width});
+            g.run(1200);  // the fruits have zoomed in
+            Clip stage = g.engine().stage(), monster = g.root().child("monster");
+            ASSERT_EQ(monster.currentFrame(), 1);
+            Rect m = monster.bounds(stage);
+            EXPECT_NEAR(m.h, 0.4 * H, 0.01 * H);
+            EXPECT_NEAR(m.right(), v.monsterX * W, 0.01 * H);
+            Point miss = stage.globalToLocal(monster.child("wrongPoint1").localToGlobal({0, 0}));
+            Rect splat = g.root().child("wrongans1").bounds(stage);
+            EXPECT_TRUE(splat.contains(miss)) << miss.x << "," << miss.y;
+            EXPECT_NEAR(splat.h, 0.1 * H, 0.01 * H);
+            Rect catapult = g.root().child("correct").bounds(stage);
+            EXPECT_LT(catapult.bottom(), g.root().child("opt1").bounds(stage).y);
+            // A fruit brought where the hint hand ends is on the catapult, wherever it stands.
+            EXPECT_TRUE(catapult.contains({0.2 * W, 0.61 * H}));
+            // The two-digit rows reach three-digit wrong options.
+            Clip number = g.root().child("opt1").child("txt");
+            number.setText("102");
+            EXPECT_LE(number.textWidth(), number.width());
+        }
+    }
+}
+
 // The fruit carrying the answer, once the options take presses.
 Clip rightFruit(GameRun& g)
 {

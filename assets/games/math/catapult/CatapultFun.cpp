@@ -146,25 +146,29 @@ SymbolId monster(MovieBuilder& mb, const Look& look)
 {
     ClipBuilder c = mb.clip({}, 4);
     c.place(picture(mb, {-300, -200, 300, 400}, ""));
-    const At stands = At(-150, 190).scale(1.1);
+    const At stands = At(-165, 150);
     c.place(act(mb, look, "idle", 48, {}), "splat", stands, 1, 1);
     c.place(act(mb, look, "eat", 48, {}), "eat", stands, 2, 2);
     c.place(act(mb, look, "droop", 48, {{3, "UhohLady1"}}), "splat", stands, 3, 3);
     c.place(act(mb, look, "cheer", 40, {{2, "Boing1"}, {20, "Whistle3"}}), "win", stands, 4, 4);
-    c.place(picture(mb, {-4, -4, 8, 8}, ""), "endPoint", At(-150, -40), 2, 2);
-    c.place(picture(mb, {-4, -4, 8, 8}, ""), "wrongPoint1", At(-94, 10), 1, 1);
-    c.place(picture(mb, {-4, -4, 8, 8}, ""), "wrongPoint2", At(-120, -300), 1, 1);
-    c.place(picture(mb, {-4, -4, 8, 8}, ""), "wrongPoint3", At(-420, 170), 1, 1);
+    c.place(picture(mb, {-4, -4, 8, 8}, ""), "endPoint", At(-165, -60), 2, 2);
+    c.place(picture(mb, {-4, -4, 8, 8}, ""), "wrongPoint1", At(-80, 10), 1, 1);
+    // The two other misses fly over its head and fall short at its feet, inside its box, so
+    // that the monster is sized by its body and not by the points.
+    c.place(picture(mb, {-4, -4, 8, 8}, ""), "wrongPoint2", At(-40, -190), 1, 1);
+    c.place(picture(mb, {-4, -4, 8, 8}, ""), "wrongPoint3", At(-296, 150), 1, 1);
     c.label(1, "idle").label(2, "happy").label(3, "sad").label(4, "victory");
     for (int f = 1; f <= 4; ++f) c.stopAt(f);
     return c;
 }
 
-// A juicy splat 100 across that bursts from the middle and fades.
+// A juicy splat 100 across that bursts from the middle and fades. Its box is the full burst on
+// every frame, so that it is sized by what it grows to.
 SymbolId splat(MovieBuilder& mb)
 {
     constexpr int frames = 16;
     ClipBuilder c = mb.clip({}, frames);
+    c.place(picture(mb, {-60, -60, 120, 120}, ""));
     std::string drops = circle({0, 0}, 30, fill(pal::coral));
     for (int k = 0; k < 7; ++k) {
         double a = k * 2 * std::numbers::pi / 7;

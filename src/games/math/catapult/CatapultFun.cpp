@@ -138,7 +138,7 @@ CatapultFun::CatapultFun(Engine& e, const CatapultFunVariant& v)
       v_(v),
       dragging_(
           e, owner, [this](const Clip& o) { onPicked(o); }, [this](const Clip& o) { onDropped(o); },
-          DragOptions{.restoreOrder = true})
+          DragOptions{.raise = false})
 {}
 
 void CatapultFun::startGame()
