@@ -35,8 +35,9 @@ Look lookOf(const RunBunnyRunVariant&, const content::Activity& a)
 }
 
 // The equation's row and the tiles' row, in the play area's units about its middle. The boards
-// leave two board widths free on either side at 4:3, where the rabbit waits and stops.
-constexpr double boardW = 100, boardH = 120, rowY = -200, step = 106, tileY = 230, tileStep = 250;
+// leave two board widths (a board's picture, its shadow's room included) free on either side at
+// 4:3, where the rabbit waits and stops, whole on the screen.
+constexpr double boardW = 90, boardH = 120, rowY = -200, step = 88, tileY = 230, tileStep = 250;
 constexpr double numberSize = 64;
 
 // A board of the equation or a tile: the face, and the clip "exp" holding the text field "txt".
@@ -146,7 +147,7 @@ SymbolId thumbsUpAct(MovieBuilder& mb, Color fur)
         .key(8, At(0, -60).scale(1.06), Ease::QuadOut)
         .key(16, At(0, 0), Ease::QuadIn)
         .key(last, At(0, 0));
-    c.place(kit::star(mb, 60), {}, At(80, -200), 8, last);
+    c.place(kit::star(mb, 60), {}, At(60, -210), 8, last);
     c.label(1, "cheer").stopAt(last);
     return c;
 }
@@ -170,10 +171,10 @@ SymbolId playArea(MovieBuilder& mb, const RunBunnyRunVariant&, const Look& look)
     ClipBuilder c = mb.clip();
     c.place(kit::backdrop(mb, look.backdrop));
     // The path the rabbit runs along.
-    c.place(picture(mb, {-940, 20, 1880, 70},
-                    rect({-930, 30, 1860, 50}, 25, fill(pal::rgb(0xE9D3A2)))));
+    c.place(picture(mb, {-940, 36, 1880, 70},
+                    rect({-930, 46, 1860, 50}, 25, fill(pal::rgb(0xE9D3A2)))));
     SymbolId board = numberBoard(mb, pal::paper, pal::paperLip, numberSize, boardW);
-    SymbolId signBoard = numberBoard(mb, pal::skyPanel, pal::blueLip, numberSize, 76);
+    SymbolId signBoard = numberBoard(mb, pal::skyPanel, pal::blueLip, numberSize, 64);
     c.place(board, "sign1", At(-2 * step, rowY));
     c.place(signBoard, "exp1", At(-step, rowY));
     c.place(board, "sign2", At(0, rowY));
@@ -183,8 +184,11 @@ SymbolId playArea(MovieBuilder& mb, const RunBunnyRunVariant&, const Look& look)
     SymbolId tile = numberBoard(mb, pal::lemon, pal::orangeLip, numberSize, 130);
     for (int k = 0; k < 3; ++k)
         c.place(tile, fmt::format("obj{}", k + 1), At((k - 1) * tileStep, tileY));
-    c.place(rabbit(mb, look.colour), "rabbit", At(-2 * step - 2 * boardW, 76).scale(0.85));
-    c.place(kit::hintHand(mb), "handAnim", At(0, tileY)).refuseInput();
+    // Low enough that its ears clear the boards at the top of a hop as it runs across them.
+    c.place(rabbit(mb, look.colour), "rabbit", At(-2 * step - 2 * boardW, 92).scale(0.85));
+    // The hand rests on the blank: placed on a tile, its cuff would hang below the backdrop and
+    // make the play area taller than the scene, so that it would not fill the screen's height.
+    c.place(kit::hintHand(mb), "handAnim", At(0, rowY)).refuseInput();
     return c;
 }
 

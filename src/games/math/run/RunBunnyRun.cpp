@@ -368,7 +368,7 @@ void RunBunnyRun::teardown()
     // An option still on the finger is let go of, so that nothing follows the pointer after.
     options_.letGo();
     for (const Clip& o : objArr) options_.disarm(o);
-    hand_.stop();
+    // The hand's glide ends with its tweens; it stays where and as it is, as does everything else.
     engine().killTweensOf(rabbit_);
     engine().killTweensOf(handAnim_);
     SignArr.clear();

@@ -76,7 +76,7 @@ class RunBunnyRunPlayer : public Player
             if (c.find("exp")) out.push_back(c);
         }
         std::sort(out.begin(), out.end(),
-                  [](const Clip& a, const Clip& b) { return a.name() < b.name(); });
+                  [](const Clip& a, const Clip& b) { return a.x() < b.x(); });
         return out;
     }
 
