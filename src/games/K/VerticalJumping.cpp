@@ -129,23 +129,7 @@ void K_VerticalJumping::showBanner()
 // The word's letters in the boxes of the banner, left to right.
 void K_VerticalJumping::showBlocks(const std::string& word)
 {
-    pallet.gotoAndStop(2);
-    pallet.setX(word.size() % 2 == 0 ? pallet.height() / 10 : pallet.height() / 3);
-    Clip boxes = pallet.child("boxPanel");
-    for (auto& c : boxes.children()) c.hide();
-    letterBlocks.clear();
-    for (size_t k = 1; k <= word.size(); ++k) {
-        if (Clip b = boxes.find(fmt::format("block{}", k))) {
-            b.show();
-            letterBlocks.push_back(b);
-        }
-    }
-    std::sort(letterBlocks.begin(), letterBlocks.end(),
-              [](const Clip& a, const Clip& b) { return a.x() < b.x(); });
-    for (size_t k = 0; k < letterBlocks.size(); ++k) {
-        letterBlocks[k].gotoAndStop(1);
-        letterBlocks[k].child("txt").setText(word.substr(k, 1));
-    }
+    letterBlocks = jumping::spellOnBanner(pallet, word);
 }
 
 void K_VerticalJumping::startActivity1()

@@ -198,25 +198,9 @@ void Gen_VerticalJumping::showLine()
 // The word's letters in the blocks of the pallet, left to right, the first one highlighted.
 void Gen_VerticalJumping::spellOnPallet()
 {
-    const std::string& w = history_.word;
     pallet.show();
-    pallet.gotoAndStop(2);
-    pallet.setX(w.size() % 2 == 0 ? pallet.height() / 10 : pallet.height() / 3);
-    Clip panel = pallet.child("boxPanel");
-    for (auto& c : panel.children()) c.hide();
-    letterBlocks.clear();
-    for (size_t k = 1; k <= w.size(); ++k) {
-        if (Clip b = panel.find(fmt::format("block{}", k))) {
-            b.show();
-            letterBlocks.push_back(b);
-        }
-    }
-    std::sort(letterBlocks.begin(), letterBlocks.end(),
-              [](const Clip& a, const Clip& b) { return a.x() < b.x(); });
-    for (size_t k = 0; k < letterBlocks.size(); ++k) {
-        letterBlocks[k].gotoAndStop(k == 0 ? 2 : 1);
-        letterBlocks[k].child("txt").setText(w.substr(k, 1));
-    }
+    letterBlocks = jumping::spellOnBanner(pallet, history_.word);
+    if (!letterBlocks.empty()) letterBlocks.front().gotoAndStop(2);
 }
 
 std::filesystem::path Gen_VerticalJumping::voiceFile(const Voice& v) const

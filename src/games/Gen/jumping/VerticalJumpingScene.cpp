@@ -1,5 +1,7 @@
 #include "games/Gen/jumping/VerticalJumpingScene.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -161,6 +163,28 @@ void VerticalJumpingScene::clear()
     _currLevel = 0;
     objectNo = 1;
     birdArr.clear();
+}
+
+std::vector<Clip> spellOnBanner(Clip pallet, std::string_view word)
+{
+    pallet.gotoAndStop(2);
+    pallet.setX(word.size() % 2 == 0 ? pallet.height() / 10 : pallet.height() / 3);
+    Clip panel = pallet.child("boxPanel");
+    for (auto& c : panel.children()) c.hide();
+    std::vector<Clip> blocks;
+    for (size_t k = 1; k <= word.size(); ++k) {
+        if (Clip b = panel.find(fmt::format("block{}", k))) {
+            b.show();
+            blocks.push_back(b);
+        }
+    }
+    std::sort(blocks.begin(), blocks.end(),
+              [](const Clip& a, const Clip& b) { return a.x() < b.x(); });
+    for (size_t k = 0; k < blocks.size(); ++k) {
+        blocks[k].gotoAndStop(1);
+        blocks[k].child("txt").setText(std::string(word.substr(k, 1)));
+    }
+    return blocks;
 }
 
 }  // namespace rz::games::jumping

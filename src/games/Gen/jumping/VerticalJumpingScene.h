@@ -72,4 +72,8 @@ class VerticalJumpingScene
     double W_ = 0, H_ = 0, birdsBelow_ = 0;
 };
 
+// Spells `word` in the letter boxes of the banner `pallet` (its frame 2), one letter a box from
+// left to right, each box on its frame 1; the boxes used, left to right.
+std::vector<Clip> spellOnBanner(Clip pallet, std::string_view word);
+
 }  // namespace rz::games::jumping

@@ -67,4 +67,23 @@ AnswerTaps::Tapped AnswerTaps::tap(Screen& s, const std::vector<Clip>& options, 
     return Tapped::Right;
 }
 
+Pick pickCarrying(const std::vector<Clip>& pieces, std::string_view field, int value)
+{
+    Pick p;
+    for (const Clip& piece : pieces) {
+        if (numberIn(textOf(piece.find(std::string(field)))) == value) {
+            p.right = piece;
+            ++p.carrying;
+        } else if (!p.wrong) {
+            p.wrong = piece;
+        }
+    }
+    return p;
+}
+
+Clip pieceToTry(Screen& s, const Pick& p, bool erred)
+{
+    return s.mistakes() && !erred && p.wrong ? p.wrong : p.right;
+}
+
 }  // namespace rz::play

@@ -35,6 +35,17 @@ struct Drop
     }
 };
 
+// The pieces a child would drag for an answer: the one whose child `field` shows the number
+// `value`, how many show it, and another piece to try first.
+struct Pick
+{
+    Clip right, wrong;
+    int carrying = 0;
+};
+Pick pickCarrying(const std::vector<Clip>& pieces, std::string_view field, int value);
+// The piece to drag: on a run with mistakes a wrong one first, while this problem has had none.
+Clip pieceToTry(Screen& s, const Pick& p, bool erred);
+
 // One player of type P for each row of a game's table, each row a class of its own.
 template <typename P, typename Row>
 bool registerPlayers(std::span<const Row> rows)

@@ -100,25 +100,15 @@ class CatapultFunPlayer : public Player
             problem_ = key;
             erred_ = false;
         }
-        Clip right, wrong;
-        int carrying = 0;
-        for (auto& f : fruits) {
-            if (numberIn(textOf(f.find("txt"))) == answer) {
-                right = f;
-                ++carrying;
-            } else if (!wrong) {
-                wrong = f;
-            }
-        }
-        if (carrying != 1) {
+        Pick pick = pickCarrying(fruits, "txt", *answer);
+        if (pick.carrying != 1) {
             s.fail("not exactly one fruit carries the answer");
             return;
         }
-        bool mistake = s.mistakes() && !erred_ && wrong;
-        Clip fruit = mistake ? wrong : right;
+        Clip fruit = pieceToTry(s, pick, erred_);
         Clip catapult = s.findDeep("correct");
         if (s.drag(fruit, catapult.bounds(Clip()).centre())) {
-            pending_ = Drop{fruit, !mistake};
+            pending_ = Drop{fruit, fruit == pick.right};
             wait_ = 12;
         }
     }

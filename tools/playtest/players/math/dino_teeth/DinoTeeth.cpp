@@ -143,25 +143,16 @@ class DinoTeethPlayer : public Player
             problem_ = key;
             erred_ = false;
         }
-        Clip right, wrong;
-        int carrying = 0;
-        for (auto& t : tiles) {
-            if (numberIn(textOf(t.find("letter"))) == value) {
-                right = t;
-                ++carrying;
-            } else if (!wrong) {
-                wrong = t;
-            }
-        }
-        if (carrying != 1) {
+        Pick pick = pickCarrying(tiles, "letter", *value);
+        if (pick.carrying != 1) {
             s.fail(oneBlank ? "not exactly one tile carries the result"
                             : "not exactly one tile carries a tooth's value");
             return;
         }
-        bool mistake = s.mistakes() && !erred_ && wrong;
-        Clip tile = mistake ? wrong : right;
+        Clip tile = pieceToTry(s, pick, erred_);
+        Point home = tile.position();
         if (s.drag(tile, middle(target.child("hit")))) {
-            pending_ = Drop{tile, tile.position(), !mistake};
+            pending_ = Drop{tile, home, tile == pick.right};
             wait_ = 14;
             still_.restart();
         }

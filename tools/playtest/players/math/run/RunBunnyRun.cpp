@@ -114,26 +114,18 @@ class RunBunnyRunPlayer : public Player
             problem_ = key;
             erred_ = false;
         }
-        Clip right, wrong;
-        int carrying = 0;
-        for (auto& t : s.findAllNamedLike("obj")) {
-            if (!t.find("exp") || !s.seen(t)) continue;
-            if (numberIn(textOf(t.find("exp"))) == value) {
-                right = t;
-                ++carrying;
-            } else if (!wrong) {
-                wrong = t;
-            }
-        }
-        if (carrying != 1) {
+        std::vector<Clip> tiles;
+        for (auto& t : s.findAllNamedLike("obj"))
+            if (t.find("exp") && s.seen(t)) tiles.push_back(t);
+        Pick pick = pickCarrying(tiles, "exp", *value);
+        if (pick.carrying != 1) {
             s.fail("not exactly one tile carries the missing number");
             return;
         }
-        bool mistake = s.mistakes() && !erred_ && wrong;
-        Clip tile = mistake ? wrong : right;
+        Clip tile = pieceToTry(s, pick, erred_);
         Point home = tile.position();
         if (s.drag(tile, middle(blank))) {
-            pending_ = Drop{tile, home, !mistake};
+            pending_ = Drop{tile, home, tile == pick.right};
             wait_ = 20;
             still_.restart();
         }
