@@ -108,6 +108,11 @@ inline const std::vector<std::string> arithmeticPraise = {
     "Good Job!_Tovian", "keep going_Tovian",     "keep it up_Tovian", "Nice Work!_Tovian",
     "Perfect!_Tovian",  "that's awesome_Tovian", "wonderful_Tovian",  "You're right!_Tovian"};
 
+// The shorter praise of the drag-to-target games, drawn uniformly.
+inline const std::vector<std::string> yoWords = {
+    "excellent_Tovian", "brilliant_Tovian",  "Amazing!_Tovian", "fantastic_Tovian",
+    "Good Job!_Tovian", "Nice Work!_Tovian", "Bravo!_Tovian"};
+
 // --- The game ---
 
 // The board's fields "fields1" to "fields5": a, the sign, b, "=" and `last`.
