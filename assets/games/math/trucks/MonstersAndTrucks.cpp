@@ -78,7 +78,7 @@ SymbolId monster(MovieBuilder& mb)
         picture(mb, {-84, -84, 168, 168},
                 circle({0, 0}, 76, fill(pal::paperLip)) + circle({0, -4}, 74, fill(pal::paper))));
     badge.place(text1, "text1", At(0, -4));
-    c.place(badge, "mon", At(0, 60));
+    c.place(badge, "mon", At(0, 84));
     for (int f = 1; f <= 6; ++f) c.stopAt(f);
     return c;
 }

@@ -510,7 +510,7 @@ void MonstersAndTrucks::exitEnded()
 
 void MonstersAndTrucks::starAnimation()
 {
-    restart(chime_, appFile(sounds::chime));
+    restart(breakChime_, appFile(sounds::chime));
     playSound(praise_);
     victory_.gotoAndPlay(1);
     victory_.show();

@@ -115,7 +115,7 @@ class MonstersAndTrucks : public ArithmeticGame
     Clip handMonster_;
     std::filesystem::path praise_;
     Timer narration_, roundEnd_, truckSoundTimer_, musicLoad_;
-    Channel instruction_, pick_, chime_, number_, error_, truck_;
+    Channel instruction_, pick_, chime_, breakChime_, number_, error_, truck_;
 };
 
 }  // namespace rz::games::math
