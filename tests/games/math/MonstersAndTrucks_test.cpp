@@ -253,6 +253,79 @@ TEST(MonstersAndTrucks, TwoRoundsThenTheEnd)
     }
 }
 
+// Boards the three monsters of a round, each once the trucks stand.
+void boardAll(GameRun& g)
+{
+    for (int k = 1; k <= 3; ++k) {
+        Clip m = g.root().child("monster" + std::to_string(k));
+        ASSERT_TRUE(g.runUntil([&] { return bool(truckFor(g, m)) && m.x() > 0; }, 20000));
+        g.run(2100);
+        drag(g, m, truckFor(g, m));
+        ASSERT_FALSE(m.visible());
+    }
+}
+
+// The instruction at the first arrival and every 7 s of quiet, the hint hand in round 1 alone,
+// the trucks leaving 2.7 s after the last monster has boarded, and the round 2 instruction only
+// after 7 s.
+TEST(MonstersAndTrucks, TheRoundsRunOnTheirTimers)
+{
+    GameRun g("MonstersAndTrucks_add_20NX");
+    Clip hand = g.root().child("Taphand"), truck1 = g.root().child("truck1");
+    g.run(2100);
+    EXPECT_TRUE(hand.visible());
+    EXPECT_EQ(heard(g, "sort them correctly"), 1U);
+    g.run(7000);
+    EXPECT_EQ(heard(g, "sort them correctly"), 2U);
+    boardAll(g);
+    EXPECT_FALSE(hand.visible());
+    double standing = truck1.x();
+    g.run(2600);
+    EXPECT_EQ(truck1.x(), standing);
+    g.run(300);
+    EXPECT_LT(truck1.x(), standing);
+    // Round 2: the trucks arrive after the exit and the break.
+    size_t said = heard(g, "sort them correctly");
+    ASSERT_TRUE(g.runUntil(
+        [&] {
+            double x = truck1.x(), W = g.engine().width();
+            return x > 0.5 * W && x < W && !g.engine().isTweening(truck1);
+        },
+        20000));
+    EXPECT_FALSE(hand.visible());
+    g.run(6800);
+    EXPECT_EQ(heard(g, "sort them correctly"), said);
+    g.run(400);
+    EXPECT_EQ(heard(g, "sort them correctly"), said + 1);
+}
+
+// In the subtraction games a held monster rises above everything and stays there after a wrong
+// drop, the trucks leave at an even speed, and the confetti fills 1.5 H.
+TEST(MonstersAndTrucks, TheSubtractionGamesDiffer)
+{
+    GameRun g("MonstersAndTrucks_sub_20NX");
+    g.run(2500);
+    Clip root = g.root(), m = root.child("monster1");
+    Clip wrong;
+    for (int k = 1; k <= 3; ++k) {
+        Clip t = root.child("truck" + std::to_string(k));
+        if (!(t == truckFor(g, m))) wrong = t;
+    }
+    drag(g, m, wrong);
+    EXPECT_TRUE(m.visible());
+    EXPECT_EQ(root.indexOf(m), root.numChildren() - 1);
+    boardAll(g);
+    Clip truck1 = root.child("truck1");
+    double from = truck1.x(), to = -truck1.width() / 2;
+    ASSERT_TRUE(g.runUntil([&] { return truck1.x() < from; }, 4000));
+    g.run(3000);
+    EXPECT_NEAR(truck1.x(), (from + to) / 2, 0.03 * (from - to));
+    boardAll(g);
+    Clip finale = root.child("confettiFinal");
+    ASSERT_TRUE(g.runUntil([&] { return finale.visible(); }, 20000));
+    EXPECT_NEAR(finale.height(), 1.5 * Engine::H, 0.01 * Engine::H);
+}
+
 // Left before the music has loaded, the addition games start no music; left with a monster held,
 // nothing follows the pointer and nothing more is heard.
 TEST(MonstersAndTrucks, LeavingAtAnyMomentLeavesNothingRunning)
