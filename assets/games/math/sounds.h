@@ -45,7 +45,7 @@ inline content::SoundNeed dragToTargetMusic()
 }
 inline content::SoundNeed sortThemCorrectly()
 {
-    return voice("sort them correctly_Tovian.mp3", "Sort them correctly!");
+    return voice("sort them correctly_Tovian.mp3", "Sort them correctly");
 }
 
 // The music, the effects and the instruction of the two cannon games.

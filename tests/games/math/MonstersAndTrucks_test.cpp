@@ -200,6 +200,40 @@ size_t heard(GameRun& g, std::string_view part)
     }));
 }
 
+// The art the drops rely on, at 4:3 and 21:9: the trucks stand whole on the screen, a held
+// monster never reaches the drop zones of two rows at once, and the longest sums, differences
+// and numbers fit their fields.
+TEST(MonstersAndTrucks, TheArtKeepsTheRowsApart)
+{
+    for (double width : {1024.0, 1792.0}) {
+        SCOPED_TRACE(width);
+        GameRun g("MonstersAndTrucks_sub_20NX", {.width = width});
+        g.run(2500);
+        Clip stage = stageOf(g), root = g.root();
+        double held = 0.8 * root.child("monster1").bounds(stage).h;
+        EXPECT_NEAR(held, 0.2 * Engine::H, 0.01 * Engine::H);
+        std::vector<Rect> zones;
+        for (int k = 1; k <= 3; ++k) {
+            Clip truck = root.child("truck" + std::to_string(k));
+            Rect r = truck.bounds(stage);
+            EXPECT_GE(r.x, 0);
+            EXPECT_LE(r.right(), width);
+            zones.push_back(truck.at("car.hittest").bounds(stage));
+            Clip txt = truck.at("car.truckFrame.txt");
+            for (std::string_view t : {"20-19", "99-1", "89+9"}) {
+                txt.setText(t);
+                EXPECT_LE(txt.textWidth(), txt.width()) << t;
+            }
+        }
+        for (size_t k = 0; k + 1 < zones.size(); ++k)
+            EXPECT_GT(zones[k + 1].y - zones[k].bottom(), held)
+                << "rows " << k + 1 << ", " << k + 2;
+        Clip number = root.child("monster1").at("mon.text1.txt");
+        number.setText("99");
+        EXPECT_LE(number.textWidth(), number.width());
+    }
+}
+
 // A truck that has taken its monster shows no sum any more; a second monster dropped on it is
 // refused as on any wrong truck: the error sounds and the monster is back at its start.
 TEST(MonstersAndTrucks, ADropOnATruckThatHasBoardedIsAWrongDrop)
