@@ -121,6 +121,59 @@ TEST(ArcticPenguin, TheHomeButtonStandsWhereTheRowSays)
     checkHomePlaces(arcticPenguinVariants(), places);
 }
 
+// The art meets the game on every row at 4:3 and 21:9: the play area stands 1.01 H tall, so that
+// its slides are a quarter of the screen, its backdrop covers the screen and its play stays in the
+// central 4:3; the blown bubble ends on the launch point; the groups by name are exactly the
+// game's; the markers stand on their blanks; the small celebration starts as a seed.
+TEST(ArcticPenguin, TheArtMeetsTheGame)
+{
+    for (const ArcticPenguinVariant& v : arcticPenguinVariants()) {
+        for (double width : {1024.0, 1792.0}) {
+            SCOPED_TRACE(std::string(v.name) + " at " + std::to_string(int(width)));
+            const double W = width, H = Engine::H;
+            GameRun g(v.name, {.width = width});
+            g.run(100);
+            g.leave();
+            Clip stage = g.engine().stage(), play = g.root().child("mainMc");
+            EXPECT_NEAR(play.bounds(stage).h, 1.01 * H, 0.5);
+            EXPECT_NEAR(play.scaleY() * slideDistance, 0.263 * H, 0.005 * H);
+            Rect bg = play.child("bg").bounds(stage);
+            EXPECT_LE(bg.x, 0);
+            EXPECT_GE(bg.right(), W);
+            for (std::string_view name :
+                 {"p1", "panel", "o1buBoBd", "o1buBoU1", "o1buBoB3", "sign"}) {
+                Rect r = play.child(name).bounds(stage);
+                EXPECT_GE(r.x, W / 2 - 2 * H / 3) << name;
+                EXPECT_LE(r.right(), W / 2 + 2 * H / 3) << name;
+            }
+            std::vector<std::string> effects, digits;
+            for (const Clip& c : play.children()) {
+                if (c.name().find('x') != std::string::npos) effects.push_back(c.name());
+                if (c.name().find("o1buBo") != std::string::npos) digits.push_back(c.name());
+            }
+            EXPECT_EQ(effects, (std::vector<std::string>{"x2", "x3"}));
+            EXPECT_EQ(digits.size(), 8U);
+            EXPECT_EQ(bool(play.find("ch1")), v.pace.markers);
+            if (v.pace.markers) {
+                EXPECT_EQ(play.child("ch1").position(), play.child("o1buBoB3").position());
+                EXPECT_EQ(play.child("ch2").position(), play.child("o1buBoB2").position());
+            }
+            EXPECT_GT(play.child("panel").totalFrames(), panelRestFrame);
+            Clip p1 = play.child("p1");
+            p1.gotoAndStop(2);
+            Clip blow = p1.child("blow");
+            ASSERT_GE(blow.totalFrames(), blowDigitFrame);
+            blow.gotoAndStop(blow.totalFrames());
+            Point end = centreIn(blow.child("o1buBoX1"), play),
+                  launch = play.child("o1buBo").position();
+            EXPECT_NEAR(end.x, launch.x, 2);
+            EXPECT_NEAR(end.y, launch.y, 2);
+            double seed = g.root().child("victoryAnimation").bounds(stage).h;
+            EXPECT_TRUE(seed >= 0.05 * H && seed <= 0.09 * H) << seed;
+        }
+    }
+}
+
 // --- Games played ---
 
 Clip play(GameRun& g)
@@ -233,6 +286,38 @@ TEST(ArcticPenguin, DropsAndABubbleHeldThroughTheSolve)
         ASSERT_TRUE(untilThePanelRests(g));
         EXPECT_EQ(places(g), before);
     }
+}
+
+size_t instructionsAsked(GameRun& g)
+{
+    const auto& log = g.engine().soundLog();
+    return size_t(std::count_if(log.begin(), log.end(), [](const SoundRecord& r) {
+        return r.file.find("help mr penguin answer the equation") != std::string::npos;
+    }));
+}
+
+// The instruction comes again 7 s after the last touch of a bubble, and no more once the problem
+// is solved.
+TEST(ArcticPenguin, TheInstructionComesBackSevenSecondsAfterTheLastTouch)
+{
+    GameRun g("ArcticPenguin_add_2d_by1dNX");
+    ASSERT_TRUE(untilThePanelRests(g));
+    Clip p = play(g), b = bubble(g, 3);
+    drop(g, b, b);
+    size_t asked = instructionsAsked(g);
+    g.run(6800);
+    EXPECT_EQ(instructionsAsked(g), asked);
+    g.run(400);
+    EXPECT_EQ(instructionsAsked(g), asked + 1);
+    const int r1 = std::stoi(p.child("o1buBoU1").child("txt").text()),
+              r2 = std::stoi(p.child("o1buBoU2").child("txt").text()),
+              r4 = std::stoi(p.child("o1buBoD2").child("txt").text());
+    drop(g, bubbleShowing(g, std::to_string(r2 + r4)), p.child("o1buBoB3"));
+    drop(g, bubbleShowing(g, std::to_string(r1)), p.child("o1buBoB2"));
+    ASSERT_EQ(p.child("p1").currentLabel(), "cheer");
+    asked = instructionsAsked(g);
+    g.run(8000);
+    EXPECT_EQ(instructionsAsked(g), asked);
 }
 
 // Leaving with a bubble held, or while a digit flies to its column, leaves nothing running: no

@@ -51,9 +51,9 @@ constexpr Point penguinAt{-330, 236}, launchAt{190, -318};
 constexpr Point panelAt{185, 290};
 constexpr double panelStep = 112;
 
-const Color navy = pal::rgb(0x2E3A5E), navyLight = pal::rgb(0x46557F), beak = pal::rgb(0xFFA62B),
-            beakDark = pal::rgb(0xE07E12), iceFace = pal::rgb(0xEAF6FF),
-            iceLip = pal::rgb(0xA7CDEB), bubbleRim = pal::rgb(0x6FB7E8);
+const Color navy = pal::rgb(0x2E3A5E), beak = pal::rgb(0xFFA62B), beakDark = pal::rgb(0xE07E12),
+            iceFace = pal::rgb(0xEAF6FF), iceLip = pal::rgb(0xA7CDEB),
+            bubbleRim = pal::rgb(0x6FB7E8);
 
 // --- Bubbles ---
 
@@ -130,8 +130,9 @@ std::string penguinArt(Face face, Color scarf)
                circle({15, y - 4}, 3.5, fill(pal::white)) +
                circle({55, y - 4}, 3.5, fill(pal::white));
         if (sad)
-            art += line({-2, -262}, {22, -256}, pal::ink, 5) +
-                   line({42, -256}, {66, -262}, pal::ink, 5);
+            art += line({-2, -254}, {22, -263}, pal::ink, 5) +
+                   line({42, -263}, {66, -254}, pal::ink, 5) +
+                   path("M14 -228Q8 -216 14 -210Q20 -216 14 -228Z", fill(pal::rgb(0x7CC4F2)));
     }
     // Cheeks, round when it blows.
     double cheek = blowing ? 16 : 10;

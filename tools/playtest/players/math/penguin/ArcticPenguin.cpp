@@ -130,7 +130,7 @@ class ArcticPenguinPlayer : public Player
             pending_ = Pending{Drop{bubble, home, bubble == pick.right}, needOnes};
             heardTryAgain_ = false;
             s.newlyHeard();
-            wait_ = 10;
+            wait_ = 2;
         }
     }
 
