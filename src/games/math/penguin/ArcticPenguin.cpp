@@ -213,7 +213,15 @@ void ArcticPenguin::restartInstructionTimer()
 
 void ArcticPenguin::installOnEnter()
 {
-    if (enterId_ < 0) enterId_ = engine().onFrame(owner, [this] { onEnter(); });
+    // Only a frame after a drop, or once both digits stand, has anything to judge; the others can
+    // be slept through.
+    if (enterId_ < 0)
+        enterId_ = engine().onFrame(
+            owner, [this] { onEnter(); },
+            [this] {
+                return (!twoTime && !threeTime) || (!oneTime && !fourTime) ||
+                       (threeTime && fourTime);
+            });
 }
 
 void ArcticPenguin::removeOnEnter()
