@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
@@ -251,6 +252,91 @@ TEST(PicturePuzzle, AGamePlayedThroughEndsOnce)
         EXPECT_EQ(g.ends(), 1);
         EXPECT_FALSE(g.home().visible());
     }
+}
+
+// A piece lying mostly on the slot beside its own but touching its own by a sliver is right, and
+// snaps onto its own; a hair further away it is wrong.
+TEST(PicturePuzzle, APieceTouchingItsOwnSlotBySliverIsRight)
+{
+    for (double sliver : {-1.0, 1.0}) {
+        SCOPED_TRACE(sliver);
+        GameRun g("PicturePuzzle_add_20NX");
+        g.run(500);
+        Clip stage = g.engine().stage(), bg = g.root().child("bg");
+        Clip piece = inTray(g).front(), own = slotOf(g, piece);
+        int k = std::stoi(piece.name().substr(1));
+        bool leftmost = (k - 1) % puzzleColumns == 0;
+        Clip beside = bg.child("a" + std::to_string(leftmost ? k + 1 : k - 1));
+        Point home = piece.position();
+        dragTo(g, piece, stagePoint(beside), false);
+        Rect p = piece.bounds(stage), o = own.bounds(stage);
+        double gap = leftmost ? p.x - o.right() : o.x - p.right();
+        ASSERT_GT(gap, 0);
+        Point to = stagePoint(beside) + Point{(leftmost ? -1 : 1) * (gap + sliver), 0};
+        g.engine().pointerMove(to);
+        g.run(50);
+        g.engine().pointerUp(to);
+        g.run(50);
+        if (sliver > 0) {
+            EXPECT_EQ(piece.position(), own.position());
+        } else {
+            EXPECT_EQ(piece.position(), home);
+        }
+    }
+}
+
+// The hint leads from the first tray place to the slot of the piece there, again and again,
+// until the first press; after it, it never shows again.
+TEST(PicturePuzzle, TheHintLeadsToTheFirstPiecesSlotUntilThePress)
+{
+    GameRun g("PicturePuzzle_add_20NX");
+    Clip bg = g.root().child("bg"), hand = bg.child("tapArrow"), first = bg.child("fr1");
+    Clip piece;
+    for (const Clip& p : inTray(g)) {
+        if (p.position() == first.position()) piece = p;
+    }
+    ASSERT_TRUE(piece);
+    Point to = slotOf(g, piece).position();
+    double nearest = 1e9;
+    g.runUntil(
+        [&] {
+            nearest = std::min(nearest, std::hypot(hand.x() - to.x, hand.y() - to.y));
+            return false;
+        },
+        4100);
+    EXPECT_TRUE(hand.visible());
+    EXPECT_LT(nearest, 2);
+    dragTo(g, inTray(g).back(), {10, 10});
+    EXPECT_FALSE(hand.visible());
+    g.run(5000);
+    EXPECT_FALSE(hand.visible());
+}
+
+// The instruction comes again 7 s after its last start, never while a piece is held, and 7 s
+// after the release that ends a hold.
+TEST(PicturePuzzle, TheInstructionRepeatsWhileNoPieceIsHeld)
+{
+    GameRun g("PicturePuzzle_add_20NX");
+    auto instructions = [&] {
+        return std::count_if(g.engine().soundLog().begin(), g.engine().soundLog().end(),
+                             [](const SoundRecord& s) {
+                                 return s.file.find("complete the puzzle") != std::string::npos;
+                             });
+    };
+    EXPECT_EQ(instructions(), 1);
+    g.run(6900);
+    EXPECT_EQ(instructions(), 1);
+    g.run(200);
+    EXPECT_EQ(instructions(), 2);
+    Clip piece = inTray(g).front();
+    dragTo(g, piece, {10, 10}, false);
+    g.run(9000);
+    EXPECT_EQ(instructions(), 2);
+    g.engine().pointerUp({10, 10});
+    g.run(6800);
+    EXPECT_EQ(instructions(), 2);
+    g.run(400);
+    EXPECT_EQ(instructions(), 3);
 }
 
 // Leaving with a piece held: the release that follows does nothing, and nothing sounds again.
