@@ -408,6 +408,13 @@ track glint: glockenspiel volume=100
           synth({"synth", "0.3", "square", "220", "gain", "-8", "lowpass", "2000", "tremolo", "30",
                  "60", "fade", "q", "0.004", "0.3", "0.05"},
                 0.18)}},
+        // A card dropped on the wrong tray: a short falling buzz, two steps down.
+        {"SfxComputerError3",
+         {synth({"synth", "0.14", "square", "392", "gain", "-9", "lowpass", "2200", "fade", "q",
+                 "0.004", "0.14", "0.02"}),
+          synth({"synth", "0.26", "square", "262", "gain", "-9", "lowpass", "1800", "fade", "q",
+                 "0.004", "0.26", "0.08"},
+                0.16)}},
         {"Wrong",
          {synth({"synth", "0.2", "sawtooth", "311", "gain", "-8", "lowpass", "1800", "fade", "q",
                  "0.01", "0.2", "0.04"}),

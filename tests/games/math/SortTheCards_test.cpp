@@ -1,0 +1,223 @@
+// The card-sorting games: each row's draws over many seeds keep their ranges and rules and deal
+// six different cards of which each equals exactly one target; the pools of the smallest targets
+// hold what the rules allow; the home button stands where the row says; and leaving with a card
+// on the finger, or before the game has begun, leaves nothing running.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "games/base/game.h"
+#include "games/math/cards/SortTheCards.h"
+#include "tests/games/math/family_checks.h"
+#include "tests/games/math/game_run.h"
+
+namespace rz::games::math {
+namespace {
+
+struct CardRule
+{
+    std::string_view name;
+    std::function<bool(int)> target;
+    std::function<bool(const Equation&)> card;
+};
+
+const CardRule rules[] = {
+    {"SortTheCards_add_20NX", [](int t) { return within(t, 10, 20); },
+     [](const Equation& e) {
+         return e.op == Op::Plus && within(e.a, 1, 19) && within(e.b, 1, 19) && e.a < e.b;
+     }},
+    {"SortTheCards_add_2d_by1dNX", [](int t) { return within(t, 23, 99) && t % 10 >= 3; },
+     [](const Equation& e) {
+         return e.op == Op::Plus && within(e.a, 20, 99) && within(e.b, 1, 9) && !carries(e);
+     }},
+    {"SortTheCards_sub_20NX", [](int t) { return within(t, 10, 16); },
+     [](const Equation& e) {
+         return e.op == Op::Minus && within(e.a, 1, 19) && within(e.b, 1, 19) && e.a > e.b;
+     }},
+    {"SortTheCards_sub_2d_by1dNX", [](int t) { return within(t, 23, 96) && t % 10 <= 6; },
+     [](const Equation& e) {
+         return e.op == Op::Minus && within(e.a, 23, 99) && within(e.b, 1, 9) && !borrows(e);
+     }},
+};
+
+TEST(SortTheCards, EveryRowKeepsItsRangesAndEachCardEqualsExactlyOneTarget)
+{
+    auto rows = sortTheCardsVariants();
+    ASSERT_EQ(rows.size(), std::size(rules));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const SortTheCardsVariant& v = rows[i];
+        const CardRule& rule = rules[i];
+        ASSERT_EQ(v.name, rule.name);
+        std::set<int> targetsSeen, firsts;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            Random r{uint64_t(seed)};
+            std::array<int, 4> t = v.targets(r);
+            SCOPED_TRACE(std::string(v.name) + " seed " + std::to_string(seed));
+            EXPECT_EQ(std::set<int>(t.begin(), t.end()).size(), 4U);
+            for (int n : t) {
+                EXPECT_TRUE(rule.target(n)) << n;
+                targetsSeen.insert(n);
+            }
+            firsts.insert(t[0]);
+            for (size_t round = 0; round < 2; ++round) {
+                const int a = t[2 * round], b = t[2 * round + 1];
+                CardDeal d = dealCards(r, v, a, b);
+                EXPECT_EQ(std::set<std::string>(d.texts.begin(), d.texts.end()).size(), 6U);
+                int ofA = 0;
+                for (const std::string& text : d.texts) {
+                    Equation e;
+                    ASSERT_TRUE(readExpression(text, &e)) << text;
+                    EXPECT_TRUE(rule.card(e)) << text;
+                    EXPECT_EQ(text, expressionText(e, Spacing::Tight));
+                    EXPECT_NE(e.value() == a, e.value() == b) << text;
+                    ofA += e.value() == a;
+                }
+                EXPECT_EQ(ofA, 3);
+            }
+        }
+        // Every target the rule allows comes up.
+        int allowed = 0;
+        for (int n = 1; n <= 99; ++n) allowed += rule.target(n);
+        EXPECT_EQ(int(targetsSeen.size()), allowed) << v.name;
+        if (v.name == "SortTheCards_sub_20NX") {
+            EXPECT_FALSE(firsts.count(16));
+        }
+    }
+}
+
+// The pools of the smallest targets: every text the rule allows, each target's stretch apart.
+TEST(SortTheCards, PoolsOfTheSmallestTargets)
+{
+    struct Case
+    {
+        size_t row;
+        int first, second;
+        std::vector<std::string> firstRun;
+        size_t secondRun;
+    };
+    const Case cases[] = {
+        {0, 10, 20, {"1+9", "2+8", "3+7", "4+6"}, 9},
+        {1, 23, 99, {"20+3", "21+2", "22+1"}, 9},
+        {2, 16, 10, {"17-1", "18-2", "19-3"}, 9},
+        {3, 96, 30, {"97-1", "98-2", "99-3"}, 9},
+        {3, 34, 60, {"35-1", "36-2", "37-3", "38-4", "39-5"}, 9},
+    };
+    for (const Case& c : cases) {
+        const SortTheCardsVariant& v = sortTheCardsVariants()[c.row];
+        SCOPED_TRACE(std::string(v.name) + " " + std::to_string(c.first));
+        Random r(7);
+        CardDeal d = dealCards(r, v, c.first, c.second);
+        std::vector<std::string> run(d.pool.quesArr.begin(),
+                                     d.pool.quesArr.begin() + std::ptrdiff_t(c.firstRun.size()));
+        EXPECT_EQ(run, c.firstRun);
+        ASSERT_EQ(d.pool.numRangeArr.size(), 2U);
+        EXPECT_EQ(d.pool.slice(0).size(), int(c.firstRun.size()));
+        EXPECT_EQ(d.pool.slice(1).size(), int(c.secondRun));
+        // A first run of three deals all three.
+        if (c.firstRun.size() == 3) {
+            std::set<std::string> dealt;
+            for (const std::string& text : d.texts) {
+                if (expressionValue(text) == c.first) dealt.insert(text);
+            }
+            EXPECT_EQ(dealt, std::set<std::string>(c.firstRun.begin(), c.firstRun.end()));
+        }
+    }
+}
+
+TEST(SortTheCards, TheHomeButtonStandsWhereTheRowSays)
+{
+    const HomePlace places[] = {HomePlace::Corner, HomePlace::Corner, HomePlace::ByScreenShape,
+                                HomePlace::ByScreenShape};
+    checkHomePlaces(sortTheCardsVariants(), places);
+}
+
+// The first card that takes presses, waiting for it at most `ms`.
+Clip cardTakingPresses(GameRun& g, Millis ms = 20000)
+{
+    Clip card;
+    g.runUntil(
+        [&] {
+            for (const Clip& c : g.root().childrenNamedLike("card")) {
+                if (c.prop("armed") == "1" && c.visible()) card = c;
+            }
+            return bool(card);
+        },
+        ms);
+    return card;
+}
+
+// Leaving with a card held: nothing follows the finger after, and its lift judges nothing.
+TEST(SortTheCards, LeavingWithACardHeldLetsGoOfIt)
+{
+    GameRun g("SortTheCards_sub_2d_by1dNX");
+    Clip stage = g.engine().stage();
+    Clip card = cardTakingPresses(g);
+    ASSERT_TRUE(card);
+    Point at = card.bounds(stage).centre();
+    g.engine().pointerDown(at);
+    g.run(50);
+    g.engine().pointerMove({at.x + 40, at.y - 200});
+    g.run(50);
+    ASSERT_TRUE(card.dragging());
+    g.leave();
+    EXPECT_TRUE(g.quiet());
+    EXPECT_FALSE(card.dragging());
+    Point held = card.position();
+    size_t asked = g.soundsAsked();
+    g.engine().pointerMove({at.x + 100, 0.2 * Engine::H});
+    g.engine().pointerUp({at.x + 100, 0.2 * Engine::H});
+    g.run(3000);
+    EXPECT_EQ(card.position(), held);
+    EXPECT_EQ(g.soundsAsked(), asked);
+}
+
+// The shell may leave before the movie has loaded: the teardown then has nothing to release.
+TEST(SortTheCards, LeavingBeforeTheGameBeganIsSafe)
+{
+    for (const SortTheCardsVariant& v : sortTheCardsVariants()) {
+        Engine e{EngineConfig{}};
+        const GameClass* cls = Registry::instance().findAnywhere(v.name);
+        ASSERT_TRUE(cls) << v.name;
+        std::unique_ptr<Game> game = cls->make(e);
+        game->removeAllStuff();
+        e.turn(e.now() + 100);
+    }
+}
+
+// A card over both trays, or over neither, is no answer: it goes back without a sound.
+TEST(SortTheCards, ACardOverBothTraysOrNoneIsNoAnswer)
+{
+    GameRun g("SortTheCards_add_20NX", {.width = 1024});
+    Clip stage = g.engine().stage();
+    Clip card = cardTakingPresses(g);
+    ASSERT_TRUE(card);
+    const Rect z1 = g.root().child("carBg1").bounds(stage),
+               z2 = g.root().child("carBg2").bounds(stage);
+    // Stretched across the gap between the trays it touches both.
+    card.setWidth(z1.x - (z2.x + z2.w) + 0.2 * Engine::H);
+    Point at = card.bounds(stage).centre();
+    Point home = card.position();
+    const Point drops[] = {{(z2.x + z2.w + z1.x) / 2, z1.y + z1.h / 2}, {at.x, at.y - 10}};
+    for (Point to : drops) {
+        at = card.bounds(stage).centre();
+        size_t asked = g.soundsAsked();
+        g.engine().pointerDown(at);
+        g.run(50);
+        g.engine().pointerMove(to);
+        g.run(50);
+        g.engine().pointerUp(to);
+        g.run(50);
+        EXPECT_TRUE(card.visible());
+        EXPECT_EQ(card.position(), home);
+        // The press sound alone.
+        EXPECT_EQ(g.soundsAsked(), asked + 1);
+    }
+}
+
+}  // namespace
+}  // namespace rz::games::math
