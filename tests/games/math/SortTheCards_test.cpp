@@ -151,6 +151,107 @@ Clip cardTakingPresses(GameRun& g, Millis ms = 20000)
     return card;
 }
 
+// Drags `card` onto the middle of `to` and lets go.
+void dropOn(GameRun& g, const Clip& card, const Clip& to)
+{
+    Clip stage = g.engine().stage();
+    Point from = card.bounds(stage).centre(), at = to.bounds(stage).centre();
+    g.engine().pointerDown(from);
+    g.run(50);
+    g.engine().pointerMove(at);
+    g.run(50);
+    g.engine().pointerUp(at);
+    g.run(50);
+}
+
+// The target whose number equals the value of the card's text.
+Clip targetOf(GameRun& g, const Clip& card)
+{
+    int value = expressionValue(card.at("card.txt").text());
+    for (const Clip& t : g.root().childrenNamedLike("ques")) {
+        if (t.at("card1.txt").text() == std::to_string(value)) return t;
+    }
+    return {};
+}
+
+int heardCount(GameRun& g, std::string_view part)
+{
+    const auto& log = g.engine().soundLog();
+    return int(std::count_if(log.begin(), log.end(), [&](const Engine::SoundRecord& r) {
+        return r.file.find(part) != std::string::npos;
+    }));
+}
+
+// Sorts the round's six cards rightly, each as soon as it takes presses.
+void sortRound(GameRun& g)
+{
+    for (int n = 0; n < 6; ++n) {
+        Clip card = cardTakingPresses(g);
+        ASSERT_TRUE(card);
+        Clip target = targetOf(g, card);
+        ASSERT_TRUE(target) << card.at("card.txt").text();
+        dropOn(g, card, target);
+        EXPECT_FALSE(card.visible());
+    }
+}
+
+// A whole game: the whistles and the instruction come in their order, and the end event goes out
+// once, after the final celebration, with the home button hidden.
+TEST(SortTheCards, AGamePlaysThroughItsTwoRounds)
+{
+    GameRun g("SortTheCards_add_2d_by1dNX");
+    Clip victory = g.root().child("victoryAnimation");
+    // No card takes presses before the first instruction has ended.
+    ASSERT_TRUE(g.runUntil([&] { return heardCount(g, "arrange the cards") == 1; }));
+    for (const Clip& c : g.root().childrenNamedLike("card")) EXPECT_NE(c.prop("armed"), "1");
+    EXPECT_EQ(heardCount(g, "Whistle17"), 1);
+    sortRound(g);
+    ASSERT_TRUE(g.runUntil([&] { return victory.visible(); }, 2000));
+    g.run(1100);
+    EXPECT_EQ(heardCount(g, "Whistle17"), 2);
+    EXPECT_EQ(heardCount(g, "Whistle18"), 0);
+    sortRound(g);
+    ASSERT_TRUE(g.runUntil([&] { return !g.home().visible(); }, 3000));
+    EXPECT_EQ(heardCount(g, "Whistle18"), 1);
+    ASSERT_TRUE(g.runUntil([&] { return g.ends() > 0; }, 10000));
+    EXPECT_EQ(heardCount(g, "Whistle18"), 2);
+    EXPECT_EQ(heardCount(g, "arrange the cards"), 1);
+    g.run(2000);
+    EXPECT_EQ(g.ends(), 1);
+    EXPECT_TRUE(g.quiet());
+}
+
+// In round 2 a card takes presses only once it shows its face, and all do once all have turned.
+TEST(SortTheCards, RoundTwoCardsTakePressesOnlyFaceUp)
+{
+    for (const SortTheCardsVariant& v : sortTheCardsVariants()) {
+        SCOPED_TRACE(v.name);
+        GameRun g(v.name);
+        sortRound(g);
+        Clip victory = g.root().child("victoryAnimation");
+        ASSERT_TRUE(g.runUntil([&] { return victory.visible(); }, 3000));
+        ASSERT_TRUE(g.runUntil([&] { return !victory.visible(); }, 5000));
+        std::vector<Clip> cards = g.root().childrenNamedLike("card");
+        ASSERT_EQ(cards.size(), 6U);
+        auto faceUp = [](const Clip& c) { return c.currentLabel() == "card"; };
+        int frames = 0;
+        bool allArmed = g.runUntil(
+            [&] {
+                ++frames;
+                for (const Clip& c : cards) {
+                    if (c.prop("armed") == "1") {
+                        EXPECT_TRUE(faceUp(c));
+                    }
+                }
+                return std::all_of(cards.begin(), cards.end(),
+                                   [&](const Clip& c) { return c.prop("armed") == "1"; });
+            },
+            5000);
+        EXPECT_TRUE(allArmed);
+        EXPECT_GT(frames, 24);  // the deal and the flip came first
+    }
+}
+
 // Leaving with a card held: nothing follows the finger after, and its lift judges nothing.
 TEST(SortTheCards, LeavingWithACardHeldLetsGoOfIt)
 {

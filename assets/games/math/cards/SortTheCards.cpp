@@ -125,12 +125,13 @@ SymbolId target(MovieBuilder& mb, Color face, Color lip)
     return c;
 }
 
-// A tray the cards are dropped on, 500 by 600 about its middle.
+// A tray the cards are dropped on: it takes them over 500 by 600 about its middle, and is drawn
+// a little lower than its top, which stands above the screen.
 SymbolId tray(MovieBuilder& mb, Color tint)
 {
-    const Rect r{-240, -290, 480, 580};
+    const Rect r{-240, -222, 480, 510};
     return picture(mb, {-250, -300, 500, 600},
-                   rect(r, 40, fill(pal::rgb(0xFFFFFF, 110)),
+                   rect(r, 40, fill(pal::rgb(0xFFFFFF, 120)),
                         fmt::format(" stroke=\"{}\" stroke-width=\"10\"", hex(tint))));
 }
 
