@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -250,6 +252,65 @@ TEST(SortTheCards, RoundTwoCardsTakePressesOnlyFaceUp)
         EXPECT_TRUE(allArmed);
         EXPECT_GT(frames, 24);  // the deal and the flip came first
     }
+}
+
+// A folder of sound files that play for 900 ms each, the shared voices under `app` and the game's
+// own under `storage`.
+struct SoundFolders
+{
+    std::filesystem::path app, storage;
+    explicit SoundFolders(std::string_view name)
+    {
+        std::filesystem::path root = std::filesystem::temp_directory_path() / name;
+        app = root / "app";
+        storage = root / "storage";
+        std::filesystem::create_directories(app / "CommonSounds/zz_Games");
+        for (int n = 1; n <= 99; ++n)
+            std::ofstream(app / "CommonSounds/zz_Games" / numberVoiceName(n));
+        std::filesystem::path own = storage / "com.TamselZoradAvarod.download/DownloadSounds";
+        std::filesystem::create_directories(own);
+        for (const SortTheCardsVariant& v : sortTheCardsVariants())
+            std::ofstream(own / v.instruction);
+    }
+};
+
+// The round ends as the sixth card's number has been said, not as it is dropped.
+TEST(SortTheCards, TheRoundEndsWhenTheSixthNumberHasBeenSaid)
+{
+    SoundFolders sounds("sort-the-cards-round-end");
+    GameRun g("SortTheCards_sub_20NX", {.appDir = sounds.app, .storageDir = sounds.storage});
+    Clip victory = g.root().child("victoryAnimation");
+    sortRound(g);
+    EXPECT_FALSE(victory.visible());
+    g.run(650);
+    EXPECT_FALSE(victory.visible());
+    EXPECT_TRUE(g.runUntil([&] { return victory.visible(); }, 400));
+}
+
+// Left alone, the instruction comes again 7 s after it ended; a press and a release each push
+// the next one back to 7 s after them.
+TEST(SortTheCards, TheInstructionComesAgainSevenSecondsAfterTheLastMove)
+{
+    SoundFolders sounds("sort-the-cards-instruction");
+    GameRun g("SortTheCards_add_20NX", {.appDir = sounds.app, .storageDir = sounds.storage});
+    auto instructions = [&] { return heardCount(g, "arrange the cards"); };
+    ASSERT_TRUE(g.runUntil([&] { return instructions() == 1; }));
+    g.run(900 + 6800);  // it has ended, and nearly 7 s have gone
+    EXPECT_EQ(instructions(), 1);
+    g.run(300);
+    EXPECT_EQ(instructions(), 2);
+    g.run(1000);  // the repeat has ended; the next is 7 s away
+    Clip card = cardTakingPresses(g, 0);
+    ASSERT_TRUE(card);
+    Clip stage = g.engine().stage();
+    Point at = card.bounds(stage).centre();
+    g.engine().pointerDown(at);
+    g.run(4000);
+    g.engine().pointerUp(at);  // back home, no answer
+    g.run(6900);
+    EXPECT_EQ(instructions(), 2);
+    g.run(200);
+    EXPECT_EQ(instructions(), 3);
 }
 
 // Leaving with a card held: nothing follows the finger after, and its lift judges nothing.
