@@ -153,6 +153,42 @@ Clip cardTakingPresses(GameRun& g, Millis ms = 20000)
     return card;
 }
 
+// The art the game relies on, at 4:3: six cards in one row on screen, none wider than 0.146 W;
+// two trays that do not overlap, each under its own target; the face of a card on its last frame;
+// a celebration between the rounds of two seconds or more; nothing of the celebrations in sight
+// before they play.
+TEST(SortTheCards, TheArtTheGameReliesOn)
+{
+    for (const SortTheCardsVariant& v : sortTheCardsVariants()) {
+        SCOPED_TRACE(v.name);
+        GameRun g(v.name, {.width = 1024});
+        Clip root = g.root(), stage = g.engine().stage();
+        for (const char* hidden : {"starAnim", "victoryAnimation", "victoryAnimation1",
+                                   "victoryAnimationEnd", "tapHand"})
+            EXPECT_FALSE(onScreen(g, root.child(hidden))) << hidden;
+        std::vector<Clip> targets = root.childrenNamedLike("ques");
+        ASSERT_EQ(targets.size(), 2U);
+        EXPECT_EQ(targets[0].name(), "ques2");
+        EXPECT_GE(targets[0].totalFrames(), 4);
+        g.run(3000);
+        std::vector<Clip> cards = root.childrenNamedLike("card");
+        ASSERT_EQ(cards.size(), 6U);
+        for (const Clip& c : cards) {
+            EXPECT_EQ(c.frameOfLabel("card"), c.totalFrames());
+            Rect r = c.bounds(stage);
+            EXPECT_LE(r.w, 0.146 * 1024);
+            EXPECT_GE(r.x, 0);
+            EXPECT_LE(r.right(), 1024);
+            EXPECT_NEAR(r.y + r.h / 2, 0.78 * Engine::H, 0.05 * Engine::H);
+        }
+        Rect one = root.child("carBg1").bounds(stage), two = root.child("carBg2").bounds(stage);
+        EXPECT_FALSE(one.intersects(two));
+        EXPECT_TRUE(two.contains(targets[0].bounds(stage).centre()));
+        EXPECT_TRUE(one.contains(targets[1].bounds(stage).centre()));
+        EXPECT_GE(root.child("victoryAnimation").totalFrames(), 48);
+    }
+}
+
 // Drags `card` onto the middle of `to` and lets go.
 void dropOn(GameRun& g, const Clip& card, const Clip& to)
 {
