@@ -2,6 +2,7 @@
 
 #include "games/math/cards/SortTheCards.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <string>
@@ -236,7 +237,18 @@ void SortTheCards::onClick()
     const double W = _width, H = _height;
     repeatInstructionIn(instructionEvery);
     tapHand_.hide();
-    if (watcher_ < 0) watcher_ = engine().onFrame(owner, [this] { onEnter(); });
+    // The watcher has work only while a card turns or a celebration plays, so that a still
+    // screen may sleep.
+    if (watcher_ < 0) {
+        watcher_ = engine().onFrame(
+            owner, [this] { onEnter(); },
+            [this] {
+                return std::any_of(cards_.begin(), cards_.end(),
+                                   [](const Clip& c) { return c.isPlaying(); }) ||
+                       starAnim_.visible() || victory_.visible() || victory1_.visible() ||
+                       victoryEnd_.visible();
+            });
+    }
     whistle_.start();
     const double w = cards_[0].width();
     for (size_t k = 0; k < cards_.size(); ++k) {
@@ -487,9 +499,11 @@ void SortTheCards::gameOver()
 void SortTheCards::teardown()
 {
     dragging_.letGo();
+    // No card turns over after the game is gone.
     for (const Clip& c : cards_) {
         dragging_.disarm(c);
         engine().killTweensOf(c);
+        c.stop();
     }
     for (const Clip& c : targets_) engine().killTweensOf(c);
     for (const Clip& h : {tapHand_, tapHand1_}) {
