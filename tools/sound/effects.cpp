@@ -154,6 +154,13 @@ track low: marimba volume=100
         {"SfxComputerError5",
          {tone("0.07", "880", "0.003", "0.03"), tone("0.07", "1175", "0.003", "0.03", 0.09),
           tone("0.12", "1568", "0.003", "0.08", 0.18, -2)}},
+        // A wrong drop: two low buzzes, the second lower.
+        {"SfxComputerError3",
+         {synth({"synth", "0.16", "square", "233", "gain", "-14", "fade", "q", "0.005", "0.16",
+                 "0.04"}),
+          synth({"synth", "0.26", "square", "175", "gain", "-14", "fade", "q", "0.005", "0.26",
+                 "0.1"},
+                0.19)}},
         {"4_WrongAnswerSound",
          {tone("0.16", "523", "0.01", "0.05"), tone("0.16", "440", "0.01", "0.05", 0.17),
           tone("0.4", "349/330", "0.01", "0.26", 0.34, -2)}},
