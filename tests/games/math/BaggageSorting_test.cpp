@@ -129,6 +129,12 @@ TEST(BaggageSorting, TheHomeButtonStandsWhereTheRowSays)
 
 // --- A game played by touches ---
 
+int bagValue(const Clip& bag)
+{
+    Equation e;
+    return readExpression(bag.child("txt").text(), &e) ? e.value() : -1;
+}
+
 struct Touches
 {
     GameRun& g;
@@ -152,11 +158,6 @@ struct Touches
                 best = b;
         }
         return best;
-    }
-    static int value(const Clip& bag)
-    {
-        Equation e;
-        return readExpression(bag.child("txt").text(), &e) ? e.value() : -1;
     }
     Point zone(const Clip& truck) const { return truck.child("hitObj").bounds(stage()).centre(); }
     // Presses on the bag and brings it to `to`, without letting go.
@@ -193,7 +194,7 @@ struct Touches
         for (int n = 0; n < 6; ++n) {
             Clip bag = nextBag(8000);
             ASSERT_TRUE(bag);
-            Clip truck = truckShowing(value(bag));
+            Clip truck = truckShowing(bagValue(bag));
             ASSERT_TRUE(truck) << bag.child("txt").text();
             drop(bag, zone(truck));
             ASSERT_FALSE(bag.visible()) << bag.child("txt").text() << " was refused";
@@ -222,7 +223,7 @@ TEST(BaggageSorting, ARoundPlayedThroughEndsInOneCelebration)
         // Another truck, then between the top trucks, where both zones are touched.
         Clip wrong;
         for (const Clip& k : t.trucks()) {
-            if (k.child("txt").text() != std::to_string(t.value(bag))) wrong = k;
+            if (k.child("txt").text() != std::to_string(bagValue(bag))) wrong = k;
         }
         Point home = bag.position();
         size_t mark = g.soundsAsked();
@@ -264,7 +265,7 @@ TEST(BaggageSorting, AWrappingBagComesBackBehindTheLast)
         Touches t{g};
         Clip bag = t.nextBag();
         ASSERT_TRUE(bag);
-        t.drop(bag, t.zone(t.truckShowing(t.value(bag))));  // the belt starts
+        t.drop(bag, t.zone(t.truckShowing(bagValue(bag))));  // the belt starts
         auto bags = g.root().childrenNamedLike("box");
         Clip front = *std::min_element(bags.begin(), bags.end(),
                                        [](const Clip& a, const Clip& b) { return a.x() < b.x(); });
@@ -295,11 +296,11 @@ TEST(BaggageSorting, LeavingWithABagHeld)
         Clip bag = t.nextBag();
         ASSERT_TRUE(bag);
         if (beltRuns) {
-            t.drop(bag, t.zone(t.truckShowing(t.value(bag))));
+            t.drop(bag, t.zone(t.truckShowing(bagValue(bag))));
             g.run(300);
             ASSERT_TRUE(bag = t.bagToTake());
         }
-        Clip truck = t.truckShowing(t.value(bag));
+        Clip truck = t.truckShowing(bagValue(bag));
         t.hold(bag, {200, 200});
         Point at = bag.position();
         g.leave();
