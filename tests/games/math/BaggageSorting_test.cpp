@@ -127,6 +127,40 @@ TEST(BaggageSorting, TheHomeButtonStandsWhereTheRowSays)
     checkHomePlaces(baggageSortingVariants(), places);
 }
 
+// The art meets what the game asks of it, on every row at 4:3 and 21:9: the belt reaches the
+// left edge, the bags are wide enough that six of them fill more than a screen, the trucks stand
+// at their height, and their drop zones are so small that a held bag centred on one of the two
+// right-hand trucks does not touch the other's.
+TEST(BaggageSorting, TheArtMeetsThePlay)
+{
+    for (const BaggageSortingVariant& v : baggageSortingVariants()) {
+        for (double width : {1024.0, 1792.0}) {
+            SCOPED_TRACE(std::string(v.name) + " at " + std::to_string(int(width)));
+            const double H = Engine::H;
+            GameRun g(v.name, {.width = width});
+            g.run(1500);  // the trucks have arrived
+            Clip stage = g.engine().stage();
+            EXPECT_LE(g.root().child("beltBase").bounds(stage).x, 0);
+            EXPECT_LE(g.root().child("upperBelt").bounds(stage).x, 0);
+            Rect bag = g.root().child("box1").bounds(stage);
+            EXPECT_NEAR(bag.h, 0.2 * H, 0.005 * H);
+            EXPECT_GE(bag.w, width / 7.4);
+            Clip top = g.root().child("truck1"), low = g.root().child("truck3");
+            EXPECT_NEAR(top.bounds(stage).h, v.truckHeight * H, 0.005 * H);
+            Rect zone = top.child("hitObj").bounds(stage);
+            EXPECT_NEAR(zone.h, 0.3 * v.truckHeight * H, 0.01 * H);
+            Rect held{0, 0, bag.w / 1.2, bag.h / 1.2};
+            for (const Clip& onto : {top, low}) {
+                Point c = onto.child("hitObj").bounds(stage).centre();
+                held.x = c.x - held.w / 2;
+                held.y = c.y - held.h / 2;
+                const Clip& other = onto == top ? low : top;
+                EXPECT_FALSE(held.intersects(other.child("hitObj").bounds(stage)));
+            }
+        }
+    }
+}
+
 // --- A game played by touches ---
 
 int bagValue(const Clip& bag)
