@@ -97,6 +97,8 @@ SymbolId truck(MovieBuilder& mb, Color paint)
 {
     ClipBuilder c = mb.clip({}, 2);
     c.place(picture(mb, {-truckHalfW, -truckHalfH, 2 * truckHalfW, 2 * truckHalfH}, ""));
+    // A soft shadow on the road under the wheels.
+    c.place(picture(mb, {-170, 96, 340, 14}, ellipse({0, 103}, 170, 7, fill(pal::shadow))));
     for (int f = 1; f <= 2; ++f) {
         c.place(picture(mb, {-truckHalfW, -truckHalfH, 2 * truckHalfW, 2 * truckHalfH - 40},
                         truckBody(paint, f == 2)),

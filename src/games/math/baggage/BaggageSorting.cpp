@@ -265,7 +265,8 @@ void BaggageSorting::layout()
     if (Clip buddy = _mainMc.find("buddy")) {
         scalingheight(buddy, 0.26);
         double w = buddy.width();
-        double x = std::min(W - 0.6 * w, v_.thirdTruckX * W + 0.2 * H + 0.6 * w);
+        // Clear of the third truck, whose half width is some 0.82 of its height.
+        double x = std::min(W - 0.6 * w, v_.thirdTruckX * W + 0.85 * v_.truckHeight * H + 0.6 * w);
         placing(buddy, x, 0.79 * H);
     }
 }
