@@ -1,6 +1,7 @@
 #include "playtest/players/math/reading.h"
 
 #include <cctype>
+#include <string>
 
 namespace rz::play {
 
@@ -65,6 +66,26 @@ AnswerTaps::Tapped AnswerTaps::tap(Screen& s, const std::vector<Clip>& options, 
     if (!counted_) s.right();
     counted_ = true;
     return Tapped::Right;
+}
+
+bool reportDrop(Screen& s, const Drop& d, std::string_view piece)
+{
+    std::string what(piece);
+    if (d.taken()) {
+        if (d.meantRight) {
+            s.right();
+        } else {
+            s.fail("a wrong " + what + " was taken");
+        }
+        return false;
+    }
+    if (!d.meantRight && d.back()) {
+        s.wrong();
+        return true;
+    }
+    s.fail(d.meantRight ? "the right " + what + " was refused"
+                        : "a wrong " + what + " was not sent back");
+    return false;
 }
 
 Pick pickCarrying(const std::vector<Clip>& pieces, std::string_view field, int value)

@@ -35,6 +35,11 @@ struct Drop
     }
 };
 
+// Reports a drop as the child saw the game answer it: a taken piece that was meant right is a
+// right answer, a refused one meant wrong is a wrong answer; anything else fails the run, naming
+// the kind of `piece`. True for a wrong answer.
+bool reportDrop(Screen& s, const Drop& d, std::string_view piece);
+
 // The pieces a child would drag for an answer: the one whose child `field` shows the number
 // `value`, how many show it, and another piece to try first.
 struct Pick

@@ -49,23 +49,8 @@ class RunBunnyRunPlayer : public Player
     // A right tile vanishes into the blank; any other comes back to where it was picked up.
     void judge(Screen& s)
     {
-        Drop d = *pending_;
+        if (reportDrop(s, *pending_, "tile")) erred_ = true;
         pending_.reset();
-        bool back = d.back();
-        if (d.taken()) {
-            if (d.meantRight) {
-                s.right();
-            } else {
-                s.fail("a wrong number filled the blank");
-            }
-        } else if (!d.meantRight && back) {
-            s.wrong();
-            erred_ = true;
-        } else if (d.meantRight) {
-            s.fail("the right number was refused");
-        } else {
-            s.fail("a wrong number was not sent back");
-        }
     }
 
     // The equation's boards in their order on screen, left to right.
