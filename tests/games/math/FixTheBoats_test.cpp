@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <utility>
@@ -92,6 +94,55 @@ TEST(FixTheBoats, TheHomeButtonStandsInTheCorner)
     checkHomePlaces(fixTheBoatsVariants(), places);
 }
 
+// The files the game plays, empty but there, so that each sound plays for its length.
+class SoundFiles
+{
+  public:
+    SoundFiles()
+    {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("boats-sounds-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        const auto folder = dir_ / "storage" / std::string(downloadSounds);
+        const auto app = dir_ / "app";
+        const auto voices = app / std::string(sounds::sharedVoices);
+        std::vector<std::filesystem::path> files{folder / "Bg18.mp3",
+                                                 folder / "add to make_______Tovian.mp3",
+                                                 voices / "Try again_Tovian.mp3"};
+        for (int n = 1; n <= 20; ++n) files.push_back(voices / numberVoiceName(n));
+        for (const std::string& p : arithmeticPraise) files.push_back(voices / (p + ".mp3"));
+        for (std::string_view e : {sounds::pick, sounds::star, sounds::cheer})
+            files.push_back(app / std::string(e));
+        for (std::string_view w : {"whistle/Whistle2.mp3", "whistle/Whistle17.mp3"})
+            files.push_back(app / "CommonSounds" / std::string(w));
+        for (const auto& f : files) {
+            std::filesystem::create_directories(f.parent_path());
+            std::ofstream(f).put('\0');
+        }
+    }
+    ~SoundFiles() { std::filesystem::remove_all(dir_); }
+    SoundFiles(const SoundFiles&) = delete;
+    SoundFiles& operator=(const SoundFiles&) = delete;
+    const std::filesystem::path& dir() const { return dir_; }
+
+  private:
+    std::filesystem::path dir_;
+};
+
+size_t timesAsked(GameRun& g, std::string_view name)
+{
+    size_t n = 0;
+    for (const auto& r : g.engine().soundLog())
+        n += std::filesystem::path(r.file).filename() == name;
+    return n;
+}
+
+bool playing(GameRun& g, std::string_view name)
+{
+    for (const auto& f : g.engine().playingSounds())
+        if (std::filesystem::path(f).filename() == name) return true;
+    return false;
+}
+
 // --- A game on the screen ---
 
 struct Scene
@@ -157,9 +208,10 @@ bool armed(const Scene& s)
 
 TEST(FixTheBoats, AGamePlayedThroughEndsOnceAfterThreeRounds)
 {
+    SoundFiles files;
     for (bool silent : {false, true}) {
         SCOPED_TRACE(silent ? "silent" : "with sound");
-        GameRun g(game, {.width = 1792, .silent = silent});
+        GameRun g(game, {.width = 1792, .silent = silent, .files = files.dir()});
         Scene s = sceneOf(g);
         ASSERT_EQ(s.boats.size(), 3u);
         ASSERT_EQ(s.pieces.size(), 4u);
@@ -194,14 +246,15 @@ TEST(FixTheBoats, AGamePlayedThroughEndsOnceAfterThreeRounds)
     }
 }
 
-// Leaving with a piece held, while the header still fades in and the music plays, leaves
-// nothing running: the music does not come back, the fade stops where it is, and a release
+// Leaving while the header still fades in and the music plays, or with a piece held, leaves
+// nothing running: the music does not start again, the fade stops where it is, and a release
 // afterwards moves nothing.
-TEST(FixTheBoats, LeavingMidDragOrMidFadeLeavesNothingRunning)
+TEST(FixTheBoats, LeavingMidFadeOrMidDragLeavesNothingRunning)
 {
+    SoundFiles files;
     for (bool held : {false, true}) {
         SCOPED_TRACE(held ? "piece held" : "header fading");
-        GameRun g(game);
+        GameRun g(game, {.files = files.dir()});
         Scene s = sceneOf(g);
         if (held) {
             ASSERT_TRUE(g.runUntil([&] { return armed(s); }, 20000));
@@ -212,6 +265,7 @@ TEST(FixTheBoats, LeavingMidDragOrMidFadeLeavesNothingRunning)
             ASSERT_GT(s.head.alpha(), 0);
             ASSERT_LT(s.head.alpha(), 1);
         }
+        ASSERT_TRUE(playing(g, "Bg18.mp3"));
         double alpha = s.head.alpha();
         Point at = s.pieces[1].position();
         g.leave();
@@ -221,11 +275,58 @@ TEST(FixTheBoats, LeavingMidDragOrMidFadeLeavesNothingRunning)
         g.engine().pointerUp({20, 20});
         g.run(15000);
         EXPECT_EQ(g.soundsAsked(), asked);
+        EXPECT_TRUE(g.engine().playingSounds().empty());
         EXPECT_EQ(s.head.alpha(), alpha);
         EXPECT_EQ(s.pieces[1].position(), at);
         EXPECT_FALSE(s.pieces[1].dragging());
         EXPECT_EQ(g.ends(), 0);
     }
+}
+
+// "Try again" is never said over itself, and a right drop cuts it short; left alone, the
+// instruction and the number come again 10 s after the number was said, and not once the round
+// is won.
+TEST(FixTheBoats, TheVoicesTakeTheirTurns)
+{
+    SoundFiles files;
+    GameRun g(game, {.files = files.dir()});
+    Scene s = sceneOf(g);
+    ASSERT_TRUE(g.runUntil([&] { return armed(s); }, 20000));
+    const std::string instruction = "add to make_______Tovian.mp3";
+    ASSERT_EQ(timesAsked(g, instruction), 1u);
+    g.run(9800);
+    EXPECT_EQ(timesAsked(g, instruction), 1u);
+    g.run(400);
+    EXPECT_EQ(timesAsked(g, instruction), 2u);
+    ASSERT_TRUE(g.runUntil([&] { return !playing(g, instruction); }));
+
+    auto [sail, piece] = gapAndPiece(s, 0);
+    ASSERT_TRUE(piece);
+    const Clip* wrong = nullptr;
+    for (const Clip& p : s.pieces) {
+        if (!(p == piece)) wrong = &p;
+    }
+    const std::string tryAgain = "Try again_Tovian.mp3";
+    dragTo(g, *wrong, centre(g, sail));
+    dragTo(g, *wrong, centre(g, sail));
+    EXPECT_EQ(timesAsked(g, tryAgain), 1u);
+    EXPECT_TRUE(playing(g, tryAgain));
+    dragTo(g, piece, centre(g, sail));
+    EXPECT_FALSE(playing(g, tryAgain));
+    // Once "Try again" has been cut short, the next wrong drop says it again.
+    dragTo(g, *wrong, centre(g, gapAndPiece(s, 1).first));
+    EXPECT_EQ(timesAsked(g, tryAgain), 2u);
+
+    for (size_t b = 1; b < 3; ++b) {
+        auto [gap, fits] = gapAndPiece(s, b);
+        dragTo(g, fits, centre(g, gap));
+    }
+    ASSERT_FALSE(armed(s));
+    size_t said = timesAsked(g, instruction);
+    g.run(3400);
+    EXPECT_EQ(timesAsked(g, instruction), said);
+    g.run(200);  // the next round begins with it, 3.5 s after the win
+    EXPECT_EQ(timesAsked(g, instruction), said + 1);
 }
 
 // The boats stand further apart than a held piece is wide, so that no drop touches two boats;

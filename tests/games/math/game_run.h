@@ -41,6 +41,8 @@ class GameRun
     {
         double width = 1024;
         bool silent = false;  // no sound can be played
+        // A folder with the files of "app" and "storage" a game may play; empty: none is there.
+        std::filesystem::path files;
     };
 
     explicit GameRun(std::string_view className, Options o) : engine_(config(o))
@@ -121,8 +123,8 @@ class GameRun
     {
         EngineConfig c;
         c.screenWidth = o.width;
-        c.appDir = "/app";
-        c.storageDir = "/storage";
+        c.appDir = o.files.empty() ? "/app" : o.files / "app";
+        c.storageDir = o.files.empty() ? "/storage" : o.files / "storage";
         bool silent = o.silent;
         c.soundLength = [silent](const std::filesystem::path&) { return silent ? -1.0 : 900.0; };
         return c;

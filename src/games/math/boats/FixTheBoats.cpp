@@ -394,6 +394,7 @@ void FixTheBoats::finale()
     confity_.show();
     confity_.raise();
     playEffect(sounds::cheer);
+    buddiesAct("cheer", bg_);
     btnHome.hide();
     confity_.playOnce(owner, [this](const Clip& c) {
         c.hide();
