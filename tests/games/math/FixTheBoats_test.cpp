@@ -283,6 +283,19 @@ TEST(FixTheBoats, LeavingMidFadeOrMidDragLeavesNothingRunning)
     }
 }
 
+// The shell may leave before the movie has come: the timers the constructor made stop, and
+// nothing else is there to release.
+TEST(FixTheBoats, LeavingBeforeTheMovieHasComeIsSafe)
+{
+    EngineConfig c;
+    Engine e(c);
+    Engine::Live before = e.live();
+    auto g = Registry::instance().findAnywhere(game)->make(e);
+    g->removeAllStuff();
+    EXPECT_EQ(e.live(), before);
+    g->removeAllStuff();
+}
+
 // "Try again" is never said over itself, and a right drop cuts it short; left alone, the
 // instruction and the number come again 10 s after the number was said, and not once the round
 // is won.

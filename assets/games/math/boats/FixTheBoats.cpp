@@ -50,8 +50,8 @@ constexpr double numberSize = 50;
 std::string sailPath(bool left)
 {
     double m = left ? 1 : -1;  // the side the mast stands on
-    return fmt::format("M{} -109L{} 104L{} 104Q{} -58 {} -109Z", num(46 * m), num(46 * m),
-                       num(-50 * m), num(-46 * m), num(46 * m));
+    return fmt::format("M{} -109L{} 104L{} 104Q{} -40 {} -109Z", num(46 * m), num(46 * m),
+                       num(-50 * m), num(-70 * m), num(46 * m));
 }
 
 // The whole sail: canvas with two seams and a darker hem.
@@ -63,6 +63,11 @@ SymbolId wholeSail(MovieBuilder& mb, bool left)
     for (double y : {-72.0, -20.0})
         art += line({46 * m, y}, {(46 - 60 * (109 + y) / 213) * m, y + 10}, pal::paperLip, 3);
     art += rect({left ? -50.0 : -46.0, 98, 96, 8}, 3, fill(pal::paperLip));
+    // The edge that goes along the mast, in the mast's wood with its rings, so that the side a
+    // sail belongs to shows at a glance.
+    const double edge = left ? 36 : -46;
+    art += rect({edge, -104, 10, 206}, 4, fill(pal::woodLip));
+    for (double y : {-80.0, -30.0, 20.0, 70.0}) art += circle({edge + 5, y}, 3, fill(pal::paper));
     return picture(mb, sailBox, art);
 }
 
@@ -77,7 +82,7 @@ SymbolId missingSail(MovieBuilder& mb, bool left)
 // Where a sail's number stands: low on the sail, where it is widest.
 At numberAt(bool left)
 {
-    return At(left ? 10 : -10, 46);
+    return At(left ? -6 : 6, 46);
 }
 
 SymbolId numberField(MovieBuilder& mb)
