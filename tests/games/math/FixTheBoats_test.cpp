@@ -21,7 +21,7 @@ constexpr std::string_view game = "FixTheBoats_add_20NX";
 
 // The sails a piece of this number and shape fits: the missing sails with that number on that
 // side.
-int sailsTaking(const BoatsRound& p, int number, Side shape)
+int sailsTaking(const BoatsRound& p, int number, SailSide shape)
 {
     int n = 0;
     for (int k = 0; k < 3; ++k) n += p.missing(k) == number && p.sides[size_t(k)] == shape;
@@ -57,7 +57,8 @@ TEST(FixTheBoats, RoundsKeepTheirRulesAndEachPieceFitsExactlyOneSail)
             // The extra piece fits no sail, whatever its shape.
             const int extra = p.numbers[3];
             EXPECT_TRUE(within(extra, 8, 19));
-            EXPECT_EQ(sailsTaking(p, extra, Side::Left) + sailsTaking(p, extra, Side::Right), 0);
+            EXPECT_EQ(
+                sailsTaking(p, extra, SailSide::Left) + sailsTaking(p, extra, SailSide::Right), 0);
             extras.insert(extra);
             std::set<int> missing{p.numbers[0], p.numbers[1], p.numbers[2]};
             twinNumbers += missing.size() < 3;

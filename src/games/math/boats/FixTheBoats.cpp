@@ -51,10 +51,10 @@ BoatsRound drawBoatsRound(Random& r, int previousTarget)
         p.left[size_t(k)] = a;
         p.right[size_t(k)] = n - a;
     }
-    for (Side& s : p.sides) s = randomRange(r, 0, 1) == 0 ? Side::Left : Side::Right;
+    for (SailSide& s : p.sides) s = randomRange(r, 0, 1) == 0 ? SailSide::Left : SailSide::Right;
     std::array<int, 3> missing{};
     for (size_t k = 0; k < 3; ++k) {
-        missing[k] = p.sides[k] == Side::Left ? p.left[k] : p.right[k];
+        missing[k] = p.sides[k] == SailSide::Left ? p.left[k] : p.right[k];
         p.numbers[k] = missing[k];
     }
     int extra = randomRange(r, 8, 19);
@@ -194,7 +194,7 @@ void FixTheBoats::setgame()
         rght.child("txt").setText(std::to_string(round_.right[k]));
         lft.child("txt").show();
         rght.child("txt").show();
-        Clip gone = round_.sides[k] == Side::Left ? lft : rght;
+        Clip gone = round_.sides[k] == SailSide::Left ? lft : rght;
         gone.gotoAndStop(2);
         gone.child("txt").hide();
         sail_hit.push_back(gone);

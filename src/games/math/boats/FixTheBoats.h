@@ -20,7 +20,7 @@
 namespace rz::games::math {
 
 // The two sides of a boat: the left sail and the right sail.
-enum class Side
+enum class SailSide
 {
     Left = 0,
     Right = 1,
@@ -29,15 +29,15 @@ enum class Side
 // The numbers of one round, before the pieces are dealt to the clips of the tray.
 struct BoatsRound
 {
-    int target = 0;                // N, 9 to 20
-    std::array<int, 3> left{};     // a on boats 0 to 2
-    std::array<int, 3> right{};    // b = N - a
-    std::array<Side, 4> sides{};   // 0 to 2: the missing side of boats 0 to 2; 3: the extra's
-    std::array<int, 4> numbers{};  // 0 to 2: the missing numbers; 3: the extra number
+    int target = 0;                   // N, 9 to 20
+    std::array<int, 3> left{};        // a on boats 0 to 2
+    std::array<int, 3> right{};       // b = N - a
+    std::array<SailSide, 4> sides{};  // 0 to 2: the missing side of boats 0 to 2; 3: the extra's
+    std::array<int, 4> numbers{};     // 0 to 2: the missing numbers; 3: the extra number
     int missing(int boat) const { return numbers[size_t(boat)]; }
     int shown(int boat) const  // the number on the boat's whole sail
     {
-        return sides[size_t(boat)] == Side::Left ? right[size_t(boat)] : left[size_t(boat)];
+        return sides[size_t(boat)] == SailSide::Left ? right[size_t(boat)] : left[size_t(boat)];
     }
 };
 
