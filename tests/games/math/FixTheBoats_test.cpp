@@ -46,7 +46,9 @@ TEST(FixTheBoats, RoundsKeepTheirRulesAndEachPieceFitsExactlyOneSail)
             for (size_t k = 0; k < 3; ++k) {
                 EXPECT_TRUE(within(p.left[k], 1, n - 1));
                 EXPECT_EQ(p.left[k] + p.right[k], n);
-                EXPECT_EQ(p.missing(int(k)) + p.shown(int(k)), n);
+                bool left = p.sides[k] == SailSide::Left;
+                EXPECT_EQ(p.missing(int(k)), left ? p.left[k] : p.right[k]);
+                EXPECT_EQ(p.shown(int(k)), left ? p.right[k] : p.left[k]);
             }
             EXPECT_EQ(std::set<int>(p.left.begin(), p.left.end()).size(), 3u);
             EXPECT_EQ(std::set<int>(p.right.begin(), p.right.end()).size(), 3u);
