@@ -544,6 +544,10 @@ track bow: violin volume=110 reverb=70
         {"Whistle17",
          {warble("0.42", "620/1500", "7", "20", "0.02", "0.08"),
           warble("0.16", "1500", "9", "25", "0.01", "0.06", 0.44, -2)}},
+        // A little ship's whistle: two bright toots, the second held.
+        {"Whistle2",
+         {warble("0.18", "880", "6", "15", "0.01", "0.05"),
+          warble("0.5", "880/840", "6", "15", "0.01", "0.2", 0.26)}},
         // Two strokes of an oar: the blade dips, pulls through the water and lifts out.
         {"rowing",
          {synth({"synth", "0.5", "brownnoise", "gain", "-4", "bandpass", "600", "400", "fade", "h",

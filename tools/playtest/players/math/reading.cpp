@@ -1,6 +1,7 @@
 #include "playtest/players/math/reading.h"
 
 #include <cctype>
+#include <string>
 
 namespace rz::play {
 
@@ -67,13 +68,14 @@ AnswerTaps::Tapped AnswerTaps::tap(Screen& s, const std::vector<Clip>& options, 
     return Tapped::Right;
 }
 
-bool reportDrop(Screen& s, const Drop& d)
+bool reportDrop(Screen& s, const Drop& d, std::string_view piece)
 {
+    std::string what(piece);
     if (d.taken()) {
         if (d.meantRight) {
             s.right();
         } else {
-            s.fail("a wrong piece was taken");
+            s.fail("a wrong " + what + " was taken");
         }
         return false;
     }
@@ -81,7 +83,8 @@ bool reportDrop(Screen& s, const Drop& d)
         s.wrong();
         return true;
     }
-    s.fail(d.meantRight ? "the right piece was refused" : "a wrong piece was not sent back");
+    s.fail(d.meantRight ? "the right " + what + " was refused"
+                        : "a wrong " + what + " was not sent back");
     return false;
 }
 

@@ -35,9 +35,10 @@ struct Drop
     }
 };
 
-// Reports a judged drop as the player meant it, or fails the run where the game did otherwise.
-// True for a wrong piece the game rightly sent back.
-bool reportDrop(Screen& s, const Drop& d);
+// Reports a drop as the child saw the game answer it: a taken piece that was meant right is a
+// right answer, a refused one meant wrong is a wrong answer; anything else fails the run, naming
+// the kind of `piece`. True for a wrong answer.
+bool reportDrop(Screen& s, const Drop& d, std::string_view piece);
 
 // The pieces a child would drag for an answer: the one whose child `field` shows the number
 // `value`, how many show it, and another piece to try first.

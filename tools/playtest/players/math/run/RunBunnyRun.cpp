@@ -49,9 +49,8 @@ class RunBunnyRunPlayer : public Player
     // A right tile vanishes into the blank; any other comes back to where it was picked up.
     void judge(Screen& s)
     {
-        Drop d = *pending_;
+        if (reportDrop(s, *pending_, "tile")) erred_ = true;
         pending_.reset();
-        if (reportDrop(s, d)) erred_ = true;
     }
 
     // The equation's boards in their order on screen, left to right.

@@ -37,7 +37,7 @@ class MonstersAndTrucksPlayer : public Player
         Drop d = *pending_;
         pending_.reset();
         still_.restart();
-        if (reportDrop(s, d)) erred_ = true;
+        if (reportDrop(s, d, "monster")) erred_ = true;
     }
 
     void answering(Screen& s)

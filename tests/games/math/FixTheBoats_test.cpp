@@ -1,0 +1,391 @@
+// The fix-the-boats game: its rounds over many seeds keep their ranges and rules, exactly one sail
+// takes each piece and the extra piece fits none; the header's colour; a game played through with
+// touches; and games left mid-drag, mid-fade or with the music playing leave nothing running.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "games/math/boats/FixTheBoats.h"
+#include "tests/games/math/family_checks.h"
+#include "tests/games/math/game_run.h"
+
+namespace rz::games::math {
+namespace {
+
+constexpr std::string_view game = "FixTheBoats_add_20NX";
+
+// The sails a piece of this number and shape fits: the missing sails with that number on that
+// side.
+int sailsTaking(const BoatsRound& p, int number, SailSide shape)
+{
+    int n = 0;
+    for (int k = 0; k < 3; ++k) n += p.missing(k) == number && p.sides[size_t(k)] == shape;
+    return n;
+}
+
+TEST(FixTheBoats, RoundsKeepTheirRulesAndEachPieceFitsExactlyOneSail)
+{
+    std::set<int> targets, extras;
+    int twinNumbers = 0;
+    for (uint64_t seed = 1; seed <= seeds; ++seed) {
+        Random r(seed);
+        int previous = 0;
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + " round " + std::to_string(round));
+            BoatsRound p = drawBoatsRound(r, previous);
+            const int n = p.target;
+            EXPECT_TRUE(within(n, 9, 20));
+            EXPECT_NE(n, previous);
+            previous = n;
+            targets.insert(n);
+            for (size_t k = 0; k < 3; ++k) {
+                EXPECT_TRUE(within(p.left[k], 1, n - 1));
+                EXPECT_EQ(p.left[k] + p.right[k], n);
+                bool left = p.sides[k] == SailSide::Left;
+                EXPECT_EQ(p.missing(int(k)), left ? p.left[k] : p.right[k]);
+                EXPECT_EQ(p.shown(int(k)), left ? p.right[k] : p.left[k]);
+            }
+            EXPECT_EQ(std::set<int>(p.left.begin(), p.left.end()).size(), 3u);
+            EXPECT_EQ(std::set<int>(p.right.begin(), p.right.end()).size(), 3u);
+            // Each missing number sits on a piece of its sail's shape, and fits that sail alone.
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_EQ(sailsTaking(p, p.numbers[size_t(k)], p.sides[size_t(k)]), 1);
+            }
+            // The extra piece fits no sail, whatever its shape.
+            const int extra = p.numbers[3];
+            EXPECT_TRUE(within(extra, 8, 19));
+            EXPECT_EQ(
+                sailsTaking(p, extra, SailSide::Left) + sailsTaking(p, extra, SailSide::Right), 0);
+            extras.insert(extra);
+            std::set<int> missing{p.numbers[0], p.numbers[1], p.numbers[2]};
+            twinNumbers += missing.size() < 3;
+        }
+    }
+    EXPECT_EQ(targets.size(), 12u);
+    EXPECT_EQ(*extras.begin(), 8);
+    EXPECT_EQ(*extras.rbegin(), 19);
+    // The same number on two pieces of different shapes does come up.
+    EXPECT_GT(twinNumbers, 0);
+}
+
+TEST(FixTheBoats, SmallLeftNumbersComeUpMoreOften)
+{
+    std::map<int, int> lefts;
+    for (uint64_t seed = 1; seed <= 2000; ++seed) {
+        Random r(seed);
+        BoatsRound p = drawBoatsRound(r, 0);
+        if (p.target == 20) ++lefts[p.left[0]];
+    }
+    EXPECT_GT(lefts[1] + lefts[2] + lefts[3], 2 * (lefts[17] + lefts[18] + lefts[19]));
+}
+
+TEST(FixTheBoats, TheHeaderColoursTheNumber)
+{
+    EXPECT_EQ(boatsHeader(14), "Add to make 14 ");
+    EXPECT_EQ(boatsHeader(14).substr(headerColourFrom, headerColourTo - headerColourFrom), " 14");
+    EXPECT_EQ(boatsHeader(9).substr(headerColourFrom, headerColourTo - headerColourFrom), " 9 ");
+}
+
+TEST(FixTheBoats, TheHomeButtonStandsInTheCorner)
+{
+    const HomePlace places[] = {HomePlace::Corner};
+    checkHomePlaces(fixTheBoatsVariants(), places);
+}
+
+// The files the game plays, empty but there, so that each sound plays for its length.
+class SoundFiles
+{
+  public:
+    SoundFiles()
+    {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("boats-sounds-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        const auto folder = dir_ / "storage" / std::string(downloadSounds);
+        const auto app = dir_ / "app";
+        const auto voices = app / std::string(sounds::sharedVoices);
+        std::vector<std::filesystem::path> files{folder / "Bg18.mp3",
+                                                 folder / "add to make_______Tovian.mp3",
+                                                 voices / "Try again_Tovian.mp3"};
+        for (int n = 1; n <= 20; ++n) files.push_back(voices / numberVoiceName(n));
+        for (const std::string& p : arithmeticPraise) files.push_back(voices / (p + ".mp3"));
+        for (std::string_view e : {sounds::pick, sounds::star, sounds::cheer})
+            files.push_back(app / std::string(e));
+        for (std::string_view w : {"whistle/Whistle2.mp3", "whistle/Whistle17.mp3"})
+            files.push_back(app / "CommonSounds" / std::string(w));
+        for (const auto& f : files) {
+            std::filesystem::create_directories(f.parent_path());
+            std::ofstream(f).put('\0');
+        }
+    }
+    ~SoundFiles() { std::filesystem::remove_all(dir_); }
+    SoundFiles(const SoundFiles&) = delete;
+    SoundFiles& operator=(const SoundFiles&) = delete;
+    std::filesystem::path app() const { return dir_ / "app"; }
+    std::filesystem::path storage() const { return dir_ / "storage"; }
+
+  private:
+    std::filesystem::path dir_;
+};
+
+size_t timesAsked(GameRun& g, std::string_view name)
+{
+    size_t n = 0;
+    for (const auto& r : g.engine().soundLog())
+        n += std::filesystem::path(r.file).filename() == name;
+    return n;
+}
+
+bool playing(GameRun& g, std::string_view name)
+{
+    for (const auto& f : g.engine().playingSounds())
+        if (std::filesystem::path(f).filename() == name) return true;
+    return false;
+}
+
+// --- A game on the screen ---
+
+struct Scene
+{
+    std::vector<Clip> boats, pieces;
+    Clip head;
+};
+
+Scene sceneOf(GameRun& g)
+{
+    Scene s;
+    Clip bg = g.root().child("bg");
+    for (const Clip& c : bg.children()) {
+        if (c.name().find("boat") != std::string::npos) s.boats.push_back(c);
+    }
+    for (const Clip& c : bg.child("panel").children()) {
+        if (c.name().find("opt") != std::string::npos) s.pieces.push_back(c);
+    }
+    s.head = bg.child("head");
+    return s;
+}
+
+// The missing sail of a boat, and the piece that fits it, read off the screen.
+std::pair<Clip, Clip> gapAndPiece(const Scene& s, size_t boat)
+{
+    Clip body = s.boats[boat].child("boat_ins");
+    Clip lft = body.child("lft"), rght = body.child("rght");
+    bool leftGone = lft.currentFrame() == 2;
+    Clip gone = leftGone ? lft : rght, whole = leftGone ? rght : lft;
+    std::string head = s.head.child("txt").text();
+    int n = std::stoi(head.substr(std::string("Add to make ").size()));
+    int needed = n - std::stoi(whole.child("txt").text());
+    for (const Clip& p : s.pieces) {
+        if (p.visible() && p.child("txt").text() == std::to_string(needed) &&
+            p.currentFrame() == (leftGone ? 1 : 2))
+            return {gone, p};
+    }
+    return {gone, Clip()};
+}
+
+Point centre(GameRun& g, const Clip& c)
+{
+    return c.bounds(g.engine().stage()).centre();
+}
+
+void dragTo(GameRun& g, const Clip& piece, Point to, bool release = true)
+{
+    g.engine().pointerDown(centre(g, piece));
+    g.run(50);
+    g.engine().pointerMove(to);
+    g.run(50);
+    if (release) {
+        g.engine().pointerUp(to);
+        g.run(50);
+    }
+}
+
+// The pieces take presses once the number to make has been said.
+bool armed(const Scene& s)
+{
+    return s.pieces[0].prop("armed") == "1";
+}
+
+TEST(FixTheBoats, AGamePlayedThroughEndsOnceAfterThreeRounds)
+{
+    SoundFiles files;
+    for (bool silent : {false, true}) {
+        SCOPED_TRACE(silent ? "silent" : "with sound");
+        GameRun g(game, {.width = 1792,
+                         .silent = silent,
+                         .appDir = files.app(),
+                         .storageDir = files.storage()});
+        Scene s = sceneOf(g);
+        ASSERT_EQ(s.boats.size(), 3u);
+        ASSERT_EQ(s.pieces.size(), 4u);
+        for (int round = 0; round < 3; ++round) {
+            ASSERT_TRUE(g.runUntil([&] { return armed(s); }, 20000)) << "round " << round;
+            g.run(2500);  // the boats and the tray are at rest
+            for (size_t b = 0; b < 3; ++b) {
+                auto [sail, piece] = gapAndPiece(s, b);
+                ASSERT_TRUE(piece) << "no piece fits boat " << b;
+                // The same number on the other shape, or the extra, is sent back.
+                for (const Clip& other : s.pieces) {
+                    if (other == piece || !other.visible()) continue;
+                    Point home = other.position();
+                    dragTo(g, other, centre(g, sail));
+                    EXPECT_EQ(other.position(), home);
+                    EXPECT_TRUE(other.visible());
+                    EXPECT_EQ(sail.currentFrame(), 2);
+                    break;
+                }
+                double rest = piece.scaleX();
+                dragTo(g, piece, centre(g, sail));
+                EXPECT_FALSE(piece.visible());
+                EXPECT_EQ(piece.scaleX(), rest);
+                EXPECT_EQ(sail.currentFrame(), 1);
+                EXPECT_TRUE(sail.child("txt").visible());
+            }
+            EXPECT_FALSE(armed(s));
+        }
+        ASSERT_TRUE(g.runUntil([&] { return g.ends() > 0; }, 20000));
+        EXPECT_EQ(g.ends(), 1);
+        EXPECT_FALSE(g.home().visible());
+    }
+}
+
+// Leaving while the header still fades in and the music plays, or with a piece held, leaves
+// nothing running: the music does not start again, the fade stops where it is, and a release
+// afterwards moves nothing.
+TEST(FixTheBoats, LeavingMidFadeOrMidDragLeavesNothingRunning)
+{
+    SoundFiles files;
+    for (bool held : {false, true}) {
+        SCOPED_TRACE(held ? "piece held" : "header fading");
+        GameRun g(game, {.appDir = files.app(), .storageDir = files.storage()});
+        Scene s = sceneOf(g);
+        if (held) {
+            ASSERT_TRUE(g.runUntil([&] { return armed(s); }, 20000));
+            dragTo(g, s.pieces[1], {500, 300}, false);
+            ASSERT_TRUE(s.pieces[1].dragging());
+        } else {
+            g.run(300);
+            ASSERT_GT(s.head.alpha(), 0);
+            ASSERT_LT(s.head.alpha(), 1);
+        }
+        ASSERT_TRUE(playing(g, "Bg18.mp3"));
+        double alpha = s.head.alpha();
+        Point at = s.pieces[1].position();
+        g.leave();
+        EXPECT_TRUE(g.quiet());
+        size_t asked = g.soundsAsked();
+        g.engine().pointerMove({20, 20});
+        g.engine().pointerUp({20, 20});
+        g.run(15000);
+        EXPECT_EQ(g.soundsAsked(), asked);
+        EXPECT_TRUE(g.engine().playingSounds().empty());
+        EXPECT_EQ(s.head.alpha(), alpha);
+        EXPECT_EQ(s.pieces[1].position(), at);
+        EXPECT_FALSE(s.pieces[1].dragging());
+        EXPECT_EQ(g.ends(), 0);
+    }
+}
+
+// The shell may leave before the movie has come: the timers the constructor made stop, and
+// nothing else is there to release.
+TEST(FixTheBoats, LeavingBeforeTheMovieHasComeIsSafe)
+{
+    EngineConfig c;
+    Engine e(c);
+    Engine::Live before = e.live();
+    auto g = Registry::instance().findAnywhere(game)->make(e);
+    g->removeAllStuff();
+    EXPECT_EQ(e.live(), before);
+    g->removeAllStuff();
+}
+
+// "Try again" is never said over itself, and a right drop cuts it short; left alone, the
+// instruction and the number come again 10 s after the number was said, and not once the round
+// is won.
+TEST(FixTheBoats, TheVoicesTakeTheirTurns)
+{
+    SoundFiles files;
+    GameRun g(game, {.appDir = files.app(), .storageDir = files.storage()});
+    Scene s = sceneOf(g);
+    ASSERT_TRUE(g.runUntil([&] { return armed(s); }, 20000));
+    const std::string instruction = "add to make_______Tovian.mp3";
+    ASSERT_EQ(timesAsked(g, instruction), 1u);
+    g.run(9800);
+    EXPECT_EQ(timesAsked(g, instruction), 1u);
+    g.run(400);
+    EXPECT_EQ(timesAsked(g, instruction), 2u);
+    ASSERT_TRUE(g.runUntil([&] { return !playing(g, instruction); }));
+
+    auto [sail, piece] = gapAndPiece(s, 0);
+    ASSERT_TRUE(piece);
+    const Clip* wrong = nullptr;
+    for (const Clip& p : s.pieces) {
+        if (!(p == piece)) wrong = &p;
+    }
+    const std::string tryAgain = "Try again_Tovian.mp3";
+    dragTo(g, *wrong, centre(g, sail));
+    dragTo(g, *wrong, centre(g, sail));
+    EXPECT_EQ(timesAsked(g, tryAgain), 1u);
+    EXPECT_TRUE(playing(g, tryAgain));
+    dragTo(g, piece, centre(g, sail));
+    EXPECT_FALSE(playing(g, tryAgain));
+    // Once "Try again" has been cut short, the next wrong drop says it again.
+    dragTo(g, *wrong, centre(g, gapAndPiece(s, 1).first));
+    EXPECT_EQ(timesAsked(g, tryAgain), 2u);
+
+    for (size_t b = 1; b < 3; ++b) {
+        auto [gap, fits] = gapAndPiece(s, b);
+        dragTo(g, fits, centre(g, gap));
+    }
+    ASSERT_FALSE(armed(s));
+    size_t said = timesAsked(g, instruction);
+    g.run(3400);
+    EXPECT_EQ(timesAsked(g, instruction), said);
+    g.run(200);  // the next round begins with it, 3.5 s after the win
+    EXPECT_EQ(timesAsked(g, instruction), said + 1);
+}
+
+// The boats stand further apart than a held piece is wide, so that no drop touches two boats;
+// held pieces are as large as the sails; everything stays inside the scene's height.
+TEST(FixTheBoats, TheArtFitsThePlay)
+{
+    for (double width : {1024.0, 1792.0}) {
+        SCOPED_TRACE(width);
+        GameRun g(game, {.width = width});
+        Scene s = sceneOf(g);
+        // Nothing in the scene reaches past its backdrop, which is sized to 1.01 H.
+        Clip stage = g.engine().stage(), bg = g.root().child("bg");
+        EXPECT_NEAR(bg.scaleY(), 1.01, 0.001);
+        EXPECT_GE(bg.bounds(stage).w, width);
+        ASSERT_TRUE(g.runUntil([&] { return armed(s); }, 20000));
+        g.run(2500);  // the boats are at rest
+        Clip sail = s.boats[0].child("boat_ins").child("lft");
+        double pieceWide = sail.bounds(stage).w;
+        for (size_t b = 0; b + 1 < 3; ++b) {
+            Rect a = s.boats[b].child("boat_ins").child("rght").bounds(stage);
+            Rect c = s.boats[b + 1].child("boat_ins").child("lft").bounds(stage);
+            EXPECT_GT(c.x - a.right(), pieceWide);
+        }
+        // Inside the central 4:3.
+        const double left = (width - 1024) / 2;
+        for (const Clip& b : s.boats) {
+            Rect r = b.bounds(stage);
+            EXPECT_GE(r.x, left);
+            EXPECT_LE(r.right(), left + 1024);
+        }
+        Clip piece = s.pieces[2];
+        g.engine().pointerDown(centre(g, piece));
+        g.run(50);
+        // The sail rocks with its boat, which widens its box a little.
+        EXPECT_NEAR(piece.bounds(stage).w, pieceWide, 0.06 * pieceWide);
+        g.engine().pointerUp(centre(g, piece));
+        g.run(50);
+    }
+}
+
+}  // namespace
+}  // namespace rz::games::math
