@@ -32,16 +32,11 @@ using games::math::CookieLabel;
 using games::math::MatchTheCookiesVariant;
 
 // What the declaration gives: the kitchen and the friend in its corner.
-struct Look
-{
-    std::string backdrop, monsterShape, monsterColour;
-};
+using Look = BackdropAndMonster;
 
 Look lookOf(const MatchTheCookiesVariant&, const content::Activity& a)
 {
-    return {wordArg(a, "backdrop", kit::backdropNames()),
-            wordArg(a, "monster", kit::monsterShapes()),
-            wordArg(a, "colour", kit::monsterColours())};
+    return backdropAndMonster(a);
 }
 
 // A cookie is 200 across about its middle.

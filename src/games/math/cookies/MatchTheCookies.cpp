@@ -356,10 +356,8 @@ void MatchTheCookies::matched(size_t a, size_t b)
         matched_[i] = true;
         enter(i, CookieState::Burst);
     }
-    // The number follows the burst; a burst that cannot be played leaves it unsaid.
-    if (Channel burst = playEffect(burstSound)) {
-        burst.onComplete(owner, [this, result] { playSound(numberVoice(result)); });
-    }
+    // The number follows the burst sound; one that cannot be played has ended at once.
+    playEffect(burstSound).onComplete(owner, [this, result] { playSound(numberVoice(result)); });
     for (size_t i : {a, b})
         cookies_[i].child("burst").onceAtEnd(owner, [this](const Clip&) { burstEnded(); });
     held_ = -1;
