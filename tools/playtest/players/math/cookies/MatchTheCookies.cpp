@@ -180,7 +180,8 @@ class MatchTheCookiesPlayer : public Player
     std::optional<Pending> pending_;
     Clip second_;
     std::set<std::string> erred_;
-    int wait_ = 0;
+    // A child first hears what to do and looks at the hand.
+    int wait_ = 60;
 };
 
 const bool registered =
