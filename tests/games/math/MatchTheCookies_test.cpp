@@ -236,7 +236,8 @@ TEST(MatchTheCookies, AWrongPairComesBackAndARightOneBursts)
         ASSERT_TRUE(
             g.runUntil([&] { return r1.currentFrame() == 1 && r2.currentFrame() == 1; }, 3000));
         EXPECT_EQ(labelOf(r2).child("txt").text(), before);
-        auto [e, r] = aPair(g);
+        auto [expression, number] = aPair(g);
+        Clip e = expression, r = number;
         ASSERT_TRUE(e && r);
         int value = valueShown(r, true);
         mark = g.soundsAsked();
@@ -292,7 +293,7 @@ TEST(MatchTheCookies, TheArtTheCookiesNeed)
                 Rect b = c.bounds(stage);
                 EXPECT_NEAR(b.h, 0.24 * H, 0.01 * H);
                 EXPECT_LT(b.w, 0.2 * W);
-                for (Clip t : labelOf(c).children()) {
+                for (const Clip& t : labelOf(c).children()) {
                     if (!t.isText()) continue;
                     double shown = t.textFormat().size.value_or(0) * t.textScale() *
                                    t.bounds(stage).h / t.localBounds().h;

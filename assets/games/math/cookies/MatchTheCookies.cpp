@@ -52,8 +52,7 @@ enum class Kind
     Expression,
 };
 
-// The label plate of each kind.
-constexpr Rect resultPlate{-62, -62, 124, 124};
+// The iced plate that carries a sum.
 constexpr Rect expressionPlate{-82, -48, 164, 96};
 
 // The cookie itself: a golden one with chocolate chips round a cream middle for a number, or a
