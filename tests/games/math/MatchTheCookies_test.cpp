@@ -215,27 +215,40 @@ bool heard(GameRun& g, std::string_view file, size_t from = 0)
                        [&](const SoundRecord& s) { return s.file.ends_with(file); });
 }
 
-// A wrong pair says "Try again", wobbles and comes back idle with the same labels; a right one
-// bursts, says its number once the burst sound has ended (here at once, as no sound can be
-// played), and its cookies go.
+// The texts of a cookie's label in the state it stands in.
+std::string labelText(const Clip& cookie)
+{
+    static const char* const paths[] = {"idle.numTxt", "tap.tap1.numTxt", "wrong.wrong1.numTxt"};
+    std::string out;
+    for (const Clip& t : cookie.at(paths[cookie.currentFrame() - 1]).children()) {
+        if (t.isText()) out += t.text() + "|";
+    }
+    return out;
+}
+
+// A wrong pair says "Try again", wobbles with its labels and comes back idle with them; a pair
+// tapped during the wobble is judged as it ends; a right pair bursts, says its number once the
+// burst sound has ended (here at once, as no sound can be played), and its cookies go.
 TEST(MatchTheCookies, AWrongPairComesBackAndARightOneBursts)
 {
     for (std::string_view cls : {"MatchTheCookies_sub_20NX", "MatchTheCookies_add_2d_by2dNX"}) {
         SCOPED_TRACE(cls);
         GameRun g(cls);
         g.run(200);
-        Clip r1 = g.root().child("obj1"), r2 = g.root().child("obj2");
-        std::string before = labelOf(r2).child("txt").text();
+        Clip sum = g.root().child("cpy1"), wrong;
+        for (int j = 1; j <= cookiePairs && !wrong; ++j) {
+            Clip r = g.root().child(nameOf(j, true));
+            if (valueShown(r, true) != valueShown(sum, false)) wrong = r;
+        }
+        std::string before = labelText(sum);
         size_t mark = g.soundsAsked();
-        g.tap(r1);
-        g.tap(r2);
+        g.tap(sum);
+        g.tap(wrong);
         g.run(100);
-        EXPECT_EQ(r1.currentFrame(), 3);
-        EXPECT_EQ(r2.currentFrame(), 3);
+        EXPECT_EQ(sum.currentFrame(), 3);
+        EXPECT_EQ(wrong.currentFrame(), 3);
+        EXPECT_EQ(labelText(sum), before);
         EXPECT_TRUE(heard(g, "Try again_Tovian.mp3", mark));
-        ASSERT_TRUE(
-            g.runUntil([&] { return r1.currentFrame() == 1 && r2.currentFrame() == 1; }, 3000));
-        EXPECT_EQ(labelOf(r2).child("txt").text(), before);
         auto [expression, number] = aPair(g);
         Clip e = expression, r = number;
         ASSERT_TRUE(e && r);
@@ -244,11 +257,17 @@ TEST(MatchTheCookies, AWrongPairComesBackAndARightOneBursts)
         g.tap(r);
         g.tap(e);
         g.run(100);
+        EXPECT_EQ(e.currentFrame(), 2);
+        EXPECT_EQ(r.currentFrame(), 2);
+        ASSERT_TRUE(
+            g.runUntil([&] { return sum.currentFrame() == 1 && wrong.currentFrame() == 1; }, 3000));
+        EXPECT_EQ(labelText(sum), before);
+        g.run(100);
         EXPECT_EQ(e.currentFrame(), 4);
         EXPECT_EQ(r.currentFrame(), 4);
         EXPECT_TRUE(heard(g, "BubbleBurst1.mp3", mark));
         ASSERT_TRUE(g.runUntil([&] { return !e.visible() && !r.visible(); }, 3000));
-        g.run(1000);  // the burst sound has ended
+        g.run(1000);
         EXPECT_TRUE(heard(g, "zz_Games/" + numberVoiceName(value), mark));
     }
 }
