@@ -55,9 +55,17 @@ enum class Kind
 // The iced plate that carries a sum.
 constexpr Rect expressionPlate{-82, -48, 164, 96};
 
+// The plate that carries a sum: pink icing.
+std::string icedPlate()
+{
+    return rect(expressionPlate, 34, fill(icing),
+                " stroke=\"" + hex(icingEdge) + "\" stroke-width=\"5\"");
+}
+
 // The cookie itself: a golden one with chocolate chips round a cream middle for a number, or a
-// chocolate one with sprinkles round a pink iced plate for a sum.
-std::string cookieBody(Kind k)
+// chocolate one with sprinkles round a pink iced plate for a sum. Bare, as it bursts, a golden one
+// has chips in its middle too and a chocolate one no plate.
+std::string cookieBody(Kind k, bool bare = false)
 {
     const bool result = k == Kind::Result;
     std::string art =
@@ -80,19 +88,21 @@ std::string cookieBody(Kind k)
                                     num(p.y)));
         }
     }
-    if (result) {
+    if (bare && result) {
+        for (Point p : {Point{-30, -20}, Point{25, -32}, Point{-8, 24}, Point{36, 20}})
+            art += ellipse(p, 10, 8, fill(chip));
+    } else if (result) {
         art += circle({0, 0}, 62, fill(cream),
                       " stroke=\"" + hex(doughEdge) + "\" stroke-width=\"4\"");
-    } else {
-        art += rect(expressionPlate, 34, fill(icing),
-                    " stroke=\"" + hex(icingEdge) + "\" stroke-width=\"5\"");
+    } else if (!bare) {
+        art += icedPlate();
     }
     return art;
 }
 
-SymbolId cookiePicture(MovieBuilder& mb, Kind k)
+SymbolId cookiePicture(MovieBuilder& mb, Kind k, bool bare = false)
 {
-    return picture(mb, {-radius, -radius, 2 * radius, 2 * radius}, cookieBody(k));
+    return picture(mb, {-radius, -radius, 2 * radius, 2 * radius}, cookieBody(k, bare));
 }
 
 // The sign drawn between the two numbers of a two-digit sum, named for what it shows.
@@ -106,10 +116,11 @@ SymbolId drawnSign(MovieBuilder& mb, games::Op op)
 }
 
 // The clip "numTxt" with the label fields the game writes: `txt`, or `txt1` and `txt2` with the
-// sign between them.
-SymbolId numTxt(MovieBuilder& mb, Kind k, const MatchTheCookiesVariant& row)
+// sign between them; on its own plate where the cookie under it has none.
+SymbolId numTxt(MovieBuilder& mb, Kind k, const MatchTheCookiesVariant& row, bool plate = false)
 {
     ClipBuilder c = mb.clip();
+    if (plate) c.place(picture(mb, lippedBounds(expressionPlate), icedPlate()));
     if (k == Kind::Result) {
         c.place(kit::label(mb, "", 72, pal::ink, movie::Align::Centre, {-60, -46, 120, 92}, cream),
                 "txt");
@@ -172,7 +183,7 @@ constexpr int burstFrames = 18;
 SymbolId burstState(MovieBuilder& mb, Kind k, bool withLabel, const MatchTheCookiesVariant& row)
 {
     ClipBuilder c = mb.clip({}, burstFrames);
-    c.place(cookiePicture(mb, k), {}, At(0, 0))
+    c.place(cookiePicture(mb, k, true), {}, At(0, 0))
         .key(4, At(0, 0).scale(1.12), Ease::QuadOut)
         .key(9, At(0, 0).scale(1.3).fade(0), Ease::QuadOut);
     const Color crumbColour = k == Kind::Result ? dough : cocoa;
@@ -191,12 +202,7 @@ SymbolId burstState(MovieBuilder& mb, Kind k, bool withLabel, const MatchTheCook
             .key(10, At(p.x, p.y).scale(1), Ease::QuadOut)
             .key(burstFrames, At(p.x * 1.2, p.y * 1.2).scale(0.8).fade(0));
     if (withLabel) {
-        ClipBuilder plate = mb.clip();
-        plate.place(picture(mb, lippedBounds(expressionPlate),
-                            rect(expressionPlate, 34, fill(icing),
-                                 " stroke=\"" + hex(icingEdge) + "\" stroke-width=\"5\"")));
-        plate.place(numTxt(mb, Kind::Expression, row), "numTxt");
-        c.place(plate, {}, At(0, 0))
+        c.place(numTxt(mb, Kind::Expression, row, true), "numTxt", At(0, 0))
             .key(10, At(0, -20).scale(1.15), Ease::QuadOut)
             .key(burstFrames, At(0, -40).scale(1.2).fade(0));
     }
