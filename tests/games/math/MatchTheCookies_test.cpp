@@ -265,6 +265,14 @@ TEST(MatchTheCookies, AWrongPairComesBackAndARightOneBursts)
         g.run(100);
         EXPECT_EQ(e.currentFrame(), 4);
         EXPECT_EQ(r.currentFrame(), 4);
+        // A one-text sum goes on showing itself as it bursts; a two-digit one shows nothing.
+        Clip burstLabel = e.child("burst").find("numTxt");
+        EXPECT_EQ(bool(burstLabel), cls == "MatchTheCookies_sub_20NX");
+        if (burstLabel) {
+            Equation shown;
+            ASSERT_TRUE(readExpression(burstLabel.child("txt").text(), &shown));
+            EXPECT_EQ(shown.value(), value);
+        }
         EXPECT_TRUE(heard(g, "BubbleBurst1.mp3", mark));
         ASSERT_TRUE(g.runUntil([&] { return !e.visible() && !r.visible(); }, 3000));
         g.run(1000);
