@@ -64,6 +64,13 @@ struct BackdropAndColour
 };
 BackdropAndColour backdropAndColour(const content::Activity& a, std::string_view colourKey);
 
+// The look of a game whose declaration names its backdrop and its monster's shape and colour.
+struct BackdropAndMonster
+{
+    std::string backdrop, monsterShape, monsterColour;
+};
+BackdropAndMonster backdropAndMonster(const content::Activity& a);
+
 // One content class for each row of a game's table, named as the row. `look` reads the row's look
 // from the declaring activity and throws on a missing or bad attribute, so the catalogue's check
 // reports it before any movie is made; the movie is made from the row and that look; every row

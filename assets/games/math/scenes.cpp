@@ -84,4 +84,11 @@ BackdropAndColour backdropAndColour(const content::Activity& a, std::string_view
     return {wordArg(a, "backdrop", kit::backdropNames()), colourArg(a, colourKey)};
 }
 
+BackdropAndMonster backdropAndMonster(const content::Activity& a)
+{
+    return {wordArg(a, "backdrop", kit::backdropNames()),
+            wordArg(a, "monster", kit::monsterShapes()),
+            wordArg(a, "colour", kit::monsterColours())};
+}
+
 }  // namespace rz::art

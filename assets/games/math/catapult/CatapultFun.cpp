@@ -31,16 +31,11 @@ using build::SymbolId;
 using games::math::CatapultFunVariant;
 
 // What the declaration gives: the backdrop and the monster.
-struct Look
-{
-    std::string backdrop, monsterShape, monsterColour;
-};
+using Look = BackdropAndMonster;
 
 Look lookOf(const CatapultFunVariant&, const content::Activity& a)
 {
-    return {wordArg(a, "backdrop", kit::backdropNames()),
-            wordArg(a, "monster", kit::monsterShapes()),
-            wordArg(a, "colour", kit::monsterColours())};
+    return backdropAndMonster(a);
 }
 
 // The fruit kinds, one per frame, in the same order everywhere.
