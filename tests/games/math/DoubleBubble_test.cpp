@@ -310,6 +310,29 @@ TEST(DoubleBubble, MissedDropsGoBackToTheirSlots)
     EXPECT_EQ(b.empty.currentLabel(), "empty");
 }
 
+// The instruction comes at the start and again after every 10 s without a press or a release.
+TEST(DoubleBubble, TheInstructionRepeatsTenSecondsAfterTheLastTouch)
+{
+    GameRun g("DoubleBubble_sub_20NX");
+    auto told = [&] { return heard(g, "Complete the equation"); };
+    EXPECT_EQ(told(), 1U);
+    g.run(9900);
+    EXPECT_EQ(told(), 1U);
+    g.run(200);
+    EXPECT_EQ(told(), 2U);
+    g.run(4000);
+    Clip piece = trayBubbles(g)[0];
+    Point at = middle(g, piece);
+    g.engine().pointerDown(at);
+    g.run(3000);  // held: the press started the wait over
+    EXPECT_EQ(told(), 2U);
+    g.engine().pointerUp(at);  // and so does the release
+    g.run(9900);
+    EXPECT_EQ(told(), 2U);
+    g.run(200);
+    EXPECT_EQ(told(), 3U);
+}
+
 // Leaving with a bubble on the finger: nothing follows it after, its lift judges nothing, and no
 // round or end follows.
 TEST(DoubleBubble, LeavingWithABubbleHeldLetsGoOfIt)

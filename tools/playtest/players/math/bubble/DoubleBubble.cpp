@@ -55,6 +55,7 @@ class DoubleBubblePlayer : public Player
         } else if (!d.meantRight) {
             s.wrong();
             erred_ = true;
+            wait_ = 36;  // hears "Try again" out before the next try
         } else if (++refused_ > 3) {
             s.fail("the right number was refused");
         }
