@@ -178,7 +178,6 @@ void DoubleBubble::startGame()
     // The options of the first round come alive when the instruction has been heard once; one
     // that cannot be played has ended at once.
     firstInstruction_ = sayInOrder({soundFolderFile(instruction)}, [this] { armOptions(true); });
-    tapHand_.gotoAndStop(11);
     round();
 }
 
@@ -216,8 +215,10 @@ void DoubleBubble::layout()
         c.hide();
     }
     // The friend stands in the front corner of the middle 4:3, beside the tray.
-    if (_mainMc.find("buddy")) buddy_ = standBuddy(0.24);
-    options_ = box_.childrenNamedLike("option");
+    if (_mainMc.find("buddy")) standBuddy(0.24);
+    // Slot k is "optionk", whatever order a drag leaves the tray's children in.
+    options_.clear();
+    for (int k = 1; k <= 4; ++k) options_.push_back(box_.child("option" + std::to_string(k)));
 }
 
 void DoubleBubble::restartTimer()
@@ -226,9 +227,11 @@ void DoubleBubble::restartTimer()
     tmrActivity_.start();
 }
 
+// Every bubble of the tray whose name says it is an option.
 void DoubleBubble::armOptions(bool on)
 {
-    for (const Clip& o : options_) {
+    if (!box_) return;  // torn down before the movie came
+    for (const Clip& o : box_.childrenNamedLike("option")) {
         if (on) {
             dragging_.arm(o);
         } else {
@@ -255,7 +258,7 @@ void DoubleBubble::round()
     placing(question_, W / 2, H / 3);
     bool later = activityCount_ > 0;
     if (v_.presentation == Presentation::Merge && later) armOptions(true);
-    for (size_t k = 0; k < options_.size() && k < 4; ++k)
+    for (size_t k = 0; k < options_.size(); ++k)
         options_[k].child("txt").setText(std::to_string(problem_.options[k]));
     handTarget_ = inRoot(bubble(problem_.blank));
     if (v_.presentation == Presentation::Merge) startHint();

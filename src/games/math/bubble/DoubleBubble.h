@@ -105,8 +105,8 @@ class DoubleBubble : public ArithmeticGame
     BubbleMemory memory_;
     BubbleProblem problem_;
     Clip bg_, box_, question_, qOne_, qSecond_, plus_, equal_, answer_, animateAnswer_, tapHand_,
-        victory_, confity_, buddy_;
-    std::vector<Clip> options_;
+        victory_, confity_;
+    std::vector<Clip> options_;  // slots 1 to 4
     Dragging dragging_;
     HintHand hint_;
     Point handTarget_;
