@@ -181,6 +181,52 @@ TEST(DoubleBubble, TheHomeButtonStandsWhereTheRowSays)
     checkHomePlaces(doubleBubbleVariants(), places);
 }
 
+// The art the game relies on: the equation and the tray whole within the 4:3 middle, clear of
+// the friend; two digits fitting every bubble; the merge, the hand and the burst long enough;
+// the burst growing from a seed of its set-up size.
+TEST(DoubleBubble, TheArtMeetsThePlay)
+{
+    for (const DoubleBubbleVariant& v : doubleBubbleVariants()) {
+        for (double width : {1024.0, 1792.0}) {
+            SCOPED_TRACE(std::string(v.name) + " at " + std::to_string(int(width)));
+            const double W = width, H = Engine::H, middle = H * 4 / 3;
+            GameRun g(v.name, {.width = width});
+            g.run(2500);  // the equation has come in
+            Clip stage = g.engine().stage(), root = g.root();
+            Clip question = root.child("Question"), box = root.child("Box");
+            for (const Clip& c : {question, box}) {
+                Rect r = c.bounds(stage);
+                EXPECT_GE(r.x, (W - middle) / 2) << c.name();
+                EXPECT_LE(r.right(), (W + middle) / 2) << c.name();
+                EXPECT_LE(r.bottom(), H) << c.name();
+            }
+            EXPECT_FALSE(box.bounds(stage).intersects(root.child("buddy").bounds(stage)));
+            EXPECT_LT(question.bounds(stage).bottom(), box.bounds(stage).y);
+            std::vector<Clip> numbers{question.at("Answer.txt"),
+                                      question.at("AnimateAnswer.Q1.txt")};
+            for (auto& o : box.childrenNamedLike("option")) numbers.push_back(o.child("txt"));
+            Clip one = question.child("QOne");
+            one.gotoAndStop(2);
+            numbers.push_back(one.child("txt"));
+            for (auto& n : numbers) {
+                n.setText("88");
+                EXPECT_LE(n.textWidth(), n.width()) << n.path();
+            }
+            Clip merge = question.child("AnimateAnswer"), hand = root.child("TapHand");
+            Clip burst = root.child("victoryAnimation");
+            EXPECT_GE(merge.totalFrames(), 40);
+            EXPECT_GE(hand.totalFrames(), 11);
+            EXPECT_GE(burst.totalFrames(), 27);
+            EXPECT_FALSE(hand.mouseEnabled());
+            burst.gotoAndStop(1);
+            double seed = burst.height();
+            EXPECT_NEAR(seed, v.victoryHeight * H, 0.005 * H);
+            burst.gotoAndStop(20);
+            EXPECT_GT(burst.height(), 3 * seed);
+        }
+    }
+}
+
 // --- A game played through its display ---
 
 struct Board

@@ -41,7 +41,7 @@ Look lookOf(const DoubleBubbleVariant&, const content::Activity& a)
 // signs and the result bubble, `step` apart.
 constexpr double radius = 90, step = 155, numberSize = 84;
 // The tray: its face, and its four bubbles `slotStep` apart.
-constexpr double trayW = 820, trayH = 200, optionRadius = 82, slotStep = 200, optionSize = 72;
+constexpr double trayW = 780, trayH = 200, optionRadius = 82, slotStep = 188, optionSize = 72;
 constexpr int mergeFrames = 56;
 
 // A soap bubble `r` across its middle: a pale tinted face, a rim and two glints.

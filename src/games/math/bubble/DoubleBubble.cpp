@@ -215,7 +215,7 @@ void DoubleBubble::layout()
         c.hide();
     }
     // The friend stands in the front corner of the middle 4:3, beside the tray.
-    if (_mainMc.find("buddy")) standBuddy(0.24);
+    if (_mainMc.find("buddy")) standBuddy(0.22);
     // Slot k is "optionk", whatever order a drag leaves the tray's children in.
     options_.clear();
     for (int k = 1; k <= 4; ++k) options_.push_back(box_.child("option" + std::to_string(k)));
