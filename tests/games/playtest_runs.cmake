@@ -3,7 +3,10 @@
 # or an odd attribute in a declaration cannot make or lose a run.
 #
 #     cmake -D CONTENT=rozuv-content -D PLAYTEST=rozuv-playtest -D SOURCE_DIR=... -D APP_DIR=...
-#           -D SITE_DIR=... -D WORKING_DIR=... -D OUT=runs.cmake -P playtest_runs.cmake
+#           -D SITE_DIR=... -D WORKING_DIR=... -D OUT=runs.cmake [-D SAMPLE=ON] -P playtest_runs.cmake
+#
+# With SAMPLE on (the sanitizer build, whose runs are many times slower) each arithmetic game is
+# played on one of the three screen shapes, in turn from game to game, and left at one moment.
 
 execute_process(COMMAND ${CONTENT} --source ${SOURCE_DIR} --list
   OUTPUT_VARIABLE listed RESULT_VARIABLE failed)
@@ -79,13 +82,24 @@ endforeach()
 
 # The arithmetic games on the three screen shapes: plainly, with a wrong answer first in each
 # problem, after random taps and with no sound at all; and left at moments along the way.
+set(sizes 1024x768 1366x768 1792x768)
+set(frames 30 150 400)
+set(turn 0)
 foreach(id IN LISTS mathIds)
-  foreach(size 1024x768 1366x768 1792x768)
+  set(idSizes ${sizes})
+  set(idFrames ${frames})
+  if(SAMPLE)
+    math(EXPR pick "${turn} % 3")
+    list(GET sizes ${pick} idSizes)
+    list(GET frames ${pick} idFrames)
+    math(EXPR turn "${turn} + 1")
+  endif()
+  foreach(size IN LISTS idSizes)
     run(playtest.${id}.${size} COMMAND ${playtest} solve ${id} --size ${size})
     run(playtest.${id}.${size}.mistakes COMMAND ${playtest} solve ${id} --size ${size} --mistakes)
     run(playtest.${id}.${size}.monkey COMMAND ${playtest} solve ${id} --size ${size} --monkey 400)
     run(playtest.${id}.${size}.silent COMMAND ${playtest} solve ${id} --size ${size} --silent)
-    foreach(frame 30 150 400)
+    foreach(frame IN LISTS idFrames)
       run(playtest.${id}.${size}.leave${frame}
           COMMAND ${playtest} leave ${id} --size ${size} --frame ${frame})
     endforeach()

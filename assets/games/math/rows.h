@@ -64,7 +64,8 @@ struct BackdropAndColour
 };
 BackdropAndColour backdropAndColour(const content::Activity& a, std::string_view colourKey);
 
-// The look of a game whose declaration names its backdrop and its monster's shape and colour.
+// The look of a game whose friend is a kit monster: the backdrop, and the monster's shape and
+// colour under "monster" and "colour".
 struct BackdropAndMonster
 {
     std::string backdrop, monsterShape, monsterColour;

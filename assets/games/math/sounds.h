@@ -38,6 +38,16 @@ inline content::SoundNeed sharedEffect(std::string_view appPath, std::string_vie
 // The instruction of the equation games and their music.
 inline constexpr std::string_view completeTheEquation = "Complete the equation_Tovian.mp3";
 
+// The music and the instruction of the drag-to-target games.
+inline content::SoundNeed dragToTargetMusic()
+{
+    return music("Bg18.mp3", "Far Away Places");
+}
+inline content::SoundNeed sortThemCorrectly()
+{
+    return voice("sort them correctly_Tovian.mp3", "Sort them correctly");
+}
+
 // The music, the effects and the instruction of the two cannon games.
 inline std::vector<content::SoundNeed> cannonGameSounds()
 {

@@ -142,20 +142,10 @@ void K_VerticalJumping::startActivity1()
     }
     writeSign();
     if (scene_._currLevel < jumping::maxQuestions) {
-        auto bricks = scene_.bricksOf(scene_.openRow());
-        for (size_t i = 0; i < bricks.size(); ++i) {
-            const Clip& b = bricks[i];
-            b.play();
-            b.on(
-                Pointer::Tap, owner,
-                [this](const PointerEvent& e) { handleClick(e.current, e.stage); }, "brick");
-            const std::string& text = i < q_.optionsArr.size() ? q_.optionsArr[i] : std::string();
-            b.at("txt.txt1").setText(text);
-            if (sameValue(text, q_.rightAns)) {
-                currRightAns = b;
-                placeHand(b);
-            }
-        }
+        currRightAns = scene_.armOpenRow(q_.optionsArr, q_.rightAns, [this](const PointerEvent& e) {
+            handleClick(e.current, e.stage);
+        });
+        if (currRightAns) placeHand(currRightAns);
     }
     tmr = engine().delay(owner, 10000, [this] {
         tapHand.raise();

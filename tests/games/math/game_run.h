@@ -41,6 +41,9 @@ class GameRun
     {
         double width = 1024;
         bool silent = false;  // no sound can be played
+        // Where the app's and the storage's sounds are looked for; a sound found there lasts
+        // 900 ms, one missing has ended at once.
+        std::filesystem::path appDir = "/app", storageDir = "/storage";
     };
 
     explicit GameRun(std::string_view className, Options o) : engine_(config(o))
@@ -121,8 +124,8 @@ class GameRun
     {
         EngineConfig c;
         c.screenWidth = o.width;
-        c.appDir = "/app";
-        c.storageDir = "/storage";
+        c.appDir = o.appDir;
+        c.storageDir = o.storageDir;
         bool silent = o.silent;
         c.soundLength = [silent](const std::filesystem::path&) { return silent ? -1.0 : 900.0; };
         return c;

@@ -90,12 +90,14 @@ SymbolId catapult(MovieBuilder& mb)
     ClipBuilder c = mb.clip({}, catapultFrames);
     c.place(picture(mb, {-260, -190, 520, 380}, ""));
     std::string base =
-        rect({-200, 100, 400, 44}, 12, fill(pal::woodLip)) +
-        rect({-196, 96, 392, 38}, 12, fill(pal::wood)) +
+        rect({-125, 100, 360, 44}, 12, fill(pal::woodLip)) +
+        rect({-121, 96, 352, 38}, 12, fill(pal::wood)) +
         path("M30 100L70 50L110 100Z", fill(pal::woodLip)) +
-        circle({-140, 150}, 34, fill(pal::ink)) + circle({-140, 150}, 14, fill(pal::stone)) +
-        circle({140, 150}, 34, fill(pal::ink)) + circle({140, 150}, 14, fill(pal::stone));
-    c.place(picture(mb, {-240, 40, 480, 150}, base));
+        circle({-85, 150}, 34, fill(pal::ink)) + circle({-85, 150}, 14, fill(pal::stone)) +
+        circle({195, 150}, 34, fill(pal::ink)) + circle({195, 150}, 14, fill(pal::stone));
+    // The base lies under the pivot and right of the resting bucket, so that the catapult stands
+    // whole at a tenth of the screen's width.
+    c.place(picture(mb, {-130, 40, 370, 150}, base));
     // The arm drawn pointing left from the pivot, the bucket at its end.
     std::string arm = rect({-armLength, -10, armLength + 16, 20}, 10, fill(pal::woodLight)) +
                       path("M-230 -16Q-210 34 -170 -16Z", fill(pal::woodLip)) +

@@ -226,22 +226,16 @@ void Gen_VerticalJumping::startActivity1()
     player.gotoAndStop(1);
     writeSign();
     if (scene_._currLevel < jumping::maxQuestions) {
-        auto bricks = scene_.bricksOf(scene_.openRow());
-        for (size_t i = 0; i < bricks.size(); ++i) {
-            const Clip& b = bricks[i];
-            b.play();
-            b.on(
-                Pointer::Tap, owner,
-                [this](const PointerEvent& e) { handleClick(e.current, e.stage); }, "brick");
-            const std::string& text = i < q_.optionsArr.size() ? q_.optionsArr[i] : std::string();
-            b.at("txt.txt1").setText(text);
-            if (activity_->bricks == Bricks::Frames) b.child("txt").gotoAndStop(text);
-            if (sameValue(text, q_.rightAns)) {
-                currRightAns = b;
-                Point at = mainAct.globalToLocal(b.localToGlobal({0, 0}));
-                placing(tapHand, at.x, at.y + tapHand.height() / 2);
-                tapHand.hide();
-            }
+        currRightAns = scene_.armOpenRow(
+            q_.optionsArr, q_.rightAns,
+            [this](const PointerEvent& e) { handleClick(e.current, e.stage); },
+            [this](const Clip& b, const std::string& text) {
+                if (activity_->bricks == Bricks::Frames) b.child("txt").gotoAndStop(text);
+            });
+        if (currRightAns) {
+            Point at = mainAct.globalToLocal(currRightAns.localToGlobal({0, 0}));
+            placing(tapHand, at.x, at.y + tapHand.height() / 2);
+            tapHand.hide();
         }
     }
     if (scene_._currLevel == 0) tmr = engine().delay(owner, handDelay, [this] { showHand(); });

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "games/Gen/jumping/VerticalJumpingRounds.h"
+#include "games/base/helpers.h"
 
 namespace rz::games::jumping {
 
@@ -54,6 +55,24 @@ void VerticalJumpingScene::layRows(double y)
 std::array<Clip, 3> VerticalJumpingScene::bricksOf(const Clip& row) const
 {
     return {row.child("o1"), row.child("o2"), row.child("o3")};
+}
+
+Clip VerticalJumpingScene::armOpenRow(
+    const std::vector<std::string>& options, std::string_view right, PointerHandler tapped,
+    const std::function<void(const Clip&, const std::string&)>& dress)
+{
+    Clip rightBrick;
+    auto bricks = bricksOf(openRow());
+    for (size_t i = 0; i < bricks.size(); ++i) {
+        const Clip& b = bricks[i];
+        b.play();
+        b.on(Pointer::Tap, owner_, tapped, "brick");
+        const std::string text = i < options.size() ? options[i] : std::string();
+        b.at("txt.txt1").setText(text);
+        if (dress) dress(b, text);
+        if (sameValue(text, right)) rightBrick = b;
+    }
+    return rightBrick;
 }
 
 void VerticalJumpingScene::disarm(const Clip& row) const

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,11 @@ class VerticalJumpingScene
     std::array<Clip, 3> bricksOf(const Clip& row) const;
     Clip& openRow() { return _levelsArr[size_t(objectNo - 1)]; }
     void disarm(const Clip& row) const;
+    // The open row's bricks play and take taps, each showing its option (none past the last);
+    // `dress` sees each brick with its text. Returns the brick whose option is `right`.
+    Clip armOpenRow(const std::vector<std::string>& options, std::string_view right,
+                    PointerHandler tapped,
+                    const std::function<void(const Clip&, const std::string&)>& dress = {});
 
     // The character jumps over a second onto the brick, its origin onto the brick's; `landed`
     // follows.

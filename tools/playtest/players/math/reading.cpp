@@ -67,6 +67,24 @@ AnswerTaps::Tapped AnswerTaps::tap(Screen& s, const std::vector<Clip>& options, 
     return Tapped::Right;
 }
 
+bool reportDrop(Screen& s, const Drop& d)
+{
+    if (d.taken()) {
+        if (d.meantRight) {
+            s.right();
+        } else {
+            s.fail("a wrong piece was taken");
+        }
+        return false;
+    }
+    if (!d.meantRight && d.back()) {
+        s.wrong();
+        return true;
+    }
+    s.fail(d.meantRight ? "the right piece was refused" : "a wrong piece was not sent back");
+    return false;
+}
+
 Pick pickCarrying(const std::vector<Clip>& pieces, std::string_view field, int value)
 {
     Pick p;

@@ -35,6 +35,10 @@ struct Drop
     }
 };
 
+// Reports a judged drop as the player meant it, or fails the run where the game did otherwise.
+// True for a wrong piece the game rightly sent back.
+bool reportDrop(Screen& s, const Drop& d);
+
 // The pieces a child would drag for an answer: the one whose child `field` shows the number
 // `value`, how many show it, and another piece to try first.
 struct Pick

@@ -51,21 +51,7 @@ class RunBunnyRunPlayer : public Player
     {
         Drop d = *pending_;
         pending_.reset();
-        bool back = d.back();
-        if (d.taken()) {
-            if (d.meantRight) {
-                s.right();
-            } else {
-                s.fail("a wrong number filled the blank");
-            }
-        } else if (!d.meantRight && back) {
-            s.wrong();
-            erred_ = true;
-        } else if (d.meantRight) {
-            s.fail("the right number was refused");
-        } else {
-            s.fail("a wrong number was not sent back");
-        }
+        if (reportDrop(s, d)) erred_ = true;
     }
 
     // The equation's boards in their order on screen, left to right.
