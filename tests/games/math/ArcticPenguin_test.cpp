@@ -1,11 +1,12 @@
 // The penguin games: each row's draws over many seeds keep their ranges and rules and offer
-// exactly one bubble for each digit of the result; the home button's place; each row's pace; the
-// four places of the bubbles survive a bubble held through the solve; and games left mid-drag or
-// mid-flight leave nothing running.
+// exactly one bubble for each digit of the result; the home button's place; each row's pace;
+// answers given while the panel slides in; the four places of the bubbles survive a bubble held
+// through the solve; and games left mid-drag or mid-flight leave nothing running.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "games/math/penguin/ArcticPenguin.h"
@@ -357,6 +358,50 @@ TEST(ArcticPenguin, EachRowKeepsItsPace)
         } else {
             EXPECT_GE(last, frames - 1);
         }
+    }
+}
+
+// The bubbles take drops while the panel still slides in. A ones digit placed then sends the
+// first problem's hint from the tens answer to the tens blank; a problem solved then has no hint
+// at all, neither now nor in the problems after it.
+TEST(ArcticPenguin, AnswersWhileThePanelSlidesIn)
+{
+    for (bool solve : {false, true}) {
+        SCOPED_TRACE(solve ? "solved" : "ones placed");
+        GameRun g("ArcticPenguin_add_20NX");
+        Clip p = play(g), panel = p.child("panel"), arrow = p.child("tapArrow"),
+             onesBlank = p.child("o1buBoB3"), tensBlank = p.child("o1buBoB2");
+        ASSERT_TRUE(g.runUntil([&] { return panel.visible(); }));
+        g.run(100);
+        const auto [ones, tens] = answerOf(g);
+        drop(g, bubbleShowing(g, ones), onesBlank);
+        ASSERT_EQ(onesBlank.child("txt").text(), ones);
+        if (solve) {
+            drop(g, bubbleShowing(g, tens), tensBlank);
+            ASSERT_EQ(p.child("p1").currentLabel(), "cheer");
+        }
+        ASSERT_TRUE(g.engine().isTweening(panel)) << "the drops came after the slide";
+        ASSERT_TRUE(g.runUntil([&] { return !g.engine().isTweening(panel); }));
+        if (!solve) {
+            Point at = tensBlank.position();
+            EXPECT_TRUE(g.runUntil(
+                [&] {
+                    return arrow.visible() && std::hypot(arrow.x() - at.x, arrow.y() - at.y) < 4;
+                },
+                2500));
+            continue;
+        }
+        // Through the celebration and the whole of the next problem's blowing, until its panel
+        // has come to rest.
+        bool shown = arrow.visible(), hidden = false;
+        EXPECT_TRUE(g.runUntil(
+            [&] {
+                shown |= arrow.visible();
+                hidden |= !panel.visible();
+                return hidden && panel.visible() && !g.engine().isTweening(panel);
+            },
+            20000));
+        EXPECT_FALSE(shown);
     }
 }
 
