@@ -1,11 +1,12 @@
 // The penguin games: each row's draws over many seeds keep their ranges and rules and offer
-// exactly one bubble for each digit of the result; the home button's place; the four places of
-// the bubbles survive a bubble held through the solve; and games left mid-drag or mid-flight leave
-// nothing running.
+// exactly one bubble for each digit of the result; the home button's place; each row's pace;
+// answers given while the panel slides in; the four places of the bubbles survive a bubble held
+// through the solve; and games left mid-drag or mid-flight leave nothing running.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "games/math/penguin/ArcticPenguin.h"
@@ -233,6 +234,32 @@ void drop(GameRun& g, const Clip& b, const Clip& onto)
     g.run(100);
 }
 
+// The digits of the result, worked out from the column sum as it stands on the board.
+struct Answer
+{
+    std::string ones, tens;
+};
+
+Answer answerOf(GameRun& g)
+{
+    Clip p = play(g);
+    auto digit = [&](std::string_view name) {
+        return std::stoi(p.child(name).child("txt").text());
+    };
+    const int r1 = digit("o1buBoU1"), r2 = digit("o1buBoU2"), r4 = digit("o1buBoD2");
+    const bool plus = p.child("sign").currentLabel() == "plus";
+    return {std::to_string(plus ? r2 + r4 : r2 - r4), std::to_string(r1)};
+}
+
+// Whether a file whose name holds `part` was asked for since the log held `since` records.
+bool askedSince(GameRun& g, size_t since, std::string_view part)
+{
+    const auto& log = g.engine().soundLog();
+    return std::any_of(log.begin() + long(since), log.end(), [&](const SoundRecord& r) {
+        return r.file.find(part) != std::string::npos;
+    });
+}
+
 // A wrong digit on the ones blank is refused with the penguin's droop and comes back; any digit
 // on the tens blank before the ones digit comes back without a sound; the right digits solve it.
 // A bubble then held through the solve is back on its place before the next shuffle, so the
@@ -246,12 +273,7 @@ TEST(ArcticPenguin, DropsAndABubbleHeldThroughTheSolve)
         const auto before = places(g);
         ASSERT_EQ(before.size(), 4U);
         Clip p = play(g);
-        const int r1 = std::stoi(p.child("o1buBoU1").child("txt").text()),
-                  r2 = std::stoi(p.child("o1buBoU2").child("txt").text()),
-                  r4 = std::stoi(p.child("o1buBoD2").child("txt").text());
-        const bool plus = p.child("sign").currentLabel() == "plus";
-        const std::string ones = std::to_string(plus ? r2 + r4 : r2 - r4),
-                          tens = std::to_string(r1);
+        const auto [ones, tens] = answerOf(g);
         Clip onesBlank = p.child("o1buBoB3"), tensBlank = p.child("o1buBoB2");
 
         Clip tensBubble = bubbleShowing(g, tens);
@@ -288,6 +310,101 @@ TEST(ArcticPenguin, DropsAndABubbleHeldThroughTheSolve)
     }
 }
 
+// What the within-20 and the two-digit games do differently, row by row: how long the panel
+// slides in, whether the open ones blank shows itself or a marker stands for it, whether a drop
+// the blank takes pops (a wrong one too, before "Try again"), and whether the next problem starts
+// halfway through the small celebration or at its end.
+TEST(ArcticPenguin, EachRowKeepsItsPace)
+{
+    for (const ArcticPenguinVariant& v : arcticPenguinVariants()) {
+        SCOPED_TRACE(std::string(v.name));
+        GameRun g(v.name);
+        Clip p = play(g), panel = p.child("panel"), onesBlank = p.child("o1buBoB3"),
+             tensBlank = p.child("o1buBoB2");
+        ASSERT_TRUE(g.runUntil([&] { return panel.visible(); }));
+        const Millis shown = g.engine().now();
+        ASSERT_TRUE(g.runUntil([&] { return !g.engine().isTweening(panel); }));
+        EXPECT_NEAR(double(g.engine().now() - shown), 1000 * v.pace.slideSeconds, 100);
+        EXPECT_EQ(onesBlank.visible(), !v.pace.markers);
+        EXPECT_FALSE(tensBlank.visible());
+        if (v.pace.markers) {
+            EXPECT_TRUE(p.child("ch1").visible());
+        }
+
+        const auto [ones, tens] = answerOf(g);
+        size_t asked = g.soundsAsked();
+        drop(g, bubbleShowing(g, tens), onesBlank);
+        EXPECT_EQ(askedSince(g, asked, "BubblePop3.mp3"), v.pace.dropPop);
+        EXPECT_TRUE(askedSince(g, asked, "Try again_Tovian.mp3"));
+        g.run(1500);
+        asked = g.soundsAsked();
+        drop(g, bubbleShowing(g, ones), onesBlank);
+        EXPECT_EQ(tensBlank.visible(), !v.pace.markers);
+        drop(g, bubbleShowing(g, tens), tensBlank);
+        EXPECT_EQ(askedSince(g, asked, "BubblePop3.mp3"), v.pace.dropPop);
+        EXPECT_TRUE(tensBlank.visible());
+
+        Clip victory = g.root().child("victoryAnimation");
+        ASSERT_TRUE(victory.visible());
+        int last = 0;
+        ASSERT_TRUE(g.runUntil([&] {
+            if (victory.visible()) last = std::max(last, victory.currentFrame());
+            return !victory.visible();
+        }));
+        const int frames = victory.totalFrames();
+        if (v.pace.nextAtMiddle) {
+            EXPECT_LE(last, frames / 2 + 1);
+            EXPECT_GE(last, frames / 2 - 1);
+        } else {
+            EXPECT_GE(last, frames - 1);
+        }
+    }
+}
+
+// The bubbles take drops while the panel still slides in. A ones digit placed then sends the
+// first problem's hint from the tens answer to the tens blank; a problem solved then has no hint
+// at all, neither now nor in the problems after it.
+TEST(ArcticPenguin, AnswersWhileThePanelSlidesIn)
+{
+    for (bool solve : {false, true}) {
+        SCOPED_TRACE(solve ? "solved" : "ones placed");
+        GameRun g("ArcticPenguin_add_20NX");
+        Clip p = play(g), panel = p.child("panel"), arrow = p.child("tapArrow"),
+             onesBlank = p.child("o1buBoB3"), tensBlank = p.child("o1buBoB2");
+        ASSERT_TRUE(g.runUntil([&] { return panel.visible(); }));
+        g.run(100);
+        const auto [ones, tens] = answerOf(g);
+        drop(g, bubbleShowing(g, ones), onesBlank);
+        ASSERT_EQ(onesBlank.child("txt").text(), ones);
+        if (solve) {
+            drop(g, bubbleShowing(g, tens), tensBlank);
+            ASSERT_EQ(p.child("p1").currentLabel(), "cheer");
+        }
+        ASSERT_TRUE(g.engine().isTweening(panel)) << "the drops came after the slide";
+        ASSERT_TRUE(g.runUntil([&] { return !g.engine().isTweening(panel); }));
+        if (!solve) {
+            Point at = tensBlank.position();
+            EXPECT_TRUE(g.runUntil(
+                [&] {
+                    return arrow.visible() && std::hypot(arrow.x() - at.x, arrow.y() - at.y) < 4;
+                },
+                2500));
+            continue;
+        }
+        // Through the celebration and the whole of the next problem's blowing, until its panel
+        // has come to rest.
+        bool shown = arrow.visible(), hidden = false;
+        EXPECT_TRUE(g.runUntil(
+            [&] {
+                shown |= arrow.visible();
+                hidden |= !panel.visible();
+                return hidden && panel.visible() && !g.engine().isTweening(panel);
+            },
+            20000));
+        EXPECT_FALSE(shown);
+    }
+}
+
 size_t instructionsAsked(GameRun& g)
 {
     const auto& log = g.engine().soundLog();
@@ -309,11 +426,9 @@ TEST(ArcticPenguin, TheInstructionComesBackSevenSecondsAfterTheLastTouch)
     EXPECT_EQ(instructionsAsked(g), asked);
     g.run(400);
     EXPECT_EQ(instructionsAsked(g), asked + 1);
-    const int r1 = std::stoi(p.child("o1buBoU1").child("txt").text()),
-              r2 = std::stoi(p.child("o1buBoU2").child("txt").text()),
-              r4 = std::stoi(p.child("o1buBoD2").child("txt").text());
-    drop(g, bubbleShowing(g, std::to_string(r2 + r4)), p.child("o1buBoB3"));
-    drop(g, bubbleShowing(g, std::to_string(r1)), p.child("o1buBoB2"));
+    const Answer a = answerOf(g);
+    drop(g, bubbleShowing(g, a.ones), p.child("o1buBoB3"));
+    drop(g, bubbleShowing(g, a.tens), p.child("o1buBoB2"));
     ASSERT_EQ(p.child("p1").currentLabel(), "cheer");
     asked = instructionsAsked(g);
     g.run(8000);

@@ -242,10 +242,11 @@ SymbolId floe(MovieBuilder& mb)
 
 // --- The column sum ---
 
-// The ice board behind the sum, with the rule under the lower number.
+// The ice board behind the sum, with the rule under the lower number; the answer row's tray sits
+// inside it with room to spare below and to the right.
 SymbolId board(MovieBuilder& mb)
 {
-    const Rect face{-80, -336, 420, 420};
+    const Rect face{-80, -336, 428, 440};
     std::string art = lipped(face, 36, iceFace, iceLip);
     art += rect({-50, ruleY - 6, 370, 12}, 6, fill(pal::ink));
     return picture(mb, lippedBounds(face), art);

@@ -369,7 +369,6 @@ void ArcticPenguin::panelArrived()
 void ArcticPenguin::startHint()
 {
     Clip play = _mainMc.child("mainMc");
-    hintShown_ = true;
     hint_.start(engine(), owner, tapArrow_,
                 {.from = [this, play] { return centreIn(jp_[threeTime ? 1 : 0], play); },
                  .to = [this] { return (threeTime ? tensBlank_ : onesBlank_).position(); },

@@ -121,7 +121,6 @@ class ArcticPenguin : public ArithmeticGame
     Dragging dragging_;
     Clip dropped_;
     HintHand hint_;
-    bool hintShown_ = false;
     Timer mytimer, mytimer1;
     int enterId_ = -1;
     std::filesystem::path praise_, instruction_;
