@@ -174,7 +174,7 @@ SymbolId finalCelebration(MovieBuilder& mb, Size size, std::string_view prize, P
             .key(96, At(at.x, at.y - 10).scale(1.05), Ease::SineInOut)
             .key(frames, At(at.x, at.y - 10).scale(1.05));
     }
-    if (company) c.place(*company, {}, {}, 16, frames);
+    if (company) c.place(*company, "company", {}, 16, frames);
     c.stopAt(frames).refuseInput();
     return c;
 }

@@ -141,8 +141,8 @@ SymbolId star(MovieBuilder& mb, double size = 90);
 SymbolId roundCelebration(MovieBuilder& mb, double size = 500);
 // Confetti rain and stars over `size`, longer. Frame 1 as above. A `prize` (a kit picture,
 // `prizeSize` across) pops up at `at` and stands to the end, so that the game ends on it. A
-// `company` (drawn about the celebration's middle) joins it once the prize stands, so that friends
-// whose play has taken them off the screen come back to cheer.
+// `company` (drawn about the celebration's middle, named "company") joins it once the prize
+// stands, so that friends whose play has taken them off the screen come back to cheer.
 SymbolId finalCelebration(MovieBuilder& mb, Size size = {1024, 768}, std::string_view prize = {},
                           Point at = {}, double prizeSize = 300,
                           std::optional<SymbolId> company = {});
