@@ -126,7 +126,7 @@ SymbolId roundCelebration(MovieBuilder& mb, double size)
 }
 
 SymbolId finalCelebration(MovieBuilder& mb, Size size, std::string_view prize, Point at,
-                          double prizeSize)
+                          double prizeSize, std::optional<SymbolId> company)
 {
     const int frames = 108;
     const double hw = size.w / 2, hh = size.h / 2, margin = 34;
@@ -174,6 +174,7 @@ SymbolId finalCelebration(MovieBuilder& mb, Size size, std::string_view prize, P
             .key(96, At(at.x, at.y - 10).scale(1.05), Ease::SineInOut)
             .key(frames, At(at.x, at.y - 10).scale(1.05));
     }
+    if (company) c.place(*company, "company", {}, 16, frames);
     c.stopAt(frames).refuseInput();
     return c;
 }

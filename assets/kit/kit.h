@@ -140,9 +140,12 @@ SymbolId star(MovieBuilder& mb, double size = 90);
 // shows nothing; small bursts grow from a seed. Lets touches through; stops on its last frame.
 SymbolId roundCelebration(MovieBuilder& mb, double size = 500);
 // Confetti rain and stars over `size`, longer. Frame 1 as above. A `prize` (a kit picture,
-// `prizeSize` across) pops up at `at` and stands to the end, so that the game ends on it.
+// `prizeSize` across) pops up at `at` and stands to the end, so that the game ends on it. A
+// `company` (drawn about the celebration's middle, named "company") joins it once the prize
+// stands, so that friends whose play has taken them off the screen come back to cheer.
 SymbolId finalCelebration(MovieBuilder& mb, Size size = {1024, 768}, std::string_view prize = {},
-                          Point at = {}, double prizeSize = 300);
+                          Point at = {}, double prizeSize = 300,
+                          std::optional<SymbolId> company = {});
 
 // Measuring
 

@@ -493,12 +493,13 @@ track bow: violin volume=110 reverb=70
           synth({"synth", "0.4", "square", "370", "square", "466", "gain", "-10", "lowpass", "2200",
                  "fade", "q", "0.01", "0.4", "0.06"},
                 0.3)}},
-        // A big diesel engine rumbling up and driving off.
+        // A big diesel engine rumbling up and driving off, long enough to carry a truck across
+        // the street; a game stops it when its trucks have arrived or gone.
         {"TruckConstruction1",
-         {synth({"synth", "2.4", "sawtooth", "95/135", "sawtooth", "142/200", "gain", "-12",
-                 "tremolo", "18", "50", "lowpass", "2400", "fade", "q", "0.2", "2.4", "0.6"}),
-          synth({"synth", "2.4", "pinknoise", "gain", "-16", "bandpass", "900", "700", "fade", "q",
-                 "0.3", "2.4", "0.6"})}},
+         {synth({"synth", "6.4", "sawtooth", "95/135", "sawtooth", "142/200", "gain", "-12",
+                 "tremolo", "18", "50", "lowpass", "2400", "fade", "q", "0.2", "6.4", "0.8"}),
+          synth({"synth", "6.4", "pinknoise", "gain", "-16", "bandpass", "900", "700", "fade", "q",
+                 "0.3", "6.4", "0.8"})}},
         {"ShipHorn1",
          {synth({"synth", "1.6", "sawtooth", "147", "sawtooth", "220", "gain", "-10", "highpass",
                  "180", "lowpass", "2200", "fade", "q", "0.15", "1.6", "0.4"})}},

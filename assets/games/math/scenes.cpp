@@ -28,9 +28,10 @@ SymbolId smallCelebration(MovieBuilder& mb)
     return c;
 }
 
-SymbolId celebrationWith(MovieBuilder& mb, std::string_view prize, PrizePlace place)
+SymbolId celebrationWith(MovieBuilder& mb, std::string_view prize, PrizePlace place,
+                         std::optional<SymbolId> company)
 {
-    return kit::finalCelebration(mb, kit::backdropSize, prize, place.at, place.size);
+    return kit::finalCelebration(mb, kit::backdropSize, prize, place.at, place.size, company);
 }
 
 SymbolId backdropFrame(MovieBuilder& mb)

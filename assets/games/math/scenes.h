@@ -3,6 +3,7 @@
 // Pieces that the arithmetic games' movies share: the small celebration after a problem, the
 // final one with a prize, full-height layers for the ground and the bushes in front.
 
+#include <optional>
 #include <string_view>
 
 #include "movie/builder.h"
@@ -19,10 +20,10 @@ struct PrizePlace
     double size = 300;
 };
 // Confetti rain over a backdrop's width with `prize` (a kit picture) popping up, in the middle
-// unless a scene that stays in sight needs it elsewhere; all on the clip's own timeline, so that
-// playing it from frame 1 plays all of it again.
+// unless a scene that stays in sight needs it elsewhere, and a `company` of friends joining it;
+// all on the clip's own timeline, so that playing it from frame 1 plays all of it again.
 build::SymbolId celebrationWith(build::MovieBuilder& mb, std::string_view prize,
-                                PrizePlace place = {});
+                                PrizePlace place = {}, std::optional<build::SymbolId> company = {});
 // A picture with nothing in it, as large as a backdrop, so that a layer sized by height keeps its
 // art where it is drawn.
 build::SymbolId backdropFrame(build::MovieBuilder& mb);

@@ -334,7 +334,8 @@ TEST(MonstersAndTrucks, TheRoundsRunOnTheirTimers)
 }
 
 // In the subtraction games a held monster rises above everything and stays there after a wrong
-// drop, the trucks leave at an even speed, and the confetti fills 1.5 H.
+// drop, the trucks leave at an even speed, and the confetti fills 1.5 H, with the monsters back on
+// the 4:3 screen to cheer at the end.
 TEST(MonstersAndTrucks, TheSubtractionGamesDiffer)
 {
     GameRun g("MonstersAndTrucks_sub_20NX");
@@ -358,6 +359,14 @@ TEST(MonstersAndTrucks, TheSubtractionGamesDiffer)
     Clip finale = root.child("confettiFinal");
     ASSERT_TRUE(g.runUntil([&] { return finale.visible(); }, 20000));
     EXPECT_NEAR(finale.height(), 1.5 * Engine::H, 0.01 * Engine::H);
+    ASSERT_TRUE(g.runUntil([&] { return finale.currentFrame() > 16; }, 2000));
+    Clip company = finale.find("company");
+    ASSERT_TRUE(company);
+    Rect seen = company.bounds(stageOf(g));
+    EXPECT_GE(seen.x, 0);
+    EXPECT_LE(seen.right(), g.engine().width());
+    EXPECT_GE(seen.y, 0);
+    EXPECT_LE(seen.bottom(), Engine::H);
 }
 
 // Left before the music has loaded, the addition games start no music; left with a monster held,

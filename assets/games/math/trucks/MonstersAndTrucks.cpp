@@ -260,6 +260,20 @@ SymbolId victory(MovieBuilder& mb)
     return c;
 }
 
+// The final celebration: the trucks have taken the monsters away, so the three come back to cheer
+// under the trophy. It stays in sight when the subtraction games size it to 1.5 H at 4:3.
+SymbolId finale(MovieBuilder& mb)
+{
+    ClipBuilder company = mb.clip();
+    constexpr double feet = 232, scale = 0.5;
+    for (int k = 0; k < 3; ++k) {
+        const MonsterLook& l = monsterLooks[size_t(k)];
+        company.place(kit::monsterAct(mb, l.shape, l.colour, "cheer"), {},
+                      At(170.0 * (k - 1), feet).scale(scale));
+    }
+    return celebrationWith(mb, "trophy", {.at = {0, -70}, .size = 250}, company);
+}
+
 void trucksMovie(MovieBuilder& mb, const MonstersAndTrucksVariant&, const Look& look)
 {
     ClipBuilder root = mb.clip("root");
@@ -269,7 +283,7 @@ void trucksMovie(MovieBuilder& mb, const MonstersAndTrucksVariant&, const Look& 
     for (int k = 1; k <= 3; ++k) root.place(m, fmt::format("monster{}", k));
     root.place(kit::hintHand(mb), "Taphand").refuseInput();
     root.place(victory(mb), "victoryAnimation").refuseInput();
-    root.place(celebrationWith(mb, "trophy"), "confettiFinal").refuseInput();
+    root.place(finale(mb), "confettiFinal").refuseInput();
     mb.setRoot(root);
 }
 

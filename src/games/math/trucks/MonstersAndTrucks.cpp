@@ -486,13 +486,13 @@ void MonstersAndTrucks::monsterBye()
         engine().delay(owner, truckSoundAfter, [this] { restart(truck_, appFile(truckSound)); });
     for (size_t k = 0; k < 3; ++k) {
         TweenOptions o{.ease = v_.exitEase};
-        if (k == 2) o.onComplete = [this] { exitEnded(); };
+        if (k == 2) o.onComplete = [this] { onTweenComplete(); };
         engine().tweenTo(owner, truckArr[k], exitSeconds,
                          TweenProps::at({-truckArr[k].width() / 2, truckExitY[k] * H}), o);
     }
 }
 
-void MonstersAndTrucks::exitEnded()
+void MonstersAndTrucks::onTweenComplete()
 {
     for (size_t k = 0; k < 3; ++k) {
         Clip load = truckFrameOf(k);

@@ -93,7 +93,7 @@ class MonstersAndTrucks : public ArithmeticGame
     void board(size_t monster, size_t truck);
     void droop(const Clip& monster);
     void monsterBye();
-    void exitEnded();
+    void onTweenComplete();
     void starAnimation();
     void finalCelebration();
     Channel restart(Channel& last, const std::filesystem::path& file);
