@@ -161,8 +161,8 @@ Clip slotOf(GameRun& g, const Clip& piece)
 }
 
 // The board's art: a piece centred on any neighbouring slot misses its own, whichever picture;
-// the slots take the widest addition; the tray lies clear of the board and everything inside
-// the 4:3 middle of the screen.
+// the slots take the widest addition; the tray lies clear of the board, and the pieces and the
+// hint's hand inside the 4:3 middle of the screen.
 TEST(PicturePuzzle, TheArtKeepsPiecesToTheirSlots)
 {
     for (double width : {1024.0, 1792.0}) {
@@ -199,6 +199,18 @@ TEST(PicturePuzzle, TheArtKeepsPiecesToTheirSlots)
                 piece.moveTo(at);
                 EXPECT_FALSE(piece.bounds(stage).intersects(board)) << "fr" << k;
                 EXPECT_TRUE(inside(fourThree, piece.bounds(stage))) << "fr" << k;
+            }
+        }
+        // The hint's hand, wherever its path starts or ends and however far its tap has gone.
+        Clip hand = bg.child("tapArrow");
+        std::vector<Point> ends{bg.child("fr1").position()};
+        for (int k = 1; k <= puzzlePieces; ++k) ends.push_back(slot(k).position());
+        for (Point at : ends) {
+            hand.moveTo(at);
+            for (int frame = 1; frame <= hand.totalFrames(); ++frame) {
+                hand.gotoAndStop(frame);
+                EXPECT_TRUE(inside(fourThree, hand.bounds(stage)))
+                    << "the hand at " << at.x << "," << at.y << ", frame " << frame;
             }
         }
         Clip text = slot(1).child("t1");

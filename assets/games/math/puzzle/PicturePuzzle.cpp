@@ -220,7 +220,9 @@ void puzzleMovie(MovieBuilder& mb, const PicturePuzzleVariant&, const Look& look
         Point m = cellMiddle(k);
         bg.place(piece(mb, cut, k, scenes), fmt::format("p{}", k + 1), At(m.x, m.y));
     }
-    bg.place(kit::hintHand(mb), "tapArrow", At(-100, 0)).refuseInput();
+    // The hand points left, its palm above and to the right of the fingertip, so that it stays on
+    // the screen both over the tray and over the top row of slots.
+    bg.place(kit::hintHand(mb), "tapArrow", At(-100, 0).rotate(-70).scale(0.75)).refuseInput();
 
     ClipBuilder root = mb.clip("root");
     root.place(bg, "bg");
