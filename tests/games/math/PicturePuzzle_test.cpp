@@ -397,6 +397,20 @@ TEST(PicturePuzzle, LeavingAtTheStartOrDuringTheCelebration)
     }
 }
 
+// Leaving while the hint's hand glides: it stops where it is, as the rest of the scene does.
+TEST(PicturePuzzle, LeavingStopsTheHintWhereItIs)
+{
+    GameRun g("PicturePuzzle_add_20NX");
+    Clip hand = g.root().child("bg").child("tapArrow");
+    g.run(700);
+    ASSERT_TRUE(hand.visible());
+    g.leave();
+    Point at = hand.position();
+    g.run(3000);
+    EXPECT_EQ(hand.position(), at);
+    EXPECT_TRUE(hand.visible());
+}
+
 // Leaving before the movie has come: nothing of the game is touched or left running.
 TEST(PicturePuzzle, LeavingBeforeTheMovie)
 {
