@@ -160,9 +160,9 @@ Clip slotOf(GameRun& g, const Clip& piece)
     return g.root().child("bg").child("a" + piece.name().substr(1));
 }
 
-// The board's art: a piece centred on any neighbouring slot misses its own, whichever picture;
-// the slots take the widest addition; the tray lies clear of the board and everything inside
-// the 4:3 middle of the screen.
+// The board's art: a piece centred on any neighbouring slot misses its own by a margin, whichever
+// picture; the slots take every addition; the tray lies clear of the board, and the pieces and the
+// hint's hand inside the 4:3 middle of the screen.
 TEST(PicturePuzzle, TheArtKeepsPiecesToTheirSlots)
 {
     for (double width : {1024.0, 1792.0}) {
@@ -182,7 +182,10 @@ TEST(PicturePuzzle, TheArtKeepsPiecesToTheirSlots)
                      {std::pair{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, -1}}) {
                     int r = row + dr, c = col + dc;
                     if (r < 0 || r >= puzzleRows || c < 0 || c >= puzzleColumns) continue;
-                    piece.moveTo(slot(r * puzzleColumns + c + 1).position());
+                    // Centred on the neighbour, and pushed a little way towards its own slot.
+                    Point on = slot(r * puzzleColumns + c + 1).position(), own = slot(k).position();
+                    double towards = 6 / std::hypot(own.x - on.x, own.y - on.y);
+                    piece.moveTo(on + Point{(own.x - on.x) * towards, (own.y - on.y) * towards});
                     EXPECT_FALSE(piece.bounds(stage).intersects(slot(k).bounds(stage)))
                         << "p" << k << " on a" << r * puzzleColumns + c + 1;
                 }
@@ -201,9 +204,27 @@ TEST(PicturePuzzle, TheArtKeepsPiecesToTheirSlots)
                 EXPECT_TRUE(inside(fourThree, piece.bounds(stage))) << "fr" << k;
             }
         }
+        // The hint's hand, wherever its path starts or ends and however far its tap has gone.
+        Clip hand = bg.child("tapArrow");
+        std::vector<Point> ends{bg.child("fr1").position()};
+        for (int k = 1; k <= puzzlePieces; ++k) ends.push_back(slot(k).position());
+        for (Point at : ends) {
+            hand.moveTo(at);
+            for (int frame = 1; frame <= hand.totalFrames(); ++frame) {
+                hand.gotoAndStop(frame);
+                EXPECT_TRUE(inside(fourThree, hand.bounds(stage)))
+                    << "the hand at " << at.x << "," << at.y << ", frame " << frame;
+            }
+        }
+        // Every addition either row can show fits its slot.
         Clip text = slot(1).child("t1");
-        text.setText("49+50");
-        EXPECT_LE(text.textWidth(), text.width());
+        for (int a = 0; a <= 89; ++a) {
+            for (int b = 0; a + b <= 99; ++b) {
+                if (a + b > 20 && (a < 10 || b < 10)) continue;
+                text.setText(std::to_string(a) + "+" + std::to_string(b));
+                EXPECT_LE(text.textWidth(), text.width()) << a << "+" << b;
+            }
+        }
     }
 }
 
@@ -383,6 +404,20 @@ TEST(PicturePuzzle, LeavingAtTheStartOrDuringTheCelebration)
         EXPECT_EQ(g.soundsAsked(), asked);
         EXPECT_EQ(g.ends(), 0);
     }
+}
+
+// Leaving while the hint's hand glides: it stops where it is, as the rest of the scene does.
+TEST(PicturePuzzle, LeavingStopsTheHintWhereItIs)
+{
+    GameRun g("PicturePuzzle_add_20NX");
+    Clip hand = g.root().child("bg").child("tapArrow");
+    g.run(700);
+    ASSERT_TRUE(hand.visible());
+    g.leave();
+    Point at = hand.position();
+    g.run(3000);
+    EXPECT_EQ(hand.position(), at);
+    EXPECT_TRUE(hand.visible());
 }
 
 // Leaving before the movie has come: nothing of the game is touched or left running.

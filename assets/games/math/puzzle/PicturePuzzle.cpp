@@ -40,10 +40,12 @@ constexpr Point boardAt{-494, -300};  // the picture's top left
 constexpr double knob = 18;           // how far a knob stands out of its edge
 constexpr double trayY = 290, trayStep = 200;
 constexpr Point buddyAt{404, 184};
-// Slots are smaller than a cell by a knob on each side, so that a piece centred on a neighbouring
-// slot does not reach its own.
-constexpr double slotW = 118, slotH = 64;  // the addition's text box; its badge is lower
-static_assert(slotW < cellW - 2 * knob && slotH < cellH - 2 * knob);
+// Slots are smaller than a cell by a knob on each side and a margin, so that a piece lying on a
+// neighbouring slot reaches its own only when it is pushed a good way towards it.
+constexpr double slotW = 104, slotH = 64;  // the addition's text box; its badge is lower
+constexpr double slotText = 34, slotMargin = 8;
+constexpr double badgeW = 116;  // the paper under an addition, drawn by the board
+static_assert(slotW <= cellW - 2 * (knob + slotMargin) && slotH <= cellH - 2 * (knob + slotMargin));
 
 // The declaration gives the backdrop and the friend.
 using Look = BackdropAndMonster;
@@ -154,22 +156,20 @@ SymbolId piece(MovieBuilder& mb, const Cut& cut, int k,
     return c;
 }
 
-// A slot: its addition on a small paper badge in the middle of its cell. The text's box is
-// taller than the badge, as a line of text is, and the slot no larger than that box.
+// A slot: its addition, on the badge the board draws in the middle of its cell. The text's box is
+// taller than the badge, as a line of text is, and narrower, so that the slot is no larger than
+// the box.
 SymbolId slot(MovieBuilder& mb)
 {
-    const Rect face{-slotW / 2 + 1.5, -26, slotW - 3, 52};
     ClipBuilder c = mb.clip();
-    c.place(picture(mb, face,
-                    rect(face, 18, fill(pal::paper),
-                         fmt::format(" stroke=\"{}\" stroke-width=\"3\"", hex(pal::woodLip)))));
-    c.place(kit::label(mb, "", 36, pal::ink, movie::Align::Centre,
+    c.place(kit::label(mb, "", slotText, pal::ink, movie::Align::Centre,
                        {-slotW / 2, -slotH / 2, slotW, slotH}),
             "t1");
     return c;
 }
 
-// The board: a wooden frame round the picture's rectangle, the cut drawn faintly on its paper.
+// The board: a wooden frame round the picture's rectangle, the cut drawn faintly on its paper and
+// a badge in the middle of each cell for its addition.
 SymbolId board(MovieBuilder& mb, const Cut& cut)
 {
     const Rect face{boardAt.x - 10, boardAt.y - 10, pictureWidth + 20, pictureHeight + 20};
@@ -180,6 +180,9 @@ SymbolId board(MovieBuilder& mb, const Cut& cut)
         art += group(path(outline(cut, k / puzzleColumns, k % puzzleColumns).d,
                           stroke(pal::paperLip, 3), " stroke-dasharray=\"8 7\""),
                      fmt::format("translate({} {})", num(m.x), num(m.y)));
+        const Rect badge{m.x - badgeW / 2, m.y - 26, badgeW, 52};
+        art += rect(badge, 18, fill(pal::paper),
+                    fmt::format(" stroke=\"{}\" stroke-width=\"3\"", hex(pal::woodLip)));
     }
     return picture(mb, lippedBounds(face), art);
 }
@@ -220,7 +223,9 @@ void puzzleMovie(MovieBuilder& mb, const PicturePuzzleVariant&, const Look& look
         Point m = cellMiddle(k);
         bg.place(piece(mb, cut, k, scenes), fmt::format("p{}", k + 1), At(m.x, m.y));
     }
-    bg.place(kit::hintHand(mb), "tapArrow", At(-100, 0)).refuseInput();
+    // The hand points left, its palm above and to the right of the fingertip, so that it stays on
+    // the screen both over the tray and over the top row of slots.
+    bg.place(kit::hintHand(mb), "tapArrow", At(-100, 0).rotate(-70).scale(0.75)).refuseInput();
 
     ClipBuilder root = mb.clip("root");
     root.place(bg, "bg");

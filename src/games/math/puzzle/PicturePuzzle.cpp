@@ -272,10 +272,10 @@ void PicturePuzzle::instructionTick()
 
 void PicturePuzzle::teardown()
 {
-    // The owner has ended every handler, timer, tween and sound; what is left is the piece on the
-    // finger and the hint's own state. Before setHome there is neither.
+    // The owner has ended every handler, timer, tween and sound, the hint's glide with them: the
+    // hand stays where and as it is, as does everything else. What is left is the piece on the
+    // finger, which is let go of; before setHome there is none.
     dragging_.letGo();
-    hint_.stop();
     instructionOn_ = false;
 }
 

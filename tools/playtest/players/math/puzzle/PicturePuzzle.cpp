@@ -127,6 +127,7 @@ class PicturePuzzlePlayer : public Player
             if (snapped) {
                 s.right();
                 pending_.reset();
+                wait_ = watchReaction;
             } else if (d.frames > 24) {
                 s.fail("a piece dropped on its own slot was refused");
                 pending_.reset();
@@ -142,12 +143,16 @@ class PicturePuzzlePlayer : public Player
             s.wrong();
             erred_ = true;
             pending_.reset();
+            wait_ = watchReaction;
         } else if (d.frames > 24) {
             s.fail(back ? "a wrong drop on the board was not told to try again"
                         : "a wrong drop did not go back to the tray");
             pending_.reset();
         }
     }
+
+    // Frames to watch the friend react to a judged drop before the next drag, as a child would.
+    static constexpr int watchReaction = 24;
 
     std::optional<Pending> pending_;
     Stillness<double> still_;
