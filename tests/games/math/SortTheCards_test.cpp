@@ -220,17 +220,24 @@ int heardCount(GameRun& g, std::string_view part)
     }));
 }
 
-// Sorts the round's six cards rightly, each as soon as it takes presses.
+// Sorts the round's six cards rightly, each as soon as it takes presses. Each right card hides
+// and lands on its own target, which shows one more card with the value on top; each target
+// ends the round with its three.
 void sortRound(GameRun& g)
 {
     for (int n = 0; n < 6; ++n) {
         Clip card = cardTakingPresses(g);
         ASSERT_TRUE(card);
+        const std::string text = card.at("card.txt").text();
         Clip target = targetOf(g, card);
-        ASSERT_TRUE(target) << card.at("card.txt").text();
+        ASSERT_TRUE(target) << text;
+        const int shown = target.currentFrame();
         dropOn(g, card, target);
         EXPECT_FALSE(card.visible());
+        EXPECT_EQ(target.currentFrame(), shown + 1) << target.name() << " " << text;
+        EXPECT_EQ(target.at("card.txt").text(), std::to_string(expressionValue(text)));
     }
+    for (const Clip& t : g.root().childrenNamedLike("ques")) EXPECT_EQ(t.currentFrame(), 4);
 }
 
 // A whole game: the whistles and the instruction come in their order, and the end event goes out
