@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -220,17 +221,73 @@ int heardCount(GameRun& g, std::string_view part)
     }));
 }
 
-// Sorts the round's six cards rightly, each as soon as it takes presses.
+// Sorts the round's six cards rightly, each as soon as it takes presses. Each right card hides
+// and lands on its own target, which shows one more card with the value on top; each target
+// ends the round with its three.
 void sortRound(GameRun& g)
 {
     for (int n = 0; n < 6; ++n) {
         Clip card = cardTakingPresses(g);
         ASSERT_TRUE(card);
+        const std::string text = card.at("card.txt").text();
         Clip target = targetOf(g, card);
-        ASSERT_TRUE(target) << card.at("card.txt").text();
+        ASSERT_TRUE(target) << text;
+        const int shown = target.currentFrame();
         dropOn(g, card, target);
         EXPECT_FALSE(card.visible());
+        EXPECT_EQ(target.currentFrame(), shown + 1) << target.name() << " " << text;
+        EXPECT_EQ(target.at("card.txt").text(), std::to_string(expressionValue(text)));
     }
+    for (const Clip& t : g.root().childrenNamedLike("ques")) EXPECT_EQ(t.currentFrame(), 4);
+}
+
+// The hint hand shows the first card of the deal the way to the target it equals, from the end of
+// the first instruction to the first press, and not in round 2. That first card, dropped on the
+// other target, goes back with the buzz and is not counted.
+TEST(SortTheCards, TheHintShowsTheFirstCardItsTargetUntilTheFirstPress)
+{
+    GameRun g("SortTheCards_add_20NX");
+    Clip root = g.root(), hand = root.child("tapHand1");
+    // The deal brings its first card, the movie's "card1", to the top.
+    Clip first = root.child("card1");
+    ASSERT_TRUE(cardTakingPresses(g));
+    EXPECT_TRUE(hand.visible());
+    Clip right = targetOf(g, first), other;
+    ASSERT_TRUE(right);
+    for (const Clip& t : root.childrenNamedLike("ques")) {
+        if (!(t == right)) other = t;
+    }
+    auto near = [&](const Clip& t) {
+        Point a = hand.position(), b = t.position();
+        return std::hypot(a.x - b.x, a.y - b.y) < 0.02 * Engine::H;
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_TRUE(g.runUntil(
+            [&] {
+                EXPECT_FALSE(near(other));
+                return near(right);
+            },
+            1500));
+        g.run(100);
+    }
+    const Point home = first.position();
+    const int shown = other.currentFrame(), buzzes = heardCount(g, "SfxComputerError3");
+    dropOn(g, first, other);
+    EXPECT_FALSE(hand.visible());
+    EXPECT_TRUE(first.visible());
+    EXPECT_EQ(first.position(), home);
+    EXPECT_EQ(other.currentFrame(), shown);
+    EXPECT_EQ(heardCount(g, "SfxComputerError3"), buzzes + 1);
+    sortRound(g);
+    Clip victory = root.child("victoryAnimation");
+    ASSERT_TRUE(g.runUntil([&] { return victory.visible(); }, 3000));
+    ASSERT_TRUE(g.runUntil([&] { return !victory.visible(); }, 5000));
+    ASSERT_TRUE(g.runUntil([&] {
+        EXPECT_FALSE(hand.visible());
+        return bool(cardTakingPresses(g, 0));
+    }));
+    g.run(2000);
+    EXPECT_FALSE(hand.visible());
 }
 
 // A whole game: the whistles and the instruction come in their order, and the end event goes out

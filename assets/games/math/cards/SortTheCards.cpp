@@ -135,12 +135,17 @@ SymbolId tray(MovieBuilder& mb, Color tint)
                         fmt::format(" stroke=\"{}\" stroke-width=\"10\"", hex(tint))));
 }
 
-// The star of a right card; frame 1 holds its full bounds and shows nothing.
+// The star of a right card. The game places it on the target's middle; it bursts over the
+// target's stack, where the card lands, clear of the target's number. The stack's middle stands
+// 88 of the target's 270 units right of its middle, the target is shown 0.27 H high and the
+// star's 160 units 0.15 H. Frame 1 holds its full bounds and shows nothing.
+constexpr double starOverStack = 88.0 / 270 * 0.27 / 0.15 * 160;
+
 SymbolId rightStar(MovieBuilder& mb)
 {
     ClipBuilder c = mb.clip({}, 27);
-    c.place(picture(mb, {-80, -80, 160, 160}, ""));
-    c.place(kit::star(mb, 150), {}, At(0, 0), 2, 27);
+    c.place(picture(mb, {starOverStack - 80, -80, 160, 160}, ""));
+    c.place(kit::star(mb, 150), {}, At(starOverStack, 0), 2, 27);
     c.stopAt(27).refuseInput();
     return c;
 }
@@ -186,7 +191,11 @@ void sortTheCardsMovie(MovieBuilder& mb, const SortTheCardsVariant&, const Look&
     root.place(kit::hintHand(mb), "tapHand1").refuseInput();
     root.place(starsLayer(mb), "victoryAnimation1").refuseInput();
     root.place(burstLayer(mb), "victoryAnimation").refuseInput();
-    root.place(kit::finalCelebration(mb, kit::backdropSize, "trophy"), "victoryAnimationEnd")
+    // The final celebration is shown 1.01 H high; its trophy rises in the cards' row, empty by
+    // then, 0.28 H below the middle and 0.3 H across, under the friend, who cheers above it.
+    const double unit = kit::backdropSize.h / 1.01;
+    root.place(kit::finalCelebration(mb, kit::backdropSize, "trophy", {0, 0.28 * unit}, 0.3 * unit),
+               "victoryAnimationEnd")
         .refuseInput();
     mb.setRoot(root);
 }

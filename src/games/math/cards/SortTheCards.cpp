@@ -472,6 +472,7 @@ void SortTheCards::checkNextAct()
     playEffect(sounds::burst);
     playEffect(sounds::cheer);
     btnHome.hide();
+    buddiesAct("cheer");
     victoryEnd_.show();
     victoryEnd_.raise();
     victoryEnd_.gotoAndPlay(1);

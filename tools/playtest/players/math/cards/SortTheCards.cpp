@@ -16,6 +16,8 @@ namespace rz::play {
 namespace {
 
 constexpr std::string_view buzz = "SfxComputerError3";
+// After a refused card a child watches the friend droop, a second and a half, before trying again.
+constexpr int lookAtTheFriend = 36;
 
 Point middle(const Clip& c)
 {
@@ -60,6 +62,7 @@ class SortTheCardsPlayer : public Player
         } else if (buzzed_) {
             s.wrong();
             erred_ = true;
+            wait_ = lookAtTheFriend;
         }
         // Neither taken nor refused: the cards took no presses yet.
         buzzed_ = false;
