@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -340,6 +341,37 @@ TEST(MatchTheCookies, TheArtTheCookiesNeed)
         g.engine().pointerUp(under);
         g.run(50);
         EXPECT_EQ(r1.currentFrame(), 2);
+    }
+}
+
+// On every screen shape the friend stands whole on the screen, clear of every cookie, also of the
+// one nearest to it (the first sum, low in the first column) lit up as it is tapped.
+TEST(MatchTheCookies, TheFriendStandsClearOfTheCookies)
+{
+    for (double W : {1024.0, 1366.0, 1792.0}) {
+        SCOPED_TRACE(W);
+        GameRun g("MatchTheCookies_sub_2d_by2dNX", {.width = W});
+        g.run(200);
+        Clip stage = g.engine().stage();
+        Rect friendBox = g.root().child("buddy").bounds(stage);
+        EXPECT_GE(friendBox.x, 0);
+        EXPECT_LE(friendBox.y + friendBox.h, Engine::H + 0.5);
+        for (int k = 1; k <= cookiePairs; ++k) {
+            for (bool result : {true, false}) {
+                Clip c = g.root().child(nameOf(k, result));
+                EXPECT_FALSE(c.bounds(stage).intersects(friendBox)) << c.path();
+            }
+        }
+        // A tapped cookie glows in a ring round it: the friend's box stays outside that ring.
+        Clip nearest = g.root().child("cpy1");
+        g.tap(nearest);
+        g.run(50);
+        ASSERT_EQ(nearest.currentFrame(), 2);
+        Rect glow = nearest.bounds(stage);
+        Point centre{glow.x + glow.w / 2, glow.y + glow.h / 2};
+        double dx = std::max({friendBox.x - centre.x, 0.0, centre.x - (friendBox.x + friendBox.w)});
+        double dy = std::max({friendBox.y - centre.y, 0.0, centre.y - (friendBox.y + friendBox.h)});
+        EXPECT_GT(std::hypot(dx, dy), glow.w / 2);
     }
 }
 

@@ -52,20 +52,25 @@ enum class Kind
     Expression,
 };
 
-// The iced plate that carries a sum.
-constexpr Rect expressionPlate{-82, -48, 164, 96};
+// The iced plate that carries a sum; two two-digit numbers with the sign between them need a
+// wider one, still inside the cookie's rim.
+constexpr Rect expressionPlate{-82, -48, 164, 96}, widePlate{-90, -48, 180, 96};
+
+Rect plateOf(const MatchTheCookiesVariant& row)
+{
+    return row.label == CookieLabel::TwoFields ? widePlate : expressionPlate;
+}
 
 // The plate that carries a sum: pink icing.
-std::string icedPlate()
+std::string icedPlate(const Rect& plate)
 {
-    return rect(expressionPlate, 34, fill(icing),
-                " stroke=\"" + hex(icingEdge) + "\" stroke-width=\"5\"");
+    return rect(plate, 34, fill(icing), " stroke=\"" + hex(icingEdge) + "\" stroke-width=\"5\"");
 }
 
 // The cookie itself: a golden one with chocolate chips round a cream middle for a number, or a
 // chocolate one with sprinkles round a pink iced plate for a sum. Bare, as it bursts, a golden one
 // has chips in its middle too and a chocolate one no plate.
-std::string cookieBody(Kind k, bool bare = false)
+std::string cookieBody(Kind k, const MatchTheCookiesVariant& row, bool bare = false)
 {
     const bool result = k == Kind::Result;
     std::string art =
@@ -95,14 +100,15 @@ std::string cookieBody(Kind k, bool bare = false)
         art += circle({0, 0}, 62, fill(cream),
                       " stroke=\"" + hex(doughEdge) + "\" stroke-width=\"4\"");
     } else if (!bare) {
-        art += icedPlate();
+        art += icedPlate(plateOf(row));
     }
     return art;
 }
 
-SymbolId cookiePicture(MovieBuilder& mb, Kind k, bool bare = false)
+SymbolId cookiePicture(MovieBuilder& mb, Kind k, const MatchTheCookiesVariant& row,
+                       bool bare = false)
 {
-    return picture(mb, {-radius, -radius, 2 * radius, 2 * radius}, cookieBody(k, bare));
+    return picture(mb, {-radius, -radius, 2 * radius, 2 * radius}, cookieBody(k, row, bare));
 }
 
 // The sign drawn between the two numbers of a two-digit sum, named for what it shows.
@@ -120,7 +126,7 @@ SymbolId drawnSign(MovieBuilder& mb, games::Op op)
 SymbolId numTxt(MovieBuilder& mb, Kind k, const MatchTheCookiesVariant& row, bool plate = false)
 {
     ClipBuilder c = mb.clip();
-    if (plate) c.place(picture(mb, lippedBounds(expressionPlate), icedPlate()));
+    if (plate) c.place(picture(mb, lippedBounds(plateOf(row)), icedPlate(plateOf(row))));
     if (k == Kind::Result) {
         c.place(kit::label(mb, "", 72, pal::ink, movie::Align::Centre, {-60, -46, 120, 92}, cream),
                 "txt");
@@ -128,10 +134,11 @@ SymbolId numTxt(MovieBuilder& mb, Kind k, const MatchTheCookiesVariant& row, boo
         c.place(kit::label(mb, "", 54, pal::ink, movie::Align::Centre, {-80, -36, 160, 72}, icing),
                 "txt");
     } else {
-        c.place(kit::label(mb, "", 52, pal::ink, movie::Align::Centre, {-82, -36, 66, 72}, icing),
+        // Each number stands clear of the plate's rim and of the sign between them.
+        c.place(kit::label(mb, "", 48, pal::ink, movie::Align::Centre, {-80, -34, 60, 68}, icing),
                 "txt1");
         c.place(drawnSign(mb, row.op), row.op == games::Op::Plus ? "plusSign" : "minusSign");
-        c.place(kit::label(mb, "", 52, pal::ink, movie::Align::Centre, {16, -36, 66, 72}, icing),
+        c.place(kit::label(mb, "", 48, pal::ink, movie::Align::Centre, {20, -34, 60, 68}, icing),
                 "txt2");
     }
     return c;
@@ -141,7 +148,7 @@ SymbolId numTxt(MovieBuilder& mb, Kind k, const MatchTheCookiesVariant& row, boo
 SymbolId cookieFace(MovieBuilder& mb, Kind k, const MatchTheCookiesVariant& row)
 {
     ClipBuilder c = mb.clip();
-    c.place(cookiePicture(mb, k));
+    c.place(cookiePicture(mb, k, row));
     c.place(numTxt(mb, k, row), "numTxt");
     return c;
 }
@@ -157,8 +164,9 @@ SymbolId tappedState(MovieBuilder& mb, SymbolId face)
     return c;
 }
 
-// Wrong: a red ring flares while the cookie shakes its head, then all is still again.
-constexpr int wrongFrames = 20;
+// Wrong: a red ring flares while the cookie shakes its head, then all is still again; it lasts
+// about as long as "Try again" is spoken.
+constexpr int wrongFrames = 28;
 SymbolId wrongState(MovieBuilder& mb, SymbolId face)
 {
     ClipBuilder c = mb.clip({}, wrongFrames);
@@ -167,9 +175,9 @@ SymbolId wrongState(MovieBuilder& mb, SymbolId face)
                            " stroke=\"" + hex(pal::wrong) + "\" stroke-width=\"10\"")),
             {}, At(0, 0).fade(0))
         .key(3, At(0, 0).fade(1), Ease::QuadOut)
-        .key(15, At(0, 0).fade(1))
+        .key(22, At(0, 0).fade(1))
         .key(wrongFrames, At(0, 0).fade(0), Ease::QuadOut);
-    const double shakes[][2] = {{3, -14}, {6, 12}, {9, -10}, {12, 8}, {15, -4}};
+    const double shakes[][2] = {{3, -14}, {7, 12}, {11, -10}, {15, 8}, {19, -5}, {23, 3}};
     auto t = c.place(face, "wrong1");
     for (auto [f, dx] : shakes) t.key(int(f), At(dx, 0).rotate(dx / 2), Ease::QuadOut);
     t.key(wrongFrames, At(0, 0), Ease::QuadOut);
@@ -183,7 +191,7 @@ constexpr int burstFrames = 18;
 SymbolId burstState(MovieBuilder& mb, Kind k, bool withLabel, const MatchTheCookiesVariant& row)
 {
     ClipBuilder c = mb.clip({}, burstFrames);
-    c.place(cookiePicture(mb, k, true), {}, At(0, 0))
+    c.place(cookiePicture(mb, k, row, true), {}, At(0, 0))
         .key(4, At(0, 0).scale(1.12), Ease::QuadOut)
         .key(9, At(0, 0).scale(1.3).fade(0), Ease::QuadOut);
     const Color crumbColour = k == Kind::Result ? dough : cocoa;

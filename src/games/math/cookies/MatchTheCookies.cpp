@@ -185,7 +185,12 @@ void MatchTheCookies::contentPlacing()
         c.hide();
     }
     scalingheight(hand_, 0.15);
-    if (_mainMc.find("buddy")) standBuddy(0.17);
+    // The first column stands at a fifth of the width, over the 4:3 middle's edge on a wide
+    // screen: the friend keeps to the screen's own corner, left of it on every shape.
+    if (_mainMc.find("buddy")) {
+        Clip buddy = standBuddy(0.17);
+        placing(buddy, 0.6 * buddy.width(), buddy.y());
+    }
 }
 
 void MatchTheCookies::gamePlay()

@@ -100,6 +100,8 @@ class MatchTheCookiesPlayer : public Player
             s.fail(p.meantRight ? "a matching pair was refused" : "a wrong pair was taken");
         if (burst) {
             s.right();
+            // A child watches the cookies burst and hears their number before going on.
+            wait_ = 30;
         } else {
             s.wrong();
         }
