@@ -401,17 +401,24 @@ TEST(FixTheBoats, TheHandHintsInRoundOneOnlyAndAWholeSailTakesNoDrop)
 }
 
 // The boats stand further apart than a held piece is wide, so that no drop touches two boats;
-// held pieces are as large as the sails; everything stays inside the scene's height.
+// held pieces are as large as the sails; everything stays inside the scene's height; the tray is
+// out of sight before it comes up and once a round is won.
 TEST(FixTheBoats, TheArtFitsThePlay)
 {
     for (double width : {1024.0, 1792.0}) {
         SCOPED_TRACE(width);
         GameRun g(game, {.width = width});
         Scene s = sceneOf(g);
-        // Nothing in the scene reaches past its backdrop, which is sized to 1.01 H.
+        // Nothing in the scene reached past its backdrop when it was sized to 1.01 H (the tray
+        // has gone down below it since).
         Clip stage = g.engine().stage(), bg = g.root().child("bg");
-        EXPECT_NEAR(bg.scaleY(), 1.01, 0.001);
-        EXPECT_GE(bg.bounds(stage).w, width);
+        const double screenHigh = g.engine().height();
+        Rect backdrop = bg.children().front().bounds(stage);
+        EXPECT_NEAR(backdrop.h, 1.01 * screenHigh, 0.5);
+        EXPECT_GE(backdrop.w, width);
+        Clip panel = bg.child("panel");
+        g.run(500);
+        EXPECT_GE(panel.bounds(stage).y, screenHigh);
         ASSERT_TRUE(g.runUntil([&] { return armed(s); }, 20000));
         g.run(2500);  // the boats are at rest
         Clip sail = s.boats[0].child("boat_ins").child("lft");
@@ -435,6 +442,13 @@ TEST(FixTheBoats, TheArtFitsThePlay)
         EXPECT_NEAR(piece.bounds(stage).w, pieceWide, 0.06 * pieceWide);
         g.engine().pointerUp(centre(g, piece));
         g.run(50);
+        for (size_t b = 0; b < 3; ++b) {
+            auto [gap, fits] = gapAndPiece(s, b);
+            dragTo(g, fits, centre(g, gap));
+        }
+        ASSERT_FALSE(armed(s));
+        g.run(800);  // the tray has slid away with the extra piece
+        EXPECT_GE(panel.bounds(stage).y, screenHigh);
     }
 }
 
