@@ -349,18 +349,76 @@ TEST(FixTheBoats, TheVoicesTakeTheirTurns)
     EXPECT_EQ(timesAsked(g, instruction), said + 1);
 }
 
+// In round 1 the hand strokes from a piece that fits to its missing sail and goes for good at the
+// first press, in later rounds too; a drop on a sail shown whole from the start is no answer.
+TEST(FixTheBoats, TheHandHintsInRoundOneOnlyAndAWholeSailTakesNoDrop)
+{
+    SoundFiles files;
+    GameRun g(game, {.appDir = files.app(), .storageDir = files.storage()});
+    Scene s = sceneOf(g);
+    Clip hand = g.root().child("bg").child("tapHand");
+    EXPECT_FALSE(hand.visible());
+    ASSERT_TRUE(g.runUntil([&] { return armed(s); }, 20000));
+    ASSERT_TRUE(hand.visible());
+    const Clip stage = g.engine().stage();
+    const Point start = hand.localToGlobal({0, 0});
+    size_t hinted = 3;
+    for (size_t b = 0; b < 3; ++b) {
+        if (gapAndPiece(s, b).second.bounds(stage).contains(start)) hinted = b;
+    }
+    ASSERT_LT(hinted, 3u) << "the hand starts on no piece that fits";
+    g.run(1700);  // near the end of the stroke
+    EXPECT_TRUE(gapAndPiece(s, hinted).first.bounds(stage).contains(hand.localToGlobal({0, 0})));
+
+    // Over the whole sail of a boat nothing is judged: no voice, the sail and the piece as before.
+    auto [gap, fits] = gapAndPiece(s, 0);
+    Clip body = s.boats[0].child("boat_ins");
+    Clip whole = gap == body.child("lft") ? body.child("rght") : body.child("lft");
+    const size_t tries = timesAsked(g, "Try again_Tovian.mp3"), asked = g.soundsAsked();
+    Point home = fits.position();
+    dragTo(g, fits, centre(g, whole));
+    EXPECT_FALSE(hand.visible());
+    EXPECT_EQ(timesAsked(g, "Try again_Tovian.mp3"), tries);
+    // Only the pick is heard (and the music, which goes round).
+    for (size_t k = asked; k < g.soundsAsked(); ++k) {
+        std::string heard = std::filesystem::path(g.engine().soundLog()[k].file).filename();
+        if (heard != "Bg18.mp3") {
+            EXPECT_EQ(heard, "Sfx pick.mp3");
+        }
+    }
+    EXPECT_TRUE(fits.visible());
+    EXPECT_EQ(fits.position(), home);
+    EXPECT_EQ(whole.currentFrame(), 1);
+    EXPECT_EQ(gap.currentFrame(), 2);
+
+    for (size_t b = 0; b < 3; ++b) {
+        auto [sail, piece] = gapAndPiece(s, b);
+        dragTo(g, piece, centre(g, sail));
+    }
+    ASSERT_TRUE(g.runUntil([&] { return armed(s); }, 20000));
+    g.run(2000);
+    EXPECT_FALSE(hand.visible());
+}
+
 // The boats stand further apart than a held piece is wide, so that no drop touches two boats;
-// held pieces are as large as the sails; everything stays inside the scene's height.
+// held pieces are as large as the sails; everything stays inside the scene's height; the tray is
+// out of sight before it comes up and once a round is won.
 TEST(FixTheBoats, TheArtFitsThePlay)
 {
     for (double width : {1024.0, 1792.0}) {
         SCOPED_TRACE(width);
         GameRun g(game, {.width = width});
         Scene s = sceneOf(g);
-        // Nothing in the scene reaches past its backdrop, which is sized to 1.01 H.
+        // Nothing in the scene reached past its backdrop when it was sized to 1.01 H (the tray
+        // has gone down below it since).
         Clip stage = g.engine().stage(), bg = g.root().child("bg");
-        EXPECT_NEAR(bg.scaleY(), 1.01, 0.001);
-        EXPECT_GE(bg.bounds(stage).w, width);
+        const double screenHigh = g.engine().height();
+        Rect backdrop = bg.children().front().bounds(stage);
+        EXPECT_NEAR(backdrop.h, 1.01 * screenHigh, 0.5);
+        EXPECT_GE(backdrop.w, width);
+        Clip panel = bg.child("panel");
+        g.run(500);
+        EXPECT_GE(panel.bounds(stage).y, screenHigh);
         ASSERT_TRUE(g.runUntil([&] { return armed(s); }, 20000));
         g.run(2500);  // the boats are at rest
         Clip sail = s.boats[0].child("boat_ins").child("lft");
@@ -384,6 +442,13 @@ TEST(FixTheBoats, TheArtFitsThePlay)
         EXPECT_NEAR(piece.bounds(stage).w, pieceWide, 0.06 * pieceWide);
         g.engine().pointerUp(centre(g, piece));
         g.run(50);
+        for (size_t b = 0; b < 3; ++b) {
+            auto [gap, fits] = gapAndPiece(s, b);
+            dragTo(g, fits, centre(g, gap));
+        }
+        ASSERT_FALSE(armed(s));
+        g.run(800);  // the tray has slid away with the extra piece
+        EXPECT_GE(panel.bounds(stage).y, screenHigh);
     }
 }
 

@@ -247,19 +247,29 @@ SymbolId tray(MovieBuilder& mb)
 constexpr double boatX[] = {-340, 0, 340};
 constexpr double waterline = 85, trayY = 255;
 
+// The scene is drawn 768 high but laid into `bg` at three quarters of that. The game moves the
+// boats and the tray by shares of the scene's size on screen counted in `bg`'s own units, so a
+// `bg` lower than the screen is what carries the tray wholly out of sight below the jetty, before
+// it comes up and after a round is won.
+constexpr double bgUnit = 0.75;
+
+At inBg(double x, double y, double scale = 1)
+{
+    return At(x * bgUnit, y * bgUnit).scale(scale * bgUnit);
+}
+
 void boatsMovie(MovieBuilder& mb, const FixTheBoatsVariant&, const Look& look)
 {
     ClipBuilder bg = mb.clip();
-    bg.place(bay(mb));
+    bg.place(bay(mb), {}, inBg(0, 0));
     for (int k = 0; k < 3; ++k)
-        bg.place(boat(mb), fmt::format("boat{}", k + 1), At(boatX[k], waterline));
-    bg.place(header(mb), "head", At(0, -318));
-    bg.place(tray(mb), "panel", At(0, trayY));
-    bg.place(kit::monster(mb, look.friendShape, look.friendColour), "buddy",
-             At(-440, 372).scale(0.5));
-    bg.place(kit::star(mb, 90), "star", At(0, 0)).refuseInput();
-    bg.place(kit::hintHand(mb), "tapHand").refuseInput();
-    bg.place(celebrationWith(mb, "trophy"), "confity").refuseInput();
+        bg.place(boat(mb), fmt::format("boat{}", k + 1), inBg(boatX[k], waterline));
+    bg.place(header(mb), "head", inBg(0, -318));
+    bg.place(tray(mb), "panel", inBg(0, trayY));
+    bg.place(kit::monster(mb, look.friendShape, look.friendColour), "buddy", inBg(-440, 372, 0.5));
+    bg.place(kit::star(mb, 90), "star", inBg(0, 0)).refuseInput();
+    bg.place(kit::hintHand(mb), "tapHand", inBg(0, 0)).refuseInput();
+    bg.place(celebrationWith(mb, "trophy"), "confity", inBg(0, 0)).refuseInput();
     ClipBuilder root = mb.clip("root");
     root.place(bg, "bg");
     mb.setRoot(root);

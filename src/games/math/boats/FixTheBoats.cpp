@@ -77,33 +77,16 @@ FixTheBoats::FixTheBoats(Engine& e, const FixTheBoatsVariant& v)
           e, owner, [this](const Clip& o) { option_drag(o); },
           [this](const Clip& o) { option_drop(o); })
 {
-    timer_ins_sound = engine().timer(owner, instructionEvery, 0, [this] { sayInstruction(); });
-    timer_boatin_sound = engine().timer(owner, arrivalWhistleAfter, 0, [this] {
-        timer_boatin_sound.stop();
-        playEffect(arrivalWhistle);
-    });
-    timer_boatout_sound = engine().timer(owner, departureWhistleAfter, 0, [this] {
-        timer_boatout_sound.stop();
-        playEffect(departureWhistle);
-    });
+    timer_ins_sound = engine().timer(owner, instructionEvery, 0, [this] { ins_sound(); });
+    timer_boatin_sound = engine().timer(owner, arrivalWhistleAfter, 0, [this] { boatin_sound(); });
+    timer_boatout_sound =
+        engine().timer(owner, departureWhistleAfter, 0, [this] { boatout_sound(); });
 }
 
 void FixTheBoats::startGame()
 {
     placeHome(v_.home);
     btnHome.show();
-    setUpScene();
-    for (std::string_view s : {sounds::pick, sounds::tryAgain, windChime, arrivalWhistle,
-                               departureWhistle, sounds::cheer})
-        engine().preload(appFile(s));
-    engine().preload(soundFolderFile(instructionFile));
-    // The music loops through the owner, so that the teardown ends it with everything else.
-    loopMusic(music);
-    setgame();
-}
-
-void FixTheBoats::setUpScene()
-{
     const double W = _width, H = _height;
     bg_ = _mainMc.child("bg");
     scalingheight(bg_, 1.01);
@@ -122,6 +105,11 @@ void FixTheBoats::setUpScene()
     confity_.hide();
     panel_ = bg_.child("panel");
     head_ = bg_.child("head");
+    set_ob();
+}
+
+void FixTheBoats::set_ob()
+{
     for (const Clip& c : bg_.children()) {
         if (c.kind() != ClipKind::Clip || c.name().find("boat") == std::string::npos) continue;
         c.gotoAndPlay(randomRange(1, c.totalFrames() - 1));
@@ -134,6 +122,13 @@ void FixTheBoats::setUpScene()
         boatRest_.push_back(c.position());
     }
     panelRest_ = panel_.position();
+    for (std::string_view s : {sounds::pick, sounds::tryAgain, windChime, arrivalWhistle,
+                               departureWhistle, sounds::cheer})
+        engine().preload(appFile(s));
+    engine().preload(soundFolderFile(instructionFile));
+    // The music loops through the owner, so that the teardown ends it with everything else.
+    loopMusic(music);
+    setgame();
 }
 
 Point FixTheBoats::inBg(const Clip& c) const
@@ -164,7 +159,7 @@ void FixTheBoats::setgame()
     timer_boatin_sound.reset();
     timer_boatin_sound.start();
 
-    sayInstruction();
+    ins_sound();
 
     panel_.moveTo({panelRest_.x, 0.6 * bgHeight_});
     engine().tweenTo(owner, panel_, 1, {.y = panelRest_.y}, {.delay = 1});
@@ -209,7 +204,7 @@ void FixTheBoats::setgame()
 
 // --- The instruction ---
 
-void FixTheBoats::sayInstruction()
+void FixTheBoats::ins_sound()
 {
     instruction_.stop();
     instruction_ = playSound(soundFolderFile(instructionFile));
@@ -231,6 +226,18 @@ void FixTheBoats::ins_comp()
         list = false;
         for (const Clip& o : option) dragging_.arm(o);
     }
+}
+
+void FixTheBoats::boatin_sound()
+{
+    timer_boatin_sound.stop();
+    playEffect(arrivalWhistle);
+}
+
+void FixTheBoats::boatout_sound()
+{
+    timer_boatout_sound.stop();
+    playEffect(departureWhistle);
 }
 
 void FixTheBoats::restartInstructionTimer()
@@ -378,7 +385,7 @@ void FixTheBoats::roundWon()
                          {.delay = 1.5, .onComplete = sailed});
     }
     std::function<void()> slid;
-    if (act_count >= 3) slid = [this] { finale(); };
+    if (act_count >= 3) slid = [this] { finalCelebration(); };
     engine().tweenTo(owner, panel_, 0.7, {.y = 0.5 * bgHeight_}, {.onComplete = slid});
     engine().tweenTo(owner, head_, 0.7, {.alpha = 0});
     timer_boatout_sound.reset();
@@ -387,7 +394,7 @@ void FixTheBoats::roundWon()
     dragging_.letGo();
 }
 
-void FixTheBoats::finale()
+void FixTheBoats::finalCelebration()
 {
     stopInstructionVoices();
     timer_ins_sound.reset();
@@ -396,11 +403,14 @@ void FixTheBoats::finale()
     playEffect(sounds::cheer);
     buddiesAct("cheer", bg_);
     btnHome.hide();
-    confity_.playOnce(owner, [this](const Clip& c) {
-        c.hide();
-        c.gotoAndStop(1);
-        dispatchEnd();
-    });
+    confity_.playOnce(owner, [this](const Clip&) { confity_comp(); });
+}
+
+void FixTheBoats::confity_comp()
+{
+    confity_.hide();
+    confity_.gotoAndStop(1);
+    dispatchEnd();
 }
 
 void FixTheBoats::teardown()

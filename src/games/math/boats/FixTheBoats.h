@@ -70,11 +70,13 @@ class FixTheBoats : public ArithmeticGame
     void teardown() override;
 
   private:
-    void setUpScene();
+    void set_ob();
     void setgame();
-    void sayInstruction();
+    void ins_sound();
     void tapnumber3_fn();
     void ins_comp();
+    void boatin_sound();
+    void boatout_sound();
     void restartInstructionTimer();
     void stopInstructionVoices();
     void handTween();
@@ -84,7 +86,8 @@ class FixTheBoats : public ArithmeticGame
     void rightDrop(const Clip& piece, const Clip& sail);
     void wrongDrop();
     void roundWon();
-    void finale();
+    void finalCelebration();
+    void confity_comp();
     int optionNumber(const Clip& piece) const;
     Point inBg(const Clip& c) const;
 

@@ -81,12 +81,18 @@ class FixTheBoatsPlayer : public Player
         return out;
     }
 
-    // A piece taken vanishes into its sail; any other is back in its slot at once.
+    // A piece taken vanishes into its sail; any other is back in its slot at once. After a wrong
+    // one the child hears "Try again" out and watches the friend droop before trying again.
     void judge(Screen& s)
     {
-        if (reportDrop(s, *pending_, "piece")) erred_ = true;
+        if (reportDrop(s, *pending_, "piece")) {
+            erred_ = true;
+            wait_ = afterWrong;
+        }
         pending_.reset();
     }
+
+    static constexpr int afterWrong = 36;
 
     void answering(Screen& s)
     {
