@@ -367,8 +367,9 @@ void BaggageSorting::startHint()
     if (!hinted_) return;
     childIndex_ = _mainMc.indexOf(hinted_);
     hinted_.raise();
-    tapHand_.raise();
+    // Each stroke starts from the front bag with the hand on top, also of a bag let go meanwhile.
     auto bagTop = [this] {
+        tapHand_.raise();
         Clip bag = boxArr1_.empty() ? Clip() : boxArr1_.front();
         return bag ? Point{bag.x(), bag.y() - bag.height() / 2} : tapHand_.position();
     };
