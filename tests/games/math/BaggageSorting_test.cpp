@@ -128,9 +128,9 @@ TEST(BaggageSorting, TheHomeButtonStandsWhereTheRowSays)
 }
 
 // The art meets what the game asks of it, on every row at 4:3 and 21:9: the belt reaches the
-// left edge, the bags are wide enough that six of them fill more than a screen, the trucks stand
-// at their height, and their drop zones are so small that a held bag centred on one of the two
-// right-hand trucks does not touch the other's.
+// left edge, the bags are wide enough that six of them fill more than a screen and the front one
+// stands whole, the trucks stand at their height, and their drop zones are so small that a held
+// bag centred on one of the two right-hand trucks does not touch the other's.
 TEST(BaggageSorting, TheArtMeetsThePlay)
 {
     for (const BaggageSortingVariant& v : baggageSortingVariants()) {
@@ -145,6 +145,7 @@ TEST(BaggageSorting, TheArtMeetsThePlay)
             Rect bag = g.root().child("box1").bounds(stage);
             EXPECT_NEAR(bag.h, 0.2 * H, 0.005 * H);
             EXPECT_GE(bag.w, width / 7.4);
+            EXPECT_GE(bag.x, -0.5);  // the front bag stands whole, above all at 4:3
             Clip top = g.root().child("truck1"), low = g.root().child("truck3");
             EXPECT_NEAR(top.bounds(stage).h, v.truckHeight * H, 0.005 * H);
             Rect zone = top.child("hitObj").bounds(stage);
