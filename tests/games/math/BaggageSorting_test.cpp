@@ -129,8 +129,9 @@ TEST(BaggageSorting, TheHomeButtonStandsWhereTheRowSays)
 
 // The art meets what the game asks of it, on every row at 4:3 and 21:9: the belt reaches the
 // left edge, the bags are wide enough that six of them fill more than a screen and the front one
-// stands whole, the trucks stand at their height, and their drop zones are so small that a held
-// bag centred on one of the two right-hand trucks does not touch the other's.
+// stands whole, the trucks stand at their height, the friend beside them within the screen, and
+// the drop zones are so small that a held bag centred on one of the two right-hand trucks does not
+// touch the other's.
 TEST(BaggageSorting, TheArtMeetsThePlay)
 {
     for (const BaggageSortingVariant& v : baggageSortingVariants()) {
@@ -150,6 +151,11 @@ TEST(BaggageSorting, TheArtMeetsThePlay)
             EXPECT_NEAR(top.bounds(stage).h, v.truckHeight * H, 0.005 * H);
             Rect zone = top.child("hitObj").bounds(stage);
             EXPECT_NEAR(zone.h, 0.3 * v.truckHeight * H, 0.01 * H);
+            Rect friendAt = g.root().child("buddy").bounds(stage);
+            // Its rim may reach past the truck's bumper, which stops a little short of its bounds.
+            EXPECT_GE(friendAt.x, low.bounds(stage).right() - 0.01 * H);
+            EXPECT_LE(friendAt.right(), width);
+            EXPECT_GE(friendAt.h, 0.2 * H - 0.5);
             Rect held{0, 0, bag.w / 1.2, bag.h / 1.2};
             for (const Clip& onto : {top, low}) {
                 Point c = onto.child("hitObj").bounds(stage).centre();
