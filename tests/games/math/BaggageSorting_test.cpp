@@ -128,9 +128,10 @@ TEST(BaggageSorting, TheHomeButtonStandsWhereTheRowSays)
 }
 
 // The art meets what the game asks of it, on every row at 4:3 and 21:9: the belt reaches the
-// left edge, the bags are wide enough that six of them fill more than a screen, the trucks stand
-// at their height, and their drop zones are so small that a held bag centred on one of the two
-// right-hand trucks does not touch the other's.
+// left edge, the bags are wide enough that six of them fill more than a screen and the front one
+// stands whole, the trucks stand at their height, the friend beside them within the screen, and
+// the drop zones are so small that a held bag centred on one of the two right-hand trucks does not
+// touch the other's.
 TEST(BaggageSorting, TheArtMeetsThePlay)
 {
     for (const BaggageSortingVariant& v : baggageSortingVariants()) {
@@ -145,10 +146,16 @@ TEST(BaggageSorting, TheArtMeetsThePlay)
             Rect bag = g.root().child("box1").bounds(stage);
             EXPECT_NEAR(bag.h, 0.2 * H, 0.005 * H);
             EXPECT_GE(bag.w, width / 7.4);
+            EXPECT_GE(bag.x, -0.5);  // the front bag stands whole, above all at 4:3
             Clip top = g.root().child("truck1"), low = g.root().child("truck3");
             EXPECT_NEAR(top.bounds(stage).h, v.truckHeight * H, 0.005 * H);
             Rect zone = top.child("hitObj").bounds(stage);
             EXPECT_NEAR(zone.h, 0.3 * v.truckHeight * H, 0.01 * H);
+            Rect friendAt = g.root().child("buddy").bounds(stage);
+            // Its rim may reach past the truck's bumper, which stops a little short of its bounds.
+            EXPECT_GE(friendAt.x, low.bounds(stage).right() - 0.01 * H);
+            EXPECT_LE(friendAt.right(), width);
+            EXPECT_GE(friendAt.h, 0.2 * H - 0.5);
             Rect held{0, 0, bag.w / 1.2, bag.h / 1.2};
             for (const Clip& onto : {top, low}) {
                 Point c = onto.child("hitObj").bounds(stage).centre();
@@ -290,6 +297,82 @@ TEST(BaggageSorting, ARoundPlayedThroughEndsInOneCelebration)
     }
 }
 
+// Round 1 starts dimmed, with the front bag alone to take and the hand shown once the trucks
+// stand; a drop over no truck is silent, a wrong drop leaves the hint on, with the hand above the
+// bag again at its next stroke; the first right one ends it and starts the belt, which stands while
+// a bag is held and runs again at every release. The instruction comes back 7 s after the round
+// starts, then 7 s after it has ended or after the latest touch.
+TEST(BaggageSorting, TheFirstRoundsHintAndTheInstructionsRepeats)
+{
+    GameRun g("BaggageSorting_add_20NX");
+    Touches t{g};
+    auto instructions = [&] { return countHeard(g, "sort the bags correctly"); };
+    Clip root = g.root(), hand = root.child("tapHand"), cover = root.child("blackScreen");
+    auto armed = [&] {
+        int n = 0;
+        for (const Clip& b : root.childrenNamedLike("box")) n += b.prop("armed") == "1";
+        return n;
+    };
+    EXPECT_TRUE(cover.visible());
+    EXPECT_FALSE(hand.visible());
+    EXPECT_EQ(armed(), 1);
+    g.run(1300);
+    EXPECT_TRUE(hand.visible());
+    EXPECT_EQ(instructions(), 1U);
+    g.run(5600);  // 6.9 s
+    EXPECT_EQ(instructions(), 1U);
+    g.run(300);  // 7.2 s: the first repeat, which ends at 8.1 s
+    EXPECT_EQ(instructions(), 2U);
+    g.run(6600);  // 14.8 s
+    EXPECT_EQ(instructions(), 2U);
+    g.run(400);  // 15.2 s
+    EXPECT_EQ(instructions(), 3U);
+
+    Clip bag = t.bagToTake();
+    ASSERT_TRUE(bag);
+    Clip right = t.truckShowing(bagValue(bag)), wrong;
+    for (const Clip& k : t.trucks()) {
+        if (k != right) wrong = k;
+    }
+    Point home = bag.position();
+    size_t mark = g.soundsAsked();
+    t.drop(bag, {60, 250});  // over no truck: back home, with no sound
+    EXPECT_EQ(bag.position(), home);
+    EXPECT_EQ(countHeard(g, "SfxComputerError3", mark), 0U);
+    t.drop(bag, t.zone(wrong));
+    EXPECT_EQ(countHeard(g, "SfxComputerError3", mark), 1U);
+    EXPECT_TRUE(cover.visible());
+    EXPECT_TRUE(hand.visible());
+    g.run(1100);  // the next stroke has begun
+    EXPECT_GT(root.indexOf(hand), root.indexOf(bag));
+    g.run(5700);  // 7 s after the release, less the stroke's 0.2 s
+    EXPECT_EQ(instructions(), 3U);
+    g.run(400);
+    EXPECT_EQ(instructions(), 4U);
+
+    t.drop(bag, t.zone(right));
+    EXPECT_FALSE(bag.visible());
+    EXPECT_FALSE(cover.visible());
+    EXPECT_FALSE(hand.visible());
+    EXPECT_EQ(armed(), 6);
+    double before = bag.x();
+    g.run(500);
+    EXPECT_LT(bag.x(), before);
+    // Held, a bag stops the belt; let go over no truck, it starts it again.
+    Clip next = t.bagToTake();
+    ASSERT_TRUE(next);
+    t.hold(next, {60, 250});
+    auto bags = root.childrenNamedLike("box");
+    Clip last = *std::max_element(bags.begin(), bags.end(),
+                                  [](const Clip& a, const Clip& b) { return a.x() < b.x(); });
+    before = last.x();
+    g.run(500);
+    EXPECT_EQ(last.x(), before);
+    g.engine().pointerUp({60, 250});
+    g.run(500);
+    EXPECT_LT(last.x(), before);
+}
+
 // A bag wrapping round the belt comes back the row's distance behind the last bag.
 TEST(BaggageSorting, AWrappingBagComesBackBehindTheLast)
 {
@@ -346,6 +429,34 @@ TEST(BaggageSorting, LeavingWithABagHeld)
         EXPECT_EQ(g.soundsAsked(), asked);
         EXPECT_EQ(bag.position(), at);
         EXPECT_TRUE(bag.visible());
+        EXPECT_EQ(g.ends(), 0);
+    }
+}
+
+// The shell may leave before the movie has loaded, before setHome, or while the trucks drive off
+// and the stars play after a round: nothing runs on, no sound is asked for and no round follows.
+TEST(BaggageSorting, LeavingBeforeTheMovieAndBetweenRounds)
+{
+    checkLeavingBeforeSetHome(baggageSortingVariants());
+    for (bool duringStars : {false, true}) {
+        SCOPED_TRACE(duringStars ? "during the stars" : "as the trucks leave");
+        GameRun g("BaggageSorting_add_2d_by1dNX");
+        Touches t{g};
+        t.solveRound();
+        if (HasFatalFailure()) return;
+        Clip stars = g.root().child("victoryAnimation");
+        if (duringStars) {
+            ASSERT_TRUE(g.runUntil([&] { return stars.visible(); }, 6000));
+        }
+        std::vector<std::string> shown;
+        for (const Clip& k : t.trucks()) shown.push_back(k.child("txt").text());
+        g.leave();
+        EXPECT_TRUE(g.quiet());
+        size_t asked = g.soundsAsked();
+        g.run(8000);
+        EXPECT_EQ(g.soundsAsked(), asked);
+        for (size_t k = 0; k < shown.size(); ++k)
+            EXPECT_EQ(t.trucks()[k].child("txt").text(), shown[k]);
         EXPECT_EQ(g.ends(), 0);
     }
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <span>
 #include <string>
@@ -105,6 +106,23 @@ void checkHomePlaces(std::span<const Variant> rows, std::span<const HomePlace> p
             EXPECT_NEAR(g.home().y(), want.y, 0.01);
             EXPECT_NEAR(g.home().height(), 0.08 * H, 0.5);
         }
+    }
+}
+
+// The shell may leave before the movie has loaded, before setHome: nothing runs on and nothing
+// is heard.
+template <typename Variant>
+void checkLeavingBeforeSetHome(std::span<const Variant> rows)
+{
+    for (const Variant& v : rows) {
+        SCOPED_TRACE(v.name);
+        Engine e{EngineConfig{}};
+        std::unique_ptr<Game> game = Registry::instance().findAnywhere(v.name)->make(e);
+        Engine::Live before = e.live();
+        game->removeAllStuff();
+        e.turn(e.now() + 1000);
+        EXPECT_EQ(e.live(), before);
+        EXPECT_TRUE(e.soundLog().empty());
     }
 }
 

@@ -123,17 +123,18 @@ SymbolId truck(MovieBuilder& mb, Color paint)
 
 // --- The bags ---
 
-// A bag is 340 by 200 about its middle; its four designs are frames 1 to 4.
+// A bag is 320 by 200 about its middle, so that the front bag of a round stands whole on a 4:3
+// screen; its four designs are frames 1 to 4.
 std::string bagArt(int design)
 {
-    const Rect body{-166, -72, 332, 168};
+    const Rect body{-156, -72, 312, 168};
     std::string s = rect({-54, -100, 108, 44}, 18, fill(pal::ink)) +
                     rect({-38, -88, 76, 26}, 10, fill(pal::paper));
     switch (design) {
         case 1:  // a red suitcase with two straps
             s += rect(body, 24, fill(darker(pal::coral, 0.2)));
             s += rect({body.x + 4, body.y, body.w - 8, body.h - 8}, 22, fill(pal::coral));
-            for (double sx : {-120.0, 104.0})
+            for (double sx : {-110.0, 94.0})
                 s += rect({sx, body.y, 16, body.h - 8}, 4, fill(pal::woodLip));
             break;
         case 2:  // a blue trunk with stripes and corners
@@ -147,16 +148,16 @@ std::string bagArt(int design)
         case 3:  // a green holdall with a zip
             s += rect(body, 60, fill(pal::leafDark));
             s += rect({body.x + 4, body.y, body.w - 8, body.h - 8}, 56, fill(pal::leaf));
-            s += rect({-140, -64, 280, 8}, 4, fill(pal::leafDark));
-            s += circle({146, -60}, 10, fill(pal::sun));
+            s += rect({-130, -64, 260, 8}, 4, fill(pal::leafDark));
+            s += circle({136, -60}, 10, fill(pal::sun));
             break;
         default:  // a purple case covered in stickers
             s += rect(body, 24, fill(darker(pal::purple, 0.25)));
             s += rect({body.x + 4, body.y, body.w - 8, body.h - 8}, 22, fill(pal::purple));
-            s += circle({-134, -40}, 18, fill(pal::lemon));
-            s += path(polygon(starPoints(5, {134, -36}, 22, 10)), fill(pal::sun));
-            s += circle({-130, 64}, 14, fill(pal::teal));
-            s += rect({112, 52, 36, 24}, 6, fill(pal::pink));
+            s += circle({-124, -40}, 18, fill(pal::lemon));
+            s += path(polygon(starPoints(5, {124, -36}, 22, 10)), fill(pal::sun));
+            s += circle({-120, 64}, 14, fill(pal::teal));
+            s += rect({102, 52, 36, 24}, 6, fill(pal::pink));
             break;
     }
     return s;
@@ -165,9 +166,9 @@ std::string bagArt(int design)
 SymbolId bag(MovieBuilder& mb)
 {
     ClipBuilder c = mb.clip({}, games::math::bagDesigns);
-    c.place(picture(mb, {-170, -100, 340, 200}, ""));
+    c.place(picture(mb, {-160, -100, 320, 200}, ""));
     for (int d = 1; d <= games::math::bagDesigns; ++d) {
-        c.place(picture(mb, {-170, -100, 340, 200}, bagArt(d)), {}, {}, d, d);
+        c.place(picture(mb, {-160, -100, 320, 200}, bagArt(d)), {}, {}, d, d);
         c.stopAt(d);
     }
     const Rect plate{-104, -44, 208, 96};

@@ -263,11 +263,18 @@ void BaggageSorting::layout()
     }
     // The friend stands on the dock at the right of the trucks, above the belt.
     if (Clip buddy = _mainMc.find("buddy")) {
-        scalingheight(buddy, 0.26);
+        // Clear of the third truck, whose half width is some 0.82 of its height, and inside the
+        // screen: where the two leave too little room, as at 4:3 beside the taller trucks, the
+        // friend stands smaller, though never so small that it is hard to see.
+        constexpr double height = 0.26, least = 0.2;
+        constexpr double lean = 0.6;  // its middle from an edge, in widths
+        double truckRight = v_.thirdTruckX * W + 0.85 * v_.truckHeight * H;
+        scalingheight(buddy, height);
+        double room = (W - truckRight) / (2 * lean);
+        if (buddy.width() > room)
+            scalingheight(buddy, std::max(least, height * room / buddy.width()));
         double w = buddy.width();
-        // Clear of the third truck, whose half width is some 0.82 of its height.
-        double x = std::min(W - 0.6 * w, v_.thirdTruckX * W + 0.85 * v_.truckHeight * H + 0.6 * w);
-        placing(buddy, x, 0.79 * H);
+        placing(buddy, std::min(W - lean * w, truckRight + lean * w), 0.79 * H);
     }
 }
 
@@ -367,8 +374,9 @@ void BaggageSorting::startHint()
     if (!hinted_) return;
     childIndex_ = _mainMc.indexOf(hinted_);
     hinted_.raise();
-    tapHand_.raise();
+    // Each stroke starts from the front bag with the hand on top, also of a bag let go meanwhile.
     auto bagTop = [this] {
+        tapHand_.raise();
         Clip bag = boxArr1_.empty() ? Clip() : boxArr1_.front();
         return bag ? Point{bag.x(), bag.y() - bag.height() / 2} : tapHand_.position();
     };
