@@ -363,6 +363,28 @@ TEST(DoubleBubble, MissedDropsGoBackToTheirSlots)
     EXPECT_EQ(b.empty.currentLabel(), "empty");
 }
 
+// A bubble let go over both operand bubbles at once is judged at the empty one.
+TEST(DoubleBubble, ADropOverBothBubblesCountsAtTheEmptyOne)
+{
+    GameRun g("DoubleBubble_add_2d_by2dNX");
+    ASSERT_TRUE(g.runUntil([&] { return armed(g); }, 20000));
+    Board b = readBoard(g);
+    Point e = middle(g, b.empty), f = middle(g, b.filled), between{(e.x + f.x) / 2, e.y};
+    Clip right = carrying(g, b.missing);
+    Point from = middle(g, right);
+    g.engine().pointerDown(from);
+    g.run(50);
+    g.engine().pointerMove(between);
+    g.run(50);
+    Clip stage = g.engine().stage();
+    ASSERT_TRUE(right.bounds(stage).intersects(b.empty.bounds(stage)));
+    ASSERT_TRUE(right.bounds(stage).intersects(b.filled.bounds(stage)));
+    g.engine().pointerUp(between);
+    g.run(50);
+    EXPECT_FALSE(g.root().child("Box").visible());
+    EXPECT_EQ(b.empty.currentLabel(), "filled");
+}
+
 // The instruction comes at the start and again after every 10 s without a press or a release.
 TEST(DoubleBubble, TheInstructionRepeatsTenSecondsAfterTheLastTouch)
 {
