@@ -1,10 +1,12 @@
 // The double-bubble games: each row's draws over many seeds and rounds keep their ranges and
 // rules, and the tray offers the missing number exactly where the rules allow it (twice when two
-// bubbles may fill the blank); a game without sound still ends; wrong drops and leaving mid-drag.
+// bubbles may fill the blank); a game without sound still ends, and one with sound keeps its
+// tray, its "Try again" and its final to the sounds' ends; wrong drops and leaving mid-drag.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -60,7 +62,12 @@ const BubbleRule rules[] = {
      },
      false,
      // The operand's own bubble, and any distractor that repeats it.
-     [](const BubbleProblem& p) { return count(p, p.missing()); }},
+     [](const BubbleProblem& p) {
+         int n = 1;
+         for (int k = 1; k <= 4; ++k)
+             n += k != p.slot1 && k != p.slot2 && p.option(k) == p.missing();
+         return n;
+     }},
 };
 
 TEST(DoubleBubble, EveryRowKeepsItsRulesAndOffersTheMissingNumberWhereItMay)
@@ -356,6 +363,28 @@ TEST(DoubleBubble, MissedDropsGoBackToTheirSlots)
     EXPECT_EQ(b.empty.currentLabel(), "empty");
 }
 
+// A bubble let go over both operand bubbles at once is judged at the empty one.
+TEST(DoubleBubble, ADropOverBothBubblesCountsAtTheEmptyOne)
+{
+    GameRun g("DoubleBubble_add_2d_by2dNX");
+    ASSERT_TRUE(g.runUntil([&] { return armed(g); }, 20000));
+    Board b = readBoard(g);
+    Point e = middle(g, b.empty), f = middle(g, b.filled), between{(e.x + f.x) / 2, e.y};
+    Clip right = carrying(g, b.missing);
+    Point from = middle(g, right);
+    g.engine().pointerDown(from);
+    g.run(50);
+    g.engine().pointerMove(between);
+    g.run(50);
+    Clip stage = g.engine().stage();
+    ASSERT_TRUE(right.bounds(stage).intersects(b.empty.bounds(stage)));
+    ASSERT_TRUE(right.bounds(stage).intersects(b.filled.bounds(stage)));
+    g.engine().pointerUp(between);
+    g.run(50);
+    EXPECT_FALSE(g.root().child("Box").visible());
+    EXPECT_EQ(b.empty.currentLabel(), "filled");
+}
+
 // The instruction comes at the start and again after every 10 s without a press or a release.
 TEST(DoubleBubble, TheInstructionRepeatsTenSecondsAfterTheLastTouch)
 {
@@ -377,6 +406,139 @@ TEST(DoubleBubble, TheInstructionRepeatsTenSecondsAfterTheLastTouch)
     EXPECT_EQ(told(), 2U);
     g.run(200);
     EXPECT_EQ(told(), 3U);
+}
+
+// --- With sounds that take their time ---
+
+// Every sound the games ask for, found, each lasting 900 ms, and the cheer `cheerMs`.
+struct Sounded
+{
+    explicit Sounded(std::string_view cls, double cheerMs = 900)
+        : folders(appSounds(), {"Bg5.mp3", "Complete the equation_Tovian.mp3", "stareffect.mp3"}),
+          run(cls, {.appDir = folders.app(),
+                    .storageDir = folders.storage(),
+                    .soundLength = [cheerMs](const std::filesystem::path& f) {
+                        return f.filename() == "Cheerkids1.mp3" ? cheerMs : 900.0;
+                    }})
+    {}
+    static std::vector<std::string> appSounds()
+    {
+        std::vector<std::string> files{std::string(sounds::pick), std::string(sounds::tryAgain),
+                                       std::string(sounds::burst), std::string(sounds::cheer),
+                                       "CommonSounds/other sounds/BubblesBoiling3.mp3"};
+        std::string voices(sounds::sharedVoices);
+        for (int n = 1; n <= 99; ++n) files.push_back(voices + numberVoiceName(n));
+        for (const std::string& p : yoWords) files.push_back(voices + p + ".mp3");
+        return files;
+    }
+    SoundFolders folders;
+    GameRun run;
+};
+
+bool held(GameRun& g, const Clip& piece)
+{
+    Point at = middle(g, piece);
+    g.engine().pointerDown(at);
+    g.run(50);
+    g.engine().pointerMove({at.x + 30, at.y - 30});
+    g.run(50);
+    bool moved = piece.dragging();
+    g.engine().pointerUp({at.x + 30, at.y - 30});
+    g.run(50);
+    return moved;
+}
+
+// No bubble of the first round can be picked up until the instruction has been heard out; in later
+// rounds the tray takes bubbles at once (merge) or once the equation has slid in (slide).
+TEST(DoubleBubble, TheFirstTrayWaitsForTheInstruction)
+{
+    for (std::string_view cls : {"DoubleBubble_add_20NX", "DoubleBubble_sub_2d_by2dNX"}) {
+        SCOPED_TRACE(cls);
+        Sounded s(cls);
+        GameRun& g = s.run;
+        g.run(100);
+        EXPECT_FALSE(held(g, trayBubbles(g)[0]));
+        g.run(800);  // the instruction has been heard out
+        EXPECT_EQ(heard(g, "Complete the equation"), 1U);
+        EXPECT_TRUE(held(g, trayBubbles(g)[0]));
+        // A right answer; the next round's tray takes bubbles once its equation stands still.
+        ASSERT_TRUE(g.runUntil([&] { return armed(g); }, 5000));
+        Board b = readBoard(g);
+        dragOnto(g, carrying(g, b.missing), middle(g, b.empty));
+        ASSERT_TRUE(g.runUntil([&] { return g.root().child("Box").visible(); }, 10000));
+        bool slides = g.engine().isTweening(g.root().child("Question"));
+        EXPECT_EQ(held(g, trayBubbles(g)[0]), !slides);
+    }
+}
+
+// "Try again" is never heard twice at once: wrong drops while it plays stay silent, and the next
+// one after it has ended says it again. The hand shows the way from the right bubble meanwhile.
+TEST(DoubleBubble, TryAgainIsNeverHeardTwiceAtOnce)
+{
+    for (std::string_view cls : {"DoubleBubble_add_20NX", "DoubleBubble_sub_20NX"}) {
+        SCOPED_TRACE(cls);
+        Sounded s(cls);
+        GameRun& g = s.run;
+        ASSERT_TRUE(g.runUntil([&] { return armed(g); }, 5000));
+        EXPECT_TRUE(g.root().child("TapHand").visible());
+        Board b = readBoard(g);
+        Clip wrong = carrying(g, b.missing, false);
+        dragOnto(g, wrong, middle(g, b.empty));
+        dragOnto(g, wrong, middle(g, b.empty));
+        EXPECT_EQ(heard(g, "Try again"), 1U);
+        g.run(900);
+        dragOnto(g, wrong, middle(g, b.empty));
+        EXPECT_EQ(heard(g, "Try again"), 2U);
+        EXPECT_EQ(b.empty.currentLabel(), "empty");
+    }
+}
+
+// The hand stands on the right bubble while the first equation slides in, and goes with the first
+// right answer for the rest of the game.
+TEST(DoubleBubble, TheHintBelongsToTheFirstRound)
+{
+    Sounded s("DoubleBubble_sub_20NX");
+    GameRun& g = s.run;
+    g.run(200);
+    Clip hand = g.root().child("TapHand");
+    ASSERT_TRUE(g.engine().isTweening(g.root().child("Question")));
+    EXPECT_TRUE(hand.visible());
+    Board b = readBoard(g);
+    Clip right = carrying(g, b.missing);
+    Point h = hand.localToGlobal({0, 0}), r = right.localToGlobal({0, 0});
+    EXPECT_LT(std::hypot(h.x - r.x, h.y - r.y), 1.0);
+    ASSERT_TRUE(g.runUntil([&] { return armed(g); }, 5000));
+    dragOnto(g, right, middle(g, b.empty));
+    EXPECT_FALSE(hand.visible());
+    ASSERT_TRUE(g.runUntil([&] { return armed(g); }, 10000));
+    EXPECT_FALSE(hand.visible());
+}
+
+// The game ends when the cheer ends, not before, with all sound stopped; the instruction is not
+// heard again once the final has begun, however long the cheer.
+TEST(DoubleBubble, TheFinalLastsAsLongAsTheCheer)
+{
+    for (const auto& v : doubleBubbleVariants()) {
+        SCOPED_TRACE(v.name);
+        Sounded s(v.name, 25000);
+        GameRun& g = s.run;
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_TRUE(g.runUntil([&] { return armed(g); }, 20000));
+            Board b = readBoard(g);
+            dragOnto(g, carrying(g, b.missing), middle(g, b.empty));
+        }
+        ASSERT_TRUE(g.runUntil([&] { return !g.home().visible(); }, 20000));
+        size_t told = heard(g, "Complete the equation");
+        g.run(24000);
+        EXPECT_EQ(g.ends(), 0);
+        EXPECT_TRUE(g.root().child("confity").visible());
+        EXPECT_EQ(heard(g, "Complete the equation"), told);
+        ASSERT_TRUE(g.runUntil([&] { return g.ends() > 0; }, 2000));
+        EXPECT_EQ(g.ends(), 1);
+        EXPECT_EQ(heard(g, "Cheerkids1"), 1U);
+        EXPECT_TRUE(g.engine().playingSounds().empty());
+        EXPECT_FALSE(g.home().visible());
+    }
 }
 
 // Leaving with a bubble on the finger: nothing follows it after, its lift judges nothing, and no

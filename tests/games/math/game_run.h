@@ -4,7 +4,10 @@
 // on a virtual clock: for tests that follow a game through its states and leave it anywhere.
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -14,6 +17,7 @@
 #include "content/content_class.h"
 #include "engine/engine.h"
 #include "games/base/game.h"
+#include "games/base/sounds.h"
 #include "kit/table.h"
 #include "movie/builder.h"
 
@@ -34,6 +38,35 @@ inline const content::Activity& declarationOf(std::string_view className)
     return *it;
 }
 
+// Sound folders for a run in which the game's sounds can be played: the files named, relative to
+// the app folder and to the storage sound folder, exist (empty) for as long as this lives.
+class SoundFolders
+{
+  public:
+    SoundFolders(const std::vector<std::string>& appFiles,
+                 const std::vector<std::string>& storageFiles)
+    {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("game-sounds-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        std::vector<std::filesystem::path> files;
+        for (const std::string& f : appFiles) files.push_back(app() / f);
+        for (const std::string& f : storageFiles)
+            files.push_back(storage() / std::string(downloadSounds) / f);
+        for (const auto& f : files) {
+            std::filesystem::create_directories(f.parent_path());
+            std::ofstream(f).put('\0');
+        }
+    }
+    ~SoundFolders() { std::filesystem::remove_all(dir_); }
+    SoundFolders(const SoundFolders&) = delete;
+    SoundFolders& operator=(const SoundFolders&) = delete;
+    std::filesystem::path app() const { return dir_ / "app"; }
+    std::filesystem::path storage() const { return dir_ / "storage"; }
+
+  private:
+    std::filesystem::path dir_;
+};
+
 class GameRun
 {
   public:
@@ -44,6 +77,8 @@ class GameRun
         // Where the app's and the storage's sounds are looked for; a sound found there lasts
         // 900 ms, one missing has ended at once.
         std::filesystem::path appDir = "/app", storageDir = "/storage";
+        // How long a sound that is found lasts, when not 900 ms.
+        std::function<double(const std::filesystem::path&)> soundLength;
     };
 
     explicit GameRun(std::string_view className, Options o) : engine_(config(o))
@@ -127,7 +162,9 @@ class GameRun
         c.appDir = o.appDir;
         c.storageDir = o.storageDir;
         bool silent = o.silent;
-        c.soundLength = [silent](const std::filesystem::path&) { return silent ? -1.0 : 900.0; };
+        c.soundLength = [silent, length = o.soundLength](const std::filesystem::path& f) {
+            return silent ? -1.0 : length ? length(f) : 900.0;
+        };
         return c;
     }
     void step()

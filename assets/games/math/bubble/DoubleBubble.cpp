@@ -39,7 +39,7 @@ Look lookOf(const DoubleBubbleVariant&, const content::Activity& a)
 
 // The equation's row, in the units of `Question` about its middle: the operand bubbles, the
 // signs and the result bubble, `step` apart.
-constexpr double radius = 90, step = 155, numberSize = 84;
+constexpr double radius = 90, step = 145, numberSize = 84;
 // The tray: its face, and its four bubbles `slotStep` apart.
 constexpr double trayW = 780, trayH = 200, optionRadius = 82, slotStep = 188, optionSize = 72;
 constexpr int mergeFrames = 56;

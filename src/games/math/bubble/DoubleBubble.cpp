@@ -261,6 +261,12 @@ void DoubleBubble::round()
     for (size_t k = 0; k < options_.size(); ++k)
         options_[k].child("txt").setText(std::to_string(problem_.options[k]));
     handTarget_ = inRoot(bubble(problem_.blank));
+    if (!hintDone_) {
+        // The hand waits on the right bubble until there is an equation to point at.
+        tapHand_.moveTo(inRoot(options_.at(size_t(problem_.correct - 1))));
+        tapHand_.show();
+        tapHand_.raise();
+    }
     if (v_.presentation == Presentation::Merge) startHint();
     for (const Clip& c : {qOne_, qSecond_, equal_, answer_, plus_, box_}) c.show();
     int operands[] = {problem_.question1, problem_.question2};
