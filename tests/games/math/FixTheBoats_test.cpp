@@ -98,38 +98,24 @@ TEST(FixTheBoats, TheHomeButtonStandsInTheCorner)
 }
 
 // The files the game plays, empty but there, so that each sound plays for its length.
-class SoundFiles
+class SoundFiles : public SoundFolders
 {
   public:
-    SoundFiles()
-    {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("boats-sounds-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
-        const auto folder = dir_ / "storage" / std::string(downloadSounds);
-        const auto app = dir_ / "app";
-        const auto voices = app / std::string(sounds::sharedVoices);
-        std::vector<std::filesystem::path> files{folder / "Bg18.mp3",
-                                                 folder / "add to make_______Tovian.mp3",
-                                                 voices / "Try again_Tovian.mp3"};
-        for (int n = 1; n <= 20; ++n) files.push_back(voices / numberVoiceName(n));
-        for (const std::string& p : arithmeticPraise) files.push_back(voices / (p + ".mp3"));
-        for (std::string_view e : {sounds::pick, sounds::star, sounds::cheer})
-            files.push_back(app / std::string(e));
-        for (std::string_view w : {"whistle/Whistle2.mp3", "whistle/Whistle17.mp3"})
-            files.push_back(app / "CommonSounds" / std::string(w));
-        for (const auto& f : files) {
-            std::filesystem::create_directories(f.parent_path());
-            std::ofstream(f).put('\0');
-        }
-    }
-    ~SoundFiles() { std::filesystem::remove_all(dir_); }
-    SoundFiles(const SoundFiles&) = delete;
-    SoundFiles& operator=(const SoundFiles&) = delete;
-    std::filesystem::path app() const { return dir_ / "app"; }
-    std::filesystem::path storage() const { return dir_ / "storage"; }
+    SoundFiles() : SoundFolders(appFiles(), {"Bg18.mp3", "add to make_______Tovian.mp3"}) {}
 
   private:
-    std::filesystem::path dir_;
+    static std::vector<std::string> appFiles()
+    {
+        const std::string voices(sounds::sharedVoices);
+        std::vector<std::string> files{voices + "/Try again_Tovian.mp3"};
+        for (int n = 1; n <= 20; ++n) files.push_back(voices + "/" + numberVoiceName(n));
+        for (const std::string& p : arithmeticPraise) files.push_back(voices + "/" + p + ".mp3");
+        for (std::string_view e : {sounds::pick, sounds::star, sounds::cheer})
+            files.emplace_back(e);
+        for (std::string_view w : {"whistle/Whistle2.mp3", "whistle/Whistle17.mp3"})
+            files.push_back("CommonSounds/" + std::string(w));
+        return files;
+    }
 };
 
 size_t timesAsked(GameRun& g, std::string_view name)

@@ -405,16 +405,7 @@ TEST(MonstersAndTrucks, LeavingAtAnyMomentLeavesNothingRunning)
 // The shell may leave before the movie has loaded, before setHome.
 TEST(MonstersAndTrucks, LeavingBeforeTheMovieHasLoaded)
 {
-    for (const MonstersAndTrucksVariant& v : monstersAndTrucksVariants()) {
-        SCOPED_TRACE(v.name);
-        Engine e{EngineConfig{}};
-        std::unique_ptr<Game> game = Registry::instance().findAnywhere(v.name)->make(e);
-        Engine::Live before = e.live();
-        game->removeAllStuff();
-        e.turn(e.now() + 1000);
-        EXPECT_EQ(e.live(), before);
-        EXPECT_TRUE(e.soundLog().empty());
-    }
+    checkLeavingBeforeSetHome(monstersAndTrucksVariants());
 }
 
 // Left during the round break, no second round starts.
