@@ -107,9 +107,9 @@ class SoundFiles : public SoundFolders
     static std::vector<std::string> appFiles()
     {
         const std::string voices(sounds::sharedVoices);
-        std::vector<std::string> files{voices + "/Try again_Tovian.mp3"};
-        for (int n = 1; n <= 20; ++n) files.push_back(voices + "/" + numberVoiceName(n));
-        for (const std::string& p : arithmeticPraise) files.push_back(voices + "/" + p + ".mp3");
+        std::vector<std::string> files{voices + "Try again_Tovian.mp3"};
+        for (int n = 1; n <= 20; ++n) files.push_back(voices + numberVoiceName(n));
+        for (const std::string& p : arithmeticPraise) files.push_back(voices + p + ".mp3");
         for (std::string_view e : {sounds::pick, sounds::star, sounds::cheer})
             files.emplace_back(e);
         for (std::string_view w : {"whistle/Whistle2.mp3", "whistle/Whistle17.mp3"})
