@@ -178,32 +178,13 @@ class PuzzleBlocksPlayer : public Player
         const bool filled = txt && txt.visible();
         const bool back =
             std::abs(d.tile.x() - d.home.x) < 1 && std::abs(d.tile.y() - d.home.y) < 1;
-        if (d.meantRight) {
-            if (filled && back) {
-                s.right();
-                pending_.reset();
-                wait_ = watchReaction;
-            } else if (d.frames > 24) {
-                s.fail("a tile dropped on the blank of its number was refused");
-                pending_.reset();
-            }
-            return;
-        }
-        if (filled) {
-            s.fail("a blank took a tile of another number");
-            pending_.reset();
-            return;
-        }
-        if (back && d.triedAgain) {
-            s.wrong();
-            erred_ = true;
-            pending_.reset();
-            wait_ = watchReaction;
-        } else if (d.frames > 24) {
-            s.fail(back ? "a wrong drop on a blank was not told to try again"
-                        : "a wrong drop did not go back to its place");
-            pending_.reset();
-        }
+        // A tile fills its blank and is back on the shelf at once.
+        DropVerdict v = judgeWatchedDrop(
+            s, {d.meantRight, filled && back, back, d.triedAgain, d.frames}, "tile", "blank");
+        if (v == DropVerdict::Waiting) return;
+        erred_ = erred_ || v == DropVerdict::Wrong;
+        pending_.reset();
+        if (v != DropVerdict::Failed) wait_ = watchReaction;
     }
 
     // Frames to watch the friend react to a judged drop before the next drag, as a child would.
