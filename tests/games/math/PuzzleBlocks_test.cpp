@@ -272,6 +272,52 @@ TEST(PuzzleBlocks, TheInstructionAndTheHintStopAtTheFirstPress)
     EXPECT_FALSE(hand.visible());
 }
 
+// The art of every layout on the narrowest and the widest screen: the blocks, buttons and tiles
+// and the hint's hand wherever it can point stay inside the 4:3 middle; tiles lie clear of the
+// blocks; every number a layout can show fits its block.
+TEST(PuzzleBlocks, TheArtOfEveryLayoutFits)
+{
+    for (double width : {1024.0, 2520.0 * 768 / 1080}) {
+        SCOPED_TRACE(width);
+        GameRun g("PuzzleBlocks_add_2d_by2dNX", {.width = width});
+        g.run(100);
+        Clip stage = g.engine().stage(), bg = g.root().child("bg");
+        const double H = Engine::H, middle = width / 2;
+        const Rect fourThree{middle - H * 2 / 3, 0, H * 4 / 3, H};
+        auto inside = [&](const Rect& r) {
+            return r.x >= fourThree.x && r.y >= 0 && r.right() <= fourThree.right() &&
+                   r.bottom() <= H;
+        };
+        Clip hand = bg.child("tapHand");
+        for (int frame = firstLayout; frame <= lastLayout; ++frame) {
+            SCOPED_TRACE(frame);
+            bg.gotoAndStop(frame);
+            Rect grid = Rect::empty();
+            std::vector<Point> ends;
+            for (const Clip& c : bg.childrenNamedLike("box")) {
+                EXPECT_TRUE(inside(c.bounds(stage))) << c.name();
+                grid = grid.united(c.bounds(stage));
+                if (c.name().find("boxopt") != std::string::npos) ends.push_back(c.position());
+            }
+            for (const Clip& t : bg.childrenNamedLike("ansopt")) {
+                EXPECT_TRUE(inside(t.bounds(stage))) << t.name();
+                EXPECT_FALSE(t.bounds(stage).intersects(grid)) << t.name();
+                ends.push_back(t.position());
+            }
+            for (Point at : ends) {
+                hand.moveTo(at);
+                for (int f = 1; f <= hand.totalFrames(); ++f) {
+                    hand.gotoAndStop(f);
+                    EXPECT_TRUE(inside(hand.bounds(stage))) << at.x << "," << at.y << " " << f;
+                }
+            }
+            Clip text = bg.child("boxopt1").child("txt");
+            text.setText("120");
+            EXPECT_LE(text.textWidth(), text.width());
+        }
+    }
+}
+
 // Leaving with a tile held: the release that follows does nothing, and nothing sounds again.
 TEST(PuzzleBlocks, LeavingWithATileHeld)
 {

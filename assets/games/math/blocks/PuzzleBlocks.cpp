@@ -35,7 +35,7 @@ using games::math::PuzzleBlocksVariant;
 // right.
 constexpr double step = 80, block = 96, button = 52;
 constexpr Point gridAt{-70, -120};
-constexpr double shelfY = 232, tileStep = 122;
+constexpr double shelfY = 218, tileStep = 122;
 constexpr Point buddyAt{392, 190};
 constexpr double numberSize = 46, signSize = 40;
 constexpr int maxTiles = 6;
@@ -186,8 +186,7 @@ void blocksMovie(MovieBuilder& mb, const PuzzleBlocksVariant& v, const Look& loo
         placeLayout(bg, l, cellArt, plusArt, equalArt, tiles);
     for (int f = 1; f <= frames; ++f) bg.stopAt(f);
     bg.place(kit::star(mb, 150), "star", {}, 1, frames).refuseInput();
-    bg.place(kit::hintHand(mb), "tapHand", At(-100, 0).rotate(-70).scale(0.75), 1, frames)
-        .refuseInput();
+    bg.place(kit::hintHand(mb), "tapHand", At(0, 0).scale(0.6), 1, frames).refuseInput();
 
     ClipBuilder root = mb.clip("root");
     root.place(bg, "bg");
