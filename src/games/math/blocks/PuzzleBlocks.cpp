@@ -19,6 +19,31 @@ constexpr PuzzleBlocksVariant variants[] = {
 };
 
 using G = GridPlace;
+using K = BlockStep::Kind;
+
+constexpr BlockStep draw(int block, int smallLo, int smallHi, int bigLo, int bigHi)
+{
+    return {K::Draw, block, 0, 0, smallLo, smallHi, bigLo, bigHi, 0};
+}
+// From `gap` to the value of block `under` less `gap`, a gap for each variant.
+constexpr BlockStep drawUnder(int block, int under, int smallGap, int bigGap)
+{
+    return {K::Draw, block, 0, 0, smallGap, smallGap, bigGap, bigGap, under};
+}
+constexpr BlockStep sum(int block, int a, int b)
+{
+    return {K::Sum, block, a, b, 0, 0, 0, 0, 0};
+}
+constexpr BlockStep difference(int block, int a, int b)
+{
+    return {K::Difference, block, a, b, 0, 0, 0, 0, 0};
+}
+
+// Seven and eight share their numbers.
+const std::vector<BlockStep> squareNumbers = {
+    draw(1, 3, 6, 10, 30), draw(2, 2, 2, 10, 15), draw(4, 3, 6, 10, 30),
+    draw(6, 4, 8, 25, 30), sum(3, 1, 2),          sum(5, 1, 4),
+    sum(7, 5, 6),          difference(8, 7, 3),   difference(9, 8, 4)};
 
 // Each line of a grid reads a + b = total, left to right or top to bottom.
 const BlocksLayout layouts[] = {
@@ -27,139 +52,101 @@ const BlocksLayout layouts[] = {
      {{3, 1, 2}, {5, 3, 4}, {5, 6, 7}, {9, 6, 8}},
      {{1, 3}, {4, 5}, {6, 7}, {8, 9}},
      {G{0, 0}, G{0, 1}, G{0, 2}, G{1, 2}, G{2, 2}, G{2, 0}, G{2, 1}, G{3, 0}, G{4, 0}},
-     6},
+     6,
+     {draw(1, 3, 6, 10, 30), draw(2, 3, 6, 10, 30), draw(4, 5, 10, 10, 39), sum(3, 1, 2),
+      sum(5, 3, 4), drawUnder(6, 5, 1, 10), draw(8, 3, 6, 10, 30), difference(7, 5, 6),
+      sum(9, 6, 8)}},
     {3,
      8,
      {{3, 1, 2}, {5, 1, 4}, {7, 2, 6}, {8, 5, 7}},
      {{1, 3}, {4, 5}, {6, 8}},
      {G{0, 0}, G{1, 0}, G{2, 0}, G{0, 1}, G{0, 2}, G{1, 1}, G{1, 2}, G{2, 2}},
-     5},
+     5,
+     {draw(1, 3, 6, 10, 30), draw(2, 2, 4, 10, 30), draw(4, 2, 4, 10, 30), draw(6, 3, 6, 10, 30),
+      sum(3, 1, 2), sum(5, 1, 4), sum(7, 2, 6), sum(8, 5, 7)}},
     {4,
      7,
      {{3, 1, 2}, {5, 2, 4}, {7, 5, 6}},
      {{1, 3}, {4, 5}, {6, 7}},
      {G{0, 0}, G{1, 0}, G{2, 0}, G{1, 1}, G{1, 2}, G{2, 2}, G{3, 2}},
-     5},
+     5,
+     {draw(1, 7, 14, 10, 30), draw(2, 3, 6, 10, 30), draw(4, 3, 6, 10, 30), draw(6, 4, 8, 10, 30),
+      sum(3, 1, 2), sum(5, 2, 4), sum(7, 5, 6)}},
     {5,
      7,
      {{3, 1, 2}, {5, 1, 4}, {7, 3, 6}},
      {{1, 3}, {4, 5}, {6, 7}},
      {G{0, 0}, G{1, 0}, G{2, 0}, G{0, 1}, G{0, 2}, G{2, 1}, G{2, 2}},
-     5},
+     5,
+     {draw(1, 3, 6, 10, 30), draw(2, 3, 6, 10, 30), draw(4, 7, 14, 10, 30), draw(6, 4, 8, 10, 30),
+      sum(3, 1, 2), sum(5, 1, 4), sum(7, 3, 6)}},
     {6,
      5,
      {{3, 1, 2}, {5, 2, 4}},
      {{1, 3}, {4, 5}},
      {G{0, 0}, G{1, 0}, G{2, 0}, G{1, 1}, G{1, 2}},
-     4},
+     4,
+     {draw(1, 5, 10, 10, 30), draw(2, 5, 10, 10, 30), draw(4, 5, 10, 10, 30), sum(3, 1, 2),
+      sum(5, 2, 4)}},
     // Seven and eight are one square, rows c1 c2 c3, c4 c9 c8 and c5 c6 c7, and its mirror.
     {7,
      9,
      {{3, 1, 2}, {5, 1, 4}, {7, 5, 6}, {7, 3, 8}, {8, 4, 9}},
      {{1, 3}, {4, 5}, {6, 7}, {8, 9}},
      {G{0, 0}, G{1, 0}, G{2, 0}, G{0, 1}, G{0, 2}, G{1, 2}, G{2, 2}, G{2, 1}, G{1, 1}},
-     6},
+     6,
+     squareNumbers},
     {8,
      9,
      {{3, 1, 2}, {5, 1, 4}, {7, 5, 6}, {7, 3, 8}, {8, 4, 9}},
      {{1, 3}, {4, 5}, {6, 7}, {8, 9}},
      {G{0, 0}, G{0, 1}, G{0, 2}, G{1, 0}, G{2, 0}, G{2, 1}, G{2, 2}, G{1, 2}, G{1, 1}},
-     6},
+     6,
+     squareNumbers},
     {9,
      9,
      {{5, 2, 4}, {6, 3, 5}, {7, 1, 2}, {6, 7, 8}, {9, 4, 8}},
      {{1, 3}, {4, 5}, {6, 7}, {8, 9}},
      {G{0, 0}, G{1, 0}, G{0, 2}, G{1, 1}, G{1, 2}, G{2, 2}, G{2, 0}, G{2, 1}, G{3, 1}},
-     6},
+     6,
+     {draw(1, 3, 6, 10, 30), draw(2, 3, 6, 10, 30), draw(3, 5, 10, 10, 30), draw(4, 2, 4, 10, 30),
+      sum(5, 2, 4), sum(6, 3, 5), sum(7, 1, 2), difference(8, 6, 7), sum(9, 4, 8)}},
 };
 
-int& at(BlockValues& v, int block)
-{
-    return v[size_t(block - 1)];
-}
-
-// The draws of a layout, small or two-digit, then what they make, in the order given.
-BlockValues blockValues(Random& r, int frame, bool twoDigit)
+// The steps of a layout taken once, with the small or the two-digit ranges.
+BlockValues takeSteps(Random& r, const BlocksLayout& l, bool twoDigit)
 {
     BlockValues v{};
-    auto c = [&v](int k) -> int& { return at(v, k); };
-    auto rR = [&r](int lo, int hi) { return randomRange(r, lo, hi); };
-    switch (frame) {
-        case 2:
-            c(1) = twoDigit ? rR(10, 30) : rR(3, 6);
-            c(2) = twoDigit ? rR(10, 30) : rR(3, 6);
-            c(4) = twoDigit ? rR(10, 39) : rR(5, 10);
-            c(3) = c(1) + c(2);
-            c(5) = c(3) + c(4);
-            c(6) = twoDigit ? rR(10, c(5) - 10) : rR(1, c(5) - 1);
-            c(8) = twoDigit ? rR(10, 30) : rR(3, 6);
-            c(7) = c(5) - c(6);
-            c(9) = c(6) + c(8);
-            break;
-        case 3:
-            c(1) = twoDigit ? rR(10, 30) : rR(3, 6);
-            c(2) = twoDigit ? rR(10, 30) : rR(2, 4);
-            c(4) = twoDigit ? rR(10, 30) : rR(2, 4);
-            c(6) = twoDigit ? rR(10, 30) : rR(3, 6);
-            c(3) = c(1) + c(2);
-            c(5) = c(1) + c(4);
-            c(7) = c(2) + c(6);
-            c(8) = c(5) + c(7);
-            break;
-        case 4:
-            c(1) = twoDigit ? rR(10, 30) : rR(7, 14);
-            c(2) = twoDigit ? rR(10, 30) : rR(3, 6);
-            c(4) = twoDigit ? rR(10, 30) : rR(3, 6);
-            c(6) = twoDigit ? rR(10, 30) : rR(4, 8);
-            c(3) = c(1) + c(2);
-            c(5) = c(2) + c(4);
-            c(7) = c(5) + c(6);
-            break;
-        case 5:
-            c(1) = twoDigit ? rR(10, 30) : rR(3, 6);
-            c(2) = twoDigit ? rR(10, 30) : rR(3, 6);
-            c(4) = twoDigit ? rR(10, 30) : rR(7, 14);
-            c(6) = twoDigit ? rR(10, 30) : rR(4, 8);
-            c(3) = c(1) + c(2);
-            c(5) = c(1) + c(4);
-            c(7) = c(3) + c(6);
-            break;
-        case 6:
-            c(1) = twoDigit ? rR(10, 30) : rR(5, 10);
-            c(2) = twoDigit ? rR(10, 30) : rR(5, 10);
-            c(4) = twoDigit ? rR(10, 30) : rR(5, 10);
-            c(3) = c(1) + c(2);
-            c(5) = c(2) + c(4);
-            break;
-        case 7:
-        case 8:
-            c(1) = twoDigit ? rR(10, 30) : rR(3, 6);
-            c(2) = twoDigit ? rR(10, 15) : 2;
-            c(4) = twoDigit ? rR(10, 30) : rR(3, 6);
-            c(6) = twoDigit ? rR(25, 30) : rR(4, 8);
-            c(3) = c(1) + c(2);
-            c(5) = c(1) + c(4);
-            c(7) = c(5) + c(6);
-            c(8) = c(7) - c(3);
-            c(9) = c(8) - c(4);
-            break;
-        case 9:
-            // Two-digit: drawn again until c8 is 10 or more, as on every other two-digit grid.
-            do {
-                c(1) = twoDigit ? rR(10, 30) : rR(3, 6);
-                c(2) = twoDigit ? rR(10, 30) : rR(3, 6);
-                c(3) = twoDigit ? rR(10, 30) : rR(5, 10);
-                c(4) = twoDigit ? rR(10, 30) : rR(2, 4);
-                c(5) = c(2) + c(4);
-                c(6) = c(3) + c(5);
-                c(7) = c(1) + c(2);
-                c(8) = c(6) - c(7);
-                c(9) = c(4) + c(8);
-            } while (twoDigit && c(8) < 10);
-            break;
-        default:
-            break;
+    auto c = [&v](int k) -> int& { return v[size_t(k - 1)]; };
+    for (const BlockStep& s : l.numbers) {
+        switch (s.kind) {
+            case K::Draw: {
+                int lo = twoDigit ? s.bigLo : s.smallLo, hi = twoDigit ? s.bigHi : s.smallHi;
+                c(s.block) = randomRange(r, lo, s.under ? c(s.under) - hi : hi);
+                break;
+            }
+            case K::Sum:
+                c(s.block) = c(s.a) + c(s.b);
+                break;
+            case K::Difference:
+                c(s.block) = c(s.a) - c(s.b);
+                break;
+        }
     }
+    return v;
+}
+
+BlockValues blockValues(Random& r, int frame, bool twoDigit)
+{
+    const BlocksLayout& l = blocksLayout(frame);
+    const int least = twoDigit ? 10 : 1;
+    BlockValues v{};
+    auto tooSmall = [&] {
+        return std::any_of(v.begin(), v.begin() + l.blocks, [least](int n) { return n < least; });
+    };
+    do {
+        v = takeSteps(r, l, twoDigit);
+    } while (tooSmall());
     return v;
 }
 
@@ -222,7 +209,7 @@ BlocksPuzzle drawBlocksPuzzle(Random& r, const PuzzleBlocksVariant& v, int frame
         for (auto [lo, hi] : l.groups) p.blanks.push_back(randomRange(r, lo, hi));
     } while (!solvableLineByLine(l, p.blanks));
     for (int b : p.blanks) {
-        int value = at(p.values, b);
+        int value = p.values[size_t(b - 1)];
         if (std::find(p.tiles.begin(), p.tiles.end(), value) == p.tiles.end())
             p.tiles.push_back(value);
     }

@@ -35,6 +35,24 @@ struct GridPlace
     int col = 0, row = 0;
 };
 
+// A step of a layout's numbers, taken in order: a block drawn from lo to hi (with `under`, from
+// lo up to that block's value less hi), one range for each variant, or a block made as the sum or
+// the difference of two blocks known before it.
+struct BlockStep
+{
+    enum class Kind
+    {
+        Draw,
+        Sum,
+        Difference
+    };
+    Kind kind = Kind::Draw;
+    int block = 0;
+    int a = 0, b = 0;                                    // what a sum or a difference is made of
+    int smallLo = 0, smallHi = 0, bigLo = 0, bigHi = 0;  // the ranges of a draw
+    int under = 0;
+};
+
 struct BlocksLayout
 {
     int frame = 0;
@@ -43,6 +61,7 @@ struct BlocksLayout
     std::vector<std::pair<int, int>> groups;  // one blank is drawn from each
     std::vector<GridPlace> places;            // block k at places[k - 1]
     int tiles = 0;                            // number tiles below the grid
+    std::vector<BlockStep> numbers;           // how its values are drawn and made
 };
 
 // The eight layouts, frame 2 first.
@@ -52,7 +71,8 @@ const BlocksLayout& blocksLayout(int frame);
 // The values of blocks 1 to 9 (unused blocks 0).
 using BlockValues = std::array<int, maxBlocks>;
 
-// The draws of each layout: small numbers, or two-digit ones.
+// The draws of each layout: small numbers, or two-digit ones, every block 10 or more (drawn
+// again until it is: only layout 9 could make less).
 BlockValues smallBlockValues(Random& r, int frame);
 BlockValues twoDigitBlockValues(Random& r, int frame);
 
