@@ -88,6 +88,34 @@ bool reportDrop(Screen& s, const Drop& d, std::string_view piece)
     return false;
 }
 
+DropVerdict judgeWatchedDrop(Screen& s, const WatchedDrop& d, std::string_view piece,
+                             std::string_view place)
+{
+    const std::string what(piece), where(place);
+    constexpr int patience = 24;
+    if (d.meantRight) {
+        if (d.taken) {
+            s.right();
+            return DropVerdict::Right;
+        }
+        if (d.frames <= patience) return DropVerdict::Waiting;
+        s.fail("a " + what + " dropped on its own " + where + " was refused");
+        return DropVerdict::Failed;
+    }
+    if (d.taken) {
+        s.fail("a " + what + " was taken by a " + where + " that is not its own");
+        return DropVerdict::Failed;
+    }
+    if (d.back && d.triedAgain) {
+        s.wrong();
+        return DropVerdict::Wrong;
+    }
+    if (d.frames <= patience) return DropVerdict::Waiting;
+    s.fail(d.back ? "a wrong drop on a " + where + " was not told to try again"
+                  : "a wrong drop did not go back to where the " + what + " was picked up");
+    return DropVerdict::Failed;
+}
+
 Pick pickCarrying(const std::vector<Clip>& pieces, std::string_view field, int value)
 {
     Pick p;

@@ -40,6 +40,25 @@ struct Drop
 // the kind of `piece`. True for a wrong answer.
 bool reportDrop(Screen& s, const Drop& d, std::string_view piece);
 
+// A drop watched frame by frame until the game has answered it: a piece meant right must be
+// taken; one meant wrong must be back where it was picked up, and "Try again" heard, without
+// being taken. Reports right, wrong or a failure naming the `piece` and the `place` it was
+// dropped on, once the answer is clear or after 24 frames without one.
+enum class DropVerdict
+{
+    Waiting,
+    Right,
+    Wrong,
+    Failed
+};
+struct WatchedDrop
+{
+    bool meantRight = false, taken = false, back = false, triedAgain = false;
+    int frames = 0;
+};
+DropVerdict judgeWatchedDrop(Screen& s, const WatchedDrop& d, std::string_view piece,
+                             std::string_view place);
+
 // The pieces a child would drag for an answer: the one whose child `field` shows the number
 // `value`, how many show it, and another piece to try first.
 struct Pick

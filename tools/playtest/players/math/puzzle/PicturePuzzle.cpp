@@ -123,32 +123,12 @@ class PicturePuzzlePlayer : public Player
                              std::abs(origin(d.piece).y - origin(d.slot).y) < 1;
         const bool back =
             std::abs(d.piece.x() - d.home.x) < 1 && std::abs(d.piece.y() - d.home.y) < 1;
-        if (d.meantRight) {
-            if (snapped) {
-                s.right();
-                pending_.reset();
-                wait_ = watchReaction;
-            } else if (d.frames > 24) {
-                s.fail("a piece dropped on its own slot was refused");
-                pending_.reset();
-            }
-            return;
-        }
-        if (snapped) {
-            s.fail("a piece was taken by a slot that is not its own");
-            pending_.reset();
-            return;
-        }
-        if (back && d.triedAgain) {
-            s.wrong();
-            erred_ = true;
-            pending_.reset();
-            wait_ = watchReaction;
-        } else if (d.frames > 24) {
-            s.fail(back ? "a wrong drop on the board was not told to try again"
-                        : "a wrong drop did not go back to the tray");
-            pending_.reset();
-        }
+        DropVerdict v = judgeWatchedDrop(s, {d.meantRight, snapped, back, d.triedAgain, d.frames},
+                                         "piece", "slot");
+        if (v == DropVerdict::Waiting) return;
+        erred_ = erred_ || v == DropVerdict::Wrong;
+        pending_.reset();
+        if (v != DropVerdict::Failed) wait_ = watchReaction;
     }
 
     // Frames to watch the friend react to a judged drop before the next drag, as a child would.
