@@ -228,5 +228,17 @@ TEST(BearSurprisePuzzle, LeavingWithATileHeld)
     EXPECT_EQ(g.ends(), 0);
 }
 
+// Leaving before the movie has come: nothing of the game is touched or left running.
+TEST(BearSurprisePuzzle, LeavingBeforeTheMovie)
+{
+    for (const std::string& name : namesOf(bearSurpriseVariants())) {
+        Engine e(EngineConfig{});
+        Engine::Live before = e.live();
+        auto game = Registry::instance().findAnywhere(name)->make(e);
+        game->removeAllStuff();
+        EXPECT_EQ(e.live(), before) << name;
+    }
+}
+
 }  // namespace
 }  // namespace rz::games::math
