@@ -215,8 +215,14 @@ TEST(BearSurprisePuzzle, LeavingWithATileHeld)
     GameRun g("BearSurprisePuzzle_add_20NX");
     std::optional<Move> m;
     ASSERT_TRUE(g.runUntil([&] { return bool(m = rightMove(g)); }));
-    g.run(500);
+    // The hint hand glides from the tile with row 1's blank value towards that blank, until the
+    // first press.
+    Clip hand = g.root().child("bg").child("tapHand");
+    g.run(2000);
+    EXPECT_TRUE(hand.visible());
+    EXPECT_NE(hand.position(), m->tile.position());
     drag(g, *m, false);
+    EXPECT_FALSE(hand.visible());
     Point at = m->tile.position();
     g.leave();
     EXPECT_TRUE(g.quiet());

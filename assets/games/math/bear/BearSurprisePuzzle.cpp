@@ -167,7 +167,7 @@ SymbolId tile(MovieBuilder& mb)
 
 SymbolId shelf(MovieBuilder& mb)
 {
-    const Rect face{-490, tileY - 80, 700, 160};
+    const Rect face{-494, tileY - 80, 770, 160};
     return picture(mb, lippedBounds(face), lipped(face, 24, pal::wood, pal::woodLip));
 }
 
