@@ -137,6 +137,38 @@ TEST(BearSurprisePuzzle, LaterBlanksTakeANewNumber)
     }
 }
 
+// Each row's home button and round star: the two-digit take-away keeps the button at the size
+// the shell gave it and shows a small star; the take-aways move the button in on wide screens.
+TEST(BearSurprisePuzzle, HomeButtonAndStarOfEachRow)
+{
+    const double H = Engine::H;
+    struct Want
+    {
+        HomePlace place;
+        double home, star;
+    };
+    const Want wants[] = {{HomePlace::Corner, 0.08, 1.01},
+                          {HomePlace::ByScreenShape, 0.08, 1.0},
+                          {HomePlace::Corner, 0.08, 1.01},
+                          {HomePlace::ByScreenShape, 0.12, 0.1}};
+    auto rows = bearSurpriseVariants();
+    ASSERT_EQ(rows.size(), std::size(wants));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        for (double width : {1024.0, 1.8 * H, 2520.0 * H / 1080}) {
+            SCOPED_TRACE(std::string(rows[i].name) + " at " + std::to_string(width));
+            GameRun g(rows[i].name, {.width = width});
+            Point want = homePlace(wants[i].place, width, H);
+            EXPECT_NEAR(g.home().x(), want.x, 0.01);
+            EXPECT_NEAR(g.home().y(), want.y, 0.01);
+            EXPECT_NEAR(g.home().height(), wants[i].home * H, 0.5);
+            Clip star = g.root().child("starAnim");
+            EXPECT_FALSE(star.visible());
+            star.gotoAndStop(1);
+            EXPECT_NEAR(star.height(), wants[i].star * H, 0.5);
+        }
+    }
+}
+
 // The tile that fills a row's open blank, read off the board as a child would.
 struct Move
 {
