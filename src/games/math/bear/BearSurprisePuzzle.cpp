@@ -253,6 +253,8 @@ void BearSurprisePuzzle::startHint(const Clip& tile, const Clip& blankCell)
 {
     const Point to = rows_[0].clip.convert(blankCell.position(), bg_);
     const Point from = tile.position();
+    // The hand taps at the tile, then rests in its pose while it glides.
+    tapHand_.onLastFrame(owner, [this] { tapHand_.gotoAndStop(handRestFrame); });
     tapHand_.moveTo(from);
     tapHand_.raise();
     tapHand_.show();
@@ -261,7 +263,8 @@ void BearSurprisePuzzle::startHint(const Clip& tile, const Clip& blankCell)
                  .to = [to] { return to; },
                  .seconds = hintGlide,
                  .delay = hintWait,
-                 .restFrame = handRestFrame});
+                 .restFrame = 1,
+                 .playsAtRest = true});
 }
 
 void BearSurprisePuzzle::armTiles(bool on)
