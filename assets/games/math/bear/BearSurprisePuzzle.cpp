@@ -50,25 +50,28 @@ Look lookOf(const BearSurpriseVariant&, const content::Activity& a)
 
 // --- The picture ---
 
-// Pictures 1 to 5 as the puzzle draws them; 6 to 10 the same places seen the other way round at
-// the end of the day, under a warm evening light.
+// Pictures 1 to 5 as the puzzle draws them; 6 to 10 five of the kit's places, alive as they are
+// behind the games, cut to the picture's rectangle.
 SymbolId image(MovieBuilder& mb)
 {
+    static constexpr std::array<std::string_view, 5> places{"jungle", "snow", "desert", "town",
+                                                            "night"};
     const Rect r{picAt.x, picAt.y, picW, picH};
+    const Point middle{picAt.x + picW / 2, picAt.y + picH / 2};
+    const SymbolId cut = mb.shape(build::roundRect(r, 0, pal::white));
     ClipBuilder c = mb.clip({}, games::math::bearPictures);
     for (int f = 1; f <= games::math::bearPictures; ++f) {
-        const bool evening = f > 5;
-        const puzzle::Scene s = puzzle::scene(evening ? f - 5 : f);
-        std::string body = s.body;
-        if (evening) {
-            body =
-                group(body, fmt::format("translate({} 0) scale(-1 1)", num(puzzle::pictureWidth))) +
-                rect({0, 0, puzzle::pictureWidth, puzzle::pictureHeight}, 0,
-                     fill(Color::rgb(0xFF7A45, 60)));
+        if (f <= 5) {
+            const puzzle::Scene s = puzzle::scene(f);
+            const std::string body =
+                group(s.body, fmt::format("translate({} {}) scale({})", num(picAt.x), num(picAt.y),
+                                          num(pictureScale)));
+            c.place(picture(mb, r, body, s.defs), {}, {}, f, f);
+        } else {
+            c.place(cut, {}, {}, f, f).masks(1);
+            c.place(kit::backdrop(mb, places[size_t(f - 6)]), {},
+                    At(middle.x, middle.y).scale(picH / kit::backdropSize.h), f, f);
         }
-        body = group(body, fmt::format("translate({} {}) scale({})", num(picAt.x), num(picAt.y),
-                                       num(pictureScale)));
-        c.place(picture(mb, r, body, s.defs), {}, {}, f, f);
         c.stopAt(f);
     }
     return c;
