@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -239,6 +241,46 @@ TEST(BearSurprisePuzzle, AGameWithoutSoundStillEnds)
         EXPECT_EQ(g.ends(), 1);
         EXPECT_LE(drops, 3 * bearRows * 2);
     }
+}
+
+// A wrong tile on a blank says "Try again" and comes back; while that voice plays, another
+// wrong tile comes back silently; once it has ended, the next says it again.
+TEST(BearSurprisePuzzle, WrongTilesSayTryAgainOneAtATime)
+{
+    const std::filesystem::path app = std::filesystem::temp_directory_path() / "bear-app";
+    std::filesystem::create_directories(app / "CommonSounds/zz_Games");
+    std::ofstream(app / "CommonSounds/zz_Games/Try again_Tovian.mp3") << "";
+    GameRun g("BearSurprisePuzzle_add_20NX", {.appDir = app});
+    std::optional<Move> m;
+    ASSERT_TRUE(g.runUntil([&] { return bool(m = rightMove(g)); }));
+    g.run(500);
+    Clip bg = g.root().child("bg");
+    Clip wrong;
+    for (int a = 1; a <= bearTiles && !wrong; ++a) {
+        Clip tile = bg.child("ans" + std::to_string(a));
+        if (!(tile == m->tile)) wrong = tile;
+    }
+    auto tryAgains = [&] {
+        const auto& log = g.engine().soundLog();
+        return std::count_if(log.begin(), log.end(), [](const Engine::SoundRecord& s) {
+            return s.file.find("Try again") != std::string::npos;
+        });
+    };
+    const Point home = wrong.position();
+    const Move wrongMove{wrong, m->target};
+    drag(g, wrongMove);
+    g.run(50);
+    EXPECT_EQ(tryAgains(), 1);
+    EXPECT_EQ(wrong.position(), home);
+    EXPECT_TRUE(wrong.visible());
+    drag(g, wrongMove);
+    g.run(50);
+    EXPECT_EQ(tryAgains(), 1);
+    g.run(1000);
+    drag(g, wrongMove);
+    g.run(50);
+    EXPECT_EQ(tryAgains(), 2);
+    std::filesystem::remove_all(app);
 }
 
 // Leaving with a tile on the finger leaves nothing running: no judgement, sound or end follows.
