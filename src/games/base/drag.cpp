@@ -87,7 +87,11 @@ void HintHand::pass(const std::shared_ptr<State>& s)
     if (s->stopped) return;
     Path& p = s->path;
     Point from = p.from(), to = p.to();
-    s->hand.gotoAndStop(p.restFrame);
+    if (p.playsAtRest) {
+        s->hand.gotoAndPlay(p.restFrame);
+    } else {
+        s->hand.gotoAndStop(p.restFrame);
+    }
     s->hand.moveTo(from);
     std::weak_ptr<State> weak = s;
     TweenOptions opt{.ease = p.ease, .delay = p.delay};

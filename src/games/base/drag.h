@@ -75,7 +75,8 @@ class HintHand
         Easing ease = Easing::QuadOut;
         int movingFrame = 0;  // the hand's frame while it moves; 0 keeps its frame
         int restFrame = 1;
-        int passes = 0;  // in a row before a pause; 0: never pauses
+        bool playsAtRest = false;  // the hand plays on from restFrame at `from` (a tap), not still
+        int passes = 0;            // in a row before a pause; 0: never pauses
         double again = 0;
     };
 
