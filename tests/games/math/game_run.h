@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <span>
 #include <string>
@@ -33,6 +34,33 @@ inline const content::Activity& declarationOf(std::string_view className)
         throw std::runtime_error("no activity of " + std::string(className));
     return *it;
 }
+
+// Sound files that are there, empty, in a folder of their own, so that each plays for its length
+// in a GameRun given `app()` and `storage()`: paths relative to the app folder or to the storage.
+class SoundFilesThere
+{
+  public:
+    SoundFilesThere(std::string_view name, const std::vector<std::filesystem::path>& app,
+                    const std::vector<std::filesystem::path>& storage)
+        : dir_(std::filesystem::temp_directory_path() /
+               (std::string(name) + "-" + std::to_string(reinterpret_cast<uintptr_t>(this))))
+    {
+        auto put = [](const std::filesystem::path& f) {
+            std::filesystem::create_directories(f.parent_path());
+            std::ofstream(f).put('\0');
+        };
+        for (const auto& f : app) put(this->app() / f);
+        for (const auto& f : storage) put(this->storage() / f);
+    }
+    ~SoundFilesThere() { std::filesystem::remove_all(dir_); }
+    SoundFilesThere(const SoundFilesThere&) = delete;
+    SoundFilesThere& operator=(const SoundFilesThere&) = delete;
+    std::filesystem::path app() const { return dir_ / "app"; }
+    std::filesystem::path storage() const { return dir_ / "storage"; }
+
+  private:
+    std::filesystem::path dir_;
+};
 
 class GameRun
 {
