@@ -270,9 +270,10 @@ SymbolId pallet(MovieBuilder& mb)
 // The shelf the crates stand on, at the bottom of the area where a crate is taken off the truck.
 SymbolId unloading(MovieBuilder& mb)
 {
-    std::string art = rect({-370, 161, 740, 14}, 4, fill(woodLip)) +
-                      rect({-370, 150, 740, 14}, 4, fill(wood)) +
-                      rect({-340, 164, 18, 11}, 2, fill(woodLip));
+    std::string art =
+        rect({-372, -75, 744, 14}, 4, fill(woodLip)) +  // top rail
+        rect({-372, -75, 16, 250}, 4, fill(woodLip)) + rect({356, -75, 16, 250}, 4, fill(woodLip)) +
+        rect({-370, 161, 740, 14}, 4, fill(woodLip)) + rect({-370, 150, 740, 14}, 4, fill(wood));
     return picture(mb, {-375, -75, 750, 250}, art);
 }
 
