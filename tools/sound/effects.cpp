@@ -493,6 +493,13 @@ track bow: violin volume=110 reverb=70
           synth({"synth", "0.4", "square", "370", "square", "466", "gain", "-10", "lowpass", "2200",
                  "fade", "q", "0.01", "0.4", "0.06"},
                 0.3)}},
+        // A truck's deep two-note horn, two short blasts.
+        {"TruckHorn1",
+         {synth({"synth", "0.3", "sawtooth", "185", "sawtooth", "233", "gain", "-12", "lowpass",
+                 "1600", "fade", "q", "0.02", "0.3", "0.05"}),
+          synth({"synth", "0.55", "sawtooth", "185", "sawtooth", "233", "gain", "-12", "lowpass",
+                 "1600", "fade", "q", "0.02", "0.55", "0.12"},
+                0.4)}},
         // A big diesel engine rumbling up and driving off, long enough to carry a truck across
         // the street; a game stops it when its trucks have arrived or gone.
         {"TruckConstruction1",
