@@ -52,7 +52,7 @@ SymbolId box(MovieBuilder& mb)
 {
     const Rect r{-boxSize / 2, -boxSize / 2, boxSize, boxSize};
     const std::pair<Color, Color> faces[] = {{pal::paper, pal::paperLip},
-                                             {pal::skyPanel, pal::blueLip},
+                                             {pal::rgb(0xBDEB8F), pal::rgb(0x5E9E32)},
                                              {pal::rgb(0xF8B4B4), pal::rgb(0xC85A5A)}};
     ClipBuilder c = mb.clip({}, 3);
     for (int f = 1; f <= 3; ++f) {
@@ -135,7 +135,7 @@ SymbolId monster(MovieBuilder& mb, const Look& look)
     c.place(thinkAct(mb, look), "thinking", {}, 2, 2);
     c.place(act(mb, look, "droop", 48, "droop"), "wrong", {}, 3, 3);
     c.place(walkAct(mb, look), "run", {}, 4, 4);
-    c.place(kit::star(mb, 120), "stars", At(0, -360), 4, 4);
+    c.place(kit::star(mb, 120), "stars", At(190, -280), 4, 4);
     c.place(act(mb, look, "cheer", 48, "cheer"), "done", {}, 5, 5);
     c.place(eatAct(mb, look), "eating", {}, 6, 6);
     c.label(1, "idle")
@@ -180,6 +180,10 @@ SymbolId scene(MovieBuilder& mb, const Look& look)
         mb, {-half, gridY - half, 2 * half, 2 * half},
         rect({-half, gridY - half, 2 * half, 2 * half}, 36, fill(pal::rgb(0xFFFFFF, 150)))));
     c.place(targetSign(mb), "label1", At(0, -300));
+    // The grassy knoll the monster waits on.
+    c.place(picture(mb, {monsterStart.x - 120, monsterStart.y - 30, 240, 80},
+                    ellipse({monsterStart.x, monsterStart.y + 14}, 116, 34, fill(pal::grassDark)) +
+                        ellipse({monsterStart.x, monsterStart.y + 4}, 110, 28, fill(pal::grass))));
     SymbolId b = box(mb);
     for (int k = 1; k <= games::math::mazeBoxes; ++k) {
         Point p = boxAt(k);

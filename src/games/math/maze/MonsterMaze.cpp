@@ -219,7 +219,11 @@ void MonsterMaze::playgame()
     bucket_.child("bucketframe1").gotoAndStop(fruit_);
     boxWrongAry.clear();
     sum = 0;
-    if (CurrentActivity > 0) mon_.moveTo(monHome_);
+    if (CurrentActivity > 0) {
+        restartReminder();
+        bucketBack();
+        mon_.moveTo(monHome_);
+    }
     int target = targets_[size_t(CurrentActivity)];
     numbers_ = mazeBoard(layout(), target);
     for (size_t k = 0; k < boxes_.size(); ++k)
@@ -294,7 +298,8 @@ void MonsterMaze::over(int box)
     boxes_[size_t(box - 1)].gotoAndStop(2);
     engine().killTweensOf(hand_);
     hand_.hide();
-    playEffect(sounds::pick);
+    pick_.stop();
+    pick_ = playEffect(sounds::pick);
     if (box == 1) monsterDoes(Thinking, "thinking");
     boxWrongAry.push_back(box);
     sum += numbers_[size_t(box - 1)];
@@ -329,7 +334,8 @@ void MonsterMaze::onSecond()
 {
     noBoxReacts();
     for (int b : boxWrongAry) boxes_[size_t(b - 1)].gotoAndStop(3);
-    playEffect(sounds::tryAgain);
+    tryAgain_.stop();
+    tryAgain_ = playEffect(sounds::tryAgain);
     monsterDoes(Wrong, "wrong");
     resetTimer_ = engine().delay(owner, resetAfter, [this] { onSecond2(); });
 }
@@ -399,25 +405,31 @@ void MonsterMaze::levelcomplete()
 void MonsterMaze::bucketArrived()
 {
     eaten_ = true;
-    playConfity();
+    praise(arithmeticPraise);
+    victory_.show();
+    victory_.playOnce(owner, [this](const Clip& v) {
+        v.gotoAndStop(1);
+        v.hide();
+        noBoxReacts();
+        playConfity();
+    });
 }
 
+void MonsterMaze::bucketBack()
+{
+    bucket_.moveTo(bucketHome_);
+    bucket_.setScaleX(bucketScaleX_);
+    bucket_.setScaleY(bucketScaleY_);
+    bucket_.show();
+    Clip frame = bucket_.child("bucketframe1");
+    frame.child("s1").show();
+    frame.child("s2").show();
+}
+
+// Every round ends with the meal's celebration, the last one too, before the game goes on.
 GameBase::Celebration MonsterMaze::roundEndCelebration()
 {
-    noBoxReacts();
-    Celebration c{.shown = victory_, .sounds = {praiseVoice(arithmeticPraise)}, .onTop = false};
-    c.atEnd = [this] {
-        if (CurrentActivity >= mazeRounds) return;
-        restartReminder();
-        bucket_.moveTo(bucketHome_);
-        bucket_.setScaleX(bucketScaleX_);
-        bucket_.setScaleY(bucketScaleY_);
-        bucket_.show();
-        Clip frame = bucket_.child("bucketframe1");
-        frame.child("s1").show();
-        frame.child("s2").show();
-    };
-    return c;
+    return {};
 }
 
 GameBase::Celebration MonsterMaze::gameEndCelebration()

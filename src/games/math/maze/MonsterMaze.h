@@ -82,6 +82,7 @@ class MonsterMaze : public ArithmeticGame
     void levelcomplete1();
     void levelcomplete();
     void bucketArrived();
+    void bucketBack();
     void listenForPresses(bool on);
     void setReacting(const std::vector<int>& boxes);
     void noBoxReacts();
@@ -106,7 +107,7 @@ class MonsterMaze : public ArithmeticGame
     Point monHome_{}, bucketHome_{};
     double bucketScaleX_ = 1, bucketScaleY_ = 1;
     Timer wrongTimer_, resetTimer_, walkTimer_;
-    Channel walk_;
+    Channel walk_, pick_, tryAgain_;
 };
 
 }  // namespace rz::games::math

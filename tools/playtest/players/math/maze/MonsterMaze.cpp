@@ -145,7 +145,18 @@ class MonsterMazePlayer : public Player
             return;
         }
         bool tryWrong = s.mistakes() && !erred_ && !wrong.empty();
-        const std::vector<int>& path = tryWrong ? wrong : right;
+        std::vector<int> path = tryWrong ? wrong : right;
+        if (tryWrong) {
+            // A wrong path ends where its sum passes the target: the finger lifts there.
+            int sum = 0;
+            for (size_t k = 0; k < path.size(); ++k) {
+                sum += n[size_t(path[k] - 1)];
+                if (sum > *target) {
+                    path.resize(k + 1);
+                    break;
+                }
+            }
+        }
         std::vector<Point> points;
         for (size_t k = 1; k < path.size(); ++k) {
             Point a = middle(boxes[size_t(path[k - 1] - 1)]),
@@ -153,8 +164,9 @@ class MonsterMazePlayer : public Player
             for (int t = 1; t <= 3; ++t)
                 points.push_back({a.x + (b.x - a.x) * t / 3, a.y + (b.y - a.y) * t / 3});
         }
-        // The finger rests on the last box until the game has answered: a lift clears the path.
-        for (int k = 0; k < 30; ++k) points.push_back(points.back());
+        // A right path holds the game's answer; on a wrong one the finger lifts at once, which
+        // clears the path, and the monster's droop follows all the same.
+        for (int k = 0; k < (tryWrong ? 2 : 30); ++k) points.push_back(points.back());
         if (s.dragThrough(boxes[0], points)) {
             s.newlyHeard();
             pending_ = !tryWrong;
