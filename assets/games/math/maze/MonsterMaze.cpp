@@ -119,11 +119,11 @@ SymbolId eatAct(MovieBuilder& mb, const Look& look)
     const int last = 30;
     ClipBuilder c = mb.clip({}, last);
     c.place(kit::monsterAct(mb, look.monsterShape, look.monsterColour, "eat"), {}, At(0, 0));
-    c.place(fruitFrames(mb, {-60, -60, 120, 120}), "mango", At(0, -150).scale(0.01))
-        .key(6, At(0, -150).scale(0.01))
-        .key(7, At(0, -150).scale(1))
-        .key(18, At(0, -150).scale(1))
-        .key(last, At(0, -150).scale(0.2), Ease::QuadIn);
+    c.place(fruitFrames(mb, {-60, -60, 120, 120}), "mango", At(0, -85).scale(0.01))
+        .key(6, At(0, -85).scale(0.01))
+        .key(7, At(0, -85).scale(1))
+        .key(18, At(0, -85).scale(1))
+        .key(last, At(0, -85).scale(0.2), Ease::QuadIn);
     c.label(1, "cheer");
     return c;
 }
@@ -193,9 +193,10 @@ SymbolId scene(MovieBuilder& mb, const Look& look)
     c.place(marker(mb), "hitobj", At(hitobjAt.x, hitobjAt.y));
     c.place(bucket(mb), "bucket", At(bucketAt.x, bucketAt.y));
     c.place(kit::star(mb, 200), "starAnim1", At(bucketAt.x, bucketAt.y - 80)).refuseInput();
+    // The sparkle of the meal stands behind the monster, so that its eating shows.
+    c.place(kit::star(mb, 170), "starAnim2", At(hitAt.x + 80, hitAt.y - 160)).refuseInput();
     c.place(monster(mb, look), "mon", At(monsterStart.x, monsterStart.y).scale(monsterScale))
         .refuseInput();
-    c.place(kit::star(mb, 200), "starAnim2", At(hitAt.x, hitAt.y - 100)).refuseInput();
     c.place(kit::hintHand(mb), "hand1", At(boxAt(1).x, boxAt(1).y)).refuseInput();
     c.place(smallCelebration(mb), "victoryAnimation", At(0, gridY)).refuseInput();
     return c;
