@@ -588,7 +588,7 @@ track bow: violin volume=110 reverb=70
           tone("0.09", "220/110", "0.003", "0.07", 0.56, -6),
           tone("0.09", "200/100", "0.003", "0.07", 0.84, -7), scuff(0), scuff(0.28), scuff(0.56),
           scuff(0.84)}},
-        // The bunny-run games: a cartoon hop, springy steps rising and falling over two seconds.
+        // The bunny-run and monster-maze games: a cartoon hop, springy steps rising and falling over two seconds.
         {"cartoonwalk",
          {tone("0.09", "420/760", "0.003", "0.07", 0, -8),
           tone("0.09", "380/680", "0.003", "0.07", 0.25, -9),
@@ -598,7 +598,8 @@ track bow: violin volume=110 reverb=70
           tone("0.09", "380/680", "0.003", "0.07", 1.25, -9),
           tone("0.09", "420/760", "0.003", "0.07", 1.5, -8),
           tone("0.09", "380/680", "0.003", "0.07", 1.75, -9), scuff(0), scuff(0.5), scuff(1.0),
-          scuff(1.5)}},
+          scuff(1.5)},
+         {"cartoonwalk_edited"}},
         // The dino-teeth games: the rumble of a skateboard and a toy car, a thump into a tree,
         // teeth tinkling down, a brush scrubbing, and the whoosh of a dinosaur sliding away.
         {"skateboard",

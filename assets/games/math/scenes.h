@@ -33,6 +33,10 @@ build::SymbolId groundLayer(build::MovieBuilder& mb);
 // "txt" of `size`, their middles `step` apart around x 0 at height `y`.
 void placeEquationFields(build::MovieBuilder& mb, build::ClipBuilder& board, double size,
                          double step, double y);
+// Ten fruits, one on each of frames 1 to 10 and each fitted into `r`, in the same order in every
+// game that shows them.
+inline constexpr int fruitFrameCount = 10;
+build::SymbolId fruitFrames(build::MovieBuilder& mb, Rect r);
 // Bushes at the sides that shake from frame 2 to frame 20 and rest on frame 1.
 build::SymbolId bushLayer(build::MovieBuilder& mb);
 

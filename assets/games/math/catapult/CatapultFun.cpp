@@ -38,22 +38,6 @@ Look lookOf(const CatapultFunVariant&, const content::Activity& a)
     return backdropAndMonster(a);
 }
 
-// The fruit kinds, one per frame, in the same order everywhere.
-constexpr std::string_view fruitNames[games::math::fruitKinds] = {
-    "red-apple",  "banana",   "tangerine",  "pear",      "grapes",
-    "strawberry", "cherries", "watermelon", "pineapple", "lemon"};
-
-// The fruits on frames 1 to 10, each fitted into `r`.
-SymbolId fruitFrames(MovieBuilder& mb, Rect r)
-{
-    ClipBuilder c = mb.clip({}, games::math::fruitKinds);
-    for (int k = 0; k < games::math::fruitKinds; ++k) {
-        c.place(kit::picture(mb, fruitNames[k], r), {}, {}, k + 1, k + 1);
-        c.stopAt(k + 1);
-    }
-    return c;
-}
-
 // An option 200 across about its middle: the fruit with its number on a large badge below.
 SymbolId option(MovieBuilder& mb)
 {
