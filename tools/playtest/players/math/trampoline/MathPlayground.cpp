@@ -150,7 +150,13 @@ class MathPlaygroundPlayer : public Player
         if (!over && !pointed) return;
         bool fits = pointed || std::count(want.begin(), want.end(), numbers[*over]) > 0;
         bool tryWrong = s.mistakes() && !erred_ && !pointed && !(hand && s.seen(hand));
-        if (fits == tryWrong) return;
+        if (tryWrong) {
+            // Surely wrong: a minuend whose subtrahend is out of sight would still fit.
+            bool refused = r->adding || !r->got.empty() || numbers[*over] <= r->target;
+            if (fits || !refused) return;
+        } else if (!fits) {
+            return;
+        }
         if (s.tap(jumper)) {
             jumped_ = true;
             meantRight_ = fits;
