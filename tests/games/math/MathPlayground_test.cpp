@@ -63,7 +63,7 @@ TEST(MathPlayground, TheAdditionPickRuleFollowsWhatIsCollected)
     EXPECT_TRUE(fitsAt(open, 1, 2));
     open = narrowed(open, 1, 2);
     for (int d = 1; d <= 10; ++d) EXPECT_EQ(fitsAt(open, 2, d), d == 1) << d;
-    EXPECT_EQ(additionTriples(15).size(), 4u * 6u);
+    EXPECT_EQ(additionTriples(15).size(), 8u * 6u);  // eight sets of three digits
     EXPECT_EQ(additionTriples(20).front(), (std::vector<int>{3, 8, 9}));
 }
 
