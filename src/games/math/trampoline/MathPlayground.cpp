@@ -233,6 +233,8 @@ void MathPlayground::setGame()
     yoSound = praiseVoice(yoWords);
     restartReminder();
     bool fade = currGame > 0;
+    // The ring above the jumper is the guided round's alone.
+    if (marker_) marker_.setVisible(guided());
     layoutRow(fade);
     layoutClouds(fade);
     placing(txtMc_, _width / 2, 0.05 * _height);
