@@ -171,9 +171,18 @@ class MathPlaygroundPlayer : public Player
     // (before the instruction ended) leaves it idle.
     void judge(Screen& s, const std::string& label)
     {
-        if (label == "wrong") sawWrong_ = true;
+        if (label == "wrong" && !sawWrong_) {
+            // Told while the eggplant droops, so that the picture of a wrong jump shows it.
+            sawWrong_ = true;
+            if (meantRight_) {
+                s.fail("a jump under a fitting cloud was refused");
+            } else {
+                s.wrong();
+                erred_ = true;
+            }
+        }
         if (--patience_ < 0) {
-            jumped_ = false;
+            jumped_ = started_ = false;
             return;
         }
         if (label == "jump" || label == "wrong") {
@@ -185,8 +194,7 @@ class MathPlaygroundPlayer : public Player
             if (patience_ < 24 * 4 - 6) jumped_ = false;
             return;
         }
-        started_ = false;
-        jumped_ = false;
+        jumped_ = started_ = false;
         auto r = read(s);
         bool filled = label == "right" || (r && r->got.size() > before_);
         if (meantRight_) {
@@ -195,8 +203,6 @@ class MathPlaygroundPlayer : public Player
             return;
         }
         if (!sawWrong_ || filled) s.fail("a jump under a cloud that does not fit was not refused");
-        s.wrong();
-        erred_ = true;
     }
 
     std::string key_;
