@@ -112,6 +112,7 @@ class MathPlaygroundPlayer : public Player
         if (r->key != key_) {
             key_ = r->key;
             erred_ = false;
+            sighted_.clear();
         }
         std::vector<Clip> clouds;
         std::vector<int> numbers;
@@ -121,9 +122,12 @@ class MathPlaygroundPlayer : public Player
             if (!n) continue;
             clouds.push_back(c);
             numbers.push_back(*n);
+            if (std::count(sighted_.begin(), sighted_.end(), *n) == 0) sighted_.push_back(*n);
         }
         if (clouds.empty()) return;
-        std::vector<int> want = wanted(*r, numbers);
+        // A child remembers the numbers that have drifted by: a minuend and its subtrahend need
+        // not be in sight at once.
+        std::vector<int> want = wanted(*r, sighted_);
         if (want.empty()) {
             // A minuend counts once its subtrahend is in sight too; the child waits for both.
             if (r->adding) s.fail("no digit completes the sum");
@@ -206,6 +210,7 @@ class MathPlaygroundPlayer : public Player
     }
 
     std::string key_;
+    std::vector<int> sighted_;  // the numbers seen on clouds this round
     bool erred_ = false, jumped_ = false, meantRight_ = false, sawWrong_ = false, started_ = false;
     size_t before_ = 0;
     int wait_ = 0, patience_ = 0;
