@@ -232,6 +232,7 @@ void MathPlayground::setGame()
 {
     yoSound = praiseVoice(yoWords);
     restartReminder();
+    restartHandTimer();
     bool fade = currGame > 0;
     // The ring above the jumper is the guided round's alone.
     if (marker_) marker_.setVisible(guided());
@@ -367,10 +368,14 @@ void MathPlayground::restartReminder()
 {
     reminder_.reset();
     reminder_.start();
-    if (adding()) {
-        handTimer_.reset();
-        handTimer_.start();
-    }
+}
+
+void MathPlayground::restartHandTimer()
+{
+    // The subtraction's hand is its guided round's hint, which stays until the tap.
+    if (!adding()) return;
+    handTimer_.reset();
+    handTimer_.start();
 }
 
 // --- A tap ---
@@ -380,6 +385,7 @@ void MathPlayground::onClick()
     tapHand_.hide();
     playEffect(sounds::pick);
     restartReminder();
+    restartHandTimer();
     isTrue = false;
     tapsOn_ = false;
     brinjal_.gotoAndStop(2);

@@ -82,6 +82,7 @@ class MathPlayground : public ArithmeticGame
     void startInstruction();
     void playInstruction();
     void restartReminder();
+    void restartHandTimer();
     void onClick();
     void onEnter();
     void scroll();
