@@ -159,6 +159,29 @@ TEST(MathPlayground, WithoutAnySoundTheFirstRoundStillStarts)
     }
 }
 
+TEST(MathPlayground, AJumpUnderACollectedCloudIsWrong)
+{
+    // The collected cloud stays in the row, unseen; when it comes round again over the eggplant,
+    // a jump under it is refused and fills nothing.
+    GameRun g("MathPlayground_add_20NX", {.silent = true});
+    jumpWhenOver(g, [](int n) { return n <= 9; });
+    g.run(1500);
+    Clip jumper = g.root().child("brinjal"), collected;
+    for (const Clip& c : g.root().childrenNamedLike("ques")) {
+        if (c.alpha() < 0.01) collected = c;
+    }
+    ASSERT_TRUE(collected);
+    ASSERT_TRUE(g.runUntil(
+        [&] {
+            return jumper.currentFrame() == 1 &&
+                   std::abs(collected.x() - jumper.x()) < 0.03 * Engine::H;
+        },
+        120000));
+    g.tap(jumper);
+    EXPECT_EQ(jumper.currentFrame(), 3);
+    EXPECT_TRUE(g.root().child("ans3").child("txt").text().empty());
+}
+
 TEST(MathPlayground, LeavingMidJumpLeavesNothingRunning)
 {
     for (std::string_view name : {"MathPlayground_add_20NX", "MathPlayground_sub_20NX"}) {
