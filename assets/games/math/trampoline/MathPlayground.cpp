@@ -142,7 +142,7 @@ std::string eggplantFace(bool sad)
     std::string mouth = sad ? path("M-22 102Q0 84 22 102", stroke(pal::ink, 6))
                             : path("M-24 88Q0 114 24 88", stroke(pal::ink, 6));
     std::string brows =
-        sad ? line({-40, 36}, {-18, 44}, pal::ink, 5) + line({40, 36}, {18, 44}, pal::ink, 5)
+        sad ? line({-40, 44}, {-18, 34}, pal::ink, 5) + line({40, 44}, {18, 34}, pal::ink, 5)
             : std::string();
     return circle({-24, 58}, 14, fill(pal::white)) + circle({24, 58}, 14, fill(pal::white)) +
            circle({-22, sad ? 62.0 : 58.0}, 7, fill(pal::ink)) +
