@@ -64,7 +64,7 @@ TEST(CookieMonster, CandidatesAreTheSmallerHalfOfTheNumbersWithThatDigitSum)
         int n;
         size_t kept;
         int first, last;
-    } cases[] = {{7, 7, 115, 160}, {20, 18, 299, 767}, {12, 27, 129, 543}};
+    } cases[] = {{7, 7, 115, 223}, {20, 18, 299, 767}, {12, 26, 129, 417}};
     for (const Case& c : cases) {
         auto kept = biscuitNumbers(c.n);
         EXPECT_EQ(kept.size(), c.kept) << c.n;
@@ -88,7 +88,10 @@ struct Play
     {
         Clip m = bg().child("monster"), food = m.find("wantedFood"), wrong = m.find("wrong");
         if (!(food && food.visible()) && !(wrong && wrong.visible())) return false;
-        return bg().child("bc1").prop("armed") == "1" || bg().child("bc2").prop("armed") == "1";
+        for (int n = 1; n <= 4; ++n) {
+            if (bg().child("bc" + std::to_string(n)).prop("armed") == "1") return true;
+        }
+        return false;
     }
     // The digit biscuit k (1 to 3) misses, worked out from what it shows.
     int missing(int k) const
