@@ -76,6 +76,58 @@ TEST(CookieMonster, CandidatesAreTheSmallerHalfOfTheNumbersWithThatDigitSum)
     for (int n = 5; n <= 20; ++n) EXPECT_GE(biscuitNumbers(n).size(), 3U) << n;
 }
 
+// The art reaches every frame the game watches, on every monster, and its pieces rest clear of
+// the biscuits, at 4:3 and at 21:9.
+TEST(CookieMonster, TheArtMeetsThePlay)
+{
+    for (double width : {1024.0, 1792.0}) {
+        SCOPED_TRACE(width);
+        GameRun g("CookieMonster_add_20NX", {.width = width});
+        Clip bg = g.root().child("bg"), monster = bg.child("monster");
+        ASSERT_EQ(monster.totalFrames(), monsterFrames);
+        for (int first : monsterFirstFrames) {
+            MonsterPoses p = posesOf(first);
+            const std::pair<int, std::string_view> poses[] = {{p.idle, "idle"},
+                                                              {p.wrong, "wrong"},
+                                                              {p.eating, "eating"},
+                                                              {p.victory, "victory"},
+                                                              {p.wantedFood, "wantedFood"}};
+            for (auto [frame, name] : poses) {
+                monster.gotoAndStop(frame);
+                EXPECT_TRUE(monster.find(name)) << name << " on frame " << frame;
+            }
+            monster.gotoAndStop(p.eating);
+            EXPECT_GE(monster.child("eating").totalFrames(), burpFrame);
+            EXPECT_EQ(monster.at("eating.bis").totalFrames(), biscuitLooks);
+            monster.gotoAndStop(p.victory);
+            EXPECT_GE(monster.child("victory").totalFrames(), victoryEndFrame);
+        }
+        EXPECT_EQ(posesOf(13).wantedFood, 18);
+        Clip stage = g.engine().stage();
+        std::vector<Clip> pieces = bg.childrenNamedLike("bc");
+        ASSERT_EQ(pieces.size(), 4U);
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_GE(bg.child("starAnim" + std::to_string(k)).totalFrames(), starHidesNumber);
+            Clip b = bg.child("biscuit" + std::to_string(k));
+            EXPECT_EQ(b.totalFrames(), biscuitLooks);
+            for (const Clip& piece : pieces)
+                EXPECT_FALSE(piece.bounds(stage).intersects(b.bounds(stage))) << piece.name();
+        }
+        // Every piece lies within the 4:3 middle and on screen.
+        const double H = Engine::H, W = width, side = (W - 4 * H / 3) / 2;
+        for (const Clip& piece : pieces) {
+            Rect r = piece.bounds(stage);
+            EXPECT_GE(r.x, side);
+            EXPECT_LE(r.right(), W - side);
+            EXPECT_LE(r.bottom(), H);
+        }
+        Clip ani2 = g.root().child("ani2");
+        EXPECT_NEAR(ani2.bounds(stage).y, 3, 1);
+        EXPECT_NEAR(ani2.bounds(stage).h, 0.365 * H, 0.01 * H);
+        EXPECT_GE(ani2.bounds(stage).w, W);
+    }
+}
+
 // --- Played by touches ---
 
 struct Play

@@ -67,10 +67,10 @@ constexpr Color dent = pal::rgb(0xFFF6E2), dentEdge = pal::rgb(0xB9793A);
 SymbolId digitPlace(MovieBuilder& mb)
 {
     ClipBuilder c = mb.clip();
-    c.place(picture(mb, {-36, -40, 72, 80},
-                    rect({-32, -36, 64, 72}, 20, fill(dent),
+    c.place(picture(mb, {-32, -40, 64, 80},
+                    rect({-28, -36, 56, 72}, 18, fill(dent),
                          " stroke=\"" + hex(dentEdge) + "\" stroke-width=\"4\"")));
-    c.place(kit::label(mb, "", 60, pal::ink, movie::Align::Centre, {-30, -36, 60, 72}, dent),
+    c.place(kit::label(mb, "", 58, pal::ink, movie::Align::Centre, {-26, -36, 52, 72}, dent),
             "txt");
     return c;
 }
@@ -102,7 +102,7 @@ SymbolId biscuit(MovieBuilder& mb)
         c.stopAt(f);
     }
     SymbolId place = digitPlace(mb);
-    for (int k = 0; k < 3; ++k) c.place(place, fmt::format("b{}", k + 1), At(-68 + 68.0 * k, 0));
+    for (int k = 0; k < 3; ++k) c.place(place, fmt::format("b{}", k + 1), At(-62 + 62.0 * k, 0));
     c.place(biscuitNumber(mb), "num3");
     return c;
 }
@@ -120,7 +120,8 @@ SymbolId piece(MovieBuilder& mb)
     return c;
 }
 
-// The sparkle over a completed biscuit: stars burst around it and twinkle, then fade.
+// The sparkle over a completed biscuit: a glow that has faded by the time the number shows, and
+// stars that burst around it and twinkle, then fade.
 constexpr int starFrames = 40;
 SymbolId sparkle(MovieBuilder& mb)
 {
@@ -128,9 +129,8 @@ SymbolId sparkle(MovieBuilder& mb)
     c.place(picture(mb, {-180, -180, 360, 360}, ""));
     c.place(picture(mb, {-150, -150, 300, 300}, circle({0, 0}, 140, fill(pal::rgb(0xFFF3B0, 90)))),
             {}, At(0, 0).scale(0.3).fade(0))
-        .key(8, At(0, 0).scale(1).fade(1), Ease::QuadOut)
-        .key(30, At(0, 0).scale(1.05).fade(0.8))
-        .key(starFrames, At(0, 0).scale(1.2).fade(0));
+        .key(6, At(0, 0).scale(1).fade(1), Ease::QuadOut)
+        .key(games::math::starShowsNumber, At(0, 0).scale(1.1).fade(0));
     SymbolId s = kit::star(mb, 70);
     for (int n = 0; n < 6; ++n) {
         double a = 2 * std::numbers::pi * n / 6 - std::numbers::pi / 2;
@@ -327,7 +327,7 @@ SymbolId garland(MovieBuilder& mb)
                     fill(flags[n % 6]));
     }
     SymbolId bunting = picture(mb, {-w / 2, 0, w, 200}, art);
-    c.place(bunting, {}, At(0, -200), 1, endFrames)
+    c.place(bunting, {}, At(0, -200), 2, endFrames)
         .key(12, At(0, 0), Ease::BackOut)
         .key(24, At(0, 0).rotate(1))
         .key(36, At(0, 0).rotate(-1))
