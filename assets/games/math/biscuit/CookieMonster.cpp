@@ -337,7 +337,7 @@ SymbolId garland(MovieBuilder& mb)
         double x = s(-w / 2, w / 2);
         int from = 6 + int(s(0, 20));
         SymbolId bit =
-            picture(mb, {-10, -6, 20, 12}, rect({-10, -6, 20, 12}, 3, fill(flags[n % 6])));
+            picture(mb, {-16, -9, 32, 18}, rect({-16, -9, 32, 18}, 4, fill(flags[n % 6])));
         c.place(bit, {}, At(x, 90), from, endFrames)
             .key(endFrames, At(x + s(-60, 60), garlandHeight - 12).rotate(s(180, 540)).fade(0));
     }
