@@ -10,6 +10,7 @@
 // table.
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
