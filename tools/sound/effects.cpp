@@ -549,6 +549,11 @@ track bow: violin volume=110 reverb=70
                  "22", "50", "fade", "q", "0.03", "0.5", "0.15"}),
           tone("0.4", "300/900", "0.03", "0.15", 0.05, -10)},
          {"drinking"}},
+        // A long, greedy slurp that rises at its end.
+        {"Slurp15",
+         {synth({"synth", "0.8", "brownnoise", "gain", "-3", "bandpass", "900", "600", "tremolo",
+                 "16", "60", "fade", "q", "0.05", "0.8", "0.2"}),
+          tone("0.6", "220/1100", "0.05", "0.2", 0.1, -10)}},
         {"monstersnoring1",
          {synth({"synth", "1.3", "sawtooth", "82", "gain", "-8", "highpass", "250", "lowpass",
                  "1200", "tremolo", "28", "60", "fade", "q", "0.45", "1.3", "0.5"}),

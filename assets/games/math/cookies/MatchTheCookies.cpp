@@ -13,6 +13,7 @@
 #include "games/math/rows.h"
 #include "games/math/scenes.h"
 #include "games/math/sounds.h"
+#include "kit/cookies.h"
 #include "kit/kit.h"
 #include "kit/svg.h"
 
@@ -43,8 +44,7 @@ Look lookOf(const MatchTheCookiesVariant&, const content::Activity& a)
 constexpr double radius = 100;
 constexpr Color dough = pal::rgb(0xE3A75B), doughEdge = pal::rgb(0xB9793A),
                 chip = pal::rgb(0x5B3A24), cream = pal::rgb(0xFFF6E2), cocoa = pal::rgb(0x8A573A),
-                cocoaEdge = pal::rgb(0x643C26), icing = pal::rgb(0xFFE6F0),
-                icingEdge = pal::rgb(0xF29BBE);
+                icing = pal::rgb(0xFFE6F0), icingEdge = pal::rgb(0xF29BBE);
 
 enum class Kind
 {
@@ -74,32 +74,12 @@ std::string cookieBody(Kind k, const MatchTheCookiesVariant& row, bool bare = fa
 {
     const bool result = k == Kind::Result;
     std::string art =
-        circle({0, 0}, radius - 4, fill(result ? dough : cocoa),
-               " stroke=\"" + hex(result ? doughEdge : cocoaEdge) + "\" stroke-width=\"6\"");
-    art += circle({-26, -30}, 70, fill(pal::rgb(0xFFFFFF, 28)));
-    Scatter s(result ? 7 : 11);
-    const Color sprinkles[] = {pal::sun, pal::teal, pal::pink, pal::white, pal::blue};
-    for (int n = 0; n < 11; ++n) {
-        double a = 2 * std::numbers::pi * (n + s(0, 0.3)) / 11;
-        double r = s(78, 86);
-        Point p{r * std::cos(a), r * std::sin(a)};
-        if (result) {
-            art += ellipse(
-                p, 9, 7, fill(chip),
-                fmt::format(" transform=\"rotate({} {} {})\"", num(a * 57.3), num(p.x), num(p.y)));
-        } else {
-            art += rect({p.x - 8, p.y - 3, 16, 6}, 3, fill(sprinkles[n % 5]),
-                        fmt::format(" transform=\"rotate({} {} {})\"", num(a * 57.3 + 90), num(p.x),
-                                    num(p.y)));
-        }
-    }
-    if (bare && result) {
-        for (Point p : {Point{-30, -20}, Point{25, -32}, Point{-8, 24}, Point{36, 20}})
-            art += ellipse(p, 10, 8, fill(chip));
-    } else if (result) {
+        kit::cookie(result ? kit::CookieKind::Golden : kit::CookieKind::Chocolate, radius, bare);
+    if (bare) return art;
+    if (result) {
         art += circle({0, 0}, 62, fill(cream),
                       " stroke=\"" + hex(doughEdge) + "\" stroke-width=\"4\"");
-    } else if (!bare) {
+    } else {
         art += icedPlate(plateOf(row));
     }
     return art;
