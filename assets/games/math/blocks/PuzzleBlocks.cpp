@@ -32,11 +32,12 @@ using games::math::PuzzleBlocksVariant;
 // central 1024 by 768 is what a 4:3 screen shows. A grid's blocks stand two steps apart, its
 // "+" and "=" buttons one step from the blocks they join; every grid is centred on `gridAt`,
 // clear of the home button at the top left. The tiles lie on a shelf below, the friend at the
-// right.
+// right, clear of the table and the shelf and inside the 4:3 middle even with its arms up.
 constexpr double step = 80, block = 96, button = 52;
 constexpr Point gridAt{-70, -120};
 constexpr double shelfY = 218, tileStep = 122;
-constexpr Point buddyAt{392, 190};
+constexpr Point buddyAt{426, 196};
+constexpr double buddyScale = 0.55;
 constexpr double numberSize = 46, signSize = 40;
 constexpr int maxTiles = 6;
 
@@ -120,12 +121,13 @@ SymbolId shelf(MovieBuilder& mb)
     return picture(mb, lippedBounds(face, 10), lipped(face, 24, pal::woodLight, pal::woodLip, 10));
 }
 
-// The table top the grid stands on.
+// The table top the grid stands on, nearly opaque, so that no letter or number of the room behind
+// it reads as part of a sum.
 SymbolId table(MovieBuilder& mb)
 {
     const Rect face{-486, -372, 832, 500};
     return picture(mb, lippedBounds(face, 10),
-                   lipped(face, 30, pal::rgb(0xFFFFFF, 200), pal::rgb(0x2B2A4C, 40), 10));
+                   lipped(face, 30, pal::rgb(0xFFFFFF, 250), pal::rgb(0x2B2A4C, 40), 10));
 }
 
 Point placeOf(const BlocksLayout& l, int k, Point centre)
@@ -173,7 +175,7 @@ void blocksMovie(MovieBuilder& mb, const PuzzleBlocksVariant& v, const Look& loo
     bg.place(table(mb), {}, {}, 1, frames);
     bg.place(shelf(mb), {}, {}, 1, frames);
     bg.place(kit::monster(mb, look.monsterShape, look.monsterColour), "buddy",
-             At(buddyAt.x, buddyAt.y).scale(0.6), 1, frames);
+             At(buddyAt.x, buddyAt.y).scale(buddyScale), 1, frames);
     const SymbolId cellArt = cell(mb), plusArt = signButton(mb, pal::orange, pal::orangeLip),
                    equalArt = signButton(mb, pal::blue, pal::blueLip);
     const Color faces[maxTiles][2] = {
