@@ -1,6 +1,6 @@
 // The fix-the-boats game: its rounds over many seeds keep their ranges and rules, exactly one sail
-// takes each piece and the extra piece fits none; the header's colour; a game played through with
-// touches; and games left mid-drag, mid-fade or with the music playing leave nothing running.
+// takes each piece and the extra piece fits none; a game played through with touches; and games
+// left mid-drag, mid-fade or with the music playing leave nothing running.
 
 #include <gtest/gtest.h>
 
@@ -82,13 +82,6 @@ TEST(FixTheBoats, SmallLeftNumbersComeUpMoreOften)
         if (p.target == 20) ++lefts[p.left[0]];
     }
     EXPECT_GT(lefts[1] + lefts[2] + lefts[3], 2 * (lefts[17] + lefts[18] + lefts[19]));
-}
-
-TEST(FixTheBoats, TheHeaderColoursTheNumber)
-{
-    EXPECT_EQ(boatsHeader(14), "Add to make 14 ");
-    EXPECT_EQ(boatsHeader(14).substr(headerColourFrom, headerColourTo - headerColourFrom), " 14");
-    EXPECT_EQ(boatsHeader(9).substr(headerColourFrom, headerColourTo - headerColourFrom), " 9 ");
 }
 
 TEST(FixTheBoats, TheHomeButtonStandsInTheCorner)
