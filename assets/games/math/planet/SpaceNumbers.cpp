@@ -206,6 +206,43 @@ SymbolId space(MovieBuilder& mb)
     return c;
 }
 
+// --- The sky ---
+
+// A night sky a backdrop's size about its middle, with nothing in it that could pass for a planet
+// of the game: stars, a soft glow, and the hills of a moon along the bottom.
+SymbolId sky(MovieBuilder& mb)
+{
+    const Rect all{-921.5, -384, 1843, 768};
+    const double L = all.x, R = all.right(), bottom = all.bottom();
+    std::string defs =
+        linear("night", {{0, pal::space}, {1, Color::rgb(0x3B2F7A)}}) +
+        radial("haze", {{0, Color::rgb(0xB388FF, 80)}, {1, Color::rgb(0xB388FF, 0)}});
+    std::string art = rect(all, 0, fill(std::string_view("night"))) +
+                      circle({-560, -140}, 200, fill(std::string_view("haze"))) +
+                      circle({620, -220}, 160, fill(std::string_view("haze")));
+    // Stars scattered the same way on every build.
+    uint32_t seed = 7;
+    auto next = [&seed](double lo, double hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * double(seed >> 8) / double(1u << 24);
+    };
+    for (int k = 0; k < 110; ++k) {
+        Point at{next(L, R), next(-380, 150)};
+        art += circle(at, next(1.2, 3.2), fill(Color::rgb(0xFFFFFF, 200)));
+    }
+    for (Point at : {Point{-820, -300}, {-300, -330}, {250, -340}, {760, -120}, {-720, 40}})
+        art += path(polygon(starPoints(4, at, 16, 5)), fill(pal::sunHalo));
+    art += path(ridge(L, R, 150, bottom, 40, 2.4, 0.15), fill(Color::rgb(0x6F67A8))) +
+           path(ridge(L, R, 185, bottom, 28, 1.7, 0.6), fill(Color::rgb(0x8F88C4))) +
+           path(ridge(L, R, 230, bottom, 16, 1.3, 0.4), fill(Color::rgb(0xB9B3D6)));
+    for (int k = 0; k < 12; ++k) {
+        Point at{next(L + 40, R - 40), next(280, 360)};
+        double rx = next(16, 36);
+        art += ellipse(at, rx, rx * 0.35, fill(Color::rgb(0x9A93C0)));
+    }
+    return picture(mb, all, art, defs);
+}
+
 // --- The tutorial: a hand carries a 4 and then a 5 into the orbit of a sun of 9, which turns ---
 
 constexpr int tutorialFrames = 168;
@@ -223,7 +260,7 @@ SymbolId tutorial(MovieBuilder& mb)
     // In the backdrop's units: the field of play stands as in the game, at 0.8 of the height.
     constexpr double u = 768.0 / 600 * 0.8 / 1.02 * 1.01;
     ClipBuilder c = mb.clip({}, tutorialFrames);
-    c.place(kit::backdrop(mb, "space"));
+    c.place(sky(mb));
     c.place(heading(mb, "Add to make 9"), {}, At(0, -262 * u).scale(u));
     // The orbit, empty, and then with the two planets in it, turning while they stay upright.
     const int inAt = 110, turnFrames = tutorialFrames - inAt + 1;
@@ -277,7 +314,7 @@ SymbolId tutorial(MovieBuilder& mb)
 void spaceNumbersMovie(MovieBuilder& mb, const SpaceNumbersVariant&, const Look& look)
 {
     ClipBuilder root = mb.clip("root", 2);
-    root.place(kit::backdrop(mb, "space"), "bg", {}, 1, 1);
+    root.place(sky(mb), "bg", {}, 1, 1);
     root.place(space(mb), "space", {}, 1, 1);
     root.place(kit::monster(mb, look.friendShape, look.friendColour), "buddy", {}, 1, 1);
     // A button that does nothing: nothing of it shows.
