@@ -112,23 +112,6 @@ int numberOf(const Clip& c)
     return std::stoi(c.child("txt").text());
 }
 
-Point centre(GameRun& g, const Clip& c)
-{
-    return c.bounds(g.engine().stage()).centre();
-}
-
-void dragTo(GameRun& g, const Clip& piece, Point to, bool release = true)
-{
-    g.engine().pointerDown(centre(g, piece));
-    g.run(50);
-    g.engine().pointerMove(to);
-    g.run(50);
-    if (release) {
-        g.engine().pointerUp(to);
-        g.run(50);
-    }
-}
-
 // The first empty place of the orbit, by its mark.
 Clip emptyPlace(const Scene& s)
 {
@@ -193,7 +176,7 @@ TEST(SpaceNumbers, AGamePlayedThroughEndsOnceAfterThreeRounds)
                 for (const Clip& p : s.planets) {
                     if (p == movers[0] || p == movers[1]) continue;
                     Point home = p.position();
-                    dragTo(g, p, centre(g, emptyPlace(s)));
+                    g.drag(p, g.centreOf(emptyPlace(s)));
                     EXPECT_EQ(p.position(), home);
                     EXPECT_TRUE(p.visible());
                     break;
@@ -204,7 +187,7 @@ TEST(SpaceNumbers, AGamePlayedThroughEndsOnceAfterThreeRounds)
                 // filled place leaves it filled.
                 Clip first = s.planets[0];
                 const int number = numberOf(first);
-                dragTo(g, first, centre(g, emptyPlace(s)));
+                g.drag(first, g.centreOf(emptyPlace(s)));
                 EXPECT_FALSE(first.visible());
                 Clip filled;
                 for (const Clip& slot : s.slots) {
@@ -214,16 +197,16 @@ TEST(SpaceNumbers, AGamePlayedThroughEndsOnceAfterThreeRounds)
                 EXPECT_EQ(numberOf(filled), number);
                 g.tap(filled);
                 EXPECT_TRUE(filled.visible());
-                dragTo(g, filled, {100, 100});
+                g.drag(filled, {100, 100});
                 EXPECT_FALSE(filled.visible());
                 EXPECT_TRUE(first.visible());
                 EXPECT_EQ(numberOf(first), number);
             }
             auto [a, b] = pairMaking(s, n);
             ASSERT_TRUE(a && b);
-            dragTo(g, a, centre(g, emptyPlace(s)));
+            g.drag(a, g.centreOf(emptyPlace(s)));
             EXPECT_EQ(s.orbit.rotation(), 0);
-            dragTo(g, b, centre(g, emptyPlace(s)));
+            g.drag(b, g.centreOf(emptyPlace(s)));
             // Solved: the orbit turns, the planets left outside go, and nothing takes presses.
             g.run(200);
             EXPECT_NE(s.orbit.rotation(), 0);
@@ -254,7 +237,7 @@ TEST(SpaceNumbers, PlanetsKeepHomesOfTheirOwn)
     // Round 1 is guided; the free rounds show it.
     Clip hand = s.orbit.child("TapHand");
     for (const Clip& p : s.planets) {
-        if (p.prop("armed") == "1") dragTo(g, p, centre(g, emptyPlace(s)));
+        if (p.prop("armed") == "1") g.drag(p, g.centreOf(emptyPlace(s)));
     }
     s = started(g);
     ASSERT_FALSE(hand.visible());
@@ -265,13 +248,13 @@ TEST(SpaceNumbers, PlanetsKeepHomesOfTheirOwn)
         int sum = 0;
         for (const Clip& c : in) sum += numberOf(c);
         if (sum + numberOf(*it) >= n) continue;
-        dragTo(g, *it, centre(g, emptyPlace(s)));
+        g.drag(*it, g.centreOf(emptyPlace(s)));
         in.push_back(*it);
     }
     ASSERT_GE(in.size(), 2u);
     for (const Clip& slot : s.slots) {
         if (!slot.visible()) continue;
-        dragTo(g, slot, {60, 400});
+        g.drag(slot, {60, 400});
         std::set<std::pair<double, double>> at;
         for (const Clip& p : s.planets) {
             if (!p.visible()) continue;
@@ -296,7 +279,7 @@ TEST(SpaceNumbers, LeavingAnywhereLeavesNothingRunning)
             for (const Clip& p : s.planets) {
                 if (p.prop("armed") == "1") planet = p;
             }
-            dragTo(g, planet, {500, 300}, false);
+            g.drag(planet, {500, 300}, false);
             ASSERT_TRUE(planet.dragging());
         } else {
             g.run(1500);
