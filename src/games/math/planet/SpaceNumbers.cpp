@@ -129,8 +129,8 @@ void SpaceNumbers::callGame()
     for (const Clip& s : inChildOrder("earth")) s.setMouseChildren(false);
     for (std::string_view s : {sounds::pick, drop, sounds::star, sounds::burst, sounds::cheer})
         engine().preload(appFile(s));
-    playInstruction_();
-    startGame_round();
+    sayInstruction();
+    startRound();
 }
 
 std::vector<Clip> SpaceNumbers::inChildOrder(std::string_view word) const
@@ -165,7 +165,7 @@ bool SpaceNumbers::isAnswer(const Clip& planet) const
            (planet == planets_[size_t(round_.first)] || planet == planets_[size_t(round_.second)]);
 }
 
-void SpaceNumbers::startGame_round()
+void SpaceNumbers::startRound()
 {
     tmrActivity.stop();
     tmrActivity.reset();
@@ -192,7 +192,7 @@ void SpaceNumbers::startGame_round()
     Clip heading = display_.child("txt");
     heading.setText(addToMakeHeading(Answer));
     heading.setTextColor(targetColour, addToMakeFrom, addToMakeTo);
-    if (Activitycount > 1) playInstruction_();
+    if (Activitycount > 1) sayInstruction();
     for (const Clip& p : planets_) {
         if (Activitycount > 1 || isAnswer(p)) planetDrag_.arm(p);
     }
@@ -228,7 +228,7 @@ void SpaceNumbers::TapTween()
 
 // --- The instruction and its repeat ---
 
-void SpaceNumbers::playInstruction_()
+void SpaceNumbers::sayInstruction()
 {
     instruction_.stop();
     instruction_ = playSound(soundFolderFile(instructionFile));
@@ -244,7 +244,7 @@ void SpaceNumbers::numbersound()
 
 void SpaceNumbers::activityStart()
 {
-    playInstruction_();
+    sayInstruction();
 }
 
 // A touch on a planet or a filled place: the instruction stops (a number already said plays on)
@@ -390,7 +390,7 @@ void SpaceNumbers::ConfityPlay()
     stopTurning();
     engine().killTweensOf(orbit_);
     if (Activitycount <= 3) {
-        startGame_round();
+        startRound();
         return;
     }
     instruction_.stop();

@@ -55,10 +55,10 @@ class SpaceNumbers : public ArithmeticGame
   private:
     // Start of play and rounds
     void callGame();
-    void startGame_round();
+    void startRound();
     void TapTween();
     // The instruction and its repeat
-    void playInstruction_();
+    void sayInstruction();
     void numbersound();
     void activityStart();
     void quietInstruction();
