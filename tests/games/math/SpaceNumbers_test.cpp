@@ -1,7 +1,7 @@
 // The planet-orbit game: its rounds over many seeds keep their ranges and rules and can be solved
-// by the two answer planets; the heading's colour; a game played through with touches, planets
-// going into the orbit and out again; planets that keep their own homes whatever order the drags
-// leave them in; and games left in the tutorial, mid-drag or before the movie leave nothing
+// by the two answer planets; a game played through with touches, planets going into the orbit and
+// out again; planets that keep their own homes whatever order the drags leave them in; art that
+// fits the play; and games left in the tutorial, mid-drag or before the movie leave nothing
 // running.
 
 #include <gtest/gtest.h>
@@ -263,6 +263,33 @@ TEST(SpaceNumbers, PlanetsKeepHomesOfTheirOwn)
         }
     }
     for (const Clip& p : s.planets) EXPECT_TRUE(p.visible());
+}
+
+// The sky covers the widest screen; the planets stand inside the central 4:3, clear of every
+// place of the orbit and on one side of its middle or the other, so that the hand knows where to
+// go; the places the hand goes to are on the left and the right.
+TEST(SpaceNumbers, TheArtFitsThePlay)
+{
+    for (double width : {1024.0, 1792.0}) {
+        SCOPED_TRACE(width);
+        GameRun g(game, {.width = width});
+        Scene s = started(g);
+        Clip stage = g.engine().stage();
+        Rect sky = g.root().child("bg").bounds(stage);
+        EXPECT_LE(sky.x, 0);
+        EXPECT_GE(sky.right(), width);
+        const double left = (width - 4.0 / 3 * Engine::H) / 2;
+        Clip middle = s.orbit.child("getCenter");
+        for (const Clip& p : s.planets) {
+            Rect r = p.bounds(stage);
+            EXPECT_GE(r.x, left) << p.name();
+            EXPECT_LE(r.right(), width - left) << p.name();
+            EXPECT_NE(p.x(), middle.x()) << p.name();
+            for (const Clip& slot : s.slots) EXPECT_FALSE(p.hitTestObject(slot)) << p.name();
+        }
+        EXPECT_LT(s.orbit.child("earth3").x(), middle.x());
+        EXPECT_GT(s.orbit.child("earth9").x(), middle.x());
+    }
 }
 
 // Leaving during the tutorial, with a planet held, or before the movie has come leaves nothing
