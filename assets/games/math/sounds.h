@@ -43,6 +43,11 @@ inline content::SoundNeed dragToTargetMusic()
 {
     return music("Bg18.mp3", "Far Away Places");
 }
+// The instruction of the games that make a number, followed by the number's voice.
+inline content::SoundNeed addToMake()
+{
+    return voice("add to make_______Tovian.mp3", "Add to make");
+}
 inline content::SoundNeed sortThemCorrectly()
 {
     return voice("sort them correctly_Tovian.mp3", "Sort them correctly");

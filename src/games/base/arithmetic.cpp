@@ -129,6 +129,11 @@ EquationProblem differenceTo19WithOptions(Random& r, const EquationProblem& prev
 
 // --- Voices ---
 
+std::string addToMakeHeading(int target)
+{
+    return "Add to make " + std::to_string(target) + " ";
+}
+
 std::string numberVoiceName(int n)
 {
     return fmt::format("{}_Tovian.mp3", n);

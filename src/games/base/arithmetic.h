@@ -97,6 +97,11 @@ EquationProblem differenceTo19WithOptions(Random& r, const EquationProblem& prev
 
 // --- Voices ---
 
+// The heading of the games that ask for a number to be made, "Add to make N ", and the characters
+// of it shown in the number's colour: [addToMakeFrom, addToMakeTo).
+std::string addToMakeHeading(int target);
+inline constexpr int addToMakeFrom = 11, addToMakeTo = 14;
+
 std::string numberVoiceName(int n);  // "57_Tovian.mp3"
 std::string_view operatorVoiceName(Op op);
 inline constexpr std::string_view equalsVoiceName = "equals_Tovian.mp3";

@@ -1,6 +1,6 @@
 // The fix-the-boats game: its rounds over many seeds keep their ranges and rules, exactly one sail
-// takes each piece and the extra piece fits none; the header's colour; a game played through with
-// touches; and games left mid-drag, mid-fade or with the music playing leave nothing running.
+// takes each piece and the extra piece fits none; a game played through with touches; and games
+// left mid-drag, mid-fade or with the music playing leave nothing running.
 
 #include <gtest/gtest.h>
 
@@ -82,13 +82,6 @@ TEST(FixTheBoats, SmallLeftNumbersComeUpMoreOften)
         if (p.target == 20) ++lefts[p.left[0]];
     }
     EXPECT_GT(lefts[1] + lefts[2] + lefts[3], 2 * (lefts[17] + lefts[18] + lefts[19]));
-}
-
-TEST(FixTheBoats, TheHeaderColoursTheNumber)
-{
-    EXPECT_EQ(boatsHeader(14), "Add to make 14 ");
-    EXPECT_EQ(boatsHeader(14).substr(headerColourFrom, headerColourTo - headerColourFrom), " 14");
-    EXPECT_EQ(boatsHeader(9).substr(headerColourFrom, headerColourTo - headerColourFrom), " 9 ");
 }
 
 TEST(FixTheBoats, TheHomeButtonStandsInTheCorner)
@@ -173,23 +166,6 @@ std::pair<Clip, Clip> gapAndPiece(const Scene& s, size_t boat)
     return {gone, Clip()};
 }
 
-Point centre(GameRun& g, const Clip& c)
-{
-    return c.bounds(g.engine().stage()).centre();
-}
-
-void dragTo(GameRun& g, const Clip& piece, Point to, bool release = true)
-{
-    g.engine().pointerDown(centre(g, piece));
-    g.run(50);
-    g.engine().pointerMove(to);
-    g.run(50);
-    if (release) {
-        g.engine().pointerUp(to);
-        g.run(50);
-    }
-}
-
 // The pieces take presses once the number to make has been said.
 bool armed(const Scene& s)
 {
@@ -218,14 +194,14 @@ TEST(FixTheBoats, AGamePlayedThroughEndsOnceAfterThreeRounds)
                 for (const Clip& other : s.pieces) {
                     if (other == piece || !other.visible()) continue;
                     Point home = other.position();
-                    dragTo(g, other, centre(g, sail));
+                    g.drag(other, g.centreOf(sail));
                     EXPECT_EQ(other.position(), home);
                     EXPECT_TRUE(other.visible());
                     EXPECT_EQ(sail.currentFrame(), 2);
                     break;
                 }
                 double rest = piece.scaleX();
-                dragTo(g, piece, centre(g, sail));
+                g.drag(piece, g.centreOf(sail));
                 EXPECT_FALSE(piece.visible());
                 EXPECT_EQ(piece.scaleX(), rest);
                 EXPECT_EQ(sail.currentFrame(), 1);
@@ -251,7 +227,7 @@ TEST(FixTheBoats, LeavingMidFadeOrMidDragLeavesNothingRunning)
         Scene s = sceneOf(g);
         if (held) {
             ASSERT_TRUE(g.runUntil([&] { return armed(s); }, 20000));
-            dragTo(g, s.pieces[1], {500, 300}, false);
+            g.drag(s.pieces[1], {500, 300}, false);
             ASSERT_TRUE(s.pieces[1].dragging());
         } else {
             g.run(300);
@@ -313,19 +289,19 @@ TEST(FixTheBoats, TheVoicesTakeTheirTurns)
         if (!(p == piece)) wrong = &p;
     }
     const std::string tryAgain = "Try again_Tovian.mp3";
-    dragTo(g, *wrong, centre(g, sail));
-    dragTo(g, *wrong, centre(g, sail));
+    g.drag(*wrong, g.centreOf(sail));
+    g.drag(*wrong, g.centreOf(sail));
     EXPECT_EQ(timesAsked(g, tryAgain), 1u);
     EXPECT_TRUE(playing(g, tryAgain));
-    dragTo(g, piece, centre(g, sail));
+    g.drag(piece, g.centreOf(sail));
     EXPECT_FALSE(playing(g, tryAgain));
     // Once "Try again" has been cut short, the next wrong drop says it again.
-    dragTo(g, *wrong, centre(g, gapAndPiece(s, 1).first));
+    g.drag(*wrong, g.centreOf(gapAndPiece(s, 1).first));
     EXPECT_EQ(timesAsked(g, tryAgain), 2u);
 
     for (size_t b = 1; b < 3; ++b) {
         auto [gap, fits] = gapAndPiece(s, b);
-        dragTo(g, fits, centre(g, gap));
+        g.drag(fits, g.centreOf(gap));
     }
     ASSERT_FALSE(armed(s));
     size_t said = timesAsked(g, instruction);
@@ -362,7 +338,7 @@ TEST(FixTheBoats, TheHandHintsInRoundOneOnlyAndAWholeSailTakesNoDrop)
     Clip whole = gap == body.child("lft") ? body.child("rght") : body.child("lft");
     const size_t tries = timesAsked(g, "Try again_Tovian.mp3"), asked = g.soundsAsked();
     Point home = fits.position();
-    dragTo(g, fits, centre(g, whole));
+    g.drag(fits, g.centreOf(whole));
     EXPECT_FALSE(hand.visible());
     EXPECT_EQ(timesAsked(g, "Try again_Tovian.mp3"), tries);
     // Only the pick is heard (and the music, which goes round).
@@ -379,7 +355,7 @@ TEST(FixTheBoats, TheHandHintsInRoundOneOnlyAndAWholeSailTakesNoDrop)
 
     for (size_t b = 0; b < 3; ++b) {
         auto [sail, piece] = gapAndPiece(s, b);
-        dragTo(g, piece, centre(g, sail));
+        g.drag(piece, g.centreOf(sail));
     }
     ASSERT_TRUE(g.runUntil([&] { return armed(s); }, 20000));
     g.run(2000);
@@ -422,15 +398,15 @@ TEST(FixTheBoats, TheArtFitsThePlay)
             EXPECT_LE(r.right(), left + 1024);
         }
         Clip piece = s.pieces[2];
-        g.engine().pointerDown(centre(g, piece));
+        g.engine().pointerDown(g.centreOf(piece));
         g.run(50);
         // The sail rocks with its boat, which widens its box a little.
         EXPECT_NEAR(piece.bounds(stage).w, pieceWide, 0.06 * pieceWide);
-        g.engine().pointerUp(centre(g, piece));
+        g.engine().pointerUp(g.centreOf(piece));
         g.run(50);
         for (size_t b = 0; b < 3; ++b) {
             auto [gap, fits] = gapAndPiece(s, b);
-            dragTo(g, fits, centre(g, gap));
+            g.drag(fits, g.centreOf(gap));
         }
         ASSERT_FALSE(armed(s));
         g.run(800);  // the tray has slid away with the extra piece

@@ -21,6 +21,16 @@ TEST(HomePlace, TheWideScreenPlaceStartsAtExactly18)
 }
 
 // The brick texts read back as they were written, whichever way a row spaces them.
+TEST(Headings, AddToMakeColoursTheNumberAndTheBlankBesideIt)
+{
+    auto coloured = [](int n) {
+        return addToMakeHeading(n).substr(addToMakeFrom, addToMakeTo - addToMakeFrom);
+    };
+    EXPECT_EQ(addToMakeHeading(14), "Add to make 14 ");
+    EXPECT_EQ(coloured(14), " 14");
+    EXPECT_EQ(coloured(9), " 9 ");
+}
+
 TEST(Generators, ExpressionsReadBackAsWritten)
 {
     const Equation cases[] = {

@@ -152,6 +152,20 @@ class GameRun
         engine_.pointerUp(p);
         step();
     }
+    // The middle of a clip as the stage sees it.
+    Point centreOf(const Clip& c) const { return c.bounds(engine_.stage()).centre(); }
+    // A finger pressing on the piece's middle, moving to `to` and, unless told not to, letting go
+    // there, with a moment between each step.
+    void drag(const Clip& piece, Point to, bool release = true)
+    {
+        engine_.pointerDown(centreOf(piece));
+        run(50);
+        engine_.pointerMove(to);
+        run(50);
+        if (!release) return;
+        engine_.pointerUp(to);
+        run(50);
+    }
     size_t soundsAsked() const { return engine_.soundLog().size(); }
 
   private:

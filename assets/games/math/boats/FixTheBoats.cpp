@@ -277,8 +277,8 @@ void boatsMovie(MovieBuilder& mb, const FixTheBoatsVariant&, const Look& look)
 
 std::vector<content::SoundNeed> boatsSounds()
 {
-    return {music("Bg18.mp3", "Far Away Places"),
-            voice("add to make_______Tovian.mp3", "Add to make"),
+    return {dragToTargetMusic(),
+            addToMake(),
             sharedEffect("CommonSounds/whistle/Whistle2.mp3", "Whistle2"),
             sharedEffect("CommonSounds/whistle/Whistle17.mp3", "Whistle17"),
             sharedEffect("CommonSounds/Sfx/SfxWindChime4.mp3", "SfxWindChime4"),

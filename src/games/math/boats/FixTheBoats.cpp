@@ -63,11 +63,6 @@ BoatsRound drawBoatsRound(Random& r, int previousTarget)
     return p;
 }
 
-std::string boatsHeader(int target)
-{
-    return "Add to make " + std::to_string(target) + " ";
-}
-
 // --- The game ---
 
 FixTheBoats::FixTheBoats(Engine& e, const FixTheBoatsVariant& v)
@@ -179,8 +174,8 @@ void FixTheBoats::setgame()
     round_ = drawBoatsRound(engine().random(), previusAnswer);
     previusAnswer = round_.target;
     Clip header = head_.child("txt");
-    header.setText(boatsHeader(round_.target));
-    header.setTextColor(targetColour, headerColourFrom, headerColourTo);
+    header.setText(addToMakeHeading(round_.target));
+    header.setTextColor(targetColour, addToMakeFrom, addToMakeTo);
 
     for (size_t k = 0; k < 3; ++k) {
         Clip ins = boat[k].child("boat_ins");

@@ -46,10 +46,6 @@ struct BoatsRound
 // ones.
 BoatsRound drawBoatsRound(Random& r, int previousTarget);
 
-// The header's words for N, and the characters of it shown in colour: [begin, end).
-std::string boatsHeader(int target);
-inline constexpr int headerColourFrom = 11, headerColourTo = 14;
-
 struct FixTheBoatsVariant
 {
     std::string_view name;
