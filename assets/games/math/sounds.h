@@ -38,6 +38,13 @@ inline content::SoundNeed sharedEffect(std::string_view appPath, std::string_vie
 // The instruction of the equation games and their music.
 inline constexpr std::string_view completeTheEquation = "Complete the equation_Tovian.mp3";
 
+// The music of the picture-reveal, equation-grid and truck-loading games, one file in the shared
+// sound folder.
+inline content::SoundNeed buildersMusic()
+{
+    return music("Bg7.mp3", "Toy Parade");
+}
+
 // The music and the instruction of the drag-to-target games.
 inline content::SoundNeed dragToTargetMusic()
 {

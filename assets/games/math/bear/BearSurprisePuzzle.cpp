@@ -247,8 +247,7 @@ void bearMovie(MovieBuilder& mb, const BearSurpriseVariant&, const Look& look)
 
 std::vector<content::SoundNeed> bearSounds()
 {
-    return {music("Bg7.mp3", "Toy Parade Trumpets"),
-            voice(completeTheEquation, "Complete the equation!"),
+    return {buildersMusic(), voice(completeTheEquation, "Complete the equation!"),
             sharedEffect("CommonSounds/Sfx/SfxWindChime4.mp3", "SfxWindChime4"),
             sharedEffect("CommonSounds/other sounds/BalloonBurst2.mp3", "SfxBalloonBurst"),
             sharedEffect("CommonSounds/emotions/Cheerkids1.mp3", "Cheerkids1")};

@@ -208,8 +208,7 @@ void blocksMovie(MovieBuilder& mb, const PuzzleBlocksVariant& v, const Look& loo
 
 std::vector<content::SoundNeed> blocksSounds()
 {
-    return {music("Bg7.mp3", "Toy Parade Trumpets"),
-            voice(completeTheEquation, "Complete the equation!")};
+    return {buildersMusic(), voice(completeTheEquation, "Complete the equation!")};
 }
 
 const bool registered =

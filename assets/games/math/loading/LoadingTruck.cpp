@@ -321,7 +321,7 @@ void loadingMovie(MovieBuilder& mb, const LoadingTruckVariant&, const Look& look
 
 std::vector<content::SoundNeed> loadingSounds()
 {
-    return {music("Bg7.mp3", "Toy Parade"),
+    return {buildersMusic(),
             voice("Load the boxes on the truck_Tovian.mp3", "Load the boxes on the truck"),
             sharedEffect("CommonSounds/Sfx/Sfx pick.mp3", "Sfx pick"),
             sharedEffect("CommonSounds/Sfx/SfxWindChime4.mp3", "SfxWindChime4"),
