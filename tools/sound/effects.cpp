@@ -588,7 +588,8 @@ track bow: violin volume=110 reverb=70
           tone("0.09", "220/110", "0.003", "0.07", 0.56, -6),
           tone("0.09", "200/100", "0.003", "0.07", 0.84, -7), scuff(0), scuff(0.28), scuff(0.56),
           scuff(0.84)}},
-        // The bunny-run and monster-maze games: a cartoon hop, springy steps rising and falling over two seconds.
+        // The bunny-run and monster-maze games: a cartoon hop, springy steps rising and falling
+        // over two seconds.
         {"cartoonwalk",
          {tone("0.09", "420/760", "0.003", "0.07", 0, -8),
           tone("0.09", "380/680", "0.003", "0.07", 0.25, -9),
