@@ -160,6 +160,19 @@ TEST(MonsterMaze, ARightPathSoonAfterAWrongOneIsNeitherMarkedNorClearedByIt)
     EXPECT_EQ(heardCount(g, "Try again"), 0U);
     for (int b : right) EXPECT_EQ(grid.frameOf(b), 2) << b;
     EXPECT_EQ(grid.monster().currentLabel(), "walk");
+    // A right path made after the wrong feedback, before its reset, is not cleared by that reset.
+    GameRun late(maze);
+    Grid again(late);
+    waitForTheHand(late);
+    again.slide(again.path(false));
+    late.run(800);  // marked; the reset is due 1000 ms after the mark
+    again.lift(again.path(false).back());
+    late.run(100);
+    std::vector<int> retry = again.path(true);
+    again.slide(retry);
+    late.run(1600);  // past the reset that was due, and into the walk
+    for (int b : retry) EXPECT_EQ(again.frameOf(b), 2) << b;
+    EXPECT_EQ(again.monster().currentLabel(), "walk");
     // A wrong path alone is marked and cleared.
     GameRun h(maze);
     Grid other(h);

@@ -180,10 +180,15 @@ SymbolId scene(MovieBuilder& mb, const Look& look)
         mb, {-half, gridY - half, 2 * half, 2 * half},
         rect({-half, gridY - half, 2 * half, 2 * half}, 36, fill(pal::rgb(0xFFFFFF, 150)))));
     c.place(targetSign(mb), "label1", At(0, -300));
-    // The grassy knoll the monster waits on.
-    c.place(picture(mb, {monsterStart.x - 120, monsterStart.y - 30, 240, 80},
-                    ellipse({monsterStart.x, monsterStart.y + 14}, 116, 34, fill(pal::grassDark)) +
-                        ellipse({monsterStart.x, monsterStart.y + 4}, 110, 28, fill(pal::grass))));
+    // The flat-topped tree the monster waits on, its trunk standing on the ground.
+    c.place(picture(
+        mb, {monsterStart.x - 120, monsterStart.y - 30, 240, 210},
+        path(fmt::format("M{} {}L{} {}L{} {}L{} {}Z", monsterStart.x - 22, monsterStart.y + 20,
+                         monsterStart.x + 22, monsterStart.y + 20, monsterStart.x + 32,
+                         monsterStart.y + 178, monsterStart.x - 32, monsterStart.y + 178),
+             fill(pal::rgb(0x8A5427))) +
+            ellipse({monsterStart.x, monsterStart.y + 14}, 116, 34, fill(pal::grassDark)) +
+            ellipse({monsterStart.x, monsterStart.y + 4}, 110, 28, fill(pal::grass))));
     SymbolId b = box(mb);
     for (int k = 1; k <= games::math::mazeBoxes; ++k) {
         Point p = boxAt(k);
