@@ -302,7 +302,8 @@ void MathPlayground::layoutClouds(bool fade)
         cloud.setAlpha(0);
         engine().tweenTo(owner, cloud, 0.5, {.alpha = 1},
                          {.ease = Easing::CircIn, .onComplete = [this] {
-                              if (!adding()) tapsOn_ = true;
+                              // A jump or a droop begun in the fade keeps taps off until it ends.
+                              if (!adding() && !midAct()) tapsOn_ = true;
                           }});
     }
 }

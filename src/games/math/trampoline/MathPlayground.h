@@ -73,6 +73,8 @@ class MathPlayground : public ArithmeticGame
     bool adding() const { return v_.op == Op::Plus; }
     bool guided() const { return !adding() && currGame == 0; }
     int picksPerRound() const { return adding() ? 3 : 2; }
+    // Jumping or drooping: taps stay off until the act ends.
+    bool midAct() const { return brinjal_.currentFrame() == 2 || brinjal_.currentFrame() == 3; }
 
     void layout();
     void setGame();
