@@ -105,6 +105,7 @@ class MathPlayground : public ArithmeticGame
     Clip bg_, trampoline_, brinjal_, marker_, txtMc_, tapHand_, starAnim_, victory_, victory1_,
         victoryEnd_, equal_, block_;
     std::vector<Clip> quesClip, ansClip;
+    std::vector<Clip> collected_;  // this round's clouds taken, unseen but still in the row
     std::vector<int> randomArr, copyAns;
     Answers ansArr;
     int currGame = 0, col = 0, c = 1, count = 0, target_ = 0, position = 0;
