@@ -182,6 +182,28 @@ TEST(MathPlayground, AJumpUnderACollectedCloudIsWrong)
     EXPECT_TRUE(g.root().child("ans3").child("txt").text().empty());
 }
 
+TEST(MathPlayground, TheCloudsFadingInDoNotCutAJumpShort)
+{
+    // The subtraction's second round takes taps at once; a jump or droop begun while its clouds
+    // fade in keeps taps off until it ends, although the fade ends first.
+    GameRun g("MathPlayground_sub_20NX", {.silent = true});
+    jumpWhenOver(g, [](int n) { return n == guidedSubtrahend; });
+    Clip jumper = g.root().child("brinjal");
+    Clip heading = g.root().child("txtMc").child("txt");
+    ASSERT_TRUE(g.runUntil(
+        [&] { return heading.text().find(std::to_string(guidedTarget)) == std::string::npos; },
+        60000));
+    g.tap(jumper);
+    g.run(520);  // the clouds have faded in, the jump or droop has not ended
+    const int pose = jumper.currentFrame();
+    ASSERT_NE(pose, 1);
+    const char* act = pose == 2 ? "jump" : "wrong";
+    const int reached = jumper.find(act).currentFrame();
+    g.tap(jumper);
+    EXPECT_EQ(jumper.currentFrame(), pose);
+    EXPECT_GE(jumper.find(act).currentFrame(), reached);
+}
+
 TEST(MathPlayground, LeavingMidJumpLeavesNothingRunning)
 {
     for (std::string_view name : {"MathPlayground_add_20NX", "MathPlayground_sub_20NX"}) {

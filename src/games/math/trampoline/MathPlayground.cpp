@@ -231,6 +231,7 @@ void MathPlayground::layout()
 void MathPlayground::setGame()
 {
     yoSound = praiseVoice(yoWords);
+    collected_.clear();
     restartReminder();
     restartHandTimer();
     bool fade = currGame > 0;
@@ -302,7 +303,8 @@ void MathPlayground::layoutClouds(bool fade)
         cloud.setAlpha(0);
         engine().tweenTo(owner, cloud, 0.5, {.alpha = 1},
                          {.ease = Easing::CircIn, .onComplete = [this] {
-                              if (!adding()) tapsOn_ = true;
+                              // A jump or a droop begun in the fade keeps taps off until it ends.
+                              if (!adding() && !midAct()) tapsOn_ = true;
                           }});
     }
 }
@@ -397,7 +399,8 @@ void MathPlayground::onClick()
     }
     for (const Clip& cloud : under) {
         int n = cloudNumber(cloud);
-        if (cloud.alpha() > 0 && fitsAt(ansArr, size_t(col), n)) {
+        bool taken = std::find(collected_.begin(), collected_.end(), cloud) != collected_.end();
+        if (!taken && fitsAt(ansArr, size_t(col), n)) {
             rightPick(cloud, n);
             return;
         }
@@ -432,6 +435,7 @@ void MathPlayground::rightPick(const Clip& cloud, int n)
     starAnim_.show();
     starAnim_.raise();
     starAnim_.gotoAndPlay(1);
+    collected_.push_back(cloud);
     c += 2;
     ansArr = narrowed(ansArr, size_t(col), n);
     if (guided()) {
@@ -664,6 +668,7 @@ void MathPlayground::teardown()
     reading_.stop();
     quesClip.clear();
     ansClip.clear();
+    collected_.clear();
 }
 
 ROZUV_GAME_VARIANTS(math, variants, MathPlayground, RootAndHome)

@@ -73,6 +73,8 @@ class MathPlayground : public ArithmeticGame
     bool adding() const { return v_.op == Op::Plus; }
     bool guided() const { return !adding() && currGame == 0; }
     int picksPerRound() const { return adding() ? 3 : 2; }
+    // Jumping or drooping: taps stay off until the act ends.
+    bool midAct() const { return brinjal_.currentFrame() == 2 || brinjal_.currentFrame() == 3; }
 
     void layout();
     void setGame();
@@ -103,6 +105,7 @@ class MathPlayground : public ArithmeticGame
     Clip bg_, trampoline_, brinjal_, marker_, txtMc_, tapHand_, starAnim_, victory_, victory1_,
         victoryEnd_, equal_, block_;
     std::vector<Clip> quesClip, ansClip;
+    std::vector<Clip> collected_;  // this round's clouds taken, unseen but still in the row
     std::vector<int> randomArr, copyAns;
     Answers ansArr;
     int currGame = 0, col = 0, c = 1, count = 0, target_ = 0, position = 0;
