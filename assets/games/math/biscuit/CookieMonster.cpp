@@ -75,14 +75,15 @@ SymbolId digitPlace(MovieBuilder& mb)
     return c;
 }
 
-// The target the biscuit turns into, on a golden disc.
+// The target the biscuit turns into, on a golden disc; grown as it shows, it stays clear of the
+// biscuit beside it.
 SymbolId biscuitNumber(MovieBuilder& mb)
 {
     ClipBuilder c = mb.clip();
-    c.place(picture(mb, {-74, -74, 148, 148},
-                    circle({0, 0}, 70, fill(pal::sun),
+    c.place(picture(mb, {-66, -66, 132, 132},
+                    circle({0, 0}, 62, fill(pal::sun),
                            " stroke=\"" + hex(pal::orangeLip) + "\" stroke-width=\"6\"")));
-    c.place(kit::label(mb, "", 92, pal::ink, movie::Align::Centre, {-66, -52, 132, 104}, pal::sun),
+    c.place(kit::label(mb, "", 84, pal::ink, movie::Align::Centre, {-58, -46, 116, 92}, pal::sun),
             "txt");
     return c;
 }

@@ -185,9 +185,9 @@ void CookieMonster::startRound()
     hand1_.raise();
     for (const Clip& s : stars_) s.hide();
 
-    const double offLeft = -(bg_.width() + biscuits_[0].width());
+    // Each biscuit starts off the left edge, by the scene's width and its own.
     for (size_t k = 0; k < 3; ++k) {
-        biscuits_[k].setX(offLeft);
+        biscuits_[k].setX(-(bg_.width() + biscuits_[k].width()));
         TweenOptions o;
         if (k == 2) o.onComplete = [this] { biscuitsArrived(); };
         engine().tweenTo(owner, biscuits_[k], k == 2 ? lastSlideSeconds : slideSeconds,
