@@ -70,6 +70,39 @@ Pick pickCarrying(const std::vector<Clip>& pieces, std::string_view field, int v
 // The piece to drag: on a run with mistakes a wrong one first, while this problem has had none.
 Clip pieceToTry(Screen& s, const Pick& p, bool erred);
 
+// The turn most arithmetic players take: act (a tap, a drag), give the game the frames it asks
+// for in `wait_`, then judge what came of the act, kept in `pending_`, before acting again.
+template <typename Pending>
+class TurnPlayer : public Player
+{
+  public:
+    void frame(Screen& s) final
+    {
+        look(s);
+        if (wait_ > 0) {
+            --wait_;
+            return;
+        }
+        if (!ready(s)) return;
+        if (pending_) {
+            judge(s);
+        } else {
+            act(s);
+        }
+    }
+
+  protected:
+    // Takes in, on every frame, what the player heard or saw happen.
+    virtual void look(Screen&) {}
+    // False while the game is busy and the player keeps its hands still.
+    virtual bool ready(Screen&) { return true; }
+    virtual void judge(Screen& s) = 0;
+    virtual void act(Screen& s) = 0;
+
+    std::optional<Pending> pending_;
+    int wait_ = 0;
+};
+
 // One player of type P for each row of a game's table, each row a class of its own.
 template <typename P, typename Row>
 bool registerPlayers(std::span<const Row> rows)

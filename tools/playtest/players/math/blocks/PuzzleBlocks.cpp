@@ -25,26 +25,25 @@ double apart(Point a, Point b)
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-class PuzzleBlocksPlayer : public Player
+struct Pending
 {
-  public:
-    void frame(Screen& s) override
+    Clip tile, blank;
+    Point home;
+    bool meantRight = false;
+    int frames = 0;
+    bool triedAgain = false;
+};
+
+class PuzzleBlocksPlayer : public TurnPlayer<Pending>
+{
+  private:
+    void look(Screen& s) override
     {
         for (const std::string& h : s.newlyHeard()) {
             if (pending_ && h == "Try again_Tovian.mp3") pending_->triedAgain = true;
         }
-        if (wait_ > 0) {
-            --wait_;
-            return;
-        }
-        if (pending_) {
-            judge(s);
-            return;
-        }
-        choose(s);
     }
 
-  private:
     struct Block
     {
         Clip clip;
@@ -55,14 +54,6 @@ class PuzzleBlocksPlayer : public Player
     struct Line
     {
         size_t a, b, total;
-    };
-    struct Pending
-    {
-        Clip tile, blank;
-        Point home;
-        bool meantRight = false;
-        int frames = 0;
-        bool triedAgain = false;
     };
 
     static std::vector<Block> blocks(Screen& s)
@@ -119,7 +110,7 @@ class PuzzleBlocksPlayer : public Player
         return out;
     }
 
-    void choose(Screen& s)
+    void act(Screen& s) override
     {
         std::vector<Block> bs = blocks(s);
         std::vector<Clip> tiles;
@@ -170,7 +161,7 @@ class PuzzleBlocksPlayer : public Player
         }
     }
 
-    void judge(Screen& s)
+    void judge(Screen& s) override
     {
         Pending& d = *pending_;
         ++d.frames;
@@ -190,11 +181,9 @@ class PuzzleBlocksPlayer : public Player
     // Frames to watch the friend react to a judged drop before the next drag, as a child would.
     static constexpr int watchReaction = 24;
 
-    std::optional<Pending> pending_;
     Stillness<double> still_;
     int number_ = -1;
     bool erred_ = false;
-    int wait_ = 0;
 };
 
 const bool registered = registerPlayers<PuzzleBlocksPlayer>(games::math::puzzleBlocksVariants());

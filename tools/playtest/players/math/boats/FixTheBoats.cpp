@@ -23,26 +23,16 @@ struct Gap
     int shape = 0;  // the piece's frame that fits it: 1 for a left sail, 2 for a right one
 };
 
-class FixTheBoatsPlayer : public Player
+class FixTheBoatsPlayer : public TurnPlayer<Drop>
 {
-  public:
-    void frame(Screen& s) override
+  private:
+    void look(Screen& s) override
     {
         for (const std::string& h : s.newlyHeard()) {
             if (target_ && h == std::to_string(*target_) + "_Tovian.mp3") saidTarget_ = true;
         }
-        if (wait_ > 0) {
-            --wait_;
-            return;
-        }
-        if (pending_) {
-            judge(s);
-            return;
-        }
-        answering(s);
     }
 
-  private:
     // The number to make, once the header shows in full.
     static std::optional<int> target(Screen& s)
     {
@@ -83,7 +73,7 @@ class FixTheBoatsPlayer : public Player
 
     // A piece taken vanishes into its sail; any other is back in its slot at once. After a wrong
     // one the child hears "Try again" out and watches the friend droop before trying again.
-    void judge(Screen& s)
+    void judge(Screen& s) override
     {
         if (reportDrop(s, *pending_, "piece")) {
             erred_ = true;
@@ -94,7 +84,7 @@ class FixTheBoatsPlayer : public Player
 
     static constexpr int afterWrong = 36;
 
-    void answering(Screen& s)
+    void act(Screen& s) override
     {
         std::optional<int> n = target(s);
         if (!n) return;
@@ -144,12 +134,10 @@ class FixTheBoatsPlayer : public Player
         }
     }
 
-    std::optional<Drop> pending_;
     Stillness<double> still_;
     std::optional<int> target_;
     bool saidTarget_ = false, erred_ = false;
     std::string problem_;
-    int wait_ = 0;
 };
 
 const bool registered = registerPlayers<FixTheBoatsPlayer>(games::math::fixTheBoatsVariants());

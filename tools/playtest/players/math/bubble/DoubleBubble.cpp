@@ -20,25 +20,11 @@ std::optional<int> missing(bool firstEmpty, int known, int result, bool plus)
     return firstEmpty ? result + known : known - result;
 }
 
-class DoubleBubblePlayer : public Player
+class DoubleBubblePlayer : public TurnPlayer<Drop>
 {
-  public:
-    void frame(Screen& s) override
-    {
-        if (wait_ > 0) {
-            --wait_;
-            return;
-        }
-        if (pending_) {
-            judge(s);
-            return;
-        }
-        answering(s);
-    }
-
   private:
     // A right bubble fills the blank and the tray goes; a refused one is back in its slot.
-    void judge(Screen& s)
+    void judge(Screen& s) override
     {
         Drop d = *pending_;
         pending_.reset();
@@ -70,7 +56,7 @@ class DoubleBubblePlayer : public Player
         return numberIn(textOf(txt));
     }
 
-    void answering(Screen& s)
+    void act(Screen& s) override
     {
         Clip question = s.findDeep("Question"), box = s.findDeep("Box");
         if (!question || !box || !s.seen(box) || !s.seen(question)) return;
@@ -123,11 +109,10 @@ class DoubleBubblePlayer : public Player
         }
     }
 
-    std::optional<Drop> pending_;
     Stillness<double> still_;
     std::string problem_;
     bool erred_ = false;
-    int refused_ = 0, wait_ = 0;
+    int refused_ = 0;
 };
 
 const bool registered = registerPlayers<DoubleBubblePlayer>(games::math::doubleBubbleVariants());

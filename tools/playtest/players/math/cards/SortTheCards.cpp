@@ -24,28 +24,19 @@ Point middle(const Clip& c)
     return c.bounds(Clip()).centre();
 }
 
-class SortTheCardsPlayer : public Player
+class SortTheCardsPlayer : public TurnPlayer<Drop>
 {
-  public:
-    void frame(Screen& s) override
+  private:
+    void look(Screen& s) override
     {
         for (const std::string& name : s.newlyHeard()) {
             if (name.find(buzz) != std::string::npos) buzzed_ = true;
         }
-        if (wait_ > 0) {
-            --wait_;
-            return;
-        }
-        if (s.busy()) return;
-        if (pending_) {
-            judge(s);
-            return;
-        }
-        sorting(s);
     }
 
-  private:
-    void judge(Screen& s)
+    bool ready(Screen& s) override { return !s.busy(); }
+
+    void judge(Screen& s) override
     {
         Drop d = *pending_;
         pending_.reset();
@@ -75,7 +66,7 @@ class SortTheCardsPlayer : public Player
         int number = 0;
     };
 
-    void sorting(Screen& s)
+    void act(Screen& s) override
     {
         std::vector<Target> targets;
         double figure = 0;
@@ -124,11 +115,9 @@ class SortTheCardsPlayer : public Player
         }
     }
 
-    std::optional<Drop> pending_;
     Stillness<double> still_;
     std::string round_;
     bool erred_ = false, buzzed_ = false;
-    int wait_ = 0;
 };
 
 const bool registered = registerPlayers<SortTheCardsPlayer>(games::math::sortTheCardsVariants());

@@ -11,30 +11,16 @@
 namespace rz::play {
 namespace {
 
-class CatapultFunPlayer : public Player
+struct Throw
 {
-  public:
-    void frame(Screen& s) override
-    {
-        if (wait_ > 0) {
-            --wait_;
-            return;
-        }
-        if (pending_) {
-            judge(s);
-            return;
-        }
-        answering(s);
-    }
+    Clip fruit;
+    bool meantRight = false;
+    int frames = 0;
+};
 
+class CatapultFunPlayer : public TurnPlayer<Throw>
+{
   private:
-    struct Drop
-    {
-        Clip fruit;
-        bool meantRight = false;
-        int frames = 0;
-    };
-
     // The question without its " = ?", while it asks.
     static std::optional<int> asked(Screen& s)
     {
@@ -49,9 +35,9 @@ class CatapultFunPlayer : public Player
 
     // A drop is answered once the fruit has left the screen: a right one shows its answer on
     // the board, a wrong one leaves the question asking.
-    void judge(Screen& s)
+    void judge(Screen& s) override
     {
-        Drop& d = *pending_;
+        Throw& d = *pending_;
         ++d.frames;
         if (d.fruit.visible()) {
             // Not taken: it is back in its slot at once.
@@ -79,7 +65,7 @@ class CatapultFunPlayer : public Player
         still_.restart();
     }
 
-    void answering(Screen& s)
+    void act(Screen& s) override
     {
         std::optional<int> answer = asked(s);
         if (!answer) return;
@@ -108,16 +94,14 @@ class CatapultFunPlayer : public Player
         Clip fruit = pieceToTry(s, pick, erred_);
         Clip catapult = s.findDeep("correct");
         if (s.drag(fruit, catapult.bounds(Clip()).centre())) {
-            pending_ = Drop{fruit, fruit == pick.right};
+            pending_ = Throw{fruit, fruit == pick.right};
             wait_ = 12;
         }
     }
 
-    std::optional<Drop> pending_;
     Stillness<double> still_;
     std::string problem_;
     bool erred_ = false;
-    int wait_ = 0;
 };
 
 const bool registered = registerPlayers<CatapultFunPlayer>(games::math::catapultFunVariants());

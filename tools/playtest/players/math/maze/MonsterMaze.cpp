@@ -43,25 +43,12 @@ void paths(const std::array<int, mazeBoxes>& n, std::vector<int>& path, int sum,
     }
 }
 
-class MonsterMazePlayer : public Player
+// What it remembers of a path traced: whether it meant to make the target.
+class MonsterMazePlayer : public TurnPlayer<bool>
 {
-  public:
-    void frame(Screen& s) override
-    {
-        if (wait_ > 0) {
-            --wait_;
-            return;
-        }
-        if (pending_) {
-            judge(s);
-            return;
-        }
-        answering(s);
-    }
-
   private:
     // A right path sends the monster walking; a wrong one marks the boxes and the monster droops.
-    void judge(Screen& s)
+    void judge(Screen& s) override
     {
         Clip mon = s.findDeep("mon");
         auto label = mon ? mon.currentLabel() : std::nullopt;
@@ -90,7 +77,7 @@ class MonsterMazePlayer : public Player
         }
     }
 
-    void answering(Screen& s)
+    void act(Screen& s) override
     {
         Clip label = s.findDeep("label1"), mon = s.findDeep("mon");
         if (!label || !mon || !s.seen(label)) return;
@@ -188,10 +175,9 @@ class MonsterMazePlayer : public Player
         return passed_;
     }
 
-    std::optional<bool> pending_;  // whether the path meant to make the target
     std::string key_, done_;
     bool erred_ = false, atLast_ = false, passed_ = false;
-    int wait_ = 0, judging_ = 0;
+    int judging_ = 0;
 };
 
 const bool registered = registerPlayers<MonsterMazePlayer>(games::math::monsterMazeVariants());

@@ -14,30 +14,17 @@
 namespace rz::play {
 namespace {
 
-class ArcticPenguinPlayer : public Player
+struct Pending
 {
-  public:
-    void frame(Screen& s) override
-    {
-        if (s.busy()) return;
-        if (wait_ > 0) {
-            --wait_;
-            return;
-        }
-        if (pending_) {
-            judge(s);
-            return;
-        }
-        answering(s);
-    }
+    Drop drop;
+    bool ones = true;
+    int frames = 0;
+};
 
+class ArcticPenguinPlayer : public TurnPlayer<Pending>
+{
   private:
-    struct Pending
-    {
-        Drop drop;
-        bool ones = true;
-        int frames = 0;
-    };
+    bool ready(Screen& s) override { return !s.busy(); }
 
     // A digit shown in a clip's "txt", when the clip is seen.
     static std::optional<int> digitOf(Screen& s, const Clip& c)
@@ -58,7 +45,7 @@ class ArcticPenguinPlayer : public Player
 
     static bool onesDone(Screen& s) { return digitOf(s, s.findDeep("o1buBoB3")).has_value(); }
 
-    void judge(Screen& s)
+    void judge(Screen& s) override
     {
         Pending& p = *pending_;
         ++p.frames;
@@ -87,7 +74,7 @@ class ArcticPenguinPlayer : public Player
         still_.restart();
     }
 
-    void answering(Screen& s)
+    void act(Screen& s) override
     {
         Clip panel = s.findDeep("panel");
         if (!panel || !s.seen(panel) || panel.currentLabel() != "open") return;
@@ -134,11 +121,9 @@ class ArcticPenguinPlayer : public Player
         }
     }
 
-    std::optional<Pending> pending_;
     Stillness<double> still_;
     std::string problem_;
     bool erred_ = false, heardTryAgain_ = false;
-    int wait_ = 0;
 };
 
 const bool registered = registerPlayers<ArcticPenguinPlayer>(games::math::arcticPenguinVariants());

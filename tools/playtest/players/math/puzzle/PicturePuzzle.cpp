@@ -17,34 +17,24 @@ namespace {
 using games::math::puzzleColumns;
 using games::math::puzzlePieces;
 
-class PicturePuzzlePlayer : public Player
+struct Pending
 {
-  public:
-    void frame(Screen& s) override
+    Clip piece, slot;
+    Point home;
+    bool meantRight = false;
+    int frames = 0;
+    bool triedAgain = false;
+};
+
+class PicturePuzzlePlayer : public TurnPlayer<Pending>
+{
+  private:
+    void look(Screen& s) override
     {
         for (const std::string& h : s.newlyHeard()) {
             if (pending_ && h == "Try again_Tovian.mp3") pending_->triedAgain = true;
         }
-        if (wait_ > 0) {
-            --wait_;
-            return;
-        }
-        if (pending_) {
-            judge(s);
-            return;
-        }
-        choose(s);
     }
-
-  private:
-    struct Pending
-    {
-        Clip piece, slot;
-        Point home;
-        bool meantRight = false;
-        int frames = 0;
-        bool triedAgain = false;
-    };
 
     static Point origin(const Clip& c) { return c.localToGlobal({0, 0}); }
 
@@ -60,7 +50,7 @@ class PicturePuzzlePlayer : public Player
         return out;
     }
 
-    void choose(Screen& s)
+    void act(Screen& s) override
     {
         std::vector<Clip> tray = waiting(s);
         if (tray.empty()) return;
@@ -114,7 +104,7 @@ class PicturePuzzlePlayer : public Player
         return near[size_t(r.below(int(near.size())))];
     }
 
-    void judge(Screen& s)
+    void judge(Screen& s) override
     {
         Pending& d = *pending_;
         ++d.frames;
@@ -134,11 +124,9 @@ class PicturePuzzlePlayer : public Player
     // Frames to watch the friend react to a judged drop before the next drag, as a child would.
     static constexpr int watchReaction = 24;
 
-    std::optional<Pending> pending_;
     Stillness<double> still_;
     int number_ = -1;
     bool erred_ = false;
-    int wait_ = 0;
 };
 
 const bool registered = registerPlayers<PicturePuzzlePlayer>(games::math::picturePuzzleVariants());

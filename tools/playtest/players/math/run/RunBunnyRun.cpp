@@ -29,25 +29,11 @@ std::optional<int> missing(const std::vector<std::optional<int>>& n, int blank, 
     return {};
 }
 
-class RunBunnyRunPlayer : public Player
+class RunBunnyRunPlayer : public TurnPlayer<Drop>
 {
-  public:
-    void frame(Screen& s) override
-    {
-        if (wait_ > 0) {
-            --wait_;
-            return;
-        }
-        if (pending_) {
-            judge(s);
-            return;
-        }
-        answering(s);
-    }
-
   private:
     // A right tile vanishes into the blank; any other comes back to where it was picked up.
-    void judge(Screen& s)
+    void judge(Screen& s) override
     {
         if (reportDrop(s, *pending_, "tile")) erred_ = true;
         pending_.reset();
@@ -65,7 +51,7 @@ class RunBunnyRunPlayer : public Player
         return out;
     }
 
-    void answering(Screen& s)
+    void act(Screen& s) override
     {
         Clip blank = s.findDeep("dottedline"), rabbit = s.findDeep("rabbit");
         if (!blank || !rabbit || !s.seen(blank)) return;
@@ -116,11 +102,9 @@ class RunBunnyRunPlayer : public Player
         }
     }
 
-    std::optional<Drop> pending_;
     Stillness<double> still_;
     std::string problem_;
     bool erred_ = false;
-    int wait_ = 0;
 };
 
 const bool registered = registerPlayers<RunBunnyRunPlayer>(games::math::runBunnyRunVariants());

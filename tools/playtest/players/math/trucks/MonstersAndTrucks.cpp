@@ -13,26 +13,13 @@
 namespace rz::play {
 namespace {
 
-class MonstersAndTrucksPlayer : public Player
+class MonstersAndTrucksPlayer : public TurnPlayer<Drop>
 {
-  public:
-    void frame(Screen& s) override
-    {
-        if (wait_ > 0) {
-            --wait_;
-            return;
-        }
-        if (s.busy()) return;
-        if (pending_) {
-            judge(s);
-            return;
-        }
-        answering(s);
-    }
-
   private:
+    bool ready(Screen& s) override { return !s.busy(); }
+
     // A monster taken boards its truck and is gone; one refused is back where it was picked up.
-    void judge(Screen& s)
+    void judge(Screen& s) override
     {
         Drop d = *pending_;
         pending_.reset();
@@ -40,7 +27,7 @@ class MonstersAndTrucksPlayer : public Player
         if (reportDrop(s, d, "monster")) erred_ = true;
     }
 
-    void answering(Screen& s)
+    void act(Screen& s) override
     {
         std::vector<Clip> trucks, monsters;
         for (auto& c : s.findAllNamedLike("truck")) {
@@ -104,11 +91,9 @@ class MonstersAndTrucksPlayer : public Player
         }
     }
 
-    std::optional<Drop> pending_;
     Stillness<double> still_;
     std::string round_;
     bool erred_ = false;
-    int wait_ = 0;
 };
 
 const bool registered =
