@@ -307,40 +307,62 @@ SymbolId marker(MovieBuilder& mb)
 }
 
 // The end: a garland of flags drops from the top edge, swings, and confetti falls; its origin is
-// the middle of its top edge, and frame 1 holds its whole size.
+// the middle of its top edge, and frame 1 holds its whole size. It hangs in two swags, tied up on
+// either side of the target sign, so that the sign's number stays in sight: the game makes the
+// garland 0.365 of the screen's height and the backdrop 1.01 of it, so the sign's span across
+// the garland is the same on every screen shape.
 constexpr double garlandHeight = 280;
 constexpr int endFrames = 60;
+constexpr double garlandUnit = (1.01 / kit::backdropSize.h) / (0.365 / garlandHeight);
+constexpr double signHalfWidth = 130;
+constexpr double signLeft = (labelAt.x - signHalfWidth) * garlandUnit - 30,
+                 signRight = (labelAt.x + signHalfWidth) * garlandUnit + 30;
+
+// A rope from `a` to `b` that sags `sag` in the middle, with its flags.
+std::string swag(double a, double b, double sag, int flags)
+{
+    const Color colours[] = {pal::coral, pal::sun, pal::teal, pal::pink, pal::purple, pal::orange};
+    const double top = 8;
+    std::string art =
+        path(fmt::format("M{} {}Q{} {} {} {}", num(a), num(top), num((a + b) / 2),
+                         num(top + 2 * sag), num(b), num(top)),
+             fill(pal::rgb(0, 0)), " stroke=\"" + hex(pal::trunk) + "\" stroke-width=\"6\"");
+    for (int n = 0; n < flags; ++n) {
+        double t = (n + 0.5) / flags, x = a + (b - a) * t, y = top + 4 * sag * t * (1 - t);
+        art += path(fmt::format("M{} {}L{} {}L{} {}Z", num(x - 32), num(y), num(x + 32), num(y),
+                                num(x), num(y + 84)),
+                    fill(colours[size_t(n) % 6]));
+    }
+    return art;
+}
+
 SymbolId garland(MovieBuilder& mb)
 {
     const double w = kit::backdropSize.w;
     ClipBuilder c = mb.clip({}, endFrames);
     c.place(picture(mb, {-w / 2, 0, w, garlandHeight}, ""));
-    std::string art;
-    const Color flags[] = {pal::coral, pal::sun, pal::teal, pal::pink, pal::purple, pal::orange};
-    const int count = 18;
-    auto sag = [&](double x) { return 30 + 60 * (1 - std::pow(2 * x / w, 2)); };
-    art += path(fmt::format("M{} 30Q0 150 {} 30", num(-w / 2), num(w / 2)), fill(pal::rgb(0, 0)),
-                " stroke=\"" + hex(pal::trunk) + "\" stroke-width=\"6\"");
-    for (int n = 0; n < count; ++n) {
-        double x = -w / 2 + w * (n + 0.5) / count, y = sag(x);
-        art += path(fmt::format("M{} {}L{} {}L{} {}Z", num(x - 36), num(y), num(x + 36), num(y),
-                                num(x), num(y + 90)),
-                    fill(flags[n % 6]));
-    }
+    // Over the sign the rope runs straight along the top edge, between two knots.
+    std::string art = swag(-w / 2, signLeft, 80, 11) + swag(signRight, w / 2, 70, 8) +
+                      line({signLeft, 8}, {signRight, 8}, pal::trunk, 6);
+    for (double x : {signLeft, signRight}) art += circle({x, 8}, 10, fill(pal::trunk));
     SymbolId bunting = picture(mb, {-w / 2, 0, w, 200}, art);
     c.place(bunting, {}, At(0, -200), 2, endFrames)
         .key(12, At(0, 0), Ease::BackOut)
         .key(24, At(0, 0).rotate(1))
         .key(36, At(0, 0).rotate(-1))
         .key(endFrames, At(0, 0));
+    // Confetti falls on either side of the sign.
+    const Color bits[] = {pal::coral, pal::sun, pal::teal, pal::pink, pal::purple, pal::orange};
     Scatter s(23);
     for (int n = 0; n < 30; ++n) {
-        double x = s(-w / 2, w / 2);
+        double x = s(-w / 2, w / 2 - (signRight - signLeft));
+        if (x > signLeft - 40) x += signRight - signLeft + 80;
         int from = 6 + int(s(0, 20));
         SymbolId bit =
-            picture(mb, {-16, -9, 32, 18}, rect({-16, -9, 32, 18}, 4, fill(flags[n % 6])));
+            picture(mb, {-16, -9, 32, 18}, rect({-16, -9, 32, 18}, 4, fill(bits[n % 6])));
+        double drift = x < signLeft ? -s(0, 60) : s(0, 60);  // away from the sign
         c.place(bit, {}, At(x, 90), from, endFrames)
-            .key(endFrames, At(x + s(-60, 60), garlandHeight - 12).rotate(s(180, 540)).fade(0));
+            .key(endFrames, At(x + drift, garlandHeight - 12).rotate(s(180, 540)).fade(0));
     }
     c.stopAt(endFrames).refuseInput();
     return c;
