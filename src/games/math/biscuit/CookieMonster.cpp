@@ -195,23 +195,17 @@ void CookieMonster::startRound()
     }
 }
 
-void CookieMonster::biscuitsArrived()
-{
-    hand1_.show();
-    handRuns_ = true;
-    tweenHand();
-    armPieces();
-}
-
 // The hint hand goes from the piece of biscuit 3 to biscuit 3, over and over, until the first
 // right drop.
-void CookieMonster::tweenHand()
+void CookieMonster::biscuitsArrived()
 {
-    if (!handRuns_) return;
-    hand1_.moveTo(optionAry[2].position());
     hand1_.raise();
-    engine().tweenTo(owner, hand1_, handSeconds, TweenProps::at(biscuits_[2].position()),
-                     {.onComplete = [this] { tweenHand(); }});
+    hint_.start(engine(), owner, hand1_,
+                {.from = [this] { return optionAry[2].position(); },
+                 .to = [this] { return biscuits_[2].position(); },
+                 .seconds = handSeconds,
+                 .playsAtRest = true});
+    armPieces();
 }
 
 // --- The instruction ---
@@ -289,9 +283,7 @@ void CookieMonster::rightDrop(size_t k, const Clip& piece)
     ++count;
     stopRepeat();
     piece.hide();
-    handRuns_ = false;
-    engine().killTweensOf(hand1_);
-    hand1_.hide();
+    hint_.stop();
     disarmPieces();
     const Clip& b = biscuits_[k];
     b.at("b" + std::to_string(missingPlace[k] + 1) + ".txt").show();
@@ -409,7 +401,7 @@ void CookieMonster::endClipEnded()
 
 void CookieMonster::teardown()
 {
-    handRuns_ = false;
+    hint_.stop();
     dragging_.letGo();
     tmr4.stop();
     optionAry.clear();
