@@ -54,6 +54,8 @@ constexpr Point monsterFeet{-370, 330}, labelAt{125, -275};
 constexpr double monsterScale = 1.3;
 // The mouth, in the monster's units about its feet.
 constexpr Point mouthInMonster{0, -150};
+// The middle of the thought of a biscuit, in the same units: above the head, clear of biscuit 1.
+constexpr Point thoughtAt{130, -430};
 
 // The three biscuit looks, frames 1 to 3 of a biscuit and of the one being eaten.
 constexpr std::array<kit::CookieKind, games::math::biscuitLooks> biscuitKinds = {
@@ -178,12 +180,13 @@ SymbolId wrongPose(MovieBuilder& mb, const MonsterDesign& d)
     return c;
 }
 
-// A biscuit the size it is in the mouth, in its three looks (`bis`).
-SymbolId mouthful(MovieBuilder& mb)
+// A biscuit of the given size in its three looks, one a frame: the one in the mouth and the one
+// the monster thinks of (`bis`).
+SymbolId biscuitLooks(MovieBuilder& mb, double radius)
 {
     ClipBuilder c = mb.clip({}, games::math::biscuitLooks);
     for (int f = 1; f <= games::math::biscuitLooks; ++f) {
-        c.place(biscuitLook(mb, biscuitKinds[size_t(f - 1)], 60), {}, {}, f, f);
+        c.place(biscuitLook(mb, biscuitKinds[size_t(f - 1)], radius), {}, {}, f, f);
         c.stopAt(f);
     }
     return c;
@@ -197,7 +200,7 @@ SymbolId eatingPose(MovieBuilder& mb, const MonsterDesign& d)
     ClipBuilder c = mb.clip({}, eatingFrames);
     c.place(act(mb, d, "eat"), {}, {}, 1, 40);
     c.place(act(mb, d, "cheer"), {}, {}, 41, eatingFrames);
-    c.place(mouthful(mb), "bis", At(mouthInMonster.x, mouthInMonster.y), 1, 14)
+    c.place(biscuitLooks(mb, 60), "bis", At(mouthInMonster.x, mouthInMonster.y), 1, 14)
         .key(10, At(mouthInMonster.x, mouthInMonster.y + 10).scale(0.6), Ease::QuadIn)
         .key(14, At(mouthInMonster.x, mouthInMonster.y + 20).scale(0.2).fade(0));
     SymbolId crumb = picture(mb, {-10, -10, 20, 20},
@@ -234,21 +237,24 @@ SymbolId victoryPose(MovieBuilder& mb, const MonsterDesign& d)
     return c;
 }
 
-// Wanting food: it idles, licking its lips under a thought of a biscuit, for ever.
+// Wanting food: it idles under a thought of a biscuit, for ever; the game shows the round's look
+// in the thought (`thought.bis`).
 constexpr int wantFrames = 48;
 SymbolId wantedFoodPose(MovieBuilder& mb, const MonsterDesign& d)
 {
     ClipBuilder c = mb.clip({}, wantFrames);
     c.place(act(mb, d, "idle"));
     ClipBuilder thought = mb.clip();
-    thought.place(picture(mb, {-80, -70, 160, 150},
-                          circle({-58, 62}, 9, fill(pal::white)) +
-                              circle({-38, 40}, 14, fill(pal::white)) +
-                              circle({8, -6}, 58, fill(pal::white))));
-    thought.place(biscuitLook(mb, kit::CookieKind::Golden, 40), {}, At(8, -6));
-    c.place(thought, {}, At(150, -330))
-        .key(wantFrames / 2, At(150, -342), Ease::SineInOut)
-        .key(wantFrames, At(150, -330), Ease::SineInOut);
+    thought.place(picture(
+        mb, {-104, -70, 184, 196},
+        circle({-96, 118}, 6, fill(pal::white)) + circle({-78, 90}, 7, fill(pal::white)) +
+            circle({-58, 62}, 9, fill(pal::white)) + circle({-38, 40}, 14, fill(pal::white)) +
+            circle({8, -6}, 58, fill(pal::white))));
+    thought.place(biscuitLooks(mb, 40), "bis", At(8, -6));
+    // Above the head and clear of the first biscuit.
+    c.place(thought, "thought", At(thoughtAt.x, thoughtAt.y))
+        .key(wantFrames / 2, At(thoughtAt.x, thoughtAt.y - 12), Ease::SineInOut)
+        .key(wantFrames, At(thoughtAt.x, thoughtAt.y), Ease::SineInOut);
     return c;
 }
 

@@ -319,11 +319,10 @@ void CookieMonster::eat(size_t k)
     biscuits_[k].hide();
     biscuits_[k].moveTo({-1000, -1000});
     playEffect(swallow);
-    monster_.gotoAndStop(poses_.eating);
+    pose(poses_.eating, "eating", [this](const Clip&) { eatingEnded(); });
     Clip eating = monster_.child("eating");
     eating.child("bis").gotoAndStop(look_);
     eating.onceAt(burpFrame, owner, [this](const Clip&) { playEffect(burp); });
-    pose(poses_.eating, "eating", [this](const Clip&) { eatingEnded(); });
 }
 
 void CookieMonster::eatingEnded()
@@ -355,17 +354,24 @@ void CookieMonster::wrongDrop(size_t k)
 // --- The monster ---
 
 // Sends the monster to a pose and plays its act from the start, with `atEnd` on its last frame.
+// A pose taken again while it shows (a second wrong digit) starts over, its moving parts too.
+// A pose left for another goes with its frame, and its end with it.
 void CookieMonster::pose(int frame, std::string_view act, std::function<void(const Clip&)> atEnd)
 {
     monster_.gotoAndStop(frame);
     Clip a = monster_.child(act);
     a.gotoAndPlay(1);
+    for (const Clip& part : a.children()) {
+        if (part.totalFrames() > 1) part.gotoAndPlay(1);
+    }
     if (atEnd) a.onceAtEnd(owner, std::move(atEnd));
 }
 
+// It waits thinking of the round's biscuit.
 void CookieMonster::wantFood()
 {
     pose(poses_.wantedFood, "wantedFood");
+    monster_.at("wantedFood.thought.bis").gotoAndStop(look_);
 }
 
 // --- The end ---
