@@ -235,6 +235,40 @@ TEST(CookieMonster, TheMarkerOfBiscuitOne)
     EXPECT_FALSE(marker.visible()) << "the press of the fourth hid it";
 }
 
+// The waiting monster thinks of a biscuit of the round's look, and a second wrong digit while
+// it still droops from the first makes it droop again from the start.
+TEST(CookieMonster, TheMonsterThinksOfTheRoundsBiscuitAndDroopsAgain)
+{
+    std::set<int> looks;
+    for (int seed : {1, 2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(seed);
+        GameRun g("CookieMonster_add_20NX", {.silent = true, .seed = uint64_t(seed)});
+        Play p{g};
+        ASSERT_TRUE(p.waitReady());
+        Clip monster = p.bg().child("monster");
+        ASSERT_TRUE(g.runUntil([&] { return bool(monster.find("wantedFood")); }, 5000));
+        EXPECT_EQ(monster.at("wantedFood.thought.bis").currentFrame(),
+                  p.bg().child("biscuit1").currentFrame());
+        looks.insert(p.bg().child("biscuit1").currentFrame());
+    }
+    EXPECT_GT(looks.size(), 1U) << "the seeds show more than one look";
+    GameRun g("CookieMonster_add_20NX", {.silent = true});
+    Play p{g};
+    ASSERT_TRUE(p.waitReady());
+    auto droop = [&] {
+        for (const Clip& part : p.bg().at("monster.wrong").children()) {
+            if (part.totalFrames() > 1) return part;
+        }
+        return Clip{};
+    };
+    p.drop(p.pieceShowing(p.missing(1), false), 1);
+    g.run(1200);
+    ASSERT_TRUE(droop());
+    EXPECT_GT(droop().currentFrame(), 20);
+    p.drop(p.pieceShowing(p.missing(1), false), 1);
+    EXPECT_LT(droop().currentFrame(), 10);
+}
+
 // Left alone, the child hears the instruction twice, each time followed by the target.
 TEST(CookieMonster, TheInstructionIsRepeatedOnceWhenNothingIsTouched)
 {

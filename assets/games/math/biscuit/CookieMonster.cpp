@@ -54,6 +54,8 @@ constexpr Point monsterFeet{-370, 330}, labelAt{125, -275};
 constexpr double monsterScale = 1.3;
 // The mouth, in the monster's units about its feet.
 constexpr Point mouthInMonster{0, -150};
+// The middle of the thought of a biscuit, in the same units: above the head, clear of biscuit 1.
+constexpr Point thoughtAt{130, -430};
 
 // The three biscuit looks, frames 1 to 3 of a biscuit and of the one being eaten.
 constexpr std::array<kit::CookieKind, games::math::biscuitLooks> biscuitKinds = {
@@ -178,12 +180,13 @@ SymbolId wrongPose(MovieBuilder& mb, const MonsterDesign& d)
     return c;
 }
 
-// A biscuit the size it is in the mouth, in its three looks (`bis`).
-SymbolId mouthful(MovieBuilder& mb)
+// A biscuit of the given size in its three looks, one a frame: the one in the mouth and the one
+// the monster thinks of (`bis`).
+SymbolId biscuitLooks(MovieBuilder& mb, double radius)
 {
     ClipBuilder c = mb.clip({}, games::math::biscuitLooks);
     for (int f = 1; f <= games::math::biscuitLooks; ++f) {
-        c.place(biscuitLook(mb, biscuitKinds[size_t(f - 1)], 60), {}, {}, f, f);
+        c.place(biscuitLook(mb, biscuitKinds[size_t(f - 1)], radius), {}, {}, f, f);
         c.stopAt(f);
     }
     return c;
@@ -197,7 +200,7 @@ SymbolId eatingPose(MovieBuilder& mb, const MonsterDesign& d)
     ClipBuilder c = mb.clip({}, eatingFrames);
     c.place(act(mb, d, "eat"), {}, {}, 1, 40);
     c.place(act(mb, d, "cheer"), {}, {}, 41, eatingFrames);
-    c.place(mouthful(mb), "bis", At(mouthInMonster.x, mouthInMonster.y), 1, 14)
+    c.place(biscuitLooks(mb, 60), "bis", At(mouthInMonster.x, mouthInMonster.y), 1, 14)
         .key(10, At(mouthInMonster.x, mouthInMonster.y + 10).scale(0.6), Ease::QuadIn)
         .key(14, At(mouthInMonster.x, mouthInMonster.y + 20).scale(0.2).fade(0));
     SymbolId crumb = picture(mb, {-10, -10, 20, 20},
@@ -234,21 +237,24 @@ SymbolId victoryPose(MovieBuilder& mb, const MonsterDesign& d)
     return c;
 }
 
-// Wanting food: it idles, licking its lips under a thought of a biscuit, for ever.
+// Wanting food: it idles under a thought of a biscuit, for ever; the game shows the round's look
+// in the thought (`thought.bis`).
 constexpr int wantFrames = 48;
 SymbolId wantedFoodPose(MovieBuilder& mb, const MonsterDesign& d)
 {
     ClipBuilder c = mb.clip({}, wantFrames);
     c.place(act(mb, d, "idle"));
     ClipBuilder thought = mb.clip();
-    thought.place(picture(mb, {-80, -70, 160, 150},
-                          circle({-58, 62}, 9, fill(pal::white)) +
-                              circle({-38, 40}, 14, fill(pal::white)) +
-                              circle({8, -6}, 58, fill(pal::white))));
-    thought.place(biscuitLook(mb, kit::CookieKind::Golden, 40), {}, At(8, -6));
-    c.place(thought, {}, At(150, -330))
-        .key(wantFrames / 2, At(150, -342), Ease::SineInOut)
-        .key(wantFrames, At(150, -330), Ease::SineInOut);
+    thought.place(picture(
+        mb, {-104, -70, 184, 196},
+        circle({-96, 118}, 6, fill(pal::white)) + circle({-78, 90}, 7, fill(pal::white)) +
+            circle({-58, 62}, 9, fill(pal::white)) + circle({-38, 40}, 14, fill(pal::white)) +
+            circle({8, -6}, 58, fill(pal::white))));
+    thought.place(biscuitLooks(mb, 40), "bis", At(8, -6));
+    // Above the head and clear of the first biscuit.
+    c.place(thought, "thought", At(thoughtAt.x, thoughtAt.y))
+        .key(wantFrames / 2, At(thoughtAt.x, thoughtAt.y - 12), Ease::SineInOut)
+        .key(wantFrames, At(thoughtAt.x, thoughtAt.y), Ease::SineInOut);
     return c;
 }
 
@@ -307,40 +313,62 @@ SymbolId marker(MovieBuilder& mb)
 }
 
 // The end: a garland of flags drops from the top edge, swings, and confetti falls; its origin is
-// the middle of its top edge, and frame 1 holds its whole size.
+// the middle of its top edge, and frame 1 holds its whole size. It hangs in two swags, tied up on
+// either side of the target sign, so that the sign's number stays in sight: the game makes the
+// garland 0.365 of the screen's height and the backdrop 1.01 of it, so the sign's span across
+// the garland is the same on every screen shape.
 constexpr double garlandHeight = 280;
 constexpr int endFrames = 60;
+constexpr double garlandUnit = (1.01 / kit::backdropSize.h) / (0.365 / garlandHeight);
+constexpr double signHalfWidth = 130;
+constexpr double signLeft = (labelAt.x - signHalfWidth) * garlandUnit - 30,
+                 signRight = (labelAt.x + signHalfWidth) * garlandUnit + 30;
+
+// A rope from `a` to `b` that sags `sag` in the middle, with its flags.
+std::string swag(double a, double b, double sag, int flags)
+{
+    const Color colours[] = {pal::coral, pal::sun, pal::teal, pal::pink, pal::purple, pal::orange};
+    const double top = 8;
+    std::string art =
+        path(fmt::format("M{} {}Q{} {} {} {}", num(a), num(top), num((a + b) / 2),
+                         num(top + 2 * sag), num(b), num(top)),
+             fill(pal::rgb(0, 0)), " stroke=\"" + hex(pal::trunk) + "\" stroke-width=\"6\"");
+    for (int n = 0; n < flags; ++n) {
+        double t = (n + 0.5) / flags, x = a + (b - a) * t, y = top + 4 * sag * t * (1 - t);
+        art += path(fmt::format("M{} {}L{} {}L{} {}Z", num(x - 32), num(y), num(x + 32), num(y),
+                                num(x), num(y + 84)),
+                    fill(colours[size_t(n) % 6]));
+    }
+    return art;
+}
+
 SymbolId garland(MovieBuilder& mb)
 {
     const double w = kit::backdropSize.w;
     ClipBuilder c = mb.clip({}, endFrames);
     c.place(picture(mb, {-w / 2, 0, w, garlandHeight}, ""));
-    std::string art;
-    const Color flags[] = {pal::coral, pal::sun, pal::teal, pal::pink, pal::purple, pal::orange};
-    const int count = 18;
-    auto sag = [&](double x) { return 30 + 60 * (1 - std::pow(2 * x / w, 2)); };
-    art += path(fmt::format("M{} 30Q0 150 {} 30", num(-w / 2), num(w / 2)), fill(pal::rgb(0, 0)),
-                " stroke=\"" + hex(pal::trunk) + "\" stroke-width=\"6\"");
-    for (int n = 0; n < count; ++n) {
-        double x = -w / 2 + w * (n + 0.5) / count, y = sag(x);
-        art += path(fmt::format("M{} {}L{} {}L{} {}Z", num(x - 36), num(y), num(x + 36), num(y),
-                                num(x), num(y + 90)),
-                    fill(flags[n % 6]));
-    }
+    // Over the sign the rope runs straight along the top edge, between two knots.
+    std::string art = swag(-w / 2, signLeft, 80, 11) + swag(signRight, w / 2, 70, 8) +
+                      line({signLeft, 8}, {signRight, 8}, pal::trunk, 6);
+    for (double x : {signLeft, signRight}) art += circle({x, 8}, 10, fill(pal::trunk));
     SymbolId bunting = picture(mb, {-w / 2, 0, w, 200}, art);
     c.place(bunting, {}, At(0, -200), 2, endFrames)
         .key(12, At(0, 0), Ease::BackOut)
         .key(24, At(0, 0).rotate(1))
         .key(36, At(0, 0).rotate(-1))
         .key(endFrames, At(0, 0));
+    // Confetti falls on either side of the sign.
+    const Color bits[] = {pal::coral, pal::sun, pal::teal, pal::pink, pal::purple, pal::orange};
     Scatter s(23);
     for (int n = 0; n < 30; ++n) {
-        double x = s(-w / 2, w / 2);
+        double x = s(-w / 2, w / 2 - (signRight - signLeft));
+        if (x > signLeft - 40) x += signRight - signLeft + 80;
         int from = 6 + int(s(0, 20));
         SymbolId bit =
-            picture(mb, {-16, -9, 32, 18}, rect({-16, -9, 32, 18}, 4, fill(flags[n % 6])));
+            picture(mb, {-16, -9, 32, 18}, rect({-16, -9, 32, 18}, 4, fill(bits[n % 6])));
+        double drift = x < signLeft ? -s(0, 60) : s(0, 60);  // away from the sign
         c.place(bit, {}, At(x, 90), from, endFrames)
-            .key(endFrames, At(x + s(-60, 60), garlandHeight - 12).rotate(s(180, 540)).fade(0));
+            .key(endFrames, At(x + drift, garlandHeight - 12).rotate(s(180, 540)).fade(0));
     }
     c.stopAt(endFrames).refuseInput();
     return c;

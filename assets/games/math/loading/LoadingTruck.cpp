@@ -5,8 +5,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "content/content_class.h"
 #include "games/math/loading/LoadingTruck.h"
@@ -140,7 +142,7 @@ SymbolId face(MovieBuilder& mb, std::string_view mood)
     } else {
         art = eyes(0, 0) + path("M-250 20Q-214 48 -178 20", stroke(pal::ink, 9));
     }
-    return picture(mb, {-280, -130, 120, 190}, art);
+    return picture(mb, {-280, -130, 130, 190}, art);
 }
 
 // Frame 2's reaction: the truck's face sighs and it shakes its head, then holds still.
@@ -241,16 +243,94 @@ SymbolId crane(MovieBuilder& mb)
     return c;
 }
 
-// The backdrop with the site's ground, the crane, and a few bricks, in the backdrop's units about
-// its middle (1.01 H high).
+// The crate rack (`Hitplace2`) is 250 high with its origin 75 below its top rail; the game sizes
+// it to a quarter of the screen's height and stands its origin at that height and 1/2.2 of it
+// again. The backdrop is 1.01 of the screen's height about the screen's middle. So the rack's
+// feet stand this far below the backdrop's middle, in its units, on every screen shape.
+constexpr double rackTop = -75, rackHeight = 250, rackOfScreen = 0.25, backdropOfScreen = 1.01;
+constexpr double rackFeetY =
+    (rackOfScreen * (1 + 1 / 2.2) + rackOfScreen * (rackHeight + rackTop) / rackHeight - 0.5) *
+    kit::backdropSize.h / backdropOfScreen;
+constexpr double groundY = 300;
+
+// The scaffold the rack stands on: a plank deck at the rack's feet on steel poles braced down to
+// the ground, with a ladder at its left end. The rack's place follows the screen's width, so the
+// deck runs from left of where it stands on a 4:3 screen to the right edge of the widest one.
+std::string scaffoldArt(double left, double right)
+{
+    const Color pole = steel, poleDark = darker(steel, 0.3), plank = pal::woodLight;
+    const double deck = rackFeetY - 2, deckDepth = 24, mid = (deck + groundY) / 2;
+    std::string poles, braces;
+    std::vector<double> xs;
+    for (double x = left + 40; x < right; x += 150) xs.push_back(x);
+    for (size_t k = 0; k + 1 < xs.size(); ++k) {
+        double a = xs[k], b = xs[k + 1];
+        bool up = k % 2 == 0;
+        braces +=
+            line({a, up ? groundY - 6 : mid}, {b, up ? mid : groundY - 6}, poleDark, 6) +
+            line({a, up ? mid : deck + deckDepth}, {b, up ? deck + deckDepth : mid}, poleDark, 6);
+    }
+    for (double x : xs) {
+        poles += rect({x - 7, deck, 14, groundY - deck}, 3, fill(pole)) +
+                 rect({x - 18, groundY - 8, 36, 10}, 3, fill(poleDark));  // base plate
+    }
+    std::string rails = rect({left + 30, mid - 5, right - left, 10}, 4, fill(pole));
+    std::string planks = rect({left, deck, right - left, deckDepth}, 4, fill(pal::woodLip)) +
+                         rect({left + 4, deck + 3, right - left, 12}, 3, fill(plank));
+    for (double x = left + 30; x < right; x += 60)
+        planks += line({x, deck + 3}, {x, deck + 15}, pal::woodLip, 3);
+    // The warning stripes along the deck's front, then the ladder.
+    std::string stripes;
+    for (double x = left + 6; x < right; x += 40)
+        stripes += path(
+            fmt::format("M{} {}L{} {}L{} {}L{} {}Z", num(x), num(deck + 24), num(x + 18),
+                        num(deck + 24), num(x + 28), num(deck + 16), num(x + 10), num(deck + 16)),
+            fill(pal::ink));
+    std::string ladder = rect({left - 12, deck - 30, 10, groundY - deck + 28}, 4, fill(pal::sun)) +
+                         rect({left + 26, deck - 30, 10, groundY - deck + 28}, 4, fill(pal::sun));
+    for (double y = deck + 10; y < groundY - 10; y += 34)
+        ladder += rect({left - 6, y, 36, 7}, 3, fill(darker(pal::sun, 0.2)));
+    return braces + poles + rails + planks +
+           rect({left + 4, deck + 16, right - left, 8}, 2, fill(pal::sun)) + stripes + ladder;
+}
+
+// The site's odds and ends on the ground between the crane and the scaffold: a stack of bricks,
+// a sand heap with a spade, and two cones.
+std::string yardArt()
+{
+    const Color brick = pal::rgb(0xC8553D), mortar = pal::rgb(0xE9C9A8);
+    std::string art = path("M-360 300Q-318 226 -262 236Q-214 246 -190 300Z", fill(pal::sand)) +
+                      path("M-330 300Q-300 262 -262 266", stroke(darker(pal::sand, 0.15), 6)) +
+                      line({-250, 296}, {-226, 196}, pal::trunk, 8) +
+                      path("M-236 190L-212 196L-216 176Q-226 168 -234 176Z", fill(steel));
+    art += rect({-186, 214, 128, 86}, 4, fill(mortar));
+    for (int row = 0; row < 4; ++row) {
+        double y = 216 + 21 * row, shift = row % 2 == 0 ? 0 : 20;
+        for (double x = -184 + shift - (row % 2 == 0 ? 0 : 40); x < -60; x += 40) {
+            double x0 = std::max(x, -184.0), x1 = std::min(x + 38, -60.0);
+            if (x1 > x0) art += rect({x0, y, x1 - x0, 19}, 2, fill(brick));
+        }
+    }
+    for (double x : {-30.0, 10.0}) {
+        art += path(fmt::format("M{} 296L{} 226L{} 226L{} 296Z", num(x - 18), num(x - 5),
+                                num(x + 5), num(x + 18)),
+                    fill(pal::orange)) +
+               rect({x - 12, 250, 24, 10}, 2, fill(pal::white)) +
+               rect({x - 24, 292, 48, 8}, 3, fill(pal::orangeLip));
+    }
+    return art;
+}
+
+// The backdrop with the site's ground, the crane, the yard and the scaffold, in the backdrop's
+// units about its middle (1.01 H high).
 SymbolId site(MovieBuilder& mb, const Look& look)
 {
     const double w = kit::backdropSize.w, h = kit::backdropSize.h;
     ClipBuilder c = mb.clip();
     c.place(kit::backdrop(mb, look.backdrop));
-    std::string ground = rect({-w / 2, 300, w, h / 2 - 300}, 0, fill(pal::rgb(0xB08A5E))) +
-                         rect({-w / 2, 296, w, 10}, 0, fill(pal::rgb(0x8E6C46)));
-    c.place(picture(mb, {-w / 2, -h / 2, w, h}, ground));
+    std::string ground = rect({-w / 2, groundY, w, h / 2 - groundY}, 0, fill(pal::rgb(0xB08A5E))) +
+                         rect({-w / 2, groundY - 4, w, 10}, 0, fill(pal::rgb(0x8E6C46)));
+    c.place(picture(mb, {-w / 2, -h / 2, w, h}, ground + yardArt() + scaffoldArt(-110, w / 2)));
     c.place(crane(mb), "crane", At(-440, 0));
     return c;
 }
@@ -267,14 +347,15 @@ SymbolId pallet(MovieBuilder& mb)
     return c;
 }
 
-// The shelf the crates stand on, at the bottom of the area where a crate is taken off the truck.
+// The rack the crates stand on, at the bottom of the area where a crate is taken off the truck; it
+// stands on the scaffold drawn in the backdrop.
 SymbolId unloading(MovieBuilder& mb)
 {
     std::string art =
         rect({-372, -75, 744, 14}, 4, fill(woodLip)) +  // top rail
         rect({-372, -75, 16, 250}, 4, fill(woodLip)) + rect({356, -75, 16, 250}, 4, fill(woodLip)) +
         rect({-370, 161, 740, 14}, 4, fill(woodLip)) + rect({-370, 150, 740, 14}, 4, fill(wood));
-    return picture(mb, {-375, -75, 750, 250}, art);
+    return picture(mb, {-375, rackTop, 750, rackHeight}, art);
 }
 
 // The Go button: a green button that squashes and springs back when pressed; its word is a clip.

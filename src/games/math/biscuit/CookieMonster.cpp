@@ -195,23 +195,17 @@ void CookieMonster::startRound()
     }
 }
 
-void CookieMonster::biscuitsArrived()
-{
-    hand1_.show();
-    handRuns_ = true;
-    tweenHand();
-    armPieces();
-}
-
 // The hint hand goes from the piece of biscuit 3 to biscuit 3, over and over, until the first
 // right drop.
-void CookieMonster::tweenHand()
+void CookieMonster::biscuitsArrived()
 {
-    if (!handRuns_) return;
-    hand1_.moveTo(optionAry[2].position());
     hand1_.raise();
-    engine().tweenTo(owner, hand1_, handSeconds, TweenProps::at(biscuits_[2].position()),
-                     {.onComplete = [this] { tweenHand(); }});
+    hint_.start(engine(), owner, hand1_,
+                {.from = [this] { return optionAry[2].position(); },
+                 .to = [this] { return biscuits_[2].position(); },
+                 .seconds = handSeconds,
+                 .playsAtRest = true});
+    armPieces();
 }
 
 // --- The instruction ---
@@ -289,9 +283,7 @@ void CookieMonster::rightDrop(size_t k, const Clip& piece)
     ++count;
     stopRepeat();
     piece.hide();
-    handRuns_ = false;
-    engine().killTweensOf(hand1_);
-    hand1_.hide();
+    hint_.stop();
     disarmPieces();
     const Clip& b = biscuits_[k];
     b.at("b" + std::to_string(missingPlace[k] + 1) + ".txt").show();
@@ -327,11 +319,10 @@ void CookieMonster::eat(size_t k)
     biscuits_[k].hide();
     biscuits_[k].moveTo({-1000, -1000});
     playEffect(swallow);
-    monster_.gotoAndStop(poses_.eating);
+    pose(poses_.eating, "eating", [this](const Clip&) { eatingEnded(); });
     Clip eating = monster_.child("eating");
     eating.child("bis").gotoAndStop(look_);
     eating.onceAt(burpFrame, owner, [this](const Clip&) { playEffect(burp); });
-    pose(poses_.eating, "eating", [this](const Clip&) { eatingEnded(); });
 }
 
 void CookieMonster::eatingEnded()
@@ -363,17 +354,24 @@ void CookieMonster::wrongDrop(size_t k)
 // --- The monster ---
 
 // Sends the monster to a pose and plays its act from the start, with `atEnd` on its last frame.
+// A pose taken again while it shows (a second wrong digit) starts over, its moving parts too.
+// A pose left for another goes with its frame, and its end with it.
 void CookieMonster::pose(int frame, std::string_view act, std::function<void(const Clip&)> atEnd)
 {
     monster_.gotoAndStop(frame);
     Clip a = monster_.child(act);
     a.gotoAndPlay(1);
+    for (const Clip& part : a.children()) {
+        if (part.totalFrames() > 1) part.gotoAndPlay(1);
+    }
     if (atEnd) a.onceAtEnd(owner, std::move(atEnd));
 }
 
+// It waits thinking of the round's biscuit.
 void CookieMonster::wantFood()
 {
     pose(poses_.wantedFood, "wantedFood");
+    monster_.at("wantedFood.thought.bis").gotoAndStop(look_);
 }
 
 // --- The end ---
@@ -409,7 +407,7 @@ void CookieMonster::endClipEnded()
 
 void CookieMonster::teardown()
 {
-    handRuns_ = false;
+    hint_.stop();
     dragging_.letGo();
     tmr4.stop();
     optionAry.clear();

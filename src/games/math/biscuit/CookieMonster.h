@@ -83,7 +83,6 @@ class CookieMonster : public ArithmeticGame
     void collect();
     void startRound();
     void biscuitsArrived();
-    void tweenHand();
     void playInstruction(bool thenRepeat);
     void restartRepeat();
     void stopRepeat();
@@ -105,6 +104,7 @@ class CookieMonster : public ArithmeticGame
     const CookieMonsterVariant& v_;
     BiscuitRound round_;
     Dragging dragging_;
+    HintHand hint_;
     Clip bg_, monster_, hand1_, hand2_, label_, mouth_, ani2_;
     std::array<Clip, 3> biscuits_, stars_;
     std::array<Point, 3> biscuitHome_{};
@@ -113,7 +113,7 @@ class CookieMonster : public ArithmeticGame
     MonsterPoses poses_{};
     int firstFrame_ = 1, look_ = 1;
     int count = 0, counter1 = 0;
-    bool flag = false, handRuns_ = false;
+    bool flag = false;
     double pieceScale_ = 1;
     Timer tmr4;
     Channel instruction_, pick_, tryAgain_;
