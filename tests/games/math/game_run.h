@@ -79,6 +79,7 @@ class GameRun
         std::filesystem::path appDir = "/app", storageDir = "/storage";
         // How long a sound that is found lasts, when not 900 ms.
         std::function<double(const std::filesystem::path&)> soundLength;
+        uint64_t seed = 1;  // of the engine's random source
     };
 
     explicit GameRun(std::string_view className, Options o) : engine_(config(o))
@@ -175,6 +176,7 @@ class GameRun
         c.screenWidth = o.width;
         c.appDir = o.appDir;
         c.storageDir = o.storageDir;
+        c.seed = o.seed;
         bool silent = o.silent;
         c.soundLength = [silent, length = o.soundLength](const std::filesystem::path& f) {
             return silent ? -1.0 : length ? length(f) : 900.0;
