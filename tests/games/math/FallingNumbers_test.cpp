@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <set>
 
 #include "games/math/falling/FallingNumbers.h"
@@ -232,6 +233,75 @@ TEST(FallingNumbers, WhichNumberTheNextTileMayNotRepeat)
             EXPECT_GT(repeats, 0);
         }
     }
+}
+
+// After the first right landing, with the next tile in play and steered by swipes into the lane
+// a case starts from.
+struct SteeredTile
+{
+    std::unique_ptr<GameRun> game;
+    Clip tile;
+};
+SteeredTile tileInLane(int lane)
+{
+    SteeredTile st{std::make_unique<GameRun>("FallingNumbers_add_20NX"), {}};
+    GameRun& g = *st.game;
+    const double W = g.engine().width();
+    g.run(1100);
+    swipe(g, -W / 10);
+    EXPECT_TRUE(g.runUntil([&] { return heardCount(g, chime) == 1; }, 4000));
+    EXPECT_TRUE(g.runUntil([&] { return bool(st.tile = tileInPlay(g)) && st.tile.y() > 0; }));
+    for (int k = 0; k < 2 && st.tile && laneOf(g, st.tile) != lane; ++k)
+        swipe(g, laneOf(g, st.tile) < lane ? W / 10 : -W / 10);
+    return st;
+}
+
+// Swipes are told from taps by the finger's travel, taps by where they land beside the tile; a
+// move that the edge of the scene stops falls through to the tap rules, and low down nothing
+// moves the tile any more.
+TEST(FallingNumbers, SwipesAndTaps)
+{
+    const double W = 1024;
+    struct Case
+    {
+        const char* what;
+        int from;                   // lane, counted from the left
+        double pressDx, releaseDx;  // from the tile
+        int to;
+        std::string_view sound;  // of the move, empty for none
+    } cases[] = {
+        {"swipe left", 2, 0, -W / 10, 1, "Whistle19"},
+        {"swipe right", 1, 0, W / 10, 2, "Whistle19"},
+        {"a short swipe is a tap", 1, -0.30 * H, -0.35 * H, 0, "Sfx pick"},
+        {"a tap too near", 1, -0.2 * H, -0.2 * H, 1, ""},
+        {"a tap right in the right lane", 2, 0.3 * H, 0.3 * H, 2, ""},
+        {"a left swipe in the left lane lands as a tap right", 0, 0.4 * H, 0.25 * H, 1, "Sfx pick"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SteeredTile st = tileInLane(c.from);
+        GameRun& g = *st.game;
+        ASSERT_TRUE(st.tile);
+        ASSERT_EQ(laneOf(g, st.tile), c.from);
+        size_t whistles = heardCount(g, "Whistle19"), picks = heardCount(g, "Sfx pick");
+        g.engine().pointerDown({st.tile.x() + c.pressDx, 0.45 * H});
+        g.engine().pointerUp({st.tile.x() + c.releaseDx, 0.45 * H});
+        g.run(50);
+        EXPECT_EQ(laneOf(g, st.tile), c.to);
+        EXPECT_EQ(heardCount(g, "Whistle19") - whistles, c.sound == "Whistle19" ? 1U : 0U);
+        EXPECT_EQ(heardCount(g, "Sfx pick") - picks, c.sound == "Sfx pick" ? 1U : 0U);
+    }
+    // Below H / 1.3 neither a swipe nor a tap is taken.
+    SteeredTile st = tileInLane(1);
+    GameRun& g = *st.game;
+    ASSERT_TRUE(g.runUntil([&] { return st.tile.y() > H / 1.3 + 1; }));
+    size_t moves = heardCount(g, "Whistle19") + heardCount(g, "Sfx pick");
+    swipe(g, -W / 10);
+    g.engine().pointerDown({st.tile.x() + 0.3 * H, 0.45 * H});
+    g.engine().pointerUp({st.tile.x() + 0.3 * H, 0.45 * H});
+    g.run(50);
+    EXPECT_EQ(laneOf(g, st.tile), 1);
+    EXPECT_EQ(heardCount(g, "Whistle19") + heardCount(g, "Sfx pick"), moves);
 }
 
 // Steers every tile into its crate by swipes, but leaves the first after the example alone when
