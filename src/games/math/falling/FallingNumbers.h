@@ -42,11 +42,16 @@ struct FallingNumbersVariant
     HomePlace home;
 };
 
-// The equations of the table's rows.
-std::array<Equation, 3> sumsFrom13To20(Random& r);               // r 13..20, a 6..r-1
-std::array<Equation, 3> twoDigitPlusOneDigitNoCarry(Random& r);  // a 21..99, no carry
-std::array<Equation, 3> differencesFrom13To20(Random& r);        // r 13..20, a r+1..20 (20 is 21-1)
-std::array<Equation, 3> twoDigitMinusOneDigitNoBorrow(Random& r);  // d 23..98, no borrow
+// The equations of the table's rows, three to a game, their results distinct; a result that
+// repeats one drawn before is drawn again.
+// a + b = r with r 13..20 and a 6..r-1; a repeated r is drawn again from 14.
+std::array<Equation, 3> sumsFrom13To20(Random& r);
+// a 21..98 not ending in 9, plus b up to what keeps the ones within 9.
+std::array<Equation, 3> twoDigitPlusOneDigitNoCarry(Random& r);
+// a - b = r with r 13..20 and a r+1..20; for 20 that range is empty and a is 21, so 20 is 21-1.
+std::array<Equation, 3> differencesFrom13To20(Random& r);
+// A difference d of 23..98 not ending in 9, less b up to what keeps the minuend's ones within 9.
+std::array<Equation, 3> twoDigitMinusOneDigitNoBorrow(Random& r);
 
 std::span<const FallingNumbersVariant> fallingNumbersVariants();
 
