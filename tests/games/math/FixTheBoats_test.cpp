@@ -90,27 +90,6 @@ TEST(FixTheBoats, TheHomeButtonStandsInTheCorner)
     checkHomePlaces(fixTheBoatsVariants(), places);
 }
 
-// The files the game plays, empty but there, so that each sound plays for its length.
-class SoundFiles : public SoundFolders
-{
-  public:
-    SoundFiles() : SoundFolders(appFiles(), {"Bg18.mp3", "add to make_______Tovian.mp3"}) {}
-
-  private:
-    static std::vector<std::string> appFiles()
-    {
-        const std::string voices(sounds::sharedVoices);
-        std::vector<std::string> files{voices + "Try again_Tovian.mp3"};
-        for (int n = 1; n <= 20; ++n) files.push_back(voices + numberVoiceName(n));
-        for (const std::string& p : arithmeticPraise) files.push_back(voices + p + ".mp3");
-        for (std::string_view e : {sounds::pick, sounds::star, sounds::cheer})
-            files.emplace_back(e);
-        for (std::string_view w : {"whistle/Whistle2.mp3", "whistle/Whistle17.mp3"})
-            files.push_back("CommonSounds/" + std::string(w));
-        return files;
-    }
-};
-
 size_t timesAsked(GameRun& g, std::string_view name)
 {
     size_t n = 0;
@@ -174,7 +153,7 @@ bool armed(const Scene& s)
 
 TEST(FixTheBoats, AGamePlayedThroughEndsOnceAfterThreeRounds)
 {
-    SoundFiles files;
+    MakeANumberSounds files;
     for (bool silent : {false, true}) {
         SCOPED_TRACE(silent ? "silent" : "with sound");
         GameRun g(game, {.width = 1792,
@@ -220,7 +199,7 @@ TEST(FixTheBoats, AGamePlayedThroughEndsOnceAfterThreeRounds)
 // afterwards moves nothing.
 TEST(FixTheBoats, LeavingMidFadeOrMidDragLeavesNothingRunning)
 {
-    SoundFiles files;
+    MakeANumberSounds files;
     for (bool held : {false, true}) {
         SCOPED_TRACE(held ? "piece held" : "header fading");
         GameRun g(game, {.appDir = files.app(), .storageDir = files.storage()});
@@ -270,7 +249,7 @@ TEST(FixTheBoats, LeavingBeforeTheMovieHasComeIsSafe)
 // is won.
 TEST(FixTheBoats, TheVoicesTakeTheirTurns)
 {
-    SoundFiles files;
+    MakeANumberSounds files;
     GameRun g(game, {.appDir = files.app(), .storageDir = files.storage()});
     Scene s = sceneOf(g);
     ASSERT_TRUE(g.runUntil([&] { return armed(s); }, 20000));
@@ -315,7 +294,7 @@ TEST(FixTheBoats, TheVoicesTakeTheirTurns)
 // first press, in later rounds too; a drop on a sail shown whole from the start is no answer.
 TEST(FixTheBoats, TheHandHintsInRoundOneOnlyAndAWholeSailTakesNoDrop)
 {
-    SoundFiles files;
+    MakeANumberSounds files;
     GameRun g(game, {.appDir = files.app(), .storageDir = files.storage()});
     Scene s = sceneOf(g);
     Clip hand = g.root().child("bg").child("tapHand");
