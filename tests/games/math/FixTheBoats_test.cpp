@@ -90,14 +90,6 @@ TEST(FixTheBoats, TheHomeButtonStandsInTheCorner)
     checkHomePlaces(fixTheBoatsVariants(), places);
 }
 
-size_t timesAsked(GameRun& g, std::string_view name)
-{
-    size_t n = 0;
-    for (const auto& r : g.engine().soundLog())
-        n += std::filesystem::path(r.file).filename() == name;
-    return n;
-}
-
 bool playing(GameRun& g, std::string_view name)
 {
     for (const auto& f : g.engine().playingSounds())
@@ -254,11 +246,11 @@ TEST(FixTheBoats, TheVoicesTakeTheirTurns)
     Scene s = sceneOf(g);
     ASSERT_TRUE(g.runUntil([&] { return armed(s); }, 20000));
     const std::string instruction = "add to make_______Tovian.mp3";
-    ASSERT_EQ(timesAsked(g, instruction), 1u);
+    ASSERT_EQ(g.timesAsked(instruction), 1u);
     g.run(9800);
-    EXPECT_EQ(timesAsked(g, instruction), 1u);
+    EXPECT_EQ(g.timesAsked(instruction), 1u);
     g.run(400);
-    EXPECT_EQ(timesAsked(g, instruction), 2u);
+    EXPECT_EQ(g.timesAsked(instruction), 2u);
     ASSERT_TRUE(g.runUntil([&] { return !playing(g, instruction); }));
 
     auto [sail, piece] = gapAndPiece(s, 0);
@@ -270,24 +262,24 @@ TEST(FixTheBoats, TheVoicesTakeTheirTurns)
     const std::string tryAgain = "Try again_Tovian.mp3";
     g.drag(*wrong, g.centreOf(sail));
     g.drag(*wrong, g.centreOf(sail));
-    EXPECT_EQ(timesAsked(g, tryAgain), 1u);
+    EXPECT_EQ(g.timesAsked(tryAgain), 1u);
     EXPECT_TRUE(playing(g, tryAgain));
     g.drag(piece, g.centreOf(sail));
     EXPECT_FALSE(playing(g, tryAgain));
     // Once "Try again" has been cut short, the next wrong drop says it again.
     g.drag(*wrong, g.centreOf(gapAndPiece(s, 1).first));
-    EXPECT_EQ(timesAsked(g, tryAgain), 2u);
+    EXPECT_EQ(g.timesAsked(tryAgain), 2u);
 
     for (size_t b = 1; b < 3; ++b) {
         auto [gap, fits] = gapAndPiece(s, b);
         g.drag(fits, g.centreOf(gap));
     }
     ASSERT_FALSE(armed(s));
-    size_t said = timesAsked(g, instruction);
+    size_t said = g.timesAsked(instruction);
     g.run(3400);
-    EXPECT_EQ(timesAsked(g, instruction), said);
+    EXPECT_EQ(g.timesAsked(instruction), said);
     g.run(200);  // the next round begins with it, 3.5 s after the win
-    EXPECT_EQ(timesAsked(g, instruction), said + 1);
+    EXPECT_EQ(g.timesAsked(instruction), said + 1);
 }
 
 // In round 1 the hand strokes from a piece that fits to its missing sail and goes for good at the
@@ -315,11 +307,11 @@ TEST(FixTheBoats, TheHandHintsInRoundOneOnlyAndAWholeSailTakesNoDrop)
     auto [gap, fits] = gapAndPiece(s, 0);
     Clip body = s.boats[0].child("boat_ins");
     Clip whole = gap == body.child("lft") ? body.child("rght") : body.child("lft");
-    const size_t tries = timesAsked(g, "Try again_Tovian.mp3"), asked = g.soundsAsked();
+    const size_t tries = g.timesAsked("Try again_Tovian.mp3"), asked = g.soundsAsked();
     Point home = fits.position();
     g.drag(fits, g.centreOf(whole));
     EXPECT_FALSE(hand.visible());
-    EXPECT_EQ(timesAsked(g, "Try again_Tovian.mp3"), tries);
+    EXPECT_EQ(g.timesAsked("Try again_Tovian.mp3"), tries);
     // Only the pick is heard (and the music, which goes round).
     for (size_t k = asked; k < g.soundsAsked(); ++k) {
         std::string heard = std::filesystem::path(g.engine().soundLog()[k].file).filename();

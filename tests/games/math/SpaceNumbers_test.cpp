@@ -245,6 +245,41 @@ TEST(SpaceNumbers, PlanetsKeepHomesOfTheirOwn)
     for (const Clip& p : s.planets) EXPECT_TRUE(p.visible());
 }
 
+// The instruction comes back 10 s after it was last said; a planet picked up puts the repeat off
+// by its full time again; a solved round is quiet until the next round starts with it.
+TEST(SpaceNumbers, TheInstructionRepeatsUntilTheRoundIsSolved)
+{
+    constexpr std::string_view instruction = "add to make_______Tovian.mp3";
+    MakeANumberSounds files;  // every sound lasts 900 ms
+    GameRun g(game, {.appDir = files.app(), .storageDir = files.storage()});
+    Scene s = started(g);
+    const size_t first = g.timesAsked(instruction);
+    g.run(10500);
+    EXPECT_EQ(g.timesAsked(instruction), first);
+    g.run(1000);
+    EXPECT_EQ(g.timesAsked(instruction), first + 1);
+    std::vector<Clip> movers;
+    for (const Clip& p : s.planets) {
+        if (p.prop("armed") == "1") movers.push_back(p);
+    }
+    ASSERT_EQ(movers.size(), 2u);
+    // Said at 10.9 s, so next due at 21.8 s; a planet picked up at 13.5 s and let go where no
+    // place takes it puts that off to 23.5 s.
+    g.run(2000);
+    g.drag(movers[0], {60, 400});
+    g.run(9000);
+    EXPECT_EQ(g.timesAsked(instruction), first + 1);
+    g.run(1500);
+    EXPECT_EQ(g.timesAsked(instruction), first + 2);
+    for (const Clip& p : movers) g.drag(p, g.centreOf(emptyPlace(s)));
+    ASSERT_NE(s.orbit.rotation(), 0);
+    const size_t solvedAt = g.timesAsked(instruction);
+    g.run(5500);
+    EXPECT_EQ(g.timesAsked(instruction), solvedAt);
+    g.run(1000);
+    EXPECT_EQ(g.timesAsked(instruction), solvedAt + 1);
+}
+
 // A sum past the target gets no answer; taking the extra planet out again brings the orbit to the
 // target, and that solves the round too.
 TEST(SpaceNumbers, TakingAPlanetOutCanSolveTheRound)

@@ -195,6 +195,14 @@ class GameRun
         run(50);
     }
     size_t soundsAsked() const { return engine_.soundLog().size(); }
+    // How often a file of this name has been asked for, whichever folder it lies in.
+    size_t timesAsked(std::string_view fileName) const
+    {
+        return size_t(std::count_if(engine_.soundLog().begin(), engine_.soundLog().end(),
+                                    [&](const SoundRecord& r) {
+                                        return std::filesystem::path(r.file).filename() == fileName;
+                                    }));
+    }
 
   private:
     static EngineConfig config(const Options& o)
