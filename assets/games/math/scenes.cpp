@@ -20,7 +20,8 @@ using build::SymbolId;
 SymbolId smallCelebration(MovieBuilder& mb)
 {
     ClipBuilder c = mb.clip({}, 40);
-    c.place(picture(mb, {-35, -35, 70, 70}, ""), {}, {}, 1, 1);
+    const double seed = smallCelebrationSeed;
+    c.place(picture(mb, {-seed / 2, -seed / 2, seed, seed}, ""), {}, {}, 1, 1);
     c.place(kit::roundCelebration(mb, 620), {}, {}, 2, 40);
     for (Point p : {Point{-170, -90}, Point{180, -60}, Point{0, 130}})
         c.place(kit::star(mb, 110), {}, At(p.x, p.y), 3, 29);

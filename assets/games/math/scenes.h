@@ -10,7 +10,9 @@
 
 namespace rz::art {
 
-// Grows from a seed 70 across on frame 1 into a burst of confetti and stars; stops on frame 40.
+// Grows from a seed `smallCelebrationSeed` across on frame 1 into a burst of confetti and stars;
+// stops on frame 40.
+inline constexpr double smallCelebrationSeed = 70;
 build::SymbolId smallCelebration(build::MovieBuilder& mb);
 // Where the prize of a final celebration stands, in a backdrop's units about its middle, and how
 // large it is.

@@ -90,35 +90,6 @@ TEST(FixTheBoats, TheHomeButtonStandsInTheCorner)
     checkHomePlaces(fixTheBoatsVariants(), places);
 }
 
-// The files the game plays, empty but there, so that each sound plays for its length.
-class SoundFiles : public SoundFolders
-{
-  public:
-    SoundFiles() : SoundFolders(appFiles(), {"Bg18.mp3", "add to make_______Tovian.mp3"}) {}
-
-  private:
-    static std::vector<std::string> appFiles()
-    {
-        const std::string voices(sounds::sharedVoices);
-        std::vector<std::string> files{voices + "Try again_Tovian.mp3"};
-        for (int n = 1; n <= 20; ++n) files.push_back(voices + numberVoiceName(n));
-        for (const std::string& p : arithmeticPraise) files.push_back(voices + p + ".mp3");
-        for (std::string_view e : {sounds::pick, sounds::star, sounds::cheer})
-            files.emplace_back(e);
-        for (std::string_view w : {"whistle/Whistle2.mp3", "whistle/Whistle17.mp3"})
-            files.push_back("CommonSounds/" + std::string(w));
-        return files;
-    }
-};
-
-size_t timesAsked(GameRun& g, std::string_view name)
-{
-    size_t n = 0;
-    for (const auto& r : g.engine().soundLog())
-        n += std::filesystem::path(r.file).filename() == name;
-    return n;
-}
-
 bool playing(GameRun& g, std::string_view name)
 {
     for (const auto& f : g.engine().playingSounds())
@@ -174,7 +145,7 @@ bool armed(const Scene& s)
 
 TEST(FixTheBoats, AGamePlayedThroughEndsOnceAfterThreeRounds)
 {
-    SoundFiles files;
+    MakeANumberSounds files;
     for (bool silent : {false, true}) {
         SCOPED_TRACE(silent ? "silent" : "with sound");
         GameRun g(game, {.width = 1792,
@@ -220,7 +191,7 @@ TEST(FixTheBoats, AGamePlayedThroughEndsOnceAfterThreeRounds)
 // afterwards moves nothing.
 TEST(FixTheBoats, LeavingMidFadeOrMidDragLeavesNothingRunning)
 {
-    SoundFiles files;
+    MakeANumberSounds files;
     for (bool held : {false, true}) {
         SCOPED_TRACE(held ? "piece held" : "header fading");
         GameRun g(game, {.appDir = files.app(), .storageDir = files.storage()});
@@ -270,16 +241,16 @@ TEST(FixTheBoats, LeavingBeforeTheMovieHasComeIsSafe)
 // is won.
 TEST(FixTheBoats, TheVoicesTakeTheirTurns)
 {
-    SoundFiles files;
+    MakeANumberSounds files;
     GameRun g(game, {.appDir = files.app(), .storageDir = files.storage()});
     Scene s = sceneOf(g);
     ASSERT_TRUE(g.runUntil([&] { return armed(s); }, 20000));
     const std::string instruction = "add to make_______Tovian.mp3";
-    ASSERT_EQ(timesAsked(g, instruction), 1u);
+    ASSERT_EQ(g.timesAsked(instruction), 1u);
     g.run(9800);
-    EXPECT_EQ(timesAsked(g, instruction), 1u);
+    EXPECT_EQ(g.timesAsked(instruction), 1u);
     g.run(400);
-    EXPECT_EQ(timesAsked(g, instruction), 2u);
+    EXPECT_EQ(g.timesAsked(instruction), 2u);
     ASSERT_TRUE(g.runUntil([&] { return !playing(g, instruction); }));
 
     auto [sail, piece] = gapAndPiece(s, 0);
@@ -291,31 +262,31 @@ TEST(FixTheBoats, TheVoicesTakeTheirTurns)
     const std::string tryAgain = "Try again_Tovian.mp3";
     g.drag(*wrong, g.centreOf(sail));
     g.drag(*wrong, g.centreOf(sail));
-    EXPECT_EQ(timesAsked(g, tryAgain), 1u);
+    EXPECT_EQ(g.timesAsked(tryAgain), 1u);
     EXPECT_TRUE(playing(g, tryAgain));
     g.drag(piece, g.centreOf(sail));
     EXPECT_FALSE(playing(g, tryAgain));
     // Once "Try again" has been cut short, the next wrong drop says it again.
     g.drag(*wrong, g.centreOf(gapAndPiece(s, 1).first));
-    EXPECT_EQ(timesAsked(g, tryAgain), 2u);
+    EXPECT_EQ(g.timesAsked(tryAgain), 2u);
 
     for (size_t b = 1; b < 3; ++b) {
         auto [gap, fits] = gapAndPiece(s, b);
         g.drag(fits, g.centreOf(gap));
     }
     ASSERT_FALSE(armed(s));
-    size_t said = timesAsked(g, instruction);
+    size_t said = g.timesAsked(instruction);
     g.run(3400);
-    EXPECT_EQ(timesAsked(g, instruction), said);
+    EXPECT_EQ(g.timesAsked(instruction), said);
     g.run(200);  // the next round begins with it, 3.5 s after the win
-    EXPECT_EQ(timesAsked(g, instruction), said + 1);
+    EXPECT_EQ(g.timesAsked(instruction), said + 1);
 }
 
 // In round 1 the hand strokes from a piece that fits to its missing sail and goes for good at the
 // first press, in later rounds too; a drop on a sail shown whole from the start is no answer.
 TEST(FixTheBoats, TheHandHintsInRoundOneOnlyAndAWholeSailTakesNoDrop)
 {
-    SoundFiles files;
+    MakeANumberSounds files;
     GameRun g(game, {.appDir = files.app(), .storageDir = files.storage()});
     Scene s = sceneOf(g);
     Clip hand = g.root().child("bg").child("tapHand");
@@ -336,11 +307,11 @@ TEST(FixTheBoats, TheHandHintsInRoundOneOnlyAndAWholeSailTakesNoDrop)
     auto [gap, fits] = gapAndPiece(s, 0);
     Clip body = s.boats[0].child("boat_ins");
     Clip whole = gap == body.child("lft") ? body.child("rght") : body.child("lft");
-    const size_t tries = timesAsked(g, "Try again_Tovian.mp3"), asked = g.soundsAsked();
+    const size_t tries = g.timesAsked("Try again_Tovian.mp3"), asked = g.soundsAsked();
     Point home = fits.position();
     g.drag(fits, g.centreOf(whole));
     EXPECT_FALSE(hand.visible());
-    EXPECT_EQ(timesAsked(g, "Try again_Tovian.mp3"), tries);
+    EXPECT_EQ(g.timesAsked("Try again_Tovian.mp3"), tries);
     // Only the pick is heard (and the music, which goes round).
     for (size_t k = asked; k < g.soundsAsked(); ++k) {
         std::string heard = std::filesystem::path(g.engine().soundLog()[k].file).filename();

@@ -52,26 +52,6 @@ TEST(SpaceNumbers, TheHomeButtonStandsInTheCorner)
     checkHomePlaces(spaceNumbersVariants(), places);
 }
 
-// The files the game plays, empty but there, so that each sound plays for its length.
-class SoundFiles : public SoundFolders
-{
-  public:
-    SoundFiles() : SoundFolders(appFiles(), {"Bg18.mp3", "add to make_______Tovian.mp3"}) {}
-
-  private:
-    static std::vector<std::string> appFiles()
-    {
-        const std::string voices(sounds::sharedVoices);
-        std::vector<std::string> files;
-        for (int n = 1; n <= 20; ++n) files.push_back(voices + "/" + numberVoiceName(n));
-        for (const std::string& p : yoWords) files.push_back(voices + "/" + p + ".mp3");
-        for (std::string_view e : {sounds::pick, sounds::star, sounds::cheer, sounds::burst})
-            files.emplace_back(e);
-        files.emplace_back("CommonSounds/Sfx/SfxBeep4.mp3");
-        return files;
-    }
-};
-
 // --- A game on the screen ---
 
 struct Scene
@@ -150,7 +130,7 @@ std::pair<Clip, Clip> pairMaking(const Scene& s, int wanted)
 
 TEST(SpaceNumbers, AGamePlayedThroughEndsOnceAfterThreeRounds)
 {
-    SoundFiles files;
+    MakeANumberSounds files;
     for (bool silent : {false, true}) {
         SCOPED_TRACE(silent ? "silent" : "with sound");
         GameRun g(game, {.width = 1792,
@@ -228,7 +208,7 @@ TEST(SpaceNumbers, AGamePlayedThroughEndsOnceAfterThreeRounds)
 // two planets ever share a place.
 TEST(SpaceNumbers, PlanetsKeepHomesOfTheirOwn)
 {
-    SoundFiles files;
+    MakeANumberSounds files;
     GameRun g(game, {.appDir = files.app(), .storageDir = files.storage()});
     Scene s = started(g);
     std::set<std::pair<double, double>> homes;
@@ -265,6 +245,75 @@ TEST(SpaceNumbers, PlanetsKeepHomesOfTheirOwn)
     for (const Clip& p : s.planets) EXPECT_TRUE(p.visible());
 }
 
+// The instruction comes back 10 s after it was last said; a planet picked up puts the repeat off
+// by its full time again; a solved round is quiet until the next round starts with it.
+TEST(SpaceNumbers, TheInstructionRepeatsUntilTheRoundIsSolved)
+{
+    constexpr std::string_view instruction = "add to make_______Tovian.mp3";
+    MakeANumberSounds files;  // every sound lasts 900 ms
+    GameRun g(game, {.appDir = files.app(), .storageDir = files.storage()});
+    Scene s = started(g);
+    const size_t first = g.timesAsked(instruction);
+    g.run(10500);
+    EXPECT_EQ(g.timesAsked(instruction), first);
+    g.run(1000);
+    EXPECT_EQ(g.timesAsked(instruction), first + 1);
+    std::vector<Clip> movers;
+    for (const Clip& p : s.planets) {
+        if (p.prop("armed") == "1") movers.push_back(p);
+    }
+    ASSERT_EQ(movers.size(), 2u);
+    // Said at 10.9 s, so next due at 21.8 s; a planet picked up at 13.5 s and let go where no
+    // place takes it puts that off to 23.5 s.
+    g.run(2000);
+    g.drag(movers[0], {60, 400});
+    g.run(9000);
+    EXPECT_EQ(g.timesAsked(instruction), first + 1);
+    g.run(1500);
+    EXPECT_EQ(g.timesAsked(instruction), first + 2);
+    for (const Clip& p : movers) g.drag(p, g.centreOf(emptyPlace(s)));
+    ASSERT_NE(s.orbit.rotation(), 0);
+    const size_t solvedAt = g.timesAsked(instruction);
+    g.run(5500);
+    EXPECT_EQ(g.timesAsked(instruction), solvedAt);
+    g.run(1000);
+    EXPECT_EQ(g.timesAsked(instruction), solvedAt + 1);
+}
+
+// A sum past the target gets no answer; taking the extra planet out again brings the orbit to the
+// target, and that solves the round too.
+TEST(SpaceNumbers, TakingAPlanetOutCanSolveTheRound)
+{
+    MakeANumberSounds files;
+    GameRun g(game, {.appDir = files.app(), .storageDir = files.storage()});
+    Scene s = started(g);
+    for (const Clip& p : s.planets) {
+        if (p.prop("armed") == "1") g.drag(p, g.centreOf(emptyPlace(s)));
+    }
+    s = started(g);
+    const int n = target(s);
+    auto [a, b] = pairMaking(s, n);
+    ASSERT_TRUE(a && b);
+    Clip extra;
+    for (const Clip& p : s.planets) {
+        if (p != a && p != b) extra = p;
+    }
+    const int more = numberOf(extra);
+    // The extra first: no two of the three make the target, and all three pass it.
+    for (const Clip& p : {extra, a, b}) g.drag(p, g.centreOf(emptyPlace(s)));
+    g.run(200);
+    EXPECT_EQ(s.orbit.rotation(), 0);
+    Clip filled;
+    for (const Clip& slot : s.slots) {
+        if (slot.visible() && numberOf(slot) == more) filled = slot;
+    }
+    ASSERT_TRUE(filled);
+    g.drag(filled, {60, 400});
+    g.run(200);
+    EXPECT_NE(s.orbit.rotation(), 0);
+    for (const Clip& slot : s.slots) EXPECT_NE(slot.prop("armed"), "1");
+}
+
 // The sky covers the widest screen; the planets stand inside the central 4:3, clear of every
 // place of the orbit and on one side of its middle or the other, so that the hand knows where to
 // go; the places the hand goes to are on the left and the right.
@@ -296,7 +345,7 @@ TEST(SpaceNumbers, TheArtFitsThePlay)
 // running; the tutorial's end never starts play afterwards.
 TEST(SpaceNumbers, LeavingAnywhereLeavesNothingRunning)
 {
-    SoundFiles files;
+    MakeANumberSounds files;
     for (bool held : {false, true}) {
         SCOPED_TRACE(held ? "planet held" : "in the tutorial");
         GameRun g(game, {.appDir = files.app(), .storageDir = files.storage()});

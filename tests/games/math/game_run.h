@@ -16,6 +16,7 @@
 #include "content/catalogue.h"
 #include "content/content_class.h"
 #include "engine/engine.h"
+#include "games/base/arithmetic.h"
 #include "games/base/game.h"
 #include "games/base/sounds.h"
 #include "kit/table.h"
@@ -65,6 +66,33 @@ class SoundFolders
 
   private:
     std::filesystem::path dir_;
+};
+
+// The sounds of the games that ask for a number to be made under the drag-to-target music, all
+// there (empty) so that each plays for its length: the music and "add to make" in the storage's
+// sound folder; the numbers to 20, "Try again", both praise lists and the effects these games play
+// in the app folder.
+class MakeANumberSounds : public SoundFolders
+{
+  public:
+    MakeANumberSounds() : SoundFolders(appFiles(), {"Bg18.mp3", "add to make_______Tovian.mp3"}) {}
+
+  private:
+    static std::vector<std::string> appFiles()
+    {
+        const std::string voices(sounds::sharedVoices);
+        std::vector<std::string> files{std::string(sounds::tryAgain)};
+        for (int n = 1; n <= 20; ++n) files.push_back(voices + numberVoiceName(n));
+        for (const auto* praise : {&arithmeticPraise, &yoWords}) {
+            for (const std::string& p : *praise) files.push_back(voices + p + ".mp3");
+        }
+        for (std::string_view e : {sounds::pick, sounds::star, sounds::cheer, sounds::burst})
+            files.emplace_back(e);
+        for (std::string_view e :
+             {"Sfx/SfxBeep4.mp3", "whistle/Whistle2.mp3", "whistle/Whistle17.mp3"})
+            files.push_back("CommonSounds/" + std::string(e));
+        return files;
+    }
 };
 
 class GameRun
@@ -168,6 +196,14 @@ class GameRun
         run(50);
     }
     size_t soundsAsked() const { return engine_.soundLog().size(); }
+    // How often a file of this name has been asked for, whichever folder it lies in.
+    size_t timesAsked(std::string_view fileName) const
+    {
+        return size_t(std::count_if(engine_.soundLog().begin(), engine_.soundLog().end(),
+                                    [&](const SoundRecord& r) {
+                                        return std::filesystem::path(r.file).filename() == fileName;
+                                    }));
+    }
 
   private:
     static EngineConfig config(const Options& o)

@@ -246,6 +246,7 @@ SymbolId sky(MovieBuilder& mb)
 // --- The tutorial: a hand carries a 4 and then a 5 into the orbit of a sun of 9, which turns ---
 
 constexpr int tutorialFrames = 168;
+constexpr double tutorialHeight = 1.02;  // of the screen's height, as the game shows the tutorial
 
 SymbolId numberedPlanet(MovieBuilder& mb, int look, std::string_view number)
 {
@@ -258,7 +259,7 @@ SymbolId numberedPlanet(MovieBuilder& mb, int look, std::string_view number)
 SymbolId tutorial(MovieBuilder& mb)
 {
     // In the backdrop's units: the field of play stands as in the game, at 0.8 of the height.
-    constexpr double u = 768.0 / 600 * 0.8 / 1.02 * 1.01;
+    constexpr double u = 768.0 / 600 * 0.8 / tutorialHeight * 1.01;
     ClipBuilder c = mb.clip({}, tutorialFrames);
     c.place(sky(mb));
     c.place(heading(mb, "Add to make 9"), {}, At(0, -262 * u).scale(u));
@@ -303,8 +304,9 @@ SymbolId tutorial(MovieBuilder& mb)
         .key(70, At(rx, ry).scale(u))
         .key(100, At(qx, py).scale(u), Ease::QuadOut)
         .refuseInput();
-    c.place(smallCelebration(mb), {}, At(0, orbitY * u).scale(2.5 * u), inAt, inAt + 39)
-        .refuseInput();
+    // The burst of a solved round, as large as the game shows it: its seed 0.1 of the height.
+    const double burst = 0.1 * 768 / tutorialHeight / smallCelebrationSeed;
+    c.place(smallCelebration(mb), {}, At(0, 0).scale(burst), inAt, inAt + 39).refuseInput();
     c.stopAt(tutorialFrames);
     return c;
 }

@@ -159,12 +159,6 @@ int SpaceNumbers::numberOf(const Clip& c) const
     return t.empty() ? 0 : std::stoi(t);
 }
 
-bool SpaceNumbers::isAnswer(const Clip& planet) const
-{
-    return planet.visible() &&
-           (planet == planets_[size_t(round_.first)] || planet == planets_[size_t(round_.second)]);
-}
-
 void SpaceNumbers::startRound()
 {
     tmrActivity.stop();
@@ -177,24 +171,28 @@ void SpaceNumbers::startRound()
     for (const Clip& s : slots) s.setRotation(0);
     closeInput();
     engine().killTweensOf(orbit_);
-    if (planets_.size() != size_t(planetCount) || slots.size() < 2) return;
-    for (size_t k = 0; k < planets_.size(); ++k) {
-        planets_[k].moveTo(homes_[k]);
-        planets_[k].show();
-        planets_[k].gotoAndStop(randomRange(1, planetLooks));
+    // The planets in their order now, which the drags of the last round may have changed.
+    const std::vector<Clip> planets = inChildOrder("option");
+    if (planets.size() != size_t(planetCount) || slots.size() < 2) return;
+    for (const Clip& p : planets) {
+        p.moveTo(homeOf(p));
+        p.show();
+        p.gotoAndStop(randomRange(1, planetLooks));
     }
     round_ = drawPlanetsRound(engine().random(), previousAnswer);
     Answer = round_.target;
     previousAnswer = Answer;
-    for (size_t k = 0; k < planets_.size(); ++k)
-        planets_[k].child("txt").setText(std::to_string(round_.numbers[k]));
+    for (size_t k = 0; k < planets.size(); ++k)
+        planets[k].child("txt").setText(std::to_string(round_.numbers[k]));
+    ans1 = planets[size_t(round_.first)];
+    ans2 = planets[size_t(round_.second)];
     sun_.child("txt").setText(std::to_string(Answer));
     Clip heading = display_.child("txt");
     heading.setText(addToMakeHeading(Answer));
     heading.setTextColor(targetColour, addToMakeFrom, addToMakeTo);
     if (Activitycount > 1) sayInstruction();
-    for (const Clip& p : planets_) {
-        if (Activitycount > 1 || isAnswer(p)) planetDrag_.arm(p);
+    for (const Clip& p : planets) {
+        if (Activitycount > 1 || p == ans1 || p == ans2) planetDrag_.arm(p);
     }
     for (const Clip& s : slots) {
         s.hide();
@@ -214,8 +212,7 @@ void SpaceNumbers::TapTween()
     }
     tapHand_.show();
     tapHand_.raise();
-    const Clip& a1 = planets_[size_t(round_.first)];
-    const Clip planet = a1.visible() ? a1 : planets_[size_t(round_.second)];
+    const Clip planet = ans1.visible() ? ans1 : ans2;
     tapHand_.moveTo(planet.position());
     Clip to;
     if (planet.x() < getCenter_.x()) to = orbit_.child("earth3");
@@ -432,6 +429,7 @@ void SpaceNumbers::teardown()
     TotalSum = Answer = 0;
     planets_.clear();
     homes_.clear();
+    ans1 = ans2 = Clip();
     tutorial_ = bg_ = space_ = orbit_ = sun_ = display_ = tapHand_ = getCenter_ = victory_ =
         confity_ = resetButton_ = Clip();
 }

@@ -78,7 +78,6 @@ class SpaceNumbers : public ArithmeticGame
 
     std::vector<Clip> inChildOrder(std::string_view word) const;
     int numberOf(const Clip& c) const;
-    bool isAnswer(const Clip& planet) const;
     Point homeOf(const Clip& planet) const;
 
     const SpaceNumbersVariant& v_;
@@ -88,6 +87,7 @@ class SpaceNumbers : public ArithmeticGame
     std::vector<Clip> planets_;  // in the child order they had when play started
     std::vector<Point> homes_;   // each planet's own home, kept with it whatever its order
     PlanetsRound round_;
+    Clip ans1, ans2;  // the planets that show the round's two answer numbers
     int Answer = 0, previousAnswer = 0, TotalSum = 0, Activitycount = 1;
     std::string yoSound;
     Dragging planetDrag_, slotDrag_;

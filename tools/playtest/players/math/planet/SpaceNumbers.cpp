@@ -60,6 +60,8 @@ class SpaceNumbersPlayer : public Player
         std::optional<Seen> seen = look(s);
         if (!seen) return;
         if (seen->turning) {
+            // The drop that turned the orbit was taken; nothing of it is left to judge.
+            pending_.reset();
             if (!counted_) {
                 counted_ = true;
                 s.right();
@@ -88,6 +90,7 @@ class SpaceNumbersPlayer : public Player
         if (*n != target_) {
             // A new round: everything learnt about the last one is forgotten.
             target_ = *n;
+            pending_.reset();
             refused_.clear();
             erred_ = false;
             counted_ = false;
