@@ -196,11 +196,12 @@ SymbolId answerOut(MovieBuilder& mb)
               "txt");
     const int last = 24;
     ClipBuilder c = mb.clip({}, last);
+    // The star bursts behind the panel's corner, clear of the number.
+    c.place(kit::star(mb, 120), {}, At(30, -78), 8, last);
     c.place(ans, "ans", At(0, 0).scale(0.3).fade(0))
         .key(2, At(0, 0).scale(0.3))
         .key(8, At(0, 0).scale(1.15), Ease::QuadOut)
         .key(12, At(0, 0), Ease::QuadIn);
-    c.place(kit::star(mb, 150), {}, At(56, -50), 8, last);
     c.stopAt(last).refuseInput();
     return c;
 }
@@ -225,7 +226,7 @@ SymbolId scene(MovieBuilder& mb, const WheelOfNumbersVariant& row, const Look& l
         c.place(button, fmt::format("opt{}", k + 1), At((k - 1.5) * optionStep, optionY));
     c.place(button, "opt5", At(440, optionY));
     c.place(kit::monster(mb, look.monsterShape, look.monsterColour), "buddy",
-            At(-440, 384).scale(0.42));
+            At(-425, 384).scale(0.55));
     // The hand rests in the middle; the game puts it on the right button.
     c.place(kit::hintHand(mb), "taphand").refuseInput();
     return c;
