@@ -197,17 +197,25 @@ TEST(WheelOfNumbers, ThreeRightAnswersEndTheGameWithOrWithoutSound)
     checkThreeRightAnswersEnd(names, rightButton);
 }
 
-TEST(WheelOfNumbers, EachWheelShowsOneLabelUnderItsMarkerAndTheForcedOperandsThere)
+// After each stop one label lies under each marker, and the two make a problem of the row's rules:
+// in the forced games the drawn operands, written where the wheels stopped.
+TEST(WheelOfNumbers, TheLabelsUnderTheMarkersMakeTheRoundsProblem)
 {
-    for (const std::string& cls : names) {
-        SCOPED_TRACE(cls);
-        GameRun g(cls);
-        for (int round = 0; round < 3; ++round) {
-            ASSERT_TRUE(g.runUntil([&] { return bool(rightButton(g)); }));
-            EXPECT_EQ(underMarker(g, "wheel1").size(), 1u);
-            EXPECT_EQ(underMarker(g, "wheel2").size(), 1u);
-            g.tap(rightButton(g));
-            ASSERT_TRUE(g.runUntil([&] { return buttons(g).empty(); }));
+    for (uint64_t seed : {1, 2, 3}) {
+        for (size_t i = 0; i < std::size(rules); ++i) {
+            SCOPED_TRACE(std::string(rules[i].name) + " seed " + std::to_string(seed));
+            GameRun g(rules[i].name);
+            g.engine().random() = Random(seed);
+            for (int round = 0; round < 3; ++round) {
+                ASSERT_TRUE(g.runUntil([&] { return bool(rightButton(g)); }));
+                auto a = underMarker(g, "wheel1"), b = underMarker(g, "wheel2");
+                ASSERT_EQ(a.size(), 1u);
+                ASSERT_EQ(b.size(), 1u);
+                Equation e{std::stoi(a[0]), wheelOfNumbersVariants()[i].op, std::stoi(b[0])};
+                EXPECT_TRUE(rules[i].problem(e)) << expressionText(e, Spacing::Spaced);
+                g.tap(rightButton(g));
+                ASSERT_TRUE(g.runUntil([&] { return buttons(g).empty(); }));
+            }
         }
     }
 }
