@@ -571,6 +571,10 @@ track bow: violin volume=110 reverb=70
         {"Whistle2",
          {warble("0.18", "880", "6", "15", "0.01", "0.05"),
           warble("0.5", "880/840", "6", "15", "0.01", "0.2", 0.26)}},
+        // Wheels set spinning: a slide whistle up, and down again as they run.
+        {"Whistle1",
+         {warble("0.6", "700/1900", "6", "20", "0.02", "0.1"),
+          warble("0.5", "1900/900", "6", "20", "0.01", "0.2", 0.62)}},
         // Two strokes of an oar: the blade dips, pulls through the water and lifts out.
         {"rowing",
          {synth({"synth", "0.5", "brownnoise", "gain", "-4", "bandpass", "600", "400", "fade", "h",
