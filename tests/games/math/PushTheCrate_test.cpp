@@ -256,31 +256,41 @@ TEST(PushTheCrate, AWrongBallBringsTheSameProblemBackAndThreeRightOnesEnd)
     }
 }
 
-// Leaving mid-push, or during the celebration, leaves nothing running: no sound is asked for
-// afterwards, the timeline's watchers are gone and no end comes.
-TEST(PushTheCrate, LeavingMidPushOrDuringTheCelebration)
+// Leaving before the first tap, mid-push, or during the celebration leaves nothing running: no
+// sound is asked for afterwards, the hand stops where it is, the timeline's watchers are gone and
+// no end comes.
+TEST(PushTheCrate, LeavingBeforeTheFirstTapMidPushOrDuringTheCelebration)
 {
-    for (bool celebrating : {false, true}) {
-        SCOPED_TRACE(celebrating ? "celebrating" : "mid-push");
+    enum class Moment
+    {
+        BeforeTheFirstTap,
+        MidPush,
+        Celebrating
+    };
+    for (Moment m : {Moment::BeforeTheFirstTap, Moment::MidPush, Moment::Celebrating}) {
+        SCOPED_TRACE(int(m));
         CrateSounds sounds;
         GameRun g("PushTheCrate_sub_2d_by1dNX", sounds.options());
-        Clip game = gameOf(g);
-        int rights = celebrating ? 3 : 0;
-        for (int k = 0; k < rights; ++k) {
-            ASSERT_TRUE(g.runUntil([&] { return waiting(g) && push(g, true); }, 20000));
-            ASSERT_TRUE(g.runUntil([&] { return game.currentLabel() == "right"; }, 3000));
-        }
-        if (celebrating) {
-            ASSERT_TRUE(g.runUntil([&] { return g.root().child("confity").visible(); }, 10000));
-        } else {
+        Clip game = gameOf(g), hand = game.child("TapHand");
+        if (m == Moment::BeforeTheFirstTap) g.run(400);
+        if (m == Moment::MidPush) {
             ASSERT_TRUE(g.runUntil([&] { return waiting(g) && push(g, true); }));
             g.run(200);
+        }
+        if (m == Moment::Celebrating) {
+            for (int k = 0; k < 3; ++k) {
+                ASSERT_TRUE(g.runUntil([&] { return waiting(g) && push(g, true); }, 20000));
+                ASSERT_TRUE(g.runUntil([&] { return game.currentLabel() == "right"; }, 3000));
+            }
+            ASSERT_TRUE(g.runUntil([&] { return g.root().child("confity").visible(); }, 10000));
         }
         g.leave();
         EXPECT_TRUE(g.quiet());
         size_t asked = g.soundsAsked();
+        double handAt = hand.x();
         g.run(15000);
         EXPECT_EQ(g.soundsAsked(), asked);
+        EXPECT_EQ(hand.x(), handAt);
         EXPECT_EQ(g.ends(), 0);
     }
 }
