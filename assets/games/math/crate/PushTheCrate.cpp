@@ -294,7 +294,9 @@ void crateMovie(MovieBuilder& mb, const PushTheCrateVariant& row, const Look& lo
     root.place(clouds(mb), "clouds");
     root.place(ground(mb), "ground");
     root.place(playClip(mb, row, look), "game");
-    root.place(celebrationWith(mb, "trophy"), "confity").refuseInput();
+    // The prize stands up to the right, clear of the crate and the completed equation.
+    root.place(celebrationWith(mb, "trophy", {.at = {250, -10}, .size = 260}), "confity")
+        .refuseInput();
     mb.setRoot(root);
 }
 
