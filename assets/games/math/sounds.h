@@ -45,6 +45,12 @@ inline content::SoundNeed buildersMusic()
     return music("Bg7.mp3", "Toy Parade");
 }
 
+// The music of the double-bubble and crate games, one file in the shared sound folder.
+inline content::SoundNeed bubbleBounceMusic()
+{
+    return music("Bg5.mp3", "Bubble Bounce Marimba");
+}
+
 // The music and the instruction of the drag-to-target games.
 inline content::SoundNeed dragToTargetMusic()
 {

@@ -184,7 +184,7 @@ void doubleBubbleMovie(MovieBuilder& mb, const DoubleBubbleVariant& row, const L
 
 std::vector<content::SoundNeed> doubleBubbleSounds()
 {
-    return {music("Bg5.mp3", "Bubble Bounce Marimba"),
+    return {bubbleBounceMusic(),
             effect("stareffect.mp3", "stareffect"),
             voice(completeTheEquation, "Complete the equation!"),
             sharedEffect("CommonSounds/other sounds/BubblesBoiling3.mp3", "BubblesBoiling3"),
