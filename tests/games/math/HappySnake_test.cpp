@@ -209,19 +209,21 @@ bool steerTo(GameRun& g, const Clip& fruit)
     return eaten;
 }
 
-// A game steered to its end: four answers, the confetti, and one end when the cheer is over or,
-// without sound, at once.
-TEST(HappySnake, FourRightFruitsEndTheGameWithOrWithoutSound)
+// A game steered to its end: four answers, the confetti with the home button gone, and one end
+// when the cheer is over; with no sound that can be played, the cheer counts as over at once.
+TEST(HappySnake, FourRightFruitsEndTheGameWhenTheCheerIsOver)
 {
+    SoundFolders folders({std::string(sounds::cheer), std::string(sounds::burst)}, {"Bg23.mp3"});
     for (bool silent : {false, true}) {
         for (const auto& v : happySnakeVariants()) {
             SCOPED_TRACE(std::string(v.name) + (silent ? ", silent" : ""));
-            GameRun g(v.name, {.silent = silent});
+            GameRun g(v.name,
+                      {.silent = silent, .appDir = folders.app(), .storageDir = folders.storage()});
             Clip confity = g.root().child("confity");
             int eaten = 0;
             ASSERT_TRUE(g.runUntil(
                 [&] {
-                    if (g.ends() > 0) return true;
+                    if (confity.visible() || g.ends() > 0) return true;
                     int answer = answerOnBoard(g);
                     Clip f = answer > 0 ? fruitWith(g, answer) : Clip();
                     if (f && steerTo(g, f)) ++eaten;
@@ -229,6 +231,14 @@ TEST(HappySnake, FourRightFruitsEndTheGameWithOrWithoutSound)
                 },
                 120000));
             EXPECT_GE(eaten, 4);
+            EXPECT_FALSE(g.home().visible());
+            if (!silent) {
+                EXPECT_EQ(g.ends(), 0);
+                g.run(800);  // the cheer lasts 900 ms
+                EXPECT_EQ(g.ends(), 0);
+            }
+            ASSERT_TRUE(g.runUntil([&] { return g.ends() > 0; }, 1000));
+            g.run(1000);
             EXPECT_EQ(g.ends(), 1);
             EXPECT_FALSE(g.home().visible());
             EXPECT_FALSE(confity.visible());

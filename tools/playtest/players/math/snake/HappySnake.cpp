@@ -53,17 +53,7 @@ class HappySnakePlayer : public Player
         int frames = 0;
     };
 
-    // The question without its " = ?", while it asks.
-    static std::optional<int> asked(Screen& s)
-    {
-        Clip disp = s.findDeep("disp");
-        if (!disp || !s.seen(disp)) return std::nullopt;
-        std::string q = textOf(disp.find("txt"));
-        const std::string ask = " = ?";
-        if (q.size() <= ask.size() || q.compare(q.size() - ask.size(), ask.size(), ask) != 0)
-            return std::nullopt;
-        return valueOf(q.substr(0, q.size() - ask.size()));
-    }
+    static std::optional<int> asked(Screen& s) { return askedOn(s, "disp"); }
 
     // The steering is answered when a fruit has gone: the right one completes the board, a wrong
     // one turns the snake red and says "Try again" while the question still asks.
