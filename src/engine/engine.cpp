@@ -54,6 +54,8 @@ double applyEasing(Easing e, double t)
             return 1 - bounceOut(1 - t);
         case Easing::BounceOut:
             return bounceOut(t);
+        case Easing::BounceInOut:
+            return t < 0.5 ? (1 - bounceOut(1 - 2 * t)) / 2 : (1 + bounceOut(2 * t - 1)) / 2;
         case Easing::BackOut:
             return movie::ease(movie::Ease::BackOut, t);
         case Easing::ElasticOut:

@@ -26,6 +26,7 @@ enum class Easing
     ExpoInOut,
     BounceIn,
     BounceOut,
+    BounceInOut,
     BackOut,
     ElasticOut,
     SineInOut,

@@ -98,7 +98,7 @@ track kit: drums volume=70
           synth({"synth", "0.015", "pinknoise", "gain", "-6", "bandpass", "1800", "1200", "fade",
                  "0", "0.015", "0.012"},
                 0.045, -10)},
-         {"asteroidspop", "character picking sound reverse"}},
+         {"asteroidspop", "character picking sound reverse", "click2 good"}},
         {"SfxBalloonPop",
          {synth({"synth", "0.18", "whitenoise", "gain", "-3", "highpass", "400", "fade", "q",
                  "0.001", "0.18", "0.17"}),

@@ -61,6 +61,11 @@ inline content::SoundNeed addToMake()
 {
     return voice("add to make_______Tovian.mp3", "Add to make");
 }
+// The question of the steer-and-catch games, followed by the numbers of the sum.
+inline content::SoundNeed whatEqualsTo()
+{
+    return voice("what equals to...._Tovian.mp3", "What equals to");
+}
 inline content::SoundNeed sortThemCorrectly()
 {
     return voice("sort them correctly_Tovian.mp3", "Sort them correctly");

@@ -29,6 +29,16 @@ std::optional<int> valueOf(std::string_view e)
     return std::nullopt;
 }
 
+std::optional<int> askedOn(Screen& s, std::string_view board)
+{
+    Clip b = s.findDeep(board);
+    if (!b || !s.seen(b)) return std::nullopt;
+    std::string q = textOf(b.find("txt"));
+    constexpr std::string_view ask = " = ?";
+    if (!q.ends_with(ask)) return std::nullopt;
+    return valueOf(std::string_view(q).substr(0, q.size() - ask.size()));
+}
+
 void AnswerTaps::problem(const std::string& key)
 {
     if (key == problem_) return;

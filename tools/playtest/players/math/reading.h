@@ -20,6 +20,9 @@ namespace rz::play {
 std::optional<int> numberIn(std::string_view text);
 // The value of "7 + 5", "57+34" or "20-1"; empty for anything else.
 std::optional<int> valueOf(std::string_view expression);
+// The value of the sum on the board named `board`, while it is seen asking "7 + 8 = ?" in its
+// text field "txt"; empty once the answer stands there, or while the board is out of sight.
+std::optional<int> askedOn(Screen& s, std::string_view board);
 
 // A piece the player has dropped, judged once the game has answered: a piece the game takes is
 // hidden, one it refuses is back where it was picked up.

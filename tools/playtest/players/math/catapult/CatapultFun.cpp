@@ -21,17 +21,7 @@ struct Throw
 class CatapultFunPlayer : public TurnPlayer<Throw>
 {
   private:
-    // The question without its " = ?", while it asks.
-    static std::optional<int> asked(Screen& s)
-    {
-        Clip qtn = s.findDeep("qtn");
-        if (!qtn || !s.seen(qtn)) return std::nullopt;
-        std::string q = textOf(qtn.find("txt"));
-        const std::string ask = " = ?";
-        if (q.size() <= ask.size() || q.compare(q.size() - ask.size(), ask.size(), ask) != 0)
-            return std::nullopt;
-        return valueOf(q.substr(0, q.size() - ask.size()));
-    }
+    static std::optional<int> asked(Screen& s) { return askedOn(s, "qtn"); }
 
     // A drop is answered once the fruit has left the screen: a right one shows its answer on
     // the board, a wrong one leaves the question asking.

@@ -1,0 +1,203 @@
+// Plays the happy-snake games as a child would: reads the question on the board, finds the fruit
+// that carries its answer and leads the snake there with a finger, around the other fruits; with
+// mistakes, to a wrong fruit first.
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "games/math/snake/HappySnake.h"
+#include "playtest/player.h"
+#include "playtest/players/math/reading.h"
+
+namespace rz::play {
+namespace {
+
+// In H: how far the head goes in a frame, how far the finger in a frame, how wide a berth the
+// head gives a fruit it must not eat, and how far aside a detour goes.
+constexpr double headStep = 0.02, fingerStep = 0.035, berth = 0.12, detour = 0.26;
+
+double distance(Point a, Point b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// How near the segment a-b comes to p.
+double distanceToSegment(Point p, Point a, Point b)
+{
+    double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+    double t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0;
+    return distance(p, {a.x + t * dx, a.y + t * dy});
+}
+
+class HappySnakePlayer : public Player
+{
+  public:
+    void frame(Screen& s) override
+    {
+        if (pending_) {
+            judge(s);
+            return;
+        }
+        answering(s);
+    }
+
+  private:
+    struct Steer
+    {
+        Clip fruit;
+        std::vector<Clip> field;  // the fruits on the field as the steering began
+        bool meantRight = false, triedAgain = false;
+        int frames = 0;
+    };
+
+    static std::optional<int> asked(Screen& s) { return askedOn(s, "disp"); }
+
+    // The steering is answered when a fruit has gone: the right one completes the board, a wrong
+    // one turns the snake red and says "Try again" while the question still asks.
+    void judge(Screen& s)
+    {
+        Steer& st = *pending_;
+        ++st.frames;
+        Clip head = s.findDeep("head");
+        bool solved = !asked(s);
+        for (const std::string& h : s.newlyHeard())
+            st.triedAgain = st.triedAgain || h.find("Try again") != std::string::npos;
+        bool sad = st.triedAgain || (head && head.currentFrame() == 3);
+        std::optional<Clip> gone;
+        for (const Clip& f : st.field) {
+            if (!gone && !s.seen(f)) gone = f;
+        }
+        if (!gone && !solved) {
+            // Not reached yet: the player looks again and steers anew.
+            if (st.frames > 12) pending_.reset();
+            return;
+        }
+        if (solved) {
+            if (!st.meantRight) {
+                s.fail("a wrong fruit was taken as right");
+            } else {
+                s.right();
+            }
+        } else if (sad) {
+            // A wrong fruit met on the way counts as the wrong answer it is.
+            if (*gone == st.fruit && st.meantRight) s.fail("the right fruit was refused");
+            s.wrong();
+            erred_ = true;
+        } else if (st.frames <= 6) {
+            return;
+        } else {
+            s.fail("a fruit went with neither the answer nor a red snake");
+        }
+        pending_.reset();
+        still_.restart();
+    }
+
+    // A way for the head from `from` to `to` that keeps clear of the fruits in `avoid`: straight,
+    // or through one point aside.
+    std::vector<Point> route(Screen& s, Point from, Point to, const std::vector<Point>& avoid)
+    {
+        const double H = s.height(), W = s.width();
+        auto clear = [&](Point a, Point b) {
+            return std::all_of(avoid.begin(), avoid.end(),
+                               [&](Point o) { return distanceToSegment(o, a, b) > berth * H; });
+        };
+        if (clear(from, to)) return {to};
+        std::optional<Point> best;
+        double shortest = 0;
+        auto consider = [&](Point via) {
+            if (via.x < 0.1 * H || via.x > W - 0.1 * H || via.y < 0.25 * H || via.y > 0.92 * H)
+                return;
+            if (!clear(from, via) || !clear(via, to)) return;
+            double length = distance(from, via) + distance(via, to);
+            if (!best || length < shortest) {
+                best = via;
+                shortest = length;
+            }
+        };
+        double dx = to.x - from.x, dy = to.y - from.y, len = std::max(1.0, std::hypot(dx, dy));
+        Point across{-dy / len, dx / len};
+        for (Point o : avoid) {
+            for (double side : {-1.0, 1.0})
+                consider({o.x + side * detour * H * across.x, o.y + side * detour * H * across.y});
+        }
+        for (double fx = 0.1; fx < 1; fx += 0.1) {
+            for (double fy = 0.3; fy < 0.95; fy += 0.1) consider({fx * W, fy * H});
+        }
+        if (best) return {*best, to};
+        return {to};
+    }
+
+    void answering(Screen& s)
+    {
+        std::optional<int> answer = asked(s);
+        if (!answer) return;
+        Clip head = s.findDeep("head");
+        if (!head || head.currentFrame() != 1) return;
+        std::vector<Clip> field;
+        std::string key = textOf(s.findDeep("disp").find("txt"));
+        double figure = head.x() + head.y();
+        for (int k = 1; k <= 3; ++k) {
+            Clip f = s.findDeep("fruit" + std::to_string(k));
+            if (f && s.seen(f)) {
+                field.push_back(f);
+                figure += f.scaleX() + f.x() + f.y();
+            }
+            if (f) key += "|" + textOf(f.find("txtText"));
+        }
+        if (field.empty() || !still_.settled(figure, 3)) return;
+        if (key != problem_) {
+            problem_ = key;
+            erred_ = false;
+        }
+        Pick pick = pickCarrying(field, "txtText", *answer);
+        if (pick.carrying != 1) {
+            s.fail("not exactly one fruit carries the answer");
+            return;
+        }
+        Clip fruit = pieceToTry(s, pick, erred_);
+        std::vector<Point> avoid;
+        for (const Clip& f : field) {
+            if (!(f == fruit)) avoid.push_back(f.position());
+        }
+        std::vector<Point> way = route(s, head.position(), fruit.position(), avoid);
+        // Press where the snake is to go first, hold the finger there until the head has come,
+        // then slide it on to the next point.
+        const double H = s.height();
+        Point at = way.front(), finger = at, headAt = head.position();
+        std::vector<Point> offsets;
+        auto hold = [&](Point p) {
+            int frames = int(distance(headAt, p) / (headStep * H)) + 4;
+            for (int i = 0; i < frames; ++i) offsets.push_back(p - at);
+            headAt = p;
+        };
+        hold(at);
+        for (size_t k = 1; k < way.size(); ++k) {
+            Point next = way[k];
+            int slides = int(distance(finger, next) / (fingerStep * H)) + 1;
+            for (int i = 1; i <= slides; ++i) {
+                double t = double(i) / slides;
+                Point p{finger.x + t * (next.x - finger.x), finger.y + t * (next.y - finger.y)};
+                offsets.push_back(p - at);
+            }
+            finger = next;
+            hold(next);
+        }
+        if (s.dragFromBy(at, offsets)) {
+            s.newlyHeard();
+            pending_ = Steer{fruit, field, fruit == pick.right};
+        }
+    }
+
+    std::optional<Steer> pending_;
+    Stillness<double> still_;
+    std::string problem_;
+    bool erred_ = false;
+};
+
+const bool registered = registerPlayers<HappySnakePlayer>(games::math::happySnakeVariants());
+
+}  // namespace
+}  // namespace rz::play
