@@ -318,13 +318,20 @@ void playThrough(GameRun& g, bool oneWrong)
             Clip t = tileInPlay(g);
             if (!t) t = last;
             if (!t) return false;
-            if (t != last || t.y() < lastY - 1) ++tiles;
+            std::vector<Crate> all = crates(g);
+            if (t != last || t.y() < lastY - 1) {
+                // A later tile starts on the right, or in the middle when the right crate is
+                // its own: never above its own crate.
+                if (++tiles > 1) {
+                    EXPECT_EQ(laneOf(g, t), all[2].value == numberOn(t) ? 1 : 2)
+                        << "tile " << tiles << " starts in the wrong lane";
+                }
+            }
             last = t;
             lastY = t.y();
             if (oneWrong && tiles == 2) return false;
             if (t.y() > H / 1.3 - 0.05 * H) return false;
             int lane = laneOf(g, t), target = -1;
-            std::vector<Crate> all = crates(g);
             for (int k = 0; k < 3; ++k) {
                 if (all[size_t(k)].value == numberOn(t)) target = k;
             }
