@@ -45,6 +45,12 @@ inline content::SoundNeed buildersMusic()
     return music("Bg7.mp3", "Toy Parade");
 }
 
+// The music of the bunny-run and rocket games.
+inline content::SoundNeed bunnyAndRocketMusic()
+{
+    return music("Bg22.mp3", "Sunny Meadow Skip");
+}
+
 // The music and the instruction of the drag-to-target games.
 inline content::SoundNeed dragToTargetMusic()
 {
