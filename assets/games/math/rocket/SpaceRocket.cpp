@@ -145,13 +145,13 @@ SymbolId rocket(MovieBuilder& mb, const Look& look)
 // fades in "lig".
 SymbolId beam(MovieBuilder& mb)
 {
-    ClipBuilder lig = mb.clip({}, 10);
+    ClipBuilder lig = mb.clip({}, 12);
     std::string art = rect({0, -5, 100, 10}, 0, fill(Color::rgb(0xFF5C8A))) +
                       rect({0, -2, 100, 4}, 0, fill(Color::rgb(0xFFFFFF)));
     lig.place(picture(mb, {0, -5, 100, 10}, art), {}, At(0, 0))
-        .key(4, At(0, 0))
-        .key(10, At(0, 0).fade(0));
-    lig.stopAt(10).refuseInput();
+        .key(7, At(0, 0))
+        .key(12, At(0, 0).fade(0));
+    lig.stopAt(12).refuseInput();
     ClipBuilder c = mb.clip();
     c.place(lig, "lig");
     c.refuseInput();
@@ -175,7 +175,7 @@ const RockLook rockLooks[games::math::asteroidLooks] = {
 // A lumpy rock 300 by 200 about its middle with a pale face for the equation.
 constexpr double rockW = 150, rockH = 100;
 
-std::string rockArt(const RockLook& l)
+std::string rockArt(const RockLook& l, bool face)
 {
     Scatter s(uint32_t(l.seed * 13));
     std::vector<Point> edge;
@@ -194,21 +194,25 @@ std::string rockArt(const RockLook& l)
         art += circle(p, r, fill(darker(l.rock, 0.3))) +
                circle({p.x - 2, p.y - 2}, r - 4, fill(lighter(l.rock, 0.12)));
     }
+    if (!face) return art;
     art += ellipse({0, 2}, 118, 50, fill(darker(pal::paper, 0.12)));
     art += ellipse({0, 0}, 116, 47, fill(pal::paper));
     return art;
 }
 
-// The looks on frames 1 to 8, each a stop, with the equation's field "n" on top.
-SymbolId asteroidLooks(MovieBuilder& mb)
+// The looks on frames 1 to 8, each a stop; on an asteroid with a pale face and the equation's
+// field "n" on top, on a burst the bare rock.
+SymbolId asteroidLooks(MovieBuilder& mb, bool face)
 {
     ClipBuilder c = mb.clip({}, games::math::asteroidLooks);
     for (int f = 1; f <= games::math::asteroidLooks; ++f) {
-        c.place(picture(mb, {-rockW, -rockH, 2 * rockW, 2 * rockH}, rockArt(rockLooks[f - 1])), {},
-                {}, f, f);
+        c.place(
+            picture(mb, {-rockW, -rockH, 2 * rockW, 2 * rockH}, rockArt(rockLooks[f - 1], face)),
+            {}, {}, f, f);
         c.stopAt(f);
     }
-    c.place(kit::label(mb, "", 60, pal::ink, movie::Align::Centre, {-112, -38, 224, 76}), "n");
+    if (face)
+        c.place(kit::label(mb, "", 60, pal::ink, movie::Align::Centre, {-112, -38, 224, 76}), "n");
     return c;
 }
 
@@ -228,24 +232,42 @@ SymbolId asteroid(MovieBuilder& mb, SymbolId looks)
     return c;
 }
 
-// The burst of a hit asteroid: its rock flies apart in its look while sparks grow.
-SymbolId burst(MovieBuilder& mb, SymbolId looks)
+// The burst of a hit asteroid, 240 across on its first frame: a flash, the rock in its look
+// breaking into four pieces that fly apart, and sparks thrown far beyond.
+SymbolId burst(MovieBuilder& mb)
 {
-    constexpr int frames = 16;
+    constexpr int frames = 18;
     ClipBuilder c = mb.clip({}, frames);
-    c.place(picture(mb, {-170, -170, 340, 340}, ""));
-    c.place(looks, "num", At(0, 0).scale(0.9))
-        .key(6, At(0, 0).scale(1.15).fade(0.6))
-        .key(frames, At(0, 0).scale(1.3).fade(0));
+    c.place(picture(mb, {-120, -120, 240, 240}, ""));
+    std::string flash = circle({0, 0}, 100, fill(std::string_view("flash")));
+    c.place(picture(mb, {-100, -100, 200, 200}, flash,
+                    radial("flash", {{0, Color::rgb(0xFFFFFF)},
+                                     {0.45, Color::rgb(0xFFE27A, 220)},
+                                     {1, Color::rgb(0xFF9B4A, 0)}})),
+            {}, At(0, 0).scale(0.3), 2)
+        .key(5, At(0, 0).scale(1.5), Ease::QuadOut)
+        .key(12, At(0, 0).scale(1.8).fade(0));
+    // The rock in its look comes apart: it swells and fades while its shards fly off.
+    c.place(asteroidLooks(mb, false), "num", At(0, 0).scale(0.7))
+        .key(6, At(0, 0).scale(0.85).fade(0), Ease::QuadOut);
+    for (int k = 0; k < 6; ++k) {
+        double a = (k + 0.5) * 2 * std::numbers::pi / 6, dx = std::cos(a), dy = std::sin(a);
+        c.place(picture(mb, {-30, -30, 60, 60},
+                        path(polygon({{-28, -20}, {6, -30}, {28, -4}, {12, 26}, {-22, 20}}),
+                             fill(Color::rgb(0x6F6660)))),
+                {}, At(40 * dx, 30 * dy).scale(0.8).rotate(40 * k), 2)
+            .key(frames, At(190 * dx, 150 * dy).scale(0.5).rotate(40 * k + 160).fade(0),
+                 Ease::QuadOut);
+    }
     std::string sparks;
     for (int k = 0; k < 10; ++k) {
         double a = k * 2 * std::numbers::pi / 10;
-        sparks += path(polygon(starPoints(5, {130 * std::cos(a), 130 * std::sin(a)}, 22, 9)),
+        sparks += path(polygon(starPoints(5, {130 * std::cos(a), 130 * std::sin(a)}, 24, 10)),
                        fill(k % 2 ? pal::sun : pal::coral));
     }
-    c.place(picture(mb, {-160, -160, 320, 320}, sparks), {}, At(0, 0).scale(0.1), 2)
-        .key(8, At(0, 0).scale(1), Ease::QuadOut)
-        .key(frames, At(0, 0).scale(1.1).fade(0));
+    c.place(picture(mb, {-160, -160, 320, 320}, sparks), {}, At(0, 0).scale(0.2), 2)
+        .key(9, At(0, 0).scale(1.4), Ease::QuadOut)
+        .key(frames, At(0, 0).scale(1.6).fade(0));
     c.stopAt(frames).refuseInput();
     return c;
 }
@@ -285,11 +307,10 @@ void rocketMovie(MovieBuilder& mb, const SpaceRocketVariant&, const Look& look)
         root.place(spacePanel(mb, k), fmt::format("bg{}", k + 1), At(512, 384));
     root.place(beam(mb), "light", offScreen);
     root.place(rocket(mb, look), "rocket", At(256, 384));
-    SymbolId looks = asteroidLooks(mb);
-    SymbolId rock = asteroid(mb, looks);
+    SymbolId rock = asteroid(mb, asteroidLooks(mb, true));
     for (int k = 1; k <= games::math::asteroidCount; ++k)
         root.place(rock, fmt::format("star{}", k), offScreen);
-    root.place(burst(mb, looks), "blast", offScreen);
+    root.place(burst(mb), "blast", offScreen);
     root.place(markerLayer(mb), "bg10", At(512, 384));
     root.place(banner(mb), "question", At(512, 8));
     root.place(kit::hintHand(mb), "hand1", offScreen).refuseInput();
