@@ -250,9 +250,18 @@ TEST(SpaceRocket, AfterTheLastHitNothingIsLaunchedAndTapsDoNothing)
         GameRun g(rows[i].name, {.width = 1366});
         ASSERT_TRUE(g.runUntil([&] { return handOnScreen(g); }, 20000));
         const int needed = rules[i].hits(target(g));
+        // The last hit comes just after a wrong asteroid has been launched, while the right one
+        // that follows it is still due.
+        auto pairDue = [&] {
+            for (int k = groupSize + 1; k <= asteroidCount; ++k) {
+                if (star(g, k).x() > 1.45 * g.engine().width()) return true;
+            }
+            return false;
+        };
         int hits = 0;
         ASSERT_TRUE(g.runUntil(
             [&] {
+                if (hits == needed - 1 && !pairDue()) return false;
                 size_t before = g.soundsAsked();
                 if (shootOne(g) && heardSince(g, before, "SfxWindChime4") > 0) ++hits;
                 return hits == needed;
@@ -267,8 +276,14 @@ TEST(SpaceRocket, AfterTheLastHitNothingIsLaunchedAndTapsDoNothing)
         EXPECT_EQ(heardSince(g, atEnd, "Sfx8"), 0u);
         EXPECT_TRUE(g.home().visible());
         g.run(1600);
-        for (int k = 1; k <= asteroidCount; ++k)
+        std::vector<double> xs;
+        for (int k = 1; k <= asteroidCount; ++k) {
             EXPECT_FALSE(star(g, k).visible()) << "star" << k << " came after the end";
+            xs.push_back(star(g, k).x());
+        }
+        // Nor does any fly on unseen.
+        g.run(500);
+        for (int k = 1; k <= asteroidCount; ++k) EXPECT_EQ(star(g, k).x(), xs[size_t(k - 1)]);
         EXPECT_TRUE(g.runUntil([&] { return g.ends() == 1; }, 10000));
     }
 }
