@@ -288,6 +288,41 @@ TEST(SpaceRocket, AfterTheLastHitNothingIsLaunchedAndTapsDoNothing)
     }
 }
 
+TEST(SpaceRocket, ALaunchThatFindsItsWholeGroupInFlightIsSkipped)
+{
+    GameRun g("SpaceRocket_sub_20NX");
+    ASSERT_TRUE(g.runUntil([&] { return handOnScreen(g); }, 20000));
+    ASSERT_TRUE(shootOne(g));
+    // Every wrong asteroid is held back by taps, each again as soon as its shake is over.
+    auto wrongInSight = [&] {
+        int n = 0;
+        for (int k = groupSize + 1; k <= asteroidCount; ++k) {
+            Clip a = star(g, k);
+            if (!onTheScreen(g, a)) continue;
+            ++n;
+            if (takesTaps(g, a)) g.tap(a);
+        }
+        return n;
+    };
+    ASSERT_TRUE(g.runUntil([&] { return wrongInSight() == groupSize; }, 60000));
+    // The next timer launch finds no wrong asteroid free; the right one after it still comes.
+    int rightsLaunched = 0;
+    std::vector<bool> wasOff(asteroidCount + 1, false);
+    g.runUntil(
+        [&] {
+            wrongInSight();
+            for (int k = 1; k <= groupSize; ++k) {
+                bool off = star(g, k).x() > g.engine().width();
+                if (off && !wasOff[size_t(k)]) ++rightsLaunched;
+                wasOff[size_t(k)] = off;
+            }
+            return false;
+        },
+        8000);
+    EXPECT_EQ(wrongInSight(), groupSize);
+    EXPECT_GE(rightsLaunched, 2);
+}
+
 TEST(SpaceRocket, AGameWithoutSoundEnds)
 {
     GameRun g("SpaceRocket_sub_2d_by1dNX", {.width = 2520.0 / 1080 * Engine::H, .silent = true});
