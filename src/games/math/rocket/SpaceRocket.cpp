@@ -464,7 +464,7 @@ void SpaceRocket::endPlay()
         engine().killTweensOf(a.clip);
         a.shaking = false;
         Asteroid* gone = &a;
-        engine().tweenTo(owner, a.clip, 1.5, TweenProps::scale(0), {.onComplete = [this, gone, W] {
+        engine().tweenTo(owner, a.clip, 1.5, TweenProps::scale(0), {.onComplete = [gone, W] {
                              gone->clip.hide();
                              gone->clip.setX(1.5 * W);
                              gone->inFlight = false;
