@@ -154,6 +154,10 @@ track low: marimba volume=100
         {"SfxComputerError5",
          {tone("0.07", "880", "0.003", "0.03"), tone("0.07", "1175", "0.003", "0.03", 0.09),
           tone("0.12", "1568", "0.003", "0.08", 0.18, -2)}},
+        // A laser shot: a bright zap that falls away.
+        {"Sfx8",
+         {tone("0.2", "1800/320", "0.002", "0.12"), tone("0.16", "2700/700", "0.002", "0.1", 0, -6),
+          warble("0.2", "1200/400", "40", "60", "0.002", "0.12", 0, -8)}},
         // A low double buzz, for a piece that does not fit.
         {"SfxComputerError3",
          {synth({"synth", "0.14", "square", "196", "gain", "-12", "lowpass", "1800", "fade", "q",

@@ -72,6 +72,14 @@ struct BackdropAndMonster
 };
 BackdropAndMonster backdropAndMonster(const content::Activity& a);
 
+// The look of a game whose only character is a kit monster, on a scene of the game's own: its
+// shape and colour under "monster" and "colour".
+struct MonsterLook
+{
+    std::string shape, colour;
+};
+MonsterLook monsterLook(const content::Activity& a);
+
 // One content class for each row of a game's table, named as the row. `look` reads the row's look
 // from the declaring activity and throws on a missing or bad attribute, so the catalogue's check
 // reports it before any movie is made; the movie is made from the row and that look; every row

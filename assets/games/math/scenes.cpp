@@ -106,4 +106,10 @@ BackdropAndMonster backdropAndMonster(const content::Activity& a)
             wordArg(a, "colour", kit::monsterColours())};
 }
 
+MonsterLook monsterLook(const content::Activity& a)
+{
+    return {wordArg(a, "monster", kit::monsterShapes()),
+            wordArg(a, "colour", kit::monsterColours())};
+}
+
 }  // namespace rz::art

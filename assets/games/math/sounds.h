@@ -51,6 +51,12 @@ inline content::SoundNeed bubbleBounceMusic()
     return music("Bg5.mp3", "Bubble Bounce Marimba");
 }
 
+// The music of the bunny-run and rocket games.
+inline content::SoundNeed bunnyAndRocketMusic()
+{
+    return music("Bg22.mp3", "Sunny Meadow Skip");
+}
+
 // The music and the instruction of the drag-to-target games.
 inline content::SoundNeed dragToTargetMusic()
 {

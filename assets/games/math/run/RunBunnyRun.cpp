@@ -203,7 +203,7 @@ void runBunnyRunMovie(MovieBuilder& mb, const RunBunnyRunVariant& row, const Loo
 
 std::vector<content::SoundNeed> runBunnyRunSounds()
 {
-    return {music("Bg22.mp3", "Sunny Meadow Skip"), effect("cartoonwalk_edited.mp3", "cartoonwalk"),
+    return {bunnyAndRocketMusic(), effect("cartoonwalk_edited.mp3", "cartoonwalk"),
             effect("stareffect.mp3", "stareffect"),
             voice(completeTheEquation, "Complete the equation!")};
 }
