@@ -72,6 +72,11 @@ inline content::SoundNeed whatEqualsTo()
 {
     return voice("what equals to...._Tovian.mp3", "What equals to");
 }
+// The instruction of the tap-the-answer games.
+inline content::SoundNeed tapOnTheCorrectAnswer()
+{
+    return voice("tap on the correct answer_Tovian.mp3", "Tap on the correct answer!");
+}
 inline content::SoundNeed sortThemCorrectly()
 {
     return voice("sort them correctly_Tovian.mp3", "Sort them correctly");

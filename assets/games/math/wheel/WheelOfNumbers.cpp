@@ -243,8 +243,7 @@ void wheelMovie(MovieBuilder& mb, const WheelOfNumbersVariant& row, const Look& 
 
 std::vector<content::SoundNeed> wheelSounds()
 {
-    return {dragToTargetMusic(),
-            voice("tap on the correct answer_Tovian.mp3", "Tap on the correct answer!"),
+    return {dragToTargetMusic(), tapOnTheCorrectAnswer(),
             sharedEffect("CommonSounds/whistle/Whistle1.mp3", "Whistle1"),
             sharedEffect("CommonSounds/Sfx/SfxWindChime4.mp3", "SfxWindChime4"),
             sharedEffect("CommonSounds/emotions/Cheerkids1.mp3", "Cheerkids1")};
