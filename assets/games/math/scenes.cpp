@@ -34,16 +34,21 @@ SymbolId celebrationWith(MovieBuilder& mb, std::string_view prize, PrizePlace pl
     return kit::finalCelebration(mb, kit::backdropSize, prize, place.at, place.size, company);
 }
 
-SymbolId fruitFrames(MovieBuilder& mb, Rect r)
+void placeFruitFrames(MovieBuilder& mb, ClipBuilder& c, Rect r)
 {
     static constexpr std::string_view names[fruitFrameCount] = {
         "red-apple",  "banana",   "tangerine",  "pear",      "grapes",
         "strawberry", "cherries", "watermelon", "pineapple", "lemon"};
-    ClipBuilder c = mb.clip({}, fruitFrameCount);
     for (int k = 0; k < fruitFrameCount; ++k) {
         c.place(kit::picture(mb, names[k], r), {}, {}, k + 1, k + 1);
         c.stopAt(k + 1);
     }
+}
+
+SymbolId fruitFrames(MovieBuilder& mb, Rect r)
+{
+    ClipBuilder c = mb.clip({}, fruitFrameCount);
+    placeFruitFrames(mb, c, r);
     return c;
 }
 

@@ -37,6 +37,9 @@ void placeEquationFields(build::MovieBuilder& mb, build::ClipBuilder& board, dou
 // game that shows them.
 inline constexpr int fruitFrameCount = 10;
 build::SymbolId fruitFrames(build::MovieBuilder& mb, Rect r);
+// The same ten fruits put on frames 1 to 10 of `c` itself, which stops on each: for a clip that
+// shows a fruit by its own frame and holds other children beside it.
+void placeFruitFrames(build::MovieBuilder& mb, build::ClipBuilder& c, Rect r);
 // Bushes at the sides that shake from frame 2 to frame 20 and rest on frame 1.
 build::SymbolId bushLayer(build::MovieBuilder& mb);
 
