@@ -28,6 +28,16 @@ SymbolId smallCelebration(MovieBuilder& mb)
     return c;
 }
 
+SymbolId squareCelebration(MovieBuilder& mb, double size)
+{
+    const double half = size / 2;
+    ClipBuilder c = mb.clip({}, 41);
+    c.place(picture(mb, {-half, -half, size, size}, ""), {}, {}, 1, 1);
+    c.place(smallCelebration(mb), {}, At(0, 0).scale(size / 620), 2, 41);
+    c.stopAt(41).refuseInput();
+    return c;
+}
+
 SymbolId celebrationWith(MovieBuilder& mb, std::string_view prize, PrizePlace place,
                          std::optional<SymbolId> company)
 {

@@ -12,6 +12,9 @@ namespace rz::art {
 
 // Grows from a seed 70 across on frame 1 into a burst of confetti and stars; stops on frame 40.
 build::SymbolId smallCelebration(build::MovieBuilder& mb);
+// The same burst for a game that sizes it by its first frame to the burst's full size: frame 1
+// shows nothing but holds the whole `size` square, the burst comes anew from frame 2.
+build::SymbolId squareCelebration(build::MovieBuilder& mb, double size = 620);
 // Where the prize of a final celebration stands, in a backdrop's units about its middle, and how
 // large it is.
 struct PrizePlace

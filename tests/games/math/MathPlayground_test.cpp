@@ -206,15 +206,17 @@ TEST(MathPlayground, TheCloudsFadingInDoNotCutAJumpShort)
 
 TEST(MathPlayground, EveryPlayOfTheBurstsShowsItsStarsOnTheScreen)
 {
-    // The star on a filled box and the ring of a round's celebration play again and again: each
-    // play brings its stars from their start, and at their widest they stay on the screen.
+    // The star on a filled box and the two layers of a round's celebration play again and again:
+    // each play brings its stars and confetti from their start, and at their widest they stay on
+    // the screen.
     struct Burst
     {
         const char* name;
         int widest;
         double mostH;
     };
-    const Burst bursts[] = {{"starAnim", 7, 0.3}, {"victoryAnimation1", 14, 0.8}};
+    const Burst bursts[] = {
+        {"starAnim", 7, 0.3}, {"victoryAnimation1", 14, 0.8}, {"victoryAnimation", 14, 0.8}};
     GameRun g("MathPlayground_add_20NX", {.silent = true});
     g.run(3000);  // longer than any star of the movie lasts
     for (const Burst& b : bursts) {

@@ -304,7 +304,7 @@ void mathPlaygroundMovie(MovieBuilder& mb, const MathPlaygroundVariant& row, con
     root.place(kit::hintHand(mb), "tapHand").refuseInput();
     root.place(starBurst(mb), "starAnim").refuseInput();
     root.place(starRing(mb), "victoryAnimation1").refuseInput();
-    root.place(smallCelebration(mb), "victoryAnimation").refuseInput();
+    root.place(squareCelebration(mb), "victoryAnimation").refuseInput();
     root.place(celebrationWith(mb, "trophy"), "victoryAnimationEnd").refuseInput();
     mb.setRoot(root);
 }
