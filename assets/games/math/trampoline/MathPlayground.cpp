@@ -305,7 +305,10 @@ void mathPlaygroundMovie(MovieBuilder& mb, const MathPlaygroundVariant& row, con
     root.place(starBurst(mb), "starAnim").refuseInput();
     root.place(starRing(mb), "victoryAnimation1").refuseInput();
     root.place(squareCelebration(mb), "victoryAnimation").refuseInput();
-    root.place(celebrationWith(mb, "trophy"), "victoryAnimationEnd").refuseInput();
+    // The trophy stands beside the eggplant, so that the friend is seen cheering to the end.
+    root.place(celebrationWith(mb, "trophy", {.at = {-290, -10}, .size = 260}),
+               "victoryAnimationEnd")
+        .refuseInput();
     mb.setRoot(root);
 }
 
