@@ -29,22 +29,37 @@ SymbolId smallCelebration(MovieBuilder& mb)
     return c;
 }
 
+SymbolId squareCelebration(MovieBuilder& mb, double size)
+{
+    const double half = size / 2;
+    ClipBuilder c = mb.clip({}, 41);
+    c.place(picture(mb, {-half, -half, size, size}, ""), {}, {}, 1, 1);
+    c.place(smallCelebration(mb), {}, At(0, 0).scale(size / 620), 2, 41);
+    c.stopAt(41).refuseInput();
+    return c;
+}
+
 SymbolId celebrationWith(MovieBuilder& mb, std::string_view prize, PrizePlace place,
                          std::optional<SymbolId> company)
 {
     return kit::finalCelebration(mb, kit::backdropSize, prize, place.at, place.size, company);
 }
 
-SymbolId fruitFrames(MovieBuilder& mb, Rect r)
+void placeFruitFrames(MovieBuilder& mb, ClipBuilder& c, Rect r)
 {
     static constexpr std::string_view names[fruitFrameCount] = {
         "red-apple",  "banana",   "tangerine",  "pear",      "grapes",
         "strawberry", "cherries", "watermelon", "pineapple", "lemon"};
-    ClipBuilder c = mb.clip({}, fruitFrameCount);
     for (int k = 0; k < fruitFrameCount; ++k) {
         c.place(kit::picture(mb, names[k], r), {}, {}, k + 1, k + 1);
         c.stopAt(k + 1);
     }
+}
+
+SymbolId fruitFrames(MovieBuilder& mb, Rect r)
+{
+    ClipBuilder c = mb.clip({}, fruitFrameCount);
+    placeFruitFrames(mb, c, r);
     return c;
 }
 

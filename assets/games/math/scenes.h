@@ -14,6 +14,9 @@ namespace rz::art {
 // stops on frame 40.
 inline constexpr double smallCelebrationSeed = 70;
 build::SymbolId smallCelebration(build::MovieBuilder& mb);
+// The same burst for a game that sizes it by its first frame to the burst's full size: frame 1
+// shows nothing but holds the whole `size` square, the burst comes anew from frame 2.
+build::SymbolId squareCelebration(build::MovieBuilder& mb, double size = 620);
 // Where the prize of a final celebration stands, in a backdrop's units about its middle, and how
 // large it is.
 struct PrizePlace
@@ -39,6 +42,9 @@ void placeEquationFields(build::MovieBuilder& mb, build::ClipBuilder& board, dou
 // game that shows them.
 inline constexpr int fruitFrameCount = 10;
 build::SymbolId fruitFrames(build::MovieBuilder& mb, Rect r);
+// The same ten fruits put on frames 1 to 10 of `c` itself, which stops on each: for a clip that
+// shows a fruit by its own frame and holds other children beside it.
+void placeFruitFrames(build::MovieBuilder& mb, build::ClipBuilder& c, Rect r);
 // Bushes at the sides that shake from frame 2 to frame 20 and rest on frame 1.
 build::SymbolId bushLayer(build::MovieBuilder& mb);
 

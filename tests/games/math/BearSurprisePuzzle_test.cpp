@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -247,10 +245,8 @@ TEST(BearSurprisePuzzle, AGameWithoutSoundStillEnds)
 // wrong tile comes back silently; once it has ended, the next says it again.
 TEST(BearSurprisePuzzle, WrongTilesSayTryAgainOneAtATime)
 {
-    const std::filesystem::path app = std::filesystem::temp_directory_path() / "bear-app";
-    std::filesystem::create_directories(app / "CommonSounds/zz_Games");
-    std::ofstream(app / "CommonSounds/zz_Games/Try again_Tovian.mp3") << "";
-    GameRun g("BearSurprisePuzzle_add_20NX", {.appDir = app});
+    const SoundFolders folders({"CommonSounds/zz_Games/Try again_Tovian.mp3"}, {});
+    GameRun g("BearSurprisePuzzle_add_20NX", {.appDir = folders.app()});
     std::optional<Move> m;
     ASSERT_TRUE(g.runUntil([&] { return bool(m = rightMove(g)); }));
     g.run(500);
@@ -280,7 +276,6 @@ TEST(BearSurprisePuzzle, WrongTilesSayTryAgainOneAtATime)
     drag(g, wrongMove);
     g.run(50);
     EXPECT_EQ(tryAgains(), 2);
-    std::filesystem::remove_all(app);
 }
 
 // Leaving with a tile on the finger leaves nothing running: no judgement, sound or end follows.
@@ -308,16 +303,10 @@ TEST(BearSurprisePuzzle, LeavingWithATileHeld)
     EXPECT_EQ(g.ends(), 0);
 }
 
-// Leaving before the movie has come: nothing of the game is touched or left running.
+// Leaving before the movie has come: nothing of the game is touched, left running or heard.
 TEST(BearSurprisePuzzle, LeavingBeforeTheMovie)
 {
-    for (const std::string& name : namesOf(bearSurpriseVariants())) {
-        Engine e(EngineConfig{});
-        Engine::Live before = e.live();
-        auto game = Registry::instance().findAnywhere(name)->make(e);
-        game->removeAllStuff();
-        EXPECT_EQ(e.live(), before) << name;
-    }
+    checkLeavingBeforeSetHome(bearSurpriseVariants());
 }
 
 }  // namespace

@@ -204,6 +204,39 @@ TEST(MathPlayground, TheCloudsFadingInDoNotCutAJumpShort)
     EXPECT_GE(jumper.find(act).currentFrame(), reached);
 }
 
+TEST(MathPlayground, EveryPlayOfTheBurstsShowsItsStarsOnTheScreen)
+{
+    // The star on a filled box and the two layers of a round's celebration play again and again:
+    // each play brings its stars and confetti from their start, and at their widest they stay on
+    // the screen.
+    struct Burst
+    {
+        const char* name;
+        int widest;
+        double mostH;
+    };
+    const Burst bursts[] = {
+        {"starAnim", 7, 0.3}, {"victoryAnimation1", 14, 0.8}, {"victoryAnimation", 14, 0.8}};
+    GameRun g("MathPlayground_add_20NX", {.silent = true});
+    g.run(3000);  // longer than any star of the movie lasts
+    for (const Burst& b : bursts) {
+        Clip burst = g.root().child(b.name);
+        for (int play = 1; play <= 2; ++play) {
+            SCOPED_TRACE(std::string(b.name) + ", play " + std::to_string(play));
+            burst.show();
+            burst.gotoAndPlay(1);
+            ASSERT_TRUE(g.runUntil([&] { return burst.currentFrame() >= b.widest; }, 5000));
+            int playing = 0;
+            for (const Clip& star : burst.children()) {
+                if (star.totalFrames() > 1 && star.isPlaying()) ++playing;
+            }
+            EXPECT_GT(playing, 0);
+            EXPECT_LE(burst.height(), b.mostH * Engine::H);
+            g.run(3000);
+        }
+    }
+}
+
 TEST(MathPlayground, LeavingMidJumpLeavesNothingRunning)
 {
     for (std::string_view name : {"MathPlayground_add_20NX", "MathPlayground_sub_20NX"}) {

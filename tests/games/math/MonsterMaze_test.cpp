@@ -239,6 +239,32 @@ TEST(MonsterMaze, LeavingMidPathOrMidWalkLeavesNothingRunning)
     }
 }
 
+TEST(MonsterMaze, TheBucketShowsTheFruitOfItsFrame)
+{
+    // The game puts the round's fruit on the bucket by the frame of `bucketframe1`, as it puts it
+    // on the monster's mouth by the frame of `mango`: in both, each frame shows a fruit of its
+    // own, not one fruit whatever the frame.
+    GameRun g(maze);
+    Clip monster = g.root().at("bg.mon");
+    monster.gotoAndStop(6);
+    const Clip holders[] = {g.root().at("bg.bucket.bucketframe1"),
+                            monster.child("eating").child("mango")};
+    for (const Clip& holder : holders) {
+        SCOPED_TRACE(holder.name());
+        std::vector<Clip> shown;
+        for (int f = 1; f <= mazeFruits; ++f) {
+            holder.gotoAndStop(f);
+            for (const Clip& c : holder.children()) {
+                if (c.name() != "s1" && c.name() != "s2") shown.push_back(c);
+            }
+            ASSERT_EQ(shown.size(), size_t(f)) << "frame " << f;
+            EXPECT_EQ(shown.back().kind(), ClipKind::Picture) << "frame " << f;
+            for (size_t k = 0; k + 1 < shown.size(); ++k)
+                EXPECT_FALSE(shown[k] == shown.back()) << "frames " << k + 1 << " and " << f;
+        }
+    }
+}
+
 TEST(MonsterMaze, TheHomeButtonStandsInTheCorner)
 {
     const HomePlace places[] = {HomePlace::Corner};

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <random>
 #include <span>
 #include <string>
 #include <vector>
@@ -47,8 +48,10 @@ class SoundFolders
     SoundFolders(const std::vector<std::string>& appFiles,
                  const std::vector<std::string>& storageFiles)
     {
+        // Tests of several checkouts may run at once on one machine: each folder is its own.
         dir_ = std::filesystem::temp_directory_path() /
-               ("game-sounds-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+               ("game-sounds-" + std::to_string(std::random_device{}()) + "-" +
+                std::to_string(reinterpret_cast<uintptr_t>(this)));
         std::vector<std::filesystem::path> files;
         for (const std::string& f : appFiles) files.push_back(app() / f);
         for (const std::string& f : storageFiles)

@@ -148,14 +148,28 @@ SymbolId monster(MovieBuilder& mb, const Look& look)
     return c;
 }
 
-// The bucket of fruit: a wooden pail, the fruit on top (`bucketframe1`, with its two glints).
+// A glint on the fruit that twinkles for as long as it shows.
+SymbolId glint(MovieBuilder& mb, double r)
+{
+    const int frames = 24;
+    const std::string art = path(polygon(starPoints(4, {0, 0}, r, r * 0.3)), fill(pal::white)) +
+                            circle({0, 0}, r * 0.25, fill(pal::sunHalo));
+    ClipBuilder c = mb.clip({}, frames);
+    c.place(picture(mb, {-r, -r, 2 * r, 2 * r}, art), {}, At(0, 0).scale(0.55).fade(0.7))
+        .key(frames / 2, At(0, 0).scale(1).rotate(45), Ease::SineInOut)
+        .key(frames, At(0, 0).scale(0.55).rotate(90).fade(0.7), Ease::SineInOut);
+    c.refuseInput();
+    return c;
+}
+
+// The bucket of fruit: a wooden pail, the fruit on top (`bucketframe1`, showing the fruit of its
+// own frame, with its two glints).
 SymbolId bucket(MovieBuilder& mb)
 {
     ClipBuilder fruit = mb.clip({}, fruitFrameCount);
-    fruit.place(fruitFrames(mb, {-70, -150, 140, 140}), {}, {}, 1, fruitFrameCount);
-    fruit.place(kit::star(mb, 50), "s1", At(-60, -140), 1, fruitFrameCount);
-    fruit.place(kit::star(mb, 40), "s2", At(62, -90), 1, fruitFrameCount);
-    for (int f = 1; f <= fruitFrameCount; ++f) fruit.stopAt(f);
+    placeFruitFrames(mb, fruit, {-70, -150, 140, 140});
+    fruit.place(glint(mb, 26), "s1", At(-60, -140), 1, fruitFrameCount);
+    fruit.place(glint(mb, 20), "s2", At(62, -90), 1, fruitFrameCount);
     ClipBuilder c = mb.clip();
     c.place(picture(mb, {-90, -40, 180, 130},
                     path("M-85 -30L85 -30L65 85L-65 85Z", fill(pal::rgb(0xB0713A))) +

@@ -247,28 +247,33 @@ SymbolId jumper(MovieBuilder& mb, Color skin)
 
 // --- Bursts ---
 
-// A star on a box just filled: small on its first frame, it grows and fades.
+// A star on a box just filled: frame 1 shows nothing but holds a small square, by which the game
+// sizes it; the star comes anew on frame 2 at each play, grows and fades.
 SymbolId starBurst(MovieBuilder& mb)
 {
-    const int last = 14;
+    const int last = 16;
     ClipBuilder c = mb.clip({}, last);
-    c.place(kit::star(mb, 100), {}, At(0, 0))
-        .key(6, At(0, 0).scale(2.6).rotate(30), Ease::QuadOut)
-        .key(last, At(0, 0).scale(3.2).rotate(50).fade(0), Ease::QuadIn);
+    c.place(picture(mb, {-20, -20, 40, 40}, ""), {}, {}, 1, 1);
+    c.place(kit::star(mb, 100), {}, At(0, 0).scale(0.6), 2, last)
+        .key(7, At(0, 0).scale(0.9).rotate(20), Ease::QuadOut)
+        .key(last, At(0, 0).scale(1).rotate(35).fade(0), Ease::QuadIn);
     c.stopAt(last);
     return c;
 }
 
 // The inner layer of a round's celebration: a ring of stars that opens out from the middle.
+// Frame 1 shows nothing but holds the ring's whole square; the stars come anew on frame 2.
 SymbolId starRing(MovieBuilder& mb)
 {
     const int last = 36;
+    const double reach = 300, half = reach + 60;
     ClipBuilder c = mb.clip({}, last);
+    c.place(picture(mb, {-half, -half, 2 * half, 2 * half}, ""), {}, {}, 1, 1);
     for (int k = 0; k < 8; ++k) {
         double a = k * 3.14159265 / 4;
-        c.place(kit::star(mb, 70), {}, At(0, 0).scale(0.3))
+        c.place(kit::star(mb, 70), {}, At(0, 0).scale(0.3), 2, last)
             .key(14, At(260 * std::cos(a), 260 * std::sin(a)).rotate(90), Ease::QuadOut)
-            .key(last, At(300 * std::cos(a), 300 * std::sin(a)).rotate(140).fade(0));
+            .key(last, At(reach * std::cos(a), reach * std::sin(a)).rotate(140).fade(0));
     }
     c.stopAt(last);
     return c;
@@ -299,8 +304,11 @@ void mathPlaygroundMovie(MovieBuilder& mb, const MathPlaygroundVariant& row, con
     root.place(kit::hintHand(mb), "tapHand").refuseInput();
     root.place(starBurst(mb), "starAnim").refuseInput();
     root.place(starRing(mb), "victoryAnimation1").refuseInput();
-    root.place(smallCelebration(mb), "victoryAnimation").refuseInput();
-    root.place(celebrationWith(mb, "trophy"), "victoryAnimationEnd").refuseInput();
+    root.place(squareCelebration(mb), "victoryAnimation").refuseInput();
+    // The trophy stands beside the eggplant, so that the friend is seen cheering to the end.
+    root.place(celebrationWith(mb, "trophy", {.at = {-290, -10}, .size = 260}),
+               "victoryAnimationEnd")
+        .refuseInput();
     mb.setRoot(root);
 }
 
