@@ -281,9 +281,10 @@ TEST(RainyDay, LeavingSilencesTheGameForGood)
     checkLeavingBeforeSetHome(rainyDayVariants());
 }
 
-// Left while the umbrellas grow in, while the friend droops with "Try again" playing, while it
-// cheers with the star playing, in the small celebration or the final one: nothing runs on and
-// nothing more is heard.
+// Left before the music has loaded (it starts on the turn after the game's start), while the
+// umbrellas grow in, while the friend droops with "Try again" playing, while it cheers with the
+// star playing, in the small celebration or the final one: nothing runs on and nothing more is
+// heard, the music included.
 TEST(RainyDay, LeavingAtAnyMomentLeavesNothingRunning)
 {
     struct Moment
@@ -292,6 +293,7 @@ TEST(RainyDay, LeavingAtAnyMomentLeavesNothingRunning)
         bool tapWrong;  // the child taps wrong umbrellas, else right ones
         std::function<bool(GameRun&)> reached;
     } moments[] = {
+        {"before the music has loaded", false, [](GameRun&) { return true; }},
         {"growing in", false, [](GameRun& g) { return g.engine().now() > 200; }},
         {"drooping", true, [](GameRun& g) { return g.root().child("player").currentFrame() == 2; }},
         {"cheering", false, [](GameRun& g) { return g.root().child("starAnim").visible(); }},
@@ -318,6 +320,9 @@ TEST(RainyDay, LeavingAtAnyMomentLeavesNothingRunning)
         EXPECT_EQ(g.soundsAsked(), asked);
         EXPECT_TRUE(g.engine().playingSounds().empty());
         EXPECT_EQ(g.ends(), 0);
+        if (std::string_view(m.name) == "before the music has loaded") {
+            EXPECT_EQ(timesHeard(g, "Bg7.mp3"), 0U);
+        }
     }
 }
 
