@@ -179,6 +179,28 @@ TEST(RainyDay, TheHomeButtonStandsWhereTheRowSays)
     checkHomePlaces(rainyDayVariants(), places);
 }
 
+// Two rounds end in the small celebration with its chime, the third in the final one: the home
+// button goes as it starts, with the burst and the cheer, and every sound has stopped by the end.
+TEST(RainyDay, TwoSmallCelebrationsThenTheFinalOne)
+{
+    RainySounds files;
+    GameRun g("RainyDay_add_20NX", files.options());
+    Clip confity = g.root().child("confity");
+    bool homeDuringFinale = false;
+    ASSERT_TRUE(tapRightUntil(g, rightUmbrella, [&] {
+        if (confity.visible() && g.home().visible()) homeDuringFinale = true;
+        return g.ends() > 0;
+    }));
+    EXPECT_FALSE(homeDuringFinale);
+    EXPECT_EQ(timesHeard(g, "SfxWindChime4.mp3"), 2U);
+    EXPECT_EQ(timesHeard(g, "BalloonBurst2.mp3"), 1U);
+    EXPECT_EQ(timesHeard(g, "Cheerkids1.mp3"), 1U);
+    size_t praised = 0;
+    for (const std::string& p : arithmeticPraise) praised += timesHeard(g, p + ".mp3");
+    EXPECT_EQ(praised, 3U);
+    EXPECT_TRUE(g.engine().playingSounds().empty());
+}
+
 // A tap while the umbrellas grow in is lost; once all four stand, the same tap is taken.
 TEST(RainyDay, UmbrellasTakeTapsOnlyOnceGrownIn)
 {
