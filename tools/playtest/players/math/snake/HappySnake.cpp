@@ -72,6 +72,12 @@ class HappySnakePlayer : public TurnPlayer<Steer>
             return;
         }
         if (solved) {
+            // The question mark has given way to the answer.
+            std::string board = textOf(s.findDeep("disp").find("txt"));
+            size_t equals = board.rfind(" = ");
+            if (equals == std::string::npos || !valueOf(board.substr(0, equals)) ||
+                valueOf(board.substr(0, equals)) != numberIn(board.substr(equals + 3)))
+                s.fail("the board does not end in the answer: " + board);
             if (!st.meantRight) {
                 s.fail("a wrong fruit was taken as right");
             } else {
