@@ -211,6 +211,56 @@ bool steerTo(GameRun& g, const Clip& fruit)
     return eaten;
 }
 
+// Every question of games played at 4:3 and 21:9 lays its fruits out as they must lie, measured on
+// the clips themselves: half a screen from the head wherever it has got to, a quarter from each
+// other, clear of the board and of every body part, and a fruit's size from every edge.
+TEST(HappySnake, EveryQuestionLaysItsFruitsOutClearOfTheSnake)
+{
+    const double H = Engine::H;
+    for (double width : {1024.0, 1792.0}) {
+        for (uint64_t seed : {1, 2, 3}) {
+            SCOPED_TRACE(std::to_string(int(width)) + " seed " + std::to_string(seed));
+            GameRun g("HappySnake_sub_20NX", {.width = width, .seed = seed});
+            Clip root = g.root(), head = root.child("head"), disp = root.child("disp");
+            for (int question = 0; question < 4; ++question) {
+                std::vector<Clip> field;
+                ASSERT_TRUE(g.runUntil([&] {
+                    field.clear();
+                    for (int k = 1; k <= 3; ++k) {
+                        Clip f = root.child("fruit" + std::to_string(k));
+                        if (f.x() > 0 && !g.engine().isTweening(f)) field.push_back(f);
+                    }
+                    return answerOnBoard(g) > 0 && field.size() == 3;
+                }));
+                for (size_t i = 0; i < field.size(); ++i) {
+                    const Clip& f = field[i];
+                    Rect box = f.bounds(root);
+                    EXPECT_GE(std::hypot(f.x() - head.x(), f.y() - head.y()), 0.5 * H);
+                    EXPECT_FALSE(box.intersects(disp.bounds(root)));
+                    for (int k = 1; k <= 15; ++k) {
+                        Clip part = root.child("part" + std::to_string(k));
+                        if (part.x() > 0) {
+                            EXPECT_FALSE(box.intersects(part.bounds(root))) << k;
+                        }
+                    }
+                    EXPECT_GE(f.x(), box.w - 1e-6);
+                    EXPECT_LE(f.x(), width - box.w + 1e-6);
+                    EXPECT_GE(f.y(), box.h - 1e-6);
+                    EXPECT_LE(f.y(), H - box.h + 1e-6);
+                    for (size_t j = i + 1; j < field.size(); ++j)
+                        EXPECT_GE(std::hypot(f.x() - field[j].x(), f.y() - field[j].y()), 0.25 * H);
+                }
+                // The first question is asked as the body pops in, which takes presses only at
+                // its end.
+                if (question == 0) g.run(700);
+                Clip right = fruitWith(g, answerOnBoard(g));
+                ASSERT_TRUE(right);
+                ASSERT_TRUE(steerTo(g, right));
+            }
+        }
+    }
+}
+
 // A game steered to its end: four answers, the confetti with the home button gone, and one end
 // when the cheer is over; with no sound that can be played, the cheer counts as over at once.
 TEST(HappySnake, FourRightFruitsEndTheGameWhenTheCheerIsOver)
