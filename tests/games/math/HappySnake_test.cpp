@@ -1,7 +1,9 @@
 // The happy-snake games: each row's draws over many seeds keep their ranges and rules and put the
 // answer on exactly one fruit; the fruits' places keep their rules, and a field with no room for
-// them still gives a place; the head turns the shorter way; a game steered to its end ends once,
-// also when no sound can be played; and leaving with a finger down lets go of everything.
+// them still gives a place; the head turns the shorter way and stops short of a still finger,
+// and presses wait for the body to pop in; a wrong fruit holds the snake until the finger comes
+// down again; a game steered to its end ends once, also when no sound can be played; and leaving
+// with a finger down lets go of everything.
 
 #include <gtest/gtest.h>
 
@@ -209,6 +211,56 @@ bool steerTo(GameRun& g, const Clip& fruit)
     return eaten;
 }
 
+// Every question of games played at 4:3 and 21:9 lays its fruits out as they must lie, measured on
+// the clips themselves: half a screen from the head wherever it has got to, a quarter from each
+// other, clear of the board and of every body part, and a fruit's size from every edge.
+TEST(HappySnake, EveryQuestionLaysItsFruitsOutClearOfTheSnake)
+{
+    const double H = Engine::H;
+    for (double width : {1024.0, 1792.0}) {
+        for (uint64_t seed : {1, 2, 3}) {
+            SCOPED_TRACE(std::to_string(int(width)) + " seed " + std::to_string(seed));
+            GameRun g("HappySnake_sub_20NX", {.width = width, .seed = seed});
+            Clip root = g.root(), head = root.child("head"), disp = root.child("disp");
+            for (int question = 0; question < 4; ++question) {
+                std::vector<Clip> field;
+                ASSERT_TRUE(g.runUntil([&] {
+                    field.clear();
+                    for (int k = 1; k <= 3; ++k) {
+                        Clip f = root.child("fruit" + std::to_string(k));
+                        if (f.x() > 0 && !g.engine().isTweening(f)) field.push_back(f);
+                    }
+                    return answerOnBoard(g) > 0 && field.size() == 3;
+                }));
+                for (size_t i = 0; i < field.size(); ++i) {
+                    const Clip& f = field[i];
+                    Rect box = f.bounds(root);
+                    EXPECT_GE(std::hypot(f.x() - head.x(), f.y() - head.y()), 0.5 * H);
+                    EXPECT_FALSE(box.intersects(disp.bounds(root)));
+                    for (int k = 1; k <= 15; ++k) {
+                        Clip part = root.child("part" + std::to_string(k));
+                        if (part.x() > 0) {
+                            EXPECT_FALSE(box.intersects(part.bounds(root))) << k;
+                        }
+                    }
+                    EXPECT_GE(f.x(), box.w - 1e-6);
+                    EXPECT_LE(f.x(), width - box.w + 1e-6);
+                    EXPECT_GE(f.y(), box.h - 1e-6);
+                    EXPECT_LE(f.y(), H - box.h + 1e-6);
+                    for (size_t j = i + 1; j < field.size(); ++j)
+                        EXPECT_GE(std::hypot(f.x() - field[j].x(), f.y() - field[j].y()), 0.25 * H);
+                }
+                // The first question is asked as the body pops in, which takes presses only at
+                // its end.
+                if (question == 0) g.run(700);
+                Clip right = fruitWith(g, answerOnBoard(g));
+                ASSERT_TRUE(right);
+                ASSERT_TRUE(steerTo(g, right));
+            }
+        }
+    }
+}
+
 // A game steered to its end: four answers, the confetti with the home button gone, and one end
 // when the cheer is over; with no sound that can be played, the cheer counts as over at once.
 TEST(HappySnake, FourRightFruitsEndTheGameWhenTheCheerIsOver)
@@ -247,61 +299,110 @@ TEST(HappySnake, FourRightFruitsEndTheGameWhenTheCheerIsOver)
     }
 }
 
-// A wrong fruit holds the snake red for half a second while the finger stays down; then it
-// crawls on. The question is read once and not again.
-TEST(HappySnake, AWrongFruitHoldsTheSnakeRedAndTheQuestionIsReadOnce)
+// A wrong fruit holds the snake still with its sad face for half a second while the finger stays
+// down, and then it crawls on; a finger lifted and put down again in that half second sets it off
+// at once, the sad face staying until the half second is over. The question is read once and not
+// again.
+TEST(HappySnake, AWrongFruitHoldsTheSnakeUnlessTheFingerComesDownAgain)
 {
-    GameRun g("HappySnake_sub_2d_by2dNX");
-    auto readings = [&] {
-        const auto& log = g.engine().soundLog();
-        return std::count_if(log.begin(), log.end(), [](const Engine::SoundRecord& r) {
-            return r.file.find("what equals to") != std::string::npos;
-        });
-    };
-    Clip head = g.root().child("head"), wrong;
-    // A wrong fruit the head can crawl straight to without meeting another.
-    auto clearWay = [&](const Clip& to) {
-        Point a = head.position(), b = to.position();
-        for (int k = 1; k <= 3; ++k) {
-            Clip o = g.root().child("fruit" + std::to_string(k));
-            if (o == to) continue;
-            Point p = o.position();
-            double dx = b.x - a.x, dy = b.y - a.y;
-            double t =
-                std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
-            if (std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy) < 0.1 * Engine::H) return false;
+    for (bool pressedAgain : {false, true}) {
+        SCOPED_TRACE(pressedAgain ? "pressed again" : "held");
+        GameRun g("HappySnake_sub_2d_by2dNX");
+        auto readings = [&] {
+            const auto& log = g.engine().soundLog();
+            return std::count_if(log.begin(), log.end(), [](const Engine::SoundRecord& r) {
+                return r.file.find("what equals to") != std::string::npos;
+            });
+        };
+        Clip head = g.root().child("head"), wrong;
+        // A wrong fruit the head can crawl straight to without meeting another.
+        auto clearWay = [&](const Clip& to) {
+            Point a = head.position(), b = to.position();
+            for (int k = 1; k <= 3; ++k) {
+                Clip o = g.root().child("fruit" + std::to_string(k));
+                if (o == to) continue;
+                Point p = o.position();
+                double dx = b.x - a.x, dy = b.y - a.y;
+                double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy),
+                                      0.0, 1.0);
+                if (std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy) < 0.1 * Engine::H)
+                    return false;
+            }
+            return true;
+        };
+        ASSERT_TRUE(g.runUntil([&] {
+            int answer = answerOnBoard(g);
+            for (int k = 1; k <= 3 && answer > 0; ++k) {
+                Clip f = g.root().child("fruit" + std::to_string(k));
+                if (f.x() > 0 && !g.engine().isTweening(f) &&
+                    f.child("txtText").text() != std::to_string(answer) && clearWay(f))
+                    wrong = f;
+            }
+            return bool(wrong);
+        }));
+        g.run(6000);
+        EXPECT_EQ(readings(), 1);
+        // Pressed on the wrong fruit and held beyond it, so that the head would crawl on.
+        Point at = wrong.position();
+        g.engine().pointerDown(at);
+        ASSERT_TRUE(g.runUntil([&] { return wrong.x() < 0; }, 5000));
+        Point far{at.x < 512 ? at.x + 300 : at.x - 300, at.y};
+        g.engine().pointerMove(far);
+        Point stood = head.position();
+        EXPECT_EQ(head.currentFrame(), 3);
+        g.run(100);
+        EXPECT_EQ(head.position(), stood);
+        if (pressedAgain) {
+            g.engine().pointerUp(far);
+            g.run(50);
+            g.engine().pointerDown(far);
+            g.run(100);
+            EXPECT_NE(head.position(), stood);
+            EXPECT_EQ(head.currentFrame(), 3);
+        } else {
+            g.run(300);
+            EXPECT_EQ(head.position(), stood);
         }
-        return true;
-    };
-    ASSERT_TRUE(g.runUntil([&] {
-        int answer = answerOnBoard(g);
-        for (int k = 1; k <= 3 && answer > 0; ++k) {
-            Clip f = g.root().child("fruit" + std::to_string(k));
-            if (f.x() > 0 && !g.engine().isTweening(f) &&
-                f.child("txtText").text() != std::to_string(answer) && clearWay(f))
-                wrong = f;
-        }
-        return bool(wrong);
-    }));
-    g.run(6000);
-    EXPECT_EQ(readings(), 1);
-    // Pressed on the wrong fruit and held beyond it, so that the head would crawl on.
-    Point at = wrong.position();
-    g.engine().pointerDown(at);
-    ASSERT_TRUE(g.runUntil([&] { return wrong.x() < 0; }, 5000));
-    Point far{at.x < 512 ? at.x + 300 : at.x - 300, at.y};
-    g.engine().pointerMove(far);
+        g.run(200);
+        EXPECT_EQ(head.currentFrame(), 1);
+        EXPECT_NE(head.position(), stood);
+        g.engine().pointerUp(far);
+        g.run(10000);
+        EXPECT_EQ(readings(), 1);
+        EXPECT_EQ(head.currentFrame(), 1);
+    }
+}
+
+// A press while the body pops in does nothing; once it has, a finger held still brings the head
+// within a step of it, where it stays without jumping onto it, the body trailing at its spacing.
+TEST(HappySnake, PressesWaitForThePopInAndTheHeadStopsShortOfAStillFinger)
+{
+    GameRun g("HappySnake_add_20NX");
+    const double H = Engine::H;
+    Clip head = g.root().child("head");
+    const Point start = head.position();
+    // Near enough that no fruit, which keeps half a screen from the head, is on the way.
+    const Point finger{start.x + 0.2 * H, start.y + 0.15 * H};
+    g.engine().pointerDown(finger);
+    g.run(500);
+    EXPECT_EQ(head.position(), start);
+    g.engine().pointerUp(finger);
+    g.run(1000);
+    g.engine().pointerDown(finger);
+    g.run(1500);
     Point stood = head.position();
-    EXPECT_EQ(head.currentFrame(), 3);
-    g.run(400);
+    double gap = std::hypot(stood.x - finger.x, stood.y - finger.y);
+    EXPECT_GT(gap, 0);
+    EXPECT_LE(gap, 0.02 * H + 1e-9);
+    g.run(500);
     EXPECT_EQ(head.position(), stood);
-    g.run(200);
-    EXPECT_EQ(head.currentFrame(), 1);
-    EXPECT_NE(head.position(), stood);
-    g.engine().pointerUp(far);
-    g.run(10000);
-    EXPECT_EQ(readings(), 1);
-    EXPECT_EQ(g.root().child("head").currentFrame(), 1);
+    Point leader = stood;
+    for (int k = 1; k <= 5; ++k) {
+        Point p = g.root().child("part" + std::to_string(k)).position();
+        EXPECT_NEAR(std::hypot(p.x - leader.x, p.y - leader.y), 0.05 * H, 1e-6) << k;
+        leader = p;
+    }
+    g.engine().pointerUp(finger);
 }
 
 // Leaving with a finger down and the fruits growing in: the finger's moves and release reach

@@ -1,6 +1,7 @@
 // Plays the happy-snake games as a child would: reads the question on the board, finds the fruit
-// that carries its answer and leads the snake there with a finger, around the other fruits; with
-// mistakes, to a wrong fruit first.
+// that carries its answer, puts a finger down just ahead of the snake's head and drags it along a
+// way round the other fruits, now slowly, now in a quick swipe, holding it at each bend until the
+// head has come; with mistakes, to a wrong fruit first.
 
 #include <algorithm>
 #include <cmath>
@@ -15,9 +16,13 @@
 namespace rz::play {
 namespace {
 
-// In H: how far the head goes in a frame, how far the finger in a frame, how wide a berth the
-// head gives a fruit it must not eat, and how far aside a detour goes.
-constexpr double headStep = 0.02, fingerStep = 0.035, berth = 0.12, detour = 0.26;
+// In H: how far the head goes in a frame, how far the finger in a frame as it drags and as it
+// swipes, how far ahead of the head it goes down, how wide a berth the head gives a fruit it must
+// not eat, and how far aside a detour goes.
+constexpr double headStep = 0.02, dragStep = 0.035, swipeStep = 0.09, ahead = 0.07, berth = 0.12,
+                 detour = 0.26;
+// In H: the corner square of the home button, where a finger steering the snake never goes down.
+constexpr double homeCorner = 0.16;
 
 double distance(Point a, Point b)
 {
@@ -32,32 +37,23 @@ double distanceToSegment(Point p, Point a, Point b)
     return distance(p, {a.x + t * dx, a.y + t * dy});
 }
 
-class HappySnakePlayer : public Player
+// A finger that has led the snake towards a fruit, judged once a fruit has gone.
+struct Steer
 {
-  public:
-    void frame(Screen& s) override
-    {
-        if (pending_) {
-            judge(s);
-            return;
-        }
-        answering(s);
-    }
+    Clip fruit;
+    std::vector<Clip> field;  // the fruits on the field as the steering began
+    bool meantRight = false, triedAgain = false;
+    int frames = 0;
+};
 
+class HappySnakePlayer : public TurnPlayer<Steer>
+{
   private:
-    struct Steer
-    {
-        Clip fruit;
-        std::vector<Clip> field;  // the fruits on the field as the steering began
-        bool meantRight = false, triedAgain = false;
-        int frames = 0;
-    };
-
     static std::optional<int> asked(Screen& s) { return askedOn(s, "disp"); }
 
     // The steering is answered when a fruit has gone: the right one completes the board, a wrong
     // one turns the snake red and says "Try again" while the question still asks.
-    void judge(Screen& s)
+    void judge(Screen& s) override
     {
         Steer& st = *pending_;
         ++st.frames;
@@ -76,6 +72,12 @@ class HappySnakePlayer : public Player
             return;
         }
         if (solved) {
+            // The question mark has given way to the answer.
+            std::string board = textOf(s.findDeep("disp").find("txt"));
+            size_t equals = board.rfind(" = ");
+            if (equals == std::string::npos || !valueOf(board.substr(0, equals)) ||
+                valueOf(board.substr(0, equals)) != numberIn(board.substr(equals + 3)))
+                s.fail("the board does not end in the answer: " + board);
             if (!st.meantRight) {
                 s.fail("a wrong fruit was taken as right");
             } else {
@@ -130,7 +132,7 @@ class HappySnakePlayer : public Player
         return {to};
     }
 
-    void answering(Screen& s)
+    void act(Screen& s) override
     {
         std::optional<int> answer = asked(s);
         if (!answer) return;
@@ -163,27 +165,27 @@ class HappySnakePlayer : public Player
             if (!(f == fruit)) avoid.push_back(f.position());
         }
         std::vector<Point> way = route(s, head.position(), fruit.position(), avoid);
-        // Press where the snake is to go first, hold the finger there until the head has come,
-        // then slide it on to the next point.
+        // The finger goes down just ahead of the head, away from the home button, slides on to
+        // each point of the way and stays there until the head has come.
         const double H = s.height();
-        Point at = way.front(), finger = at, headAt = head.position();
-        std::vector<Point> offsets;
-        auto hold = [&](Point p) {
-            int frames = int(distance(headAt, p) / (headStep * H)) + 4;
-            for (int i = 0; i < frames; ++i) offsets.push_back(p - at);
-            headAt = p;
-        };
-        hold(at);
-        for (size_t k = 1; k < way.size(); ++k) {
-            Point next = way[k];
-            int slides = int(distance(finger, next) / (fingerStep * H)) + 1;
+        Point headAt = head.position(), first = way.front();
+        double toFirst = std::max(1.0, distance(headAt, first));
+        Point at{headAt.x + (first.x - headAt.x) * std::min(1.0, ahead * H / toFirst),
+                 headAt.y + (first.y - headAt.y) * std::min(1.0, ahead * H / toFirst)};
+        if (at.x < homeCorner * H && at.y < homeCorner * H) at = first;
+        const double pace = (s.random().real() < 0.3 ? swipeStep : dragStep) * H;
+        Point finger = at;
+        std::vector<Point> offsets{{0, 0}};
+        for (Point next : way) {
+            int slides = int(distance(finger, next) / pace) + 1;
             for (int i = 1; i <= slides; ++i) {
                 double t = double(i) / slides;
                 Point p{finger.x + t * (next.x - finger.x), finger.y + t * (next.y - finger.y)};
                 offsets.push_back(p - at);
             }
-            finger = next;
-            hold(next);
+            int frames = int(distance(headAt, next) / (headStep * H)) + 4;
+            for (int i = 0; i < frames; ++i) offsets.push_back(next - at);
+            finger = headAt = next;
         }
         if (s.dragFromBy(at, offsets)) {
             s.newlyHeard();
@@ -191,7 +193,6 @@ class HappySnakePlayer : public Player
         }
     }
 
-    std::optional<Steer> pending_;
     Stillness<double> still_;
     std::string problem_;
     bool erred_ = false;
