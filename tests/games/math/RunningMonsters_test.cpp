@@ -130,6 +130,39 @@ bool open(GameRun& g)
     return label == "start" || label == "stop";
 }
 
+// What the game needs of its scene: 201 frames with the four labels in order before frame 200,
+// and on every frame the same four signs in the same places, with the runners and the board.
+TEST(RunningMonsters, TheSceneKeepsItsSignsOnEveryFrame)
+{
+    for (const std::string& cls : namesOf(runningMonstersVariants())) {
+        SCOPED_TRACE(cls);
+        GameRun g(cls);
+        Clip bg = g.root().child("bg");
+        ASSERT_EQ(bg.totalFrames(), 201);
+        int last = 0;
+        for (const char* label : {"start", "stop", "win", "txt"}) {
+            int f = bg.frameOfLabel(label);
+            EXPECT_GT(f, last) << label;
+            EXPECT_LT(f, 200) << label;
+            last = f;
+        }
+        std::vector<Clip> first = signs(g);
+        ASSERT_EQ(first.size(), size_t(raceOptions));
+        std::vector<Point> places;
+        for (const Clip& s : first) places.push_back(s.position());
+        for (int f = 1; f <= bg.totalFrames(); ++f) {
+            bg.gotoAndStop(f);
+            std::vector<Clip> now = signs(g);
+            ASSERT_EQ(now, first) << "frame " << f;
+            for (size_t k = 0; k < now.size(); ++k) {
+                EXPECT_EQ(now[k].position(), places[k]) << "frame " << f;
+            }
+            for (const char* name : {"mon1.txt", "mon2.txt", "ans.txt", "tapHand"})
+                EXPECT_NO_THROW(bg.at(name)) << name << " on frame " << f;
+        }
+    }
+}
+
 TEST(RunningMonsters, FourRightAnswersEndTheGameOnceWithOrWithoutSound)
 {
     for (bool silent : {false, true}) {

@@ -47,9 +47,10 @@ Look lookOf(const RunningMonstersVariant&, const content::Activity& a)
 
 // The monsters run in from frame 1 ("start") and stand from "stop"; the win sequence starts at
 // "win", the sum goes up at "txt", the runners cheer and race off to the right, and the scene is
-// empty again from `offAt` to the rest frame.
+// empty again from `offAt` on. The game takes the win as over on frame 200 and rests the scene on
+// the one after, its last.
 constexpr int startAt = 1, stopAt = 32, winAt = 40, txtAt = 64, leaveAt = 100, offAt = 124,
-              winEnds = 200, restFrame = 201;
+              restFrame = 201;
 
 // Where things stand, in the scene's units about its middle (the backdrop is 1843 by 768; play
 // keeps to the middle 1024).

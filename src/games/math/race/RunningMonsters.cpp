@@ -178,6 +178,8 @@ void RunningMonsters::roundWon()
         myGameTimer.start();
         return;
     }
+    // The instruction is not said again, not even when one under way ends.
+    instructionRepeats_ = false;
     myTimer.stop();
     myGameTimer.stop();
     startConfity();
@@ -263,6 +265,7 @@ void RunningMonsters::monstersAct(std::string_view label)
 
 void RunningMonsters::restartInstructionTimer()
 {
+    if (!instructionRepeats_) return;
     myTimer.reset();
     myTimer.start();
 }

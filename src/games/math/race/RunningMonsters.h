@@ -89,7 +89,7 @@ class RunningMonsters : public ArithmeticGame
     int actCount = raceRounds - 1;
     bool rightPending_ = false;  // a right tap waits for the next frame to start the win
     bool changed = false;        // the round's sum is still to be found
-    bool firstTime = true, wrongplay = false;
+    bool firstTime = true, wrongplay = false, instructionRepeats_ = true;
     int enterHandler_ = -1;
     Timer myTimer, myGameTimer;
     Channel numberVoice_, tryAgain_;
