@@ -77,8 +77,9 @@ SymbolId numberSign(MovieBuilder& mb)
 SymbolId runner(MovieBuilder& mb, std::string_view shape, std::string_view colour)
 {
     ClipBuilder c = mb.clip();
-    c.place(numberSign(mb), {}, At(0, signY - feetY));
+    // The card stands in front, so that no ear or horn covers the number when the runner jumps.
     c.place(kit::monster(mb, shape, colour), "buddy", At(0, 0).scale(runnerScale));
+    c.place(numberSign(mb), {}, At(0, signY - feetY));
     c.place(kit::label(mb, "", 72, pal::ink, movie::Align::Centre, {-70, -46, 140, 92}), "txt",
             At(0, signY - feetY));
     return c;
