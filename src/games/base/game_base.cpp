@@ -335,13 +335,14 @@ void GameBase::endForUnknownType(std::string_view className)
     engine().delay(owner, 0, [this] { dispatchEnd(); });
 }
 
-void GameBase::shakeTween(const Clip& c, int n, double offset)
+void GameBase::shakeTween(const Clip& c, int n, double offset, std::function<void()> done)
 {
     double x = c.x();
     double r = engine().random().real();
     engine().tweenFromTo(owner, c, 0.1, {.x = x}, {.x = x + offset + r * 5},
                          {.delay = 0.1, .repeat = n - 1});
-    engine().tweenTo(owner, c, 0.1, {.x = x}, {.delay = (n + 1) * 0.1});
+    engine().tweenTo(owner, c, 0.1, {.x = x},
+                     {.delay = (n + 1) * 0.1, .onComplete = std::move(done)});
 }
 
 void GameBase::popIn(const Clip& c, double seconds, std::function<void()> done)
@@ -356,7 +357,16 @@ void GameBase::buddiesAct(std::string_view label, const Clip& holder)
     // A game that lays out its own scene keeps its characters in its root.
     Clip scene = holder ? holder : mainAct ? mainAct : _mainMc;
     if (!scene) return;
-    auto buddies = scene.childrenNamedLike("buddy");
+    buddiesAct(label, std::initializer_list<Clip>{scene});
+}
+
+void GameBase::buddiesAct(std::string_view label, std::initializer_list<Clip> holders)
+{
+    std::vector<Clip> buddies;
+    for (const Clip& h : holders) {
+        if (!h) continue;
+        for (auto& buddy : h.childrenNamedLike("buddy")) buddies.push_back(buddy);
+    }
     buddiesIdle_.stop();
     for (auto& buddy : buddies) {
         if (buddy.hasLabel(label)) buddy.gotoAndPlay(label);

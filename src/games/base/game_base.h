@@ -107,7 +107,9 @@ class GameBase : public Game
     // The Game element's TYPE names no activity of the class: that is logged, and as nothing
     // could be asked the item ends on the next turn rather than leave the child on an empty scene.
     void endForUnknownType(std::string_view className);
-    void shakeTween(const Clip& c, int n, double offset = 16);
+    // Jerks the clip to the right n times from its place, `offset` plus up to 5 more, and slides it
+    // back; `done` runs once it is back.
+    void shakeTween(const Clip& c, int n, double offset = 16, std::function<void()> done = {});
     // Grows the clip from nothing to the scale it has now; `done` runs once it is there.
     void popIn(const Clip& c, double seconds, std::function<void()> done = {});
     // The scene's characters (clips of the play area, or of the root of a scene laid out by its
@@ -115,6 +117,8 @@ class GameBase : public Game
     // moment they have a label for, "cheer" at a right answer or "droop" at a wrong one, then go
     // back to idling. A class whose characters stand deeper names the clip that holds them.
     void buddiesAct(std::string_view label, const Clip& holder = {});
+    // The same for characters that stand in several clips, such as two that run in on their own.
+    void buddiesAct(std::string_view label, std::initializer_list<Clip> holders);
     // In a scene laid out by its game: stands the root's "buddy" on the floor in a front corner
     // of the central 4:3, `share` of the screen's height tall, so that every shape shows it.
     Clip standBuddy(double share, bool left = true) const;
