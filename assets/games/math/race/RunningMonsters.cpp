@@ -243,7 +243,7 @@ void raceMovie(MovieBuilder& mb, const RunningMonstersVariant&, const Look& look
 std::vector<content::SoundNeed> raceSounds()
 {
     return {dragToTargetMusic(),
-            voice("tap on the correct answer_Tovian.mp3", "Tap on the correct answer"),
+            tapOnTheCorrectAnswer(),
             sharedEffect("CommonSounds/Sfx/Sfx pick.mp3", "Sfx pick"),
             sharedEffect("CommonSounds/Sfx/SfxWindChime4.mp3", "SfxWindChime4"),
             sharedEffect("CommonSounds/other sounds/BalloonBurst2.mp3", "SfxBalloonBurst"),
