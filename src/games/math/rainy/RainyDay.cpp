@@ -196,7 +196,8 @@ void RainyDay::wrongTap()
     wrongplay = true;
     auto ended = [this] {
         wrongplay = false;
-        repeatInstructionIn(instructionEvery);
+        // Once the final celebration plays nothing is left to ask: the instruction stays away.
+        if (!finishing_) repeatInstructionIn(instructionEvery);
     };
     tryAgain_ = playEffect(sounds::tryAgain);
     // A voice that cannot be played has ended.
@@ -249,6 +250,7 @@ void RainyDay::lastFrame()
 
 void RainyDay::startConfity()
 {
+    finishing_ = true;
     cancelInstructionRepeat();
     playSound(praiseVoice(arithmeticPraise));
     if (btnHome) btnHome.hide();
