@@ -73,8 +73,8 @@ RainyDay::RainyDay(Engine& e, const RainyDayVariant& v) : ArithmeticGame(e), v_(
 
 void RainyDay::startGame()
 {
-    // The music starts once its file has loaded, on a later turn; a game left before then never
-    // starts it.
+    // The music starts once its file has loaded, at the end of the turn that starts the game; a
+    // game left before then never starts it.
     engine().preload(soundFolderFile(musicName));
     engine().later(owner, [this] { loopMusic(musicName); });
     setInstruction({soundFolderFile(instructionName)}, instructionEvery);
