@@ -180,18 +180,23 @@ TEST(RainyDay, TheHomeButtonStandsWhereTheRowSays)
 }
 
 // Two rounds end in the small celebration with its chime, the third in the final one: the home
-// button goes as it starts, with the burst and the cheer, and every sound has stopped by the end.
+// button takes taps until the final celebration and goes as it starts, with the burst and the
+// cheer, and every sound has stopped by the end.
 TEST(RainyDay, TwoSmallCelebrationsThenTheFinalOne)
 {
     RainySounds files;
     GameRun g("RainyDay_add_20NX", files.options());
     Clip confity = g.root().child("confity");
-    bool homeDuringFinale = false;
+    bool homeDuringFinale = false, homeAwayBefore = false;
     ASSERT_TRUE(tapRightUntil(g, rightUmbrella, [&] {
-        if (confity.visible() && g.home().visible()) homeDuringFinale = true;
+        Clip home = g.home();
+        if (confity.visible() && home.visible()) homeDuringFinale = true;
+        if (!confity.visible() && g.ends() == 0 && !(home.visible() && home.mouseEnabled()))
+            homeAwayBefore = true;
         return g.ends() > 0;
     }));
     EXPECT_FALSE(homeDuringFinale);
+    EXPECT_FALSE(homeAwayBefore);
     EXPECT_EQ(timesHeard(g, "SfxWindChime4.mp3"), 2U);
     EXPECT_EQ(timesHeard(g, "BalloonBurst2.mp3"), 1U);
     EXPECT_EQ(timesHeard(g, "Cheerkids1.mp3"), 1U);
@@ -269,6 +274,44 @@ TEST(RainyDay, TheInstructionRepeats)
     EXPECT_EQ(timesHeard(g, instruction), 2U);
     g.run(400);
     EXPECT_EQ(timesHeard(g, instruction), 3U);
+}
+
+// A "Try again" still playing as the final celebration begins sets no repeat of the instruction
+// when it ends: from then on the game waits only for its celebration to end.
+TEST(RainyDay, ATryAgainEndingInTheFinalCelebrationAsksForNothingMore)
+{
+    RainySounds files;
+    GameRun g("RainyDay_sub_20NX", files.options([](const std::filesystem::path& f) {
+        return f.string().find("Try again") != std::string::npos ? 4500.0 : 900.0;
+    }));
+    Clip player = g.root().child("player"), small = g.root().child("victoryAnimation"),
+         confity = g.root().child("confity");
+    int won = 0;
+    bool celebrating = false;
+    ASSERT_TRUE(tapRightUntil(g, rightUmbrella, [&] {
+        bool now = small.visible() && small.x() > 0;
+        if (celebrating && !now) ++won;
+        celebrating = now;
+        return won == 2;
+    }));
+    g.run(700);
+    g.tap(wrongUmbrella(g));
+    ASSERT_TRUE(g.runUntil([&] { return player.currentFrame() == 1; }));
+    g.tap(rightUmbrella(g));
+    ASSERT_TRUE(g.runUntil([&] { return confity.visible(); }));
+    auto tryingAgain = [&] {
+        auto playing = g.engine().playingSounds();
+        return std::any_of(playing.begin(), playing.end(), [](const std::string& s) {
+            return s.find("Try again") != std::string::npos;
+        });
+    };
+    ASSERT_TRUE(tryingAgain());
+    const size_t timers = g.engine().live().timers;
+    ASSERT_TRUE(g.runUntil([&] { return !tryingAgain(); }));
+    ASSERT_TRUE(confity.visible()) << "the voice must end while the celebration plays";
+    EXPECT_LE(g.engine().live().timers, timers);
+    ASSERT_TRUE(g.runUntil([&] { return g.ends() > 0; }));
+    EXPECT_EQ(timesHeard(g, "tap on the correct umbrella"), 1U);
 }
 
 // The umbrellas stand in their row inside 4:3 on every screen, each 0.3 H high and at most

@@ -285,7 +285,9 @@ void rainyDayMovie(MovieBuilder& mb, const RainyDayVariant&, const Look& look)
     root.place(kit::star(mb, 180), "starAnim").refuseInput();
     // Out of sight until the game brings it to the middle.
     root.place(smallCelebration(mb), "victoryAnimation", At(-4000, -4000)).refuseInput();
-    root.place(celebrationWith(mb, "sun-with-face"), "confity").refuseInput();
+    // The sun comes out beside the friend, under its bubble, clear of it and of the umbrellas.
+    root.place(celebrationWith(mb, "sun-with-face", {.at = {205, 0}, .size = 200}), "confity")
+        .refuseInput();
     mb.setRoot(root);
 }
 

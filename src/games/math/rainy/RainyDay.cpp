@@ -73,8 +73,8 @@ RainyDay::RainyDay(Engine& e, const RainyDayVariant& v) : ArithmeticGame(e), v_(
 
 void RainyDay::startGame()
 {
-    // The music starts once its file has loaded, on a later turn; a game left before then never
-    // starts it.
+    // The music starts once its file has loaded, at the end of the turn that starts the game; a
+    // game left before then never starts it.
     engine().preload(soundFolderFile(musicName));
     engine().later(owner, [this] { loopMusic(musicName); });
     setInstruction({soundFolderFile(instructionName)}, instructionEvery);
@@ -196,7 +196,8 @@ void RainyDay::wrongTap()
     wrongplay = true;
     auto ended = [this] {
         wrongplay = false;
-        repeatInstructionIn(instructionEvery);
+        // Once the final celebration plays nothing is left to ask: the instruction stays away.
+        if (!finishing_) repeatInstructionIn(instructionEvery);
     };
     tryAgain_ = playEffect(sounds::tryAgain);
     // A voice that cannot be played has ended.
@@ -249,6 +250,7 @@ void RainyDay::lastFrame()
 
 void RainyDay::startConfity()
 {
+    finishing_ = true;
     cancelInstructionRepeat();
     playSound(praiseVoice(arithmeticPraise));
     if (btnHome) btnHome.hide();

@@ -85,6 +85,7 @@ class RainyDay : public ArithmeticGame
     std::string stortext;
     Clip currentObj;
     bool wrongplay = false;
+    bool finishing_ = false;  // the final celebration has begun
     Channel tryAgain_;
 };
 
