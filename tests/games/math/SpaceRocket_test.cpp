@@ -332,22 +332,27 @@ TEST(SpaceRocket, ALaunchThatFindsItsWholeGroupInFlightIsSkipped)
         return n;
     };
     ASSERT_TRUE(g.runUntil([&] { return wrongInSight() == groupSize; }, 60000));
-    // The next timer launch finds no wrong asteroid free; the right one after it still comes.
-    int rightsLaunched = 0;
+    // The next timer launch finds no wrong asteroid free and is skipped, sending no right one in
+    // its place; the right one 700 ms after it still comes, so rights come once a tick.
+    std::vector<uint64_t> rightsLaunched;
     std::vector<bool> wasOff(asteroidCount + 1, false);
+    for (int k = 1; k <= groupSize; ++k) wasOff[size_t(k)] = star(g, k).x() > g.engine().width();
     g.runUntil(
         [&] {
             wrongInSight();
             for (int k = 1; k <= groupSize; ++k) {
                 bool off = star(g, k).x() > g.engine().width();
-                if (off && !wasOff[size_t(k)]) ++rightsLaunched;
+                if (off && !wasOff[size_t(k)]) rightsLaunched.push_back(g.engine().frameCount());
                 wasOff[size_t(k)] = off;
             }
             return false;
         },
         8000);
     EXPECT_EQ(wrongInSight(), groupSize);
-    EXPECT_GE(rightsLaunched, 2);
+    ASSERT_GE(rightsLaunched.size(), 2u);
+    for (size_t k = 1; k < rightsLaunched.size(); ++k)
+        EXPECT_EQ(rightsLaunched[k] - rightsLaunched[k - 1], 84u)
+            << "3500 ms at 24 frames a second";
 }
 
 TEST(SpaceRocket, AGameWithoutSoundEnds)
