@@ -25,13 +25,14 @@ int ones(int n)
 struct RocketRule
 {
     std::string_view name;
+    int lowest, highest;  // the targets' range
     std::function<bool(int t)> target;
     std::function<bool(const Equation&, int t)> right, wrong;
     std::function<int(int t)> hits;
 };
 
 const RocketRule rules[] = {
-    {"SpaceRocket_sub_20NX", [](int t) { return within(t, 6, 17); },
+    {"SpaceRocket_sub_20NX", 6, 17, [](int t) { return within(t, 6, 17); },
      [](const Equation& e, int t) {
          return e.op == Op::Minus && within(e.a, 1, 20) && within(e.b, 0, 20) && e.value() == t;
      },
@@ -42,7 +43,7 @@ const RocketRule rules[] = {
      [](int t) {
          return t == 17 ? 5 : t == 16 ? 6 : t == 15 ? 7 : 8;
      }},
-    {"SpaceRocket_sub_2d_by1dNX",
+    {"SpaceRocket_sub_2d_by1dNX", 25, 95,
      [](int t) { return within(t, 25, 95) && ones(t) != 0 && ones(t) < 8; },
      [](const Equation& e, int t) {
          return e.op == Op::Minus && e.value() == t && within(e.b, 0, 10 - ones(t));
@@ -53,7 +54,7 @@ const RocketRule rules[] = {
                 within(e.b, 0, 10 - ones(d));
      },
      [](int) { return 8; }},
-    {"SpaceRocket_add_20NX", [](int t) { return within(t, 5, 20); },
+    {"SpaceRocket_add_20NX", 5, 20, [](int t) { return within(t, 5, 20); },
      [](const Equation& e, int t) {
          return e.op == Op::Plus && within(e.a, 3, t - 1) && e.b >= 1 && e.value() == t;
      },
@@ -64,7 +65,7 @@ const RocketRule rules[] = {
                 (small || (within(e.a, 3, s - 1) && e.b >= 1));
      },
      [](int) { return 8; }},
-    {"SpaceRocket_add_2d_by1dNX", [](int t) { return within(t, 25, 99) && ones(t) > 2; },
+    {"SpaceRocket_add_2d_by1dNX", 25, 99, [](int t) { return within(t, 25, 99) && ones(t) > 2; },
      [](const Equation& e, int t) {
          return e.op == Op::Plus && e.value() == t && within(e.b, 1, ones(t)) && !carries(e);
      },
@@ -103,6 +104,8 @@ TEST(SpaceRocket, EveryRowKeepsItsRangesAndRules)
             EXPECT_EQ(p.hitsNeeded, rule.hits(p.target));
         }
         // The draws reach the ends of the target's range.
+        EXPECT_EQ(*targets.begin(), rule.lowest);
+        EXPECT_EQ(*targets.rbegin(), rule.highest);
         EXPECT_GT(targets.size(), 10u);
     }
     // The narrowest cases: 17 within 20 has four right equations, 95 reaches 100-5.
@@ -187,8 +190,13 @@ TEST(SpaceRocket, TheFreezeHoldsThroughALaunchWithinIt)
         SCOPED_TRACE(v.name);
         GameRun g(v.name, {.width = pairInTheFreeze});
         ASSERT_TRUE(g.runUntil([&] { return handOnScreen(g); }, 20000));
-        g.run(1200);  // the paired launch comes and goes
-        std::vector<double> xs;
+        const double W = g.engine().width(), step = 0.015 * Engine::H;
+        const Clip hand = g.root().child("hand1");
+        int hinted = 0;
+        for (int k = 1; k <= groupSize; ++k) {
+            if (star(g, k).bounds(Clip()).contains(hand.position())) hinted = k;
+        }
+        ASSERT_GT(hinted, 0);
         auto positions = [&] {
             std::vector<double> out;
             for (int k = 1; k <= asteroidCount; ++k) out.push_back(star(g, k).x());
@@ -196,7 +204,26 @@ TEST(SpaceRocket, TheFreezeHoldsThroughALaunchWithinIt)
                 out.push_back(g.root().child("bg" + std::to_string(k)).x());
             return out;
         };
-        xs = positions();
+        const std::vector<double> frozen = positions();
+        g.run(1200);
+        std::vector<double> xs = positions();
+        // The right asteroid paired with the last wrong one has come in right of the screen;
+        // everything that was in flight has moved on by that one step; the panels stood still.
+        int came = 0;
+        for (size_t k = 0; k < size_t(asteroidCount); ++k) {
+            SCOPED_TRACE("star" + std::to_string(k + 1));
+            if (frozen[k] <= 0 && xs[k] > W) {
+                ++came;
+                EXPECT_LT(k, size_t(groupSize));
+                EXPECT_NEAR(xs[k], 1.5 * W - step, 1e-6);
+            } else if (xs[k] != frozen[k]) {
+                EXPECT_NEAR(frozen[k] - xs[k], step, 1e-6);
+            }
+        }
+        EXPECT_EQ(came, 1) << "no launch fell within the freeze";
+        EXPECT_NEAR(frozen[size_t(hinted - 1)] - xs[size_t(hinted - 1)], step, 1e-6);
+        for (size_t k = asteroidCount; k < xs.size(); ++k) EXPECT_EQ(xs[k], frozen[k]);
+        EXPECT_EQ(hand.position(), star(g, hinted).position());
         g.run(4000);
         EXPECT_EQ(positions(), xs) << "the scene moved during the freeze";
         // Only the asteroid under the hand takes taps, and it is a right one.
@@ -305,22 +332,27 @@ TEST(SpaceRocket, ALaunchThatFindsItsWholeGroupInFlightIsSkipped)
         return n;
     };
     ASSERT_TRUE(g.runUntil([&] { return wrongInSight() == groupSize; }, 60000));
-    // The next timer launch finds no wrong asteroid free; the right one after it still comes.
-    int rightsLaunched = 0;
+    // The next timer launch finds no wrong asteroid free and is skipped, sending no right one in
+    // its place; the right one 700 ms after it still comes, so rights come once a tick.
+    std::vector<uint64_t> rightsLaunched;
     std::vector<bool> wasOff(asteroidCount + 1, false);
+    for (int k = 1; k <= groupSize; ++k) wasOff[size_t(k)] = star(g, k).x() > g.engine().width();
     g.runUntil(
         [&] {
             wrongInSight();
             for (int k = 1; k <= groupSize; ++k) {
                 bool off = star(g, k).x() > g.engine().width();
-                if (off && !wasOff[size_t(k)]) ++rightsLaunched;
+                if (off && !wasOff[size_t(k)]) rightsLaunched.push_back(g.engine().frameCount());
                 wasOff[size_t(k)] = off;
             }
             return false;
         },
         8000);
     EXPECT_EQ(wrongInSight(), groupSize);
-    EXPECT_GE(rightsLaunched, 2);
+    ASSERT_GE(rightsLaunched.size(), 2u);
+    for (size_t k = 1; k < rightsLaunched.size(); ++k)
+        EXPECT_EQ(rightsLaunched[k] - rightsLaunched[k - 1], 84u)
+            << "3500 ms at 24 frames a second";
 }
 
 TEST(SpaceRocket, AGameWithoutSoundEnds)

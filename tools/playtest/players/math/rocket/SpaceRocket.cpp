@@ -15,28 +15,18 @@
 namespace rz::play {
 namespace {
 
-class SpaceRocketPlayer : public Player
+// A tap on an asteroid, watched until the game has answered it.
+struct Shot
 {
-  public:
-    void frame(Screen& s) override
-    {
-        if (s.busy()) return;
-        if (pending_) {
-            judge(s);
-            return;
-        }
-        aim(s);
-    }
+    Clip asteroid;
+    bool meantRight = false;
+    double lowestX = 0;
+    int frames = 0;
+};
 
+class SpaceRocketPlayer : public TurnPlayer<Shot>
+{
   private:
-    struct Shot
-    {
-        Clip asteroid;
-        bool meantRight = false;
-        double lowestX = 0;
-        int frames = 0;
-    };
-
     static std::optional<int> target(Screen& s)
     {
         Clip q = s.findDeep("q_text");
@@ -62,7 +52,7 @@ class SpaceRocketPlayer : public Player
         return out;
     }
 
-    void aim(Screen& s)
+    void act(Screen& s) override
     {
         std::optional<int> t = target(s);
         if (!t) return;
@@ -98,7 +88,7 @@ class SpaceRocketPlayer : public Player
 
     // A shot is answered on the screen: a right asteroid bursts and is gone, a wrong one jumps
     // back against its flight and shakes; and, where there is sound, by a chime or a buzz.
-    void judge(Screen& s)
+    void judge(Screen& s) override
     {
         Shot& p = *pending_;
         ++p.frames;
@@ -119,7 +109,7 @@ class SpaceRocketPlayer : public Player
             else
                 s.right();
             erred_ = false;
-            pending_.reset();
+            answered();
             return;
         }
         if (shaken || buzz) {
@@ -128,16 +118,24 @@ class SpaceRocketPlayer : public Player
             else
                 s.wrong();
             erred_ = true;
-            pending_.reset();
+            answered();
             return;
         }
         if (p.frames >= 16) {
-            if (p.meantRight) s.fail("a right asteroid took the tap and did nothing");
+            s.fail(p.meantRight ? "a right asteroid took the tap and did nothing"
+                                : "a wrong asteroid took the tap and did nothing");
             pending_.reset();
         }
     }
 
-    std::optional<Shot> pending_;
+    // A child watches the burst or the shake, and the friend's face, before the next tap.
+    void answered()
+    {
+        pending_.reset();
+        wait_ = lookAfterShot;
+    }
+
+    static constexpr int lookAfterShot = 24;
     bool erred_ = false;
 };
 
