@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -165,8 +167,16 @@ Clip ballWith(GameRun& g, bool right)
 class CrateSounds : public SoundFolders
 {
   public:
-    CrateSounds() : SoundFolders(appFiles(), {"Bg5.mp3", "Complete the equation_Tovian.mp3"}) {}
+    CrateSounds() : SoundFolders(appFiles(), storageFiles()) {}
     GameRun::Options options() const { return {.appDir = app(), .storageDir = storage()}; }
+    // Every sound file of the game, by name.
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> all = storageFiles();
+        for (const std::string& f : appFiles())
+            all.push_back(std::filesystem::path(f).filename().string());
+        return all;
+    }
 
   private:
     static std::vector<std::string> appFiles()
@@ -178,6 +188,10 @@ class CrateSounds : public SoundFolders
         for (const std::string& name : yoWords)
             files.push_back("CommonSounds/zz_Games/" + name + ".mp3");
         return files;
+    }
+    static std::vector<std::string> storageFiles()
+    {
+        return {"Bg5.mp3", "Complete the equation_Tovian.mp3"};
     }
 };
 
@@ -210,6 +224,10 @@ TEST(PushTheCrate, TheFirstProblemWaitsForTheInstruction)
             double x0 = hand.x();
             g.run(300);
             EXPECT_NE(hand.x(), x0);
+            // It moves from the right ball by its own width.
+            Clip right = ballWith(g, true);
+            EXPECT_GT(hand.x(), right.x());
+            EXPECT_LT(hand.x(), right.x() + hand.width());
             EXPECT_FALSE(push(g, true));
             g.run(600);
         }
@@ -252,8 +270,33 @@ TEST(PushTheCrate, AWrongBallBringsTheSameProblemBackAndThreeRightOnesEnd)
             ASSERT_TRUE(g.runUntil([&] { return g.ends() > 0; }, 30000));
             EXPECT_EQ(g.ends(), 1);
             EXPECT_TRUE(g.quiet());
+            // Only the sounds of the game's own table: no number or operator voice.
+            for (const SoundRecord& r : g.engine().soundLog()) {
+                std::string file = std::filesystem::path(r.file).filename().string();
+                EXPECT_TRUE(std::ranges::count(sounds.names(), file) == 1) << file;
+            }
         }
     }
+}
+
+// The instruction comes back 10 s after the last problem set-up or tap, and every 10 s after.
+TEST(PushTheCrate, TheInstructionComesBackTenSecondsAfterTheLastStartOrTap)
+{
+    CrateSounds sounds;
+    GameRun g("PushTheCrate_sub_20NX", sounds.options());
+    auto said = [&] { return g.timesAsked("Complete the equation_Tovian.mp3"); };
+    Millis start = g.engine().now();
+    ASSERT_TRUE(g.runUntil([&] { return said() == 2; }, 11000));
+    EXPECT_NEAR(double(g.engine().now() - start), 10000, 60);
+    ASSERT_TRUE(g.runUntil([&] { return said() == 3; }, 11000));
+    EXPECT_NEAR(double(g.engine().now() - start), 20000, 120);
+    // A wrong ball 5 s later; the same problem is set up again after its sequence.
+    g.run(5000);
+    ASSERT_TRUE(push(g, false));
+    ASSERT_TRUE(g.runUntil([&] { return waiting(g); }, 5000));
+    Millis again = g.engine().now();
+    ASSERT_TRUE(g.runUntil([&] { return said() == 4; }, 11000));
+    EXPECT_NEAR(double(g.engine().now() - again), 10000, 60);
 }
 
 // Leaving before the first tap, mid-push, or during the celebration leaves nothing running: no

@@ -42,6 +42,10 @@ Look lookOf(const PushTheCrateVariant&, const content::Activity& a)
 // from the left edge of a 4:3 screen.
 constexpr Rect playRoom{-380, -400, 1280, 800};
 constexpr double groundY = 396, ballR = 75, ballY = groundY - ballR;
+// The paper disc a ball carries its number on, and the number's size: as large as the equation's
+// numbers allow two digits, so that the answer reads as well in the blank as on the ground.
+constexpr double discR = 58, numberSize = 84;
+constexpr Rect numberBox{-discR, -discR * 0.85, 2 * discR, 1.7 * discR};
 constexpr double crateX = 200, crateW = 250, crateH = 240;
 constexpr Point ball1At{-200, ballY}, ball2At{600, ballY}, friendAt{800, groundY};
 constexpr Point equationAt{200, -285};
@@ -63,7 +67,7 @@ std::string ballArt(Color a, Color b)
     art += path(
         fmt::format("M0 {0}Q{1} 0 0 {2}Q{3} 0 0 {0}Z", -ballR, ballR * 1.25, ballR, ballR * 0.45),
         fill(b));
-    art += circle({0, 0}, 50, fill(pal::paper));
+    art += circle({0, 0}, discR, fill(pal::paper));
     art += circle({-36, -42}, 11, fill(pal::rgb(0xFFFFFF, 170)));
     art += circle({0, 0}, ballR - 2, stroke(darker(a, 0.3), 5));
     return art;
@@ -81,7 +85,7 @@ SymbolId ballPicture(MovieBuilder& mb, Color a, Color b)
 SymbolId numberOnBall(MovieBuilder& mb)
 {
     ClipBuilder c = mb.clip();
-    c.place(kit::label(mb, "", 64, pal::ink, movie::Align::Centre, {-48, -40, 96, 80}, pal::paper),
+    c.place(kit::label(mb, "", numberSize, pal::ink, movie::Align::Centre, numberBox, pal::paper),
             "txt");
     return c;
 }
@@ -91,7 +95,7 @@ SymbolId numberBall(MovieBuilder& mb, Color a, Color b)
 {
     ClipBuilder c = mb.clip();
     c.place(ballPicture(mb, a, b));
-    c.place(kit::label(mb, "", 64, pal::ink, movie::Align::Centre, {-48, -40, 96, 80}, pal::paper),
+    c.place(kit::label(mb, "", numberSize, pal::ink, movie::Align::Centre, numberBox, pal::paper),
             "txt");
     return c;
 }

@@ -1,6 +1,7 @@
 // Plays the crate games as a child would: reads the equation on the board, works out the number
 // its blank hides, and taps the ball that carries it; with mistakes, the other ball first. What
-// the game made of a tap shows on its timeline: the right number's jump or the wrong one's.
+// the game made of a push shows on its timeline and is heard: the right number jumps into the
+// blank with a chime, a wrong one bounces off it with an "uh-oh" and the same problem comes back.
 
 #include <optional>
 #include <string>
@@ -12,31 +13,41 @@
 namespace rz::play {
 namespace {
 
-class PushTheCratePlayer : public Player
+struct Push
 {
-  public:
-    void frame(Screen& s) override
+    int number = 0;  // on the ball tapped
+    bool meantRight = false;
+    int frames = 0;
+};
+
+// What a board and its balls ask, as the child reads them.
+struct Asked
+{
+    int a = 0, c = 0, missing = 0;
+    std::string key;  // the numbers on the board and on the balls
+};
+
+class PushTheCratePlayer : public TurnPlayer<Push>
+{
+  private:
+    void look(Screen& s) override
     {
-        Clip game = s.findDeep("game");
-        if (!game || !s.playersTurn()) return;
-        if (pending_) {
-            judge(s, game);
-            return;
+        for (const std::string& name : s.newlyHeard()) {
+            if (name.find("SfxWindChime4") != std::string::npos) chimed_ = true;
+            if (name.find("UhohLady1") != std::string::npos) uhOh_ = true;
         }
-        if (game.currentFrame() == 1) answer(s, game);
     }
 
-  private:
-    struct Tap
+    bool ready(Screen& s) override
     {
-        bool meantRight = false;
-        int frames = 0;
-    };
+        game_ = s.findDeep("game");
+        return game_ && s.playersTurn();
+    }
 
     // The missing number of "a + ? = c" or "a - ? = c" as the board shows it.
-    static std::optional<int> missing(Screen& s, const Clip& equation)
+    static std::optional<Asked> asked(Screen& s, const Clip& equation)
     {
-        if (!s.seen(equation)) return std::nullopt;
+        if (!equation || !s.seen(equation)) return std::nullopt;
         std::optional<int> a = numberIn(textOf(equation.find("random1")));
         std::optional<int> c = numberIn(textOf(equation.find("Answer")));
         std::optional<char> sign;
@@ -46,67 +57,89 @@ class PushTheCratePlayer : public Player
             if (t == "+" || t == "-") sign = t[0];
         }
         if (!a || !c || !sign) return std::nullopt;
-        return *sign == '+' ? *c - *a : *a - *c;
+        int x = *sign == '+' ? *c - *a : *a - *c;
+        return Asked{*a, *c, x, std::to_string(*a) + *sign + "?=" + std::to_string(*c)};
     }
 
-    void answer(Screen& s, const Clip& game)
+    void act(Screen& s) override
     {
-        std::optional<int> x = missing(s, game.find("equation"));
-        if (!x) return;
-        std::vector<Clip> labels;
-        std::string key = textOf(game.find("equation"));
+        if (game_.currentFrame() != 1) return;
+        std::optional<Asked> q = asked(s, game_.find("equation"));
+        if (!q) return;
+        std::vector<Clip> balls, labels;
         for (int side : {1, 2}) {
-            Clip ball = game.find("ball" + std::to_string(side));
-            Clip label = game.find("option" + std::to_string(side));
+            Clip ball = game_.find("ball" + std::to_string(side));
+            Clip label = game_.find("option" + std::to_string(side));
             if (!ball || !label || !s.seen(ball) || !s.seen(label)) return;
+            balls.push_back(ball);
             labels.push_back(label);
-            key += "|" + textOf(label);
+            q->key += "|" + textOf(label.find("txt"));
         }
-        key += "|" + textOf(game.find("equation").find("random1")) +
-               textOf(game.find("equation").find("Answer"));
-        if (key != problem_) {
-            problem_ = key;
+        if (q->key != problem_) {
+            // After a wrong ball the same numbers come back on the same balls; after a right one
+            // the next problem has another result.
+            if (afterWrong_) s.fail("a wrong ball brought another problem: " + q->key);
+            problem_ = q->key;
             erred_ = false;
         }
-        Pick pick = pickCarrying(labels, "txt", *x);
+        if (solved_ && q->c == solvedResult_) s.fail("two problems in a row make the same result");
+        afterWrong_ = solved_ = false;
+        Pick pick = pickCarrying(labels, "txt", q->missing);
         if (pick.carrying != 1) {
-            s.fail("not exactly one ball carries the missing number");
+            s.fail("not exactly one ball carries the missing number of " + q->key);
             return;
         }
         Clip label = pieceToTry(s, pick, erred_);
-        int side = label == labels[0] ? 1 : 2;
-        bool ok = s.tap(game.find("ball" + std::to_string(side)));
-        if (ok) pending_ = Tap{label == pick.right};
+        Clip ball = label == labels[0] ? balls[0] : balls[1];
+        if (s.tap(ball)) {
+            pending_ = Push{numberIn(textOf(label.find("txt"))).value_or(-1), label == pick.right};
+            result_ = q->c;
+            chimed_ = uhOh_ = false;
+        }
     }
 
-    // A tap before the game takes taps leaves the balls waiting; it is made again.
-    void judge(Screen& s, const Clip& game)
+    // A push runs from the ball's label to the right answer's or the wrong one's. A tap before
+    // the balls take taps leaves them waiting on the first frame; it is made again.
+    void judge(Screen& s) override
     {
-        Tap& t = *pending_;
-        ++t.frames;
-        std::optional<std::string> at = game.currentLabel();
-        if (game.currentFrame() == 1 || !at) {
-            if (t.frames > 12) pending_.reset();
+        Push& p = *pending_;
+        ++p.frames;
+        std::optional<std::string> at = game_.currentLabel();
+        if (game_.currentFrame() == 1 || !at) {
+            if (p.frames > 12) pending_.reset();
             return;
         }
-        if (*at == "right") {
-            if (!t.meantRight) s.fail("a wrong ball was taken as right");
-            s.right();
-            pending_.reset();
-        } else if (*at == "wrongstart") {
-            if (t.meantRight) s.fail("the right ball was refused");
-            s.wrong();
-            erred_ = true;
-            pending_.reset();
-        } else if (t.frames > 96) {
-            s.fail("a pushed ball never reached an answer");
-            pending_.reset();
+        bool right = *at == "right", wrong = *at == "wrongstart" || *at == "wrongend";
+        if (!right && !wrong) {
+            if (p.frames > 96) {
+                s.fail("a pushed ball never reached an answer");
+                pending_.reset();
+            }
+            return;
         }
+        Clip shown = game_.find(right ? "option" : "wrgoption");
+        if (right != p.meantRight) {
+            s.fail(right ? "a wrong ball was taken as right" : "the right ball was refused");
+        } else if (numberIn(textOf(shown.find("txt"))) != p.number) {
+            s.fail("the number out of the crate is not the one on the ball pushed");
+        } else if (right ? !chimed_ : !uhOh_) {
+            s.fail(right ? "a right ball brought no chime" : "a wrong ball brought no uh-oh");
+        }
+        if (right) {
+            s.right();
+            solved_ = true;
+            solvedResult_ = result_;
+        } else {
+            s.wrong();
+            erred_ = afterWrong_ = true;
+        }
+        pending_.reset();
     }
 
-    std::optional<Tap> pending_;
+    Clip game_;
     std::string problem_;
-    bool erred_ = false;
+    int result_ = 0, solvedResult_ = 0;
+    bool erred_ = false, afterWrong_ = false, solved_ = false, chimed_ = false, uhOh_ = false;
 };
 
 const bool registered = registerPlayers<PushTheCratePlayer>(games::math::pushTheCrateVariants());
