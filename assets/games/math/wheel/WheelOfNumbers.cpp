@@ -238,7 +238,10 @@ void wheelMovie(MovieBuilder& mb, const WheelOfNumbersVariant& row, const Look& 
     ClipBuilder root = mb.clip("root");
     root.place(scene(mb, row, look), "bg");
     root.place(smallCelebration(mb), "victoryAnimation").refuseInput();
-    root.place(celebrationWith(mb, "trophy"), "confity").refuseInput();
+    // The trophy stands low between the two stands, where the buttons were, so that the wheels,
+    // the answer and the friend stay in sight.
+    root.place(celebrationWith(mb, "trophy", {.at = {-125, 240}, .size = 240}), "confity")
+        .refuseInput();
     mb.setRoot(root);
 }
 
