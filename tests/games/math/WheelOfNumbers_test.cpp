@@ -306,6 +306,54 @@ TEST(WheelOfNumbers, WrongTapsShakeAndTryAgainWaitsForItsEnd)
     EXPECT_EQ(tryAgains(), 2);
 }
 
+// The instruction is first heard at the first stop; left alone it comes back 7 s after that stop
+// and then 7 s after each repeat has ended; a tap silences it and starts the 7 s again.
+TEST(WheelOfNumbers, TheInstructionComesBackSevenSecondsAfterTheLastStopTapOrRepeat)
+{
+    const std::string instruction = "tap on the correct answer_Tovian.mp3";
+    SoundFolders folders({}, {instruction});
+    GameRun g("WheelOfNumbers_sub_20NX",
+              {.appDir = folders.app(), .storageDir = folders.storage()});
+    std::vector<Millis> heardAt;
+    auto listen = [&] {
+        if (g.timesAsked(instruction) > heardAt.size()) heardAt.push_back(g.engine().now());
+    };
+    auto playing = [&] {
+        auto now = g.engine().playingSounds();
+        return std::any_of(now.begin(), now.end(), [&](const std::string& f) {
+            return f.find(instruction) != std::string::npos;
+        });
+    };
+    // The buttons come with the stop.
+    ASSERT_TRUE(g.runUntil([&] {
+        listen();
+        return buttons(g).size() == 4;
+    }));
+    Millis stop = g.engine().now();
+    ASSERT_EQ(heardAt.size(), 1u);
+    EXPECT_NEAR(heardAt[0], stop, 50);
+    g.runUntil(
+        [&] {
+            listen();
+            return heardAt.size() == 3 && playing();
+        },
+        16000);
+    ASSERT_EQ(heardAt.size(), 3u);
+    EXPECT_NEAR(heardAt[1] - stop, 7000, 50);
+    EXPECT_NEAR(heardAt[2] - heardAt[1], 7000 + 900, 50);
+
+    g.tap(wrongButton(g));
+    Millis tapped = g.engine().now();
+    EXPECT_FALSE(playing());
+    ASSERT_TRUE(g.runUntil(
+        [&] {
+            listen();
+            return heardAt.size() == 4;
+        },
+        9000));
+    EXPECT_NEAR(heardAt[3] - tapped, 7000, 50);
+}
+
 // Leaving at once (the music still loading), mid-spin, mid-shake, with the answer showing and
 // between rounds: nothing runs or sounds on, and no buttons come.
 TEST(WheelOfNumbers, LeavingAtAnyMomentLeavesNothingRunning)

@@ -184,8 +184,8 @@ SymbolId answerPlace(MovieBuilder& mb)
     return c;
 }
 
-// The answer's panel: nothing on frame 1; the panel pops up over the box with a star and stands
-// on frame 24.
+// The answer's panel: nothing on frame 1; the panel pops up over the box, a star lands on it, and
+// it stands on frame 24.
 SymbolId answerOut(MovieBuilder& mb)
 {
     const Rect face = answerFace;
@@ -196,12 +196,13 @@ SymbolId answerOut(MovieBuilder& mb)
               "txt");
     const int last = 24;
     ClipBuilder c = mb.clip({}, last);
-    // The star bursts behind the panel's corner, clear of the number.
-    c.place(kit::star(mb, 120), {}, At(30, -78), 8, last);
     c.place(ans, "ans", At(0, 0).scale(0.3).fade(0))
         .key(2, At(0, 0).scale(0.3))
         .key(8, At(0, 0).scale(1.15), Ease::QuadOut)
         .key(12, At(0, 0), Ease::QuadIn);
+    // The star lands on the panel's lower corner, over the grass and clear of the number; above
+    // the panel it would melt into the sun of the sunny backdrops.
+    c.place(kit::star(mb, 76), {}, At(-72, 52), 8, last);
     c.stopAt(last).refuseInput();
     return c;
 }
@@ -237,7 +238,10 @@ void wheelMovie(MovieBuilder& mb, const WheelOfNumbersVariant& row, const Look& 
     ClipBuilder root = mb.clip("root");
     root.place(scene(mb, row, look), "bg");
     root.place(smallCelebration(mb), "victoryAnimation").refuseInput();
-    root.place(celebrationWith(mb, "trophy"), "confity").refuseInput();
+    // The trophy stands low between the two stands, where the buttons were, so that the wheels,
+    // the answer and the friend stay in sight.
+    root.place(celebrationWith(mb, "trophy", {.at = {-125, 240}, .size = 240}), "confity")
+        .refuseInput();
     mb.setRoot(root);
 }
 
