@@ -37,7 +37,7 @@ Look lookOf(const MonsterVsBricksVariant&, const content::Activity& a)
 
 // --- The scene, in the backdrop's units about its middle ---
 
-constexpr double boardY = -282, bricksY = -70, feetY = 330, monsterScale = 0.78;
+constexpr double boardY = -282, bricksY = -50, feetY = 340, monsterScale = 1.05;
 constexpr double brickStep = 200, brickW = 164, brickH = 124;
 constexpr double fieldSize = 78, brickNumberSize = 62;
 // The equation's fields: the numbers in wide slots, the signs in narrow ones.
@@ -166,17 +166,17 @@ SymbolId monster(MovieBuilder& mb, const Look& look)
 // The burst at a bumped brick: measured on frame 1, shown only while it plays.
 SymbolId burst(MovieBuilder& mb)
 {
-    SymbolId s = kit::star(mb, 190);
+    SymbolId s = kit::star(mb, 150);
     return s;
 }
 
 // The final celebration, drawn `height` H high as the row sizes it, so that it looks the same
-// whatever that height.
+// whatever that height: confetti and stars with no prize, which would stand over the monster
+// wherever its last jump left it.
 SymbolId finale(MovieBuilder& mb, double height)
 {
     const double f = height / 1.01;
-    return kit::finalCelebration(mb, {kit::backdropSize.w * f, kit::backdropSize.h * f}, "trophy",
-                                 {0, -20}, 260);
+    return kit::finalCelebration(mb, {kit::backdropSize.w * f, kit::backdropSize.h * f});
 }
 
 void bricksMovie(MovieBuilder& mb, const MonsterVsBricksVariant& row, const Look& look)
