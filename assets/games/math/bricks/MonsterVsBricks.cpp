@@ -38,7 +38,7 @@ Look lookOf(const MonsterVsBricksVariant&, const content::Activity& a)
 // --- The scene, in the backdrop's units about its middle ---
 
 constexpr double boardY = -282, bricksY = -50, feetY = 340, monsterScale = 1.05;
-constexpr double brickStep = 200, brickW = 164, brickH = 124;
+constexpr double brickStep = 178, brickW = 150, brickH = 124;
 constexpr double fieldSize = 78, brickNumberSize = 62;
 // The equation's fields: the numbers in wide slots, the signs in narrow ones.
 constexpr double fieldX[5] = {-250, -125, 0, 125, 250};
@@ -90,7 +90,7 @@ std::string brickArt(Color face, Color lip, bool plate)
     for (double x : {r.x + 14, r.x + r.w - 14})
         for (double y : {r.y + 14, r.y + r.h - 14}) art += circle({x, y}, 6, fill(lip));
     art += rect({r.x + 12, r.y + 6, r.w - 24, 10}, 5, fill(pal::rgb(0xFFFFFF, 110)));
-    if (plate) art += rect({-58, -42, 116, 84}, 22, fill(pal::paper));
+    if (plate) art += rect({-52, -42, 104, 84}, 22, fill(pal::paper));
     return art;
 }
 
@@ -114,7 +114,7 @@ SymbolId brick(MovieBuilder& mb)
                         circle({44, 24}, 5, fill(pal::woodLip));
     ClipBuilder b = mb.clip({}, 2);
     b.place(inbox, "inbox", {}, 1, 1);
-    b.place(centredText(mb, brickNumberSize, 110, pal::paper), "txt", {}, 1, 1);
+    b.place(centredText(mb, brickNumberSize, 100, pal::paper), "txt", {}, 1, 1);
     // On both frames, so that a sparkle the game has hidden stays hidden.
     b.place(twinkle, "boxstar", At(-brickW / 2 + 18, -brickH / 2 + 18), 1, 2);
     b.place(picture(mb, bounds, spent), {}, {}, 2, 2);
