@@ -278,6 +278,11 @@ TEST(MonsterVsBricks, LeavingAtOnceOrMidJumpSilencesTheGame)
     }
 }
 
+TEST(MonsterVsBricks, LeavingBeforeTheMovieHasLoadedIsQuiet)
+{
+    checkLeavingBeforeSetHome(monsterVsBricksVariants());
+}
+
 TEST(MonsterVsBricks, EachRowPlacesTheHomeButton)
 {
     const HomePlace places[] = {HomePlace::Corner, HomePlace::ByScreenShape, HomePlace::Corner,
