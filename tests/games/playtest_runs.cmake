@@ -45,6 +45,7 @@ string(REPLACE "\n" ";" lines "${listed}")
 set(classes)
 set(clockRuns)
 set(mathIds)
+set(mathClasses)
 foreach(line IN LISTS lines)
   if(line STREQUAL "")
     continue()
@@ -55,6 +56,7 @@ foreach(line IN LISTS lines)
   list(GET fields 2 class)
   if(folder MATCHES "^math(/|$)")
     list(APPEND mathIds ${id})
+    list(APPEND mathClasses ${class})
   elseif(folder MATCHES "^Gen/clock(/|$)")
     list(APPEND clockRuns "${id}:${class}")
   elseif(NOT class STREQUAL "song")
@@ -105,6 +107,17 @@ foreach(id IN LISTS mathIds)
     endforeach()
   endforeach()
 endforeach()
+
+# Outside the sanitizer build, each arithmetic class is also left with a finger held down and, where
+# its play has a ride or a throw, in the middle of one: the leaves of scripts/playtest-class.
+if(NOT SAMPLE)
+  list(REMOVE_DUPLICATES mathClasses)
+  foreach(class IN LISTS mathClasses)
+    run(playtest.${class}.leaves TIMEOUT 600
+        COMMAND env ROZUV_PLAYTEST_RUNS=leave ROZUV_JOBS=1
+                ${SOURCE_DIR}/scripts/playtest-class ${class} ${playtest})
+  endforeach()
+endif()
 
 # The benchmark runs and prints its figures; on real games, drawing only what changed gives the
 # picture of drawing everything. Its arithmetic game is the one a child meets first: the first
