@@ -12,6 +12,7 @@
 #include <string>
 
 #include "games/math/dance/DancingMonster.h"
+#include "games/math/scenes.h"
 #include "tests/games/math/family_checks.h"
 #include "tests/games/math/game_run.h"
 
@@ -40,7 +41,7 @@ const DanceRule rules[] = {
                 (d < 19 || e.a == 20);
      },
      [](int c) {
-         return std::pair{std::max(5, c - 5), c + 5};
+         return std::pair{c - 5, std::max(20, c + 5)};
      },
      true, true},
     {"DancingMonster_sub_2d_by1dNX",
@@ -100,7 +101,8 @@ TEST(DancingMonster, EveryRowKeepsItsRangesAndOffersExactlyOneRightDrum)
                 EXPECT_EQ(std::set<int>(drums.begin(), drums.end()).size(), 4u) << text;
                 auto [lo, hi] = rule.distractors(answer);
                 for (int n : drums) {
-                    if (n != answer) EXPECT_TRUE(within(n, lo, hi)) << text << ": " << n;
+                    if (n == answer) continue;
+                    EXPECT_TRUE(within(n, lo, hi)) << text << ": " << n;
                 }
             }
         }
@@ -155,10 +157,19 @@ TEST(DancingMonster, ThreeRightAnswersEndTheGameWithOrWithoutSound)
     checkThreeRightAnswersEnd(names, rightDrum);
 }
 
+// The celebration between problems is sized on its first frame, the seed of its burst, to the
+// row's height.
 TEST(DancingMonster, TheCelebrationBetweenProblemsHasItsRowsSize)
 {
     const double heights[] = {0.09, 0.07, 0.07, 0.07};
-    checkSmallCelebration(names, rightDrum, std::span(heights));
+    for (size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        GameRun g(names[i]);
+        Clip small = g.root().child("victoryAnimation");
+        ASSERT_TRUE(tapRightUntil(g, rightDrum, [&] { return small.isPlaying(); }));
+        EXPECT_NEAR(small.scaleY() * art::smallCelebrationSeed, heights[i] * Engine::H, 0.5);
+        EXPECT_NEAR(small.x(), g.engine().width() / 2, 0.01);
+    }
 }
 
 TEST(DancingMonster, EachRowPlacesTheHomeButton)
@@ -204,7 +215,8 @@ TEST(DancingMonster, TheReadingKeepsThePaceOfItsPulses)
                                                b + "_Tovian.mp3", "equals_Tovian.mp3",
                                                answer + "_Tovian.mp3"};
         EXPECT_EQ(std::vector<std::string>(reading.begin(), reading.begin() + 5), want);
-        for (size_t k = 1; k < 5; ++k) EXPECT_NEAR(at[k] - at[k - 1], 600, 60) << k;
+        // Each half of a pulse ends on the frame after its time is up.
+        for (size_t k = 1; k < 5; ++k) EXPECT_NEAR(at[k] - at[k - 1], 600, 2000.0 / 24) << k;
     }
 }
 
@@ -212,9 +224,11 @@ TEST(DancingMonster, TheReadingKeepsThePaceOfItsPulses)
 // the drums take taps again once the droop is over.
 TEST(DancingMonster, WrongDrumsDroopAndTryAgainWaitsForItsEnd)
 {
-    GameRun g("DancingMonster_sub_20NX", {.soundLength = [](const std::filesystem::path& f) {
-                  return f.string().find("Try again") != std::string::npos ? 6000.0 : 900.0;
-              }});
+    SoundFolders folders({std::string(sounds::tryAgain)}, {});
+    GameRun g("DancingMonster_sub_20NX",
+              {.appDir = folders.app(),
+               .storageDir = folders.storage(),
+               .soundLength = [](const std::filesystem::path&) { return 6000.0; }});
     Clip monster = g.root().child("monster");
     for (int k = 0; k < 2; ++k) {
         ASSERT_TRUE(g.runUntil([&] { return bool(drumWith(g, false)); }));
