@@ -485,6 +485,14 @@ track kit: drums volume=115
   snare:   |..o.o.o.o.o.X...|
   crash:   |............x...|
 )")}},
+        // One bold beat on a big drum, with a cymbal.
+        {"Drum7", {notes(R"(tempo: 140
+meter: 4/4
+track kit: drums volume=115
+  tom-mid: |x.x.............|
+  tom-low: |....X...........|
+  crash:   |....x...........|
+)")}},
         {"Voilin5", {notes(R"(tempo: 110
 meter: 4/4
 track bow: violin volume=110 reverb=70

@@ -51,7 +51,7 @@ inline content::SoundNeed bubbleBounceMusic()
     return music("Bg5.mp3", "Bubble Bounce Marimba");
 }
 
-// The music of the bunny-run and rocket games.
+// The music of the bunny-run, rocket and dancing-monster games.
 inline content::SoundNeed bunnyAndRocketMusic()
 {
     return music("Bg22.mp3", "Sunny Meadow Skip");
