@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <set>
 #include <string>
@@ -231,12 +230,12 @@ TEST(ShootTheSpaceships, TheFirstRoundWaitsForTheNumber)
 {
     for (bool numberPlays : {true, false}) {
         SCOPED_TRACE(numberPlays ? "number spoken" : "number missing");
+        std::vector<std::string> numbers;
+        for (int n = 1; numberPlays && n <= 20; ++n)
+            numbers.push_back(std::string(sounds::sharedVoices) + numberVoiceName(n));
+        SoundFolders sounds(numbers, {"Tap on the spaceship which equals to ......_Tovian.mp3"});
         GameRun g("ShootTheSpaceships_add_20NX",
-                  {.soundLength = [numberPlays](const std::filesystem::path& f) {
-                      bool number = f.filename().string().find("_Tovian") != std::string::npos &&
-                                    std::isdigit(f.filename().string()[0]);
-                      return number && !numberPlays ? -1.0 : 900.0;
-                  }});
+                  {.appDir = sounds.app(), .storageDir = sounds.storage()});
         Clip ball = g.root().at("mainAct.blackBall1"), hand = g.root().at("mainAct.tapHand");
         g.run(500);  // the ships fade in; the instruction still speaks
         Clip right, wrong;
