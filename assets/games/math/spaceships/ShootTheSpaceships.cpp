@@ -169,14 +169,15 @@ SymbolId ball(MovieBuilder& mb)
         circle({0, 0}, 25, fill(pal::ink)) + circle({-8, -9}, 8, fill(Color::rgb(0xFFFFFF, 120))));
 }
 
-// The question board along the top, about its middle; the question in "textMc".
+// The question board along the top, about its middle, clear of the home button in the corner;
+// the question in "textMc".
 SymbolId heading(MovieBuilder& mb)
 {
-    const Rect face{-470, -38, 940, 76};
+    const Rect face{-425, -38, 850, 76};
     ClipBuilder c = mb.clip();
     c.place(picture(mb, lippedBounds(face), lipped(face, 30, pal::paper, pal::paperLip)));
     c.place(
-        kit::label(mb, "", 36, pal::ink, movie::Align::Centre, {-455, -30, 910, 60}, pal::paper),
+        kit::label(mb, "", 36, pal::ink, movie::Align::Centre, {-410, -30, 820, 60}, pal::paper),
         "textMc");
     return c;
 }
