@@ -82,13 +82,19 @@ inline content::SoundNeed sortThemCorrectly()
     return voice("sort them correctly_Tovian.mp3", "Sort them correctly");
 }
 
+// The cannon's shot of the games that fire one, in the shared sound folder.
+inline content::SoundNeed cannonShot()
+{
+    return effect("cannonshot.mp3", "cannonshot");
+}
+
 // The music, the effects and the instruction of the two cannon games.
 inline std::vector<content::SoundNeed> cannonGameSounds()
 {
     return {music("Bg25.mp3", "Toy Parade Trumpets"),
             effect("wrongcannon.mp3", "wrongcannon"),
             effect("cannonpop.mp3", "cannonpop"),
-            effect("cannonshot.mp3", "cannonshot"),
+            cannonShot(),
             effect("stareffect.mp3", "stareffect"),
             voice(completeTheEquation, "Complete the equation!")};
 }
