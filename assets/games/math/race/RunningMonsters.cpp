@@ -234,11 +234,23 @@ SymbolId finale(MovieBuilder& mb, const Look& look)
     return c;
 }
 
+// The star between rounds: the small burst at half its usual reach, so that it plays over the
+// runners and leaves the equation above them and the signs below in sight.
+SymbolId roundStar(MovieBuilder& mb)
+{
+    const double seed = 2 * smallCelebrationSeed;
+    ClipBuilder c = mb.clip({}, 41);
+    c.place(picture(mb, {-seed / 2, -seed / 2, seed, seed}, ""), {}, {}, 1, 1);
+    c.place(smallCelebration(mb), {}, {}, 2, 41);
+    c.stopAt(41).refuseInput();
+    return c;
+}
+
 void raceMovie(MovieBuilder& mb, const RunningMonstersVariant&, const Look& look)
 {
     ClipBuilder root = mb.clip("root");
     root.place(scene(mb, look), "bg");
-    root.place(smallCelebration(mb), "starAnim").refuseInput();
+    root.place(roundStar(mb), "starAnim");
     root.place(finale(mb, look), "confity").refuseInput();
     mb.setRoot(root);
 }
