@@ -234,6 +234,38 @@ TEST(RunningMonsters, AWrongSignShakesWithoutTakingTapsAndTryAgainIsNotSaidOverI
     EXPECT_EQ(g.timesAsked(numberVoiceName(heldUpSum(g))), 1u);
 }
 
+// A right sign taken while the monsters still run in starts the win at once; it silences a
+// "Try again" under way, says the sum, and a praise follows once the sum has been said.
+TEST(RunningMonsters, ARightSignWhileRunningInStopsTryAgainAndThePraiseFollowsTheSum)
+{
+    MakeANumberSounds sounds;
+    GameRun g("RunningMonsters_add_20NX", {.appDir = sounds.app(), .storageDir = sounds.storage()});
+    Clip bg = g.root().child("bg");
+    ASSERT_EQ(bg.currentLabel(), "start");
+    auto playing = [&](std::string_view name) {
+        auto now = g.engine().playingSounds();
+        return std::any_of(now.begin(), now.end(),
+                           [&](const std::string& f) { return f.find(name) != std::string::npos; });
+    };
+    auto praises = [&] {
+        size_t n = 0;
+        for (const std::string& p : arithmeticPraise) n += g.timesAsked(p + ".mp3");
+        return n;
+    };
+    g.tap(signWith(g, false));
+    ASSERT_TRUE(playing("Try again"));
+    const std::string sum = numberVoiceName(heldUpSum(g));
+    g.tap(signWith(g, true));
+    EXPECT_FALSE(playing("Try again"));
+    EXPECT_EQ(g.timesAsked(sum), 1u);
+    g.run(100);
+    EXPECT_EQ(bg.currentLabel(), "win");
+    EXPECT_EQ(praises(), 0u);
+    g.run(900);
+    EXPECT_EQ(praises(), 1u);
+    EXPECT_EQ(g.timesAsked(sum), 1u);
+}
+
 // The instruction comes back 7 s after the start, and 7 s after the last tap when the child
 // taps in between.
 TEST(RunningMonsters, TheInstructionComesBackSevenSecondsAfterTheLastTap)

@@ -218,9 +218,12 @@ SymbolId scene(MovieBuilder& mb, const Look& look)
 // the backdrop, then confetti and the medal, with both runners back to cheer.
 SymbolId finale(MovieBuilder& mb, const Look& look)
 {
+    // They stand on the track, clear of the signs in front: the celebration is 0.7 of the
+    // screen's height, the scene 1.03 of it, so the track's line lies 56 below its middle.
     ClipBuilder company = mb.clip();
-    company.place(kit::monsterAct(mb, look.shape1, look.colour1, "cheer"), {}, At(-330, 360));
-    company.place(kit::monsterAct(mb, look.shape2, look.colour2, "cheer"), {}, At(330, 360));
+    constexpr double onTrack = 56;
+    company.place(kit::monsterAct(mb, look.shape1, look.colour1, "cheer"), {}, At(-330, onTrack));
+    company.place(kit::monsterAct(mb, look.shape2, look.colour2, "cheer"), {}, At(330, onTrack));
     SymbolId party = celebrationWith(mb, "1st-place-medal", {}, company.id());
     const int frames = mb.clipOf(party).frameCount() + 1;
     const double h = kit::backdropSize.h;
@@ -231,11 +234,23 @@ SymbolId finale(MovieBuilder& mb, const Look& look)
     return c;
 }
 
+// The star between rounds: the small burst at half its usual reach, so that it plays over the
+// runners and leaves the equation above them and the signs below in sight.
+SymbolId roundStar(MovieBuilder& mb)
+{
+    const double seed = 2 * smallCelebrationSeed;
+    ClipBuilder c = mb.clip({}, 41);
+    c.place(picture(mb, {-seed / 2, -seed / 2, seed, seed}, ""), {}, {}, 1, 1);
+    c.place(smallCelebration(mb), {}, {}, 2, 41);
+    c.stopAt(41).refuseInput();
+    return c;
+}
+
 void raceMovie(MovieBuilder& mb, const RunningMonstersVariant&, const Look& look)
 {
     ClipBuilder root = mb.clip("root");
     root.place(scene(mb, look), "bg");
-    root.place(smallCelebration(mb), "starAnim").refuseInput();
+    root.place(roundStar(mb), "starAnim");
     root.place(finale(mb, look), "confity").refuseInput();
     mb.setRoot(root);
 }

@@ -1,7 +1,9 @@
 // Plays the running-monsters games as a child would: reads the numbers the two monsters hold up,
 // adds them and taps the sign that shows the sum; with mistakes, another sign first. A right sign
-// sends the race on to its win; a wrong one shakes and the problem stays.
+// sends the race on to its win, the sum is said and goes up on the board; a wrong one shakes,
+// "Try again" is heard, and the problem stays.
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -17,10 +19,15 @@ namespace {
 struct Tapped
 {
     Clip sign;
+    int sum = 0;
     bool meantRight = false;
-    double restX = 0;
+    double restX = 0, farthest = 0;  // the sign's place when tapped, its farthest shift since
+    bool tryAgain = false, sumSaid = false;
     int frames = 0;
 };
+
+// Frames an answer may take: the win runs on to the board, a shake and its way back last 0.6 s.
+constexpr int answerWithin = 90;
 
 class RunningMonstersPlayer : public TurnPlayer<Tapped>
 {
@@ -30,6 +37,26 @@ class RunningMonstersPlayer : public TurnPlayer<Tapped>
     {
         auto label = scene.currentLabel();
         return label == "start" || label == "stop";
+    }
+
+    void look(Screen& s) override
+    {
+        if (!pending_) return;
+        Tapped& t = *pending_;
+        ++t.frames;
+        t.farthest = std::max(t.farthest, std::abs(t.sign.x() - t.restX));
+        for (const std::string& h : s.newlyHeard()) {
+            if (h.find("Try again") != std::string::npos) t.tryAgain = true;
+            if (h == std::to_string(t.sum) + "_Tovian.mp3") t.sumSaid = true;
+        }
+    }
+
+    // The number on the finish board, once it is up.
+    std::optional<int> board(Screen& s) const
+    {
+        Clip ans = scene_.find("ans");
+        if (!ans || !s.seen(ans) || scene_.currentLabel() != "txt") return std::nullopt;
+        return numberIn(textOf(ans.find("txt")));
     }
 
     bool ready(Screen& s) override
@@ -73,22 +100,31 @@ class RunningMonstersPlayer : public TurnPlayer<Tapped>
             return;
         }
         Clip sign = pieceToTry(s, pick, erred_);
-        if (s.tap(sign)) pending_ = Tapped{sign, sign == pick.right, sign.x()};
+        bool meantRight = sign == pick.right;
+        // "Try again" is not said over itself: a wrong tap waits for the one still heard.
+        if (!meantRight && s.hearing("Try again")) return;
+        s.newlyHeard();
+        if (s.tap(sign)) pending_ = Tapped{sign, *a + *b, meantRight, sign.x()};
     }
 
-    // A right sign starts the win on the next frame; a wrong one shakes and the problem stays
-    // open.
+    // A right sign starts the win on the next frame, its sum is said and goes up on the board; a
+    // wrong one shakes, brings "Try again" and comes back to its place, the problem still open.
     void judge(Screen& s) override
     {
         Tapped& t = *pending_;
-        ++t.frames;
         if (t.meantRight) {
-            if (!open(scene_)) {
+            std::optional<int> shown = board(s);
+            if (open(scene_) && t.frames > 12) {
+                s.fail("a right sign left the race waiting");
+                pending_.reset();
+            } else if (shown == t.sum && t.sumSaid) {
                 s.right();
                 pending_.reset();
                 erred_ = false;
-            } else if (t.frames > 12) {
-                s.fail("a right sign left the race waiting");
+            } else if (t.frames > answerWithin) {
+                s.fail("a right sign on " + std::to_string(t.sum) + " brought " +
+                       (shown ? "the board up with " + std::to_string(*shown) : "no board up") +
+                       (t.sumSaid ? "" : " and said no number"));
                 pending_.reset();
             }
             return;
@@ -98,15 +134,17 @@ class RunningMonstersPlayer : public TurnPlayer<Tapped>
             pending_.reset();
             return;
         }
-        bool shook = std::abs(t.sign.x() - t.restX) > 5;
-        if (shook) {
+        bool shook = t.farthest > 5, back = std::abs(t.sign.x() - t.restX) < 1;
+        if (t.tryAgain && shook && back) {
             s.wrong();
             erred_ = true;
             pending_.reset();
-            // The sign takes taps again once it has shaken.
-            wait_ = 18;
-        } else if (t.frames > 12) {
-            s.fail("a wrong sign did not shake");
+            // The sign takes taps again once it is back; the friends' droop is seen out.
+            wait_ = 6;
+        } else if (t.frames > answerWithin) {
+            s.fail(std::string("a wrong sign ") +
+                   (shook ? back ? "" : "did not come back, " : "did not shake, ") +
+                   (t.tryAgain ? "" : "brought no \"Try again\""));
             pending_.reset();
         }
     }
