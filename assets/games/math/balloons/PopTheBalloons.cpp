@@ -122,7 +122,8 @@ SymbolId balloon(MovieBuilder& mb, const std::array<SymbolId, games::math::ballo
 }
 
 // The pop: a flash and shreds of rubber flying out, drawn `burstY` above the origin. Frame 1
-// holds the burst's full bounds and shows nothing.
+// holds the bounds the game sizes it by and shows nothing; the burst then flies out well beyond
+// them, about as wide as the balloon was.
 SymbolId blast(MovieBuilder& mb)
 {
     constexpr int frames = 12;
@@ -134,15 +135,15 @@ SymbolId blast(MovieBuilder& mb)
     c.place(picture(mb, {-62, -62, 124, 124},
                     path("M" + flash + "Z", fill(pal::sun)) + circle({0, 0}, 22, fill(pal::white))),
             {}, At(0, burstY).scale(0.2), 2, frames)
-        .key(5, At(0, burstY).scale(1.3).rotate(20), Ease::QuadOut)
-        .key(frames, At(0, burstY).scale(1.5).rotate(30).fade(0));
+        .key(5, At(0, burstY).scale(2.2).rotate(20), Ease::QuadOut)
+        .key(frames, At(0, burstY).scale(2.6).rotate(30).fade(0));
     for (int k = 0; k < 7; ++k) {
         double a = k * 2 * std::numbers::pi / 7 + 0.3;
-        Point to{80 * std::cos(a), burstY + 80 * std::sin(a)};
+        Point to{170 * std::cos(a), burstY + 170 * std::sin(a)};
         c.place(picture(mb, {-14, -9, 28, 18},
                         path("M-14 -4L10 -9L14 6L-8 9Z", fill(looks[size_t(k)]))),
-                {}, At(0, burstY).scale(0.4), 2, frames)
-            .key(frames, At(to.x, to.y).rotate(k * 50.0).fade(0), Ease::QuadOut);
+                {}, At(0, burstY).scale(0.8), 2, frames)
+            .key(frames, At(to.x, to.y).scale(1.6).rotate(k * 50.0).fade(0), Ease::QuadOut);
     }
     c.stopAt(frames).refuseInput();
     return c;
@@ -166,7 +167,7 @@ SymbolId scene(MovieBuilder& mb, const Look& look)
     ClipBuilder c = mb.clip();
     c.place(kit::backdrop(mb, look.backdrop));
     c.place(kit::monster(mb, look.monsterShape, look.monsterColour), "buddy",
-            At(-440, 372).scale(0.58));
+            At(-392, 372).scale(0.58));
     return c;
 }
 

@@ -418,6 +418,7 @@ void PopTheBalloons::endSequence()
     soundDelay1_.stop();
     problem_.hide();
     btnHome.hide();
+    buddiesAct("cheer", bg_);
     auto ended = [this] {
         engine().stopAllSounds();
         dispatchEnd();
