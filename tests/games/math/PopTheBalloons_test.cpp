@@ -173,6 +173,33 @@ TEST(PopTheBalloons, TheHomeButtonStandsWhereTheRowSays)
     checkHomePlaces(popTheBalloonsVariants(), places);
 }
 
+// The art meets the play in every row, at 4:3 and 21:9: the longest label fits its tag unshrunk;
+// the hit area is narrower than the balloons' spacing; a pop stands on the body of the balloon it
+// replaces; and a balloon flown away has left the screen whole.
+TEST(PopTheBalloons, TheArtMeetsThePlay)
+{
+    for (const auto& v : popTheBalloonsVariants()) {
+        for (double width : {1024.0, 1792.0}) {
+            SCOPED_TRACE(std::string(v.name) + " at " + std::to_string(width));
+            GameRun g(v.name, {.width = width});
+            g.run(1500);
+            Clip stage = g.engine().stage();
+            Clip loon = g.root().child("Balloon1");
+            Clip inside = loon.at("Inside1.Inside2");
+            Clip text = inside.child("balloonText");
+            text.setText("99 - 49");
+            EXPECT_EQ(text.textScale(), 1);
+            EXPECT_LT(inside.child("hitObject").bounds(stage).w, width / 6);
+            Clip blast = g.root().child("blast");
+            blast.moveTo(loon.position());
+            EXPECT_TRUE(
+                inside.child("hitObject").bounds(stage).contains(blast.bounds(stage).centre()));
+            loon.setY(v.flyTo);
+            EXPECT_LT(loon.bounds(stage).bottom(), 0);
+        }
+    }
+}
+
 // --- Played ---
 
 std::vector<Clip> balloonsOf(GameRun& g)

@@ -75,12 +75,12 @@ SymbolId inside2(MovieBuilder& mb, Color c)
     ClipBuilder in = mb.clip({}, deflateFrames);
     const Rect bounds{-bodyRx - artMargin, balloonTop - artMargin, 2 * (bodyRx + artMargin),
                       balloonHeight};
-    const Rect tag{-102, bodyY - 44, 204, 88};
+    const Rect tag{-104, bodyY - 44, 208, 88};
     SymbolId art = picture(
         mb, bounds,
         balloonArt(c) + rect(tag, 22, fill(pal::paper)) + rect(tag, 22, stroke(pal::paperLip, 4)));
-    SymbolId text = kit::label(mb, "", 50, pal::ink, movie::Align::Centre,
-                               {-98, bodyY - 40, 196, 80}, pal::paper);
+    SymbolId text = kit::label(mb, "", 48, pal::ink, movie::Align::Centre,
+                               {-100, bodyY - 40, 200, 80}, pal::paper);
     auto deflate = [](build::TrackBuilder t) {
         t.key(2, At(0, 0))
             .key(6, At(-24, -40).rotate(-16).scale(0.85), Ease::QuadOut)
