@@ -39,6 +39,17 @@ SymbolId squareCelebration(MovieBuilder& mb, double size)
     return c;
 }
 
+SymbolId roundCelebrationOfHeight(MovieBuilder& mb, double height)
+{
+    if (height < 0.5) return smallCelebration(mb);
+    // The burst comes anew from the second frame, so that each play shows all of it.
+    ClipBuilder c = mb.clip({}, 41);
+    c.place(backdropFrame(mb));
+    c.place(smallCelebration(mb), {}, At(0, -40), 2, 41);
+    c.stopAt(41).refuseInput();
+    return c;
+}
+
 SymbolId celebrationWith(MovieBuilder& mb, std::string_view prize, PrizePlace place,
                          std::optional<SymbolId> company)
 {

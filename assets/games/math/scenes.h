@@ -17,6 +17,10 @@ build::SymbolId smallCelebration(build::MovieBuilder& mb);
 // The same burst for a game that sizes it by its first frame to the burst's full size: frame 1
 // shows nothing but holds the whole `size` square, the burst comes anew from frame 2.
 build::SymbolId squareCelebration(build::MovieBuilder& mb, double size = 620);
+// The celebration after a right answer, for a game that sizes it by its first frame to `height`
+// of the screen: shown full height it stands on a backdrop-sized frame; shown small it is the
+// burst alone, grown from its seed.
+build::SymbolId roundCelebrationOfHeight(build::MovieBuilder& mb, double height);
 // Where the prize of a final celebration stands, in a backdrop's units about its middle, and how
 // large it is.
 struct PrizePlace

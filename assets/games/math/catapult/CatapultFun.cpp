@@ -172,19 +172,6 @@ SymbolId ground(MovieBuilder& mb)
     return picture(mb, {-1500, -150, 3000, 300}, art);
 }
 
-// The celebration after a right answer: a burst about the middle. Shown full height it stands
-// on a backdrop-sized frame; shown small it is the burst alone, grown from its seed.
-SymbolId victory(MovieBuilder& mb, double height)
-{
-    if (height < 0.5) return smallCelebration(mb);
-    // The burst comes anew from the second frame, so that each play shows all of it.
-    ClipBuilder c = mb.clip({}, 41);
-    c.place(backdropFrame(mb));
-    c.place(smallCelebration(mb), {}, At(0, -40), 2, 41);
-    c.stopAt(41).refuseInput();
-    return c;
-}
-
 void catapultMovie(MovieBuilder& mb, const CatapultFunVariant& row, const Look& look)
 {
     ClipBuilder root = mb.clip("root", 2);
@@ -201,7 +188,8 @@ void catapultMovie(MovieBuilder& mb, const CatapultFunVariant& row, const Look& 
     for (int k = 1; k <= 3; ++k) scene(option(mb), fmt::format("opt{}", k));
     scene(fruitFrames(mb, {-50, -50, 100, 100}), "fruit");
     root.place(kit::hintHand(mb), "dragHand", {}, 2, 2).refuseInput();
-    root.place(victory(mb, row.victoryHeight), "victoryAnimation", {}, 2, 2).refuseInput();
+    root.place(roundCelebrationOfHeight(mb, row.victoryHeight), "victoryAnimation", {}, 2, 2)
+        .refuseInput();
     root.place(celebrationWith(mb, "trophy"), "ani2", {}, 2, 2).refuseInput();
     root.stopAt(1).stopAt(2);
     mb.setRoot(root);
