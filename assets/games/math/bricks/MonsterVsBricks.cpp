@@ -37,7 +37,7 @@ Look lookOf(const MonsterVsBricksVariant&, const content::Activity& a)
 
 // --- The scene, in the backdrop's units about its middle ---
 
-constexpr double boardY = -282, bricksY = -50, feetY = 340, monsterScale = 1.05;
+constexpr double boardY = -282, bricksY = -62, feetY = 340, monsterScale = 0.95;
 constexpr double brickStep = 178, brickW = 150, brickH = 124;
 constexpr double fieldSize = 78, brickNumberSize = 62;
 // The equation's fields: the numbers in wide slots, the signs in narrow ones.
