@@ -195,6 +195,54 @@ TEST(MonsterVsBricks, AWrongBrickKeepsTheProblem)
     }
 }
 
+// The instruction first comes 100 ms after the start, or 100 ms after a tap made before then, and
+// again every 10 s while the child does nothing.
+TEST(MonsterVsBricks, TheInstructionComesAfterItsFirstDelayAndThenEvery10s)
+{
+    const std::string_view instruction = "Complete the equation_Tovian.mp3";
+    for (bool tapFirst : {false, true}) {
+        SCOPED_TRACE(tapFirst ? "tapped within the first delay" : "untouched");
+        GameRun g(namesOf(monsterVsBricksVariants()).front());
+        Millis from = g.engine().now();
+        if (tapFirst) {
+            g.run(40);
+            from = g.engine().now();
+            // The right brick: a wrong one would restart the count again as it is judged.
+            Clip right = brickFor(g);
+            ASSERT_TRUE(right);
+            g.tap(right);
+        }
+        ASSERT_TRUE(g.runUntil([&] { return g.timesAsked(instruction) > 0; }, 1000));
+        EXPECT_NEAR(g.engine().now() - from, 100, 1);
+        if (tapFirst) continue;
+        Millis first = g.engine().now();
+        ASSERT_TRUE(g.runUntil([&] { return g.timesAsked(instruction) > 1; }, 11000));
+        EXPECT_NEAR(g.engine().now() - first, 10000, 1);
+    }
+}
+
+// The final celebration stands as high as its row says, the home button goes, and no instruction
+// comes while it plays.
+TEST(MonsterVsBricks, TheFinalCelebrationHasItsRowsHeight)
+{
+    const double heights[] = {1.01, 2, 1.01, 1.01};
+    auto rows = monsterVsBricksVariants();
+    ASSERT_EQ(rows.size(), std::size(heights));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].name);
+        GameRun g(rows[i].name);
+        Clip confity = g.root().child("confity");
+        ASSERT_TRUE(tapRightUntil(
+            g, [](GameRun& run) { return brickFor(run); }, [&] { return confity.visible(); },
+            5 * 60 * 1000));
+        EXPECT_NEAR(confity.height(), heights[i] * Engine::H, 0.5);
+        EXPECT_FALSE(g.home().visible());
+        size_t asked = g.timesAsked("Complete the equation_Tovian.mp3");
+        ASSERT_TRUE(g.runUntil([&] { return g.ends() > 0; }, 20000));
+        EXPECT_EQ(g.timesAsked("Complete the equation_Tovian.mp3"), asked);
+    }
+}
+
 // Every sound the games play, there (empty) so that each plays for its length.
 class BricksSounds : public SoundFolders
 {

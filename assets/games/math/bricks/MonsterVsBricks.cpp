@@ -37,7 +37,7 @@ Look lookOf(const MonsterVsBricksVariant&, const content::Activity& a)
 
 // --- The scene, in the backdrop's units about its middle ---
 
-constexpr double boardY = -282, bricksY = -50, feetY = 340, monsterScale = 1.05;
+constexpr double boardY = -282, bricksY = -62, feetY = 340, monsterScale = 0.95;
 constexpr double brickStep = 178, brickW = 150, brickH = 124;
 constexpr double fieldSize = 78, brickNumberSize = 62;
 // The equation's fields: the numbers in wide slots, the signs in narrow ones.
@@ -138,20 +138,23 @@ SymbolId monster(MovieBuilder& mb, const Look& look)
     ClipBuilder idle = mb.clip({}, idleFrames);
     idle.place(stand);
 
-    auto upAndDown = [&](ClipBuilder& c, int hit) {
-        c.place(spring, {}, {}, 1, 14)
+    // Up from frame 7 to the brick at `hit`, and down again by frame 14.
+    auto upAndDown = [&](ClipBuilder& c, SymbolId act, int hit, int last) {
+        c.place(act, {}, {}, 1, last)
             .key(7, At(0, 0))
             .key(hit, At(0, -rise), Ease::QuadOut)
             .key(14, At(0, 0), Ease::QuadIn);
     };
+    // The right brick: a spring with its arms up, then it stands again.
     ClipBuilder jump = mb.clip({}, jumpFrames);
-    upAndDown(jump, jumpHit);
+    upAndDown(jump, spring, jumpHit, 14);
     jump.place(stand, {}, {}, 15, jumpFrames);
     jump.label(1, "jump").label(jumpHit, "hit").label(jumpHit + 1, "cheer").stopAt(jumpFrames);
 
+    // The wrong brick: no grin on the way up; the sigh begins as it leaves the ground and goes on
+    // after it has landed.
     ClipBuilder wrong = mb.clip({}, wrongFrames);
-    upAndDown(wrong, wrongHit);
-    wrong.place(sigh, {}, {}, 15, wrongFrames);
+    upAndDown(wrong, sigh, wrongHit, wrongFrames);
     wrong.label(1, "wrong").label(wrongHit, "hit").label(15, "droop").stopAt(wrongFrames);
 
     ClipBuilder m = mb.clip({}, 3);
