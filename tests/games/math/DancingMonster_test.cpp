@@ -110,6 +110,33 @@ TEST(DancingMonster, EveryRowKeepsItsRangesAndOffersExactlyOneRightDrum)
     }
 }
 
+// An answer the shuffle puts on the previous drum moves one drum along: to the next from the
+// first two drums, to the previous from the last two. That neighbour then takes the answer about
+// half the time (its own quarter and the moved quarter), each other drum about a quarter.
+TEST(DancingMonster, AnAnswerOnThePreviousDrumMovesToItsNeighbour)
+{
+    const int neighbour[] = {1, 2, 1, 2};
+    const int draws = 4000;
+    for (const DancingMonsterVariant& v : dancingMonsterVariants()) {
+        Random r{11};
+        for (int before = 0; before < 4; ++before) {
+            SCOPED_TRACE(std::string(v.name) + " after drum " + std::to_string(before + 1));
+            int on[4] = {};
+            for (int k = 0; k < draws; ++k) {
+                int answerDrum = before;
+                drumNumbers(r, v, 15, answerDrum);
+                ++on[answerDrum];
+            }
+            EXPECT_EQ(on[before], 0);
+            for (int d = 0; d < 4; ++d) {
+                if (d == before) continue;
+                double share = double(on[d]) / draws;
+                EXPECT_NEAR(share, d == neighbour[before] ? 0.5 : 0.25, 0.04) << "drum " << d + 1;
+            }
+        }
+    }
+}
+
 // The redraw of a repeated wrong number keeps near the answer, while the first draw may reach 20.
 TEST(DancingMonster, TakeawaysWithin20RedrawRepeatsNearTheAnswer)
 {

@@ -154,14 +154,17 @@ SymbolId monster(MovieBuilder& mb, const Look& look)
 
 // --- The drums ---
 
-constexpr double drumR = 92, skinY = -50, shellBottom = 92, drumText = 58;
-constexpr Rect drumPanel{-72, -12, 144, 84};
+// The drum is drawn about its middle, so that the game's places stand it as far from the screen's
+// edges as they mean to.
+constexpr double drumR = 92, skinY = -70, shellBottom = 72, drumText = 58;
+constexpr Rect drumPanel{-72, -32, 144, 84};
 
 std::string drumShell(Color shell, Color skin)
 {
     std::string zigzag;
     std::vector<Point> pts;
-    for (int k = 0; k <= 8; ++k) pts.push_back({-drumR + k * drumR / 4, k % 2 == 0 ? -30.0 : 84.0});
+    for (int k = 0; k <= 8; ++k)
+        pts.push_back({-drumR + k * drumR / 4, k % 2 == 0 ? skinY + 20 : shellBottom - 8});
     for (size_t k = 1; k < pts.size(); ++k) zigzag += line(pts[k - 1], pts[k], pal::lemon, 6);
     return ellipse({0, shellBottom + 8}, drumR + 4, 22, fill(pal::shadow)) +
            rect({-drumR, skinY, 2 * drumR, shellBottom - skinY}, 0, fill(shell)) +
