@@ -602,6 +602,20 @@ track bow: violin volume=110 reverb=70
           tone("0.07", "700/1400", "0.003", "0.05", 0.18, -6),
           tone("0.06", "900/1700", "0.003", "0.05", 0.3, -8)},
          {"WaterLightObjectFall13"}},
+        // A wet slap: a short thump under a burst of low noise that dies away quickly.
+        {"Splat1",
+         {tone("0.08", "520/240", "0.002", "0.07", 0, -4),
+          synth({"synth", "0.22", "pinknoise", "gain", "-3", "highpass", "300", "lowpass", "2600",
+                 "fade", "q", "0.002", "0.22", "0.2"},
+                0.01),
+          tone("0.05", "900/1500", "0.003", "0.04", 0.08, -8)}},
+        // A sponge drawn across a table: two strokes of soft band-passed noise.
+        {"SfxSurfaceWipe1",
+         {synth({"synth", "0.3", "pinknoise", "gain", "-6", "band", "2200", "1400", "fade", "h",
+                 "0.08", "0.3", "0.15"}),
+          synth({"synth", "0.3", "pinknoise", "gain", "-6", "band", "1800", "1200", "fade", "h",
+                 "0.08", "0.3", "0.15"},
+                0.32)}},
         // Each step a soft thud and the scuff of a sole, which is what a small speaker plays.
         {"Walking4",
          {tone("0.09", "220/110", "0.003", "0.07", 0, -6),
