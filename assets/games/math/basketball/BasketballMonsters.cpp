@@ -39,7 +39,7 @@ Look lookOf(const BasketballMonstersVariant&, const content::Activity& a)
 // In the play area's units about its middle: the hoop's middle, the monsters' feet and where they
 // hold the ball, above their feet.
 constexpr Point hoop{0, -130};
-constexpr double feetY = 340, holdY = -150, monsterStep = 250, monsterScale = 0.72;
+constexpr double feetY = 340, holdY = -84, monsterStep = 250, monsterScale = 0.72;
 constexpr double ballR = 64, ballTextSize = 36, numberSize = 84;
 constexpr int throwFrames = 44, idleFrames = 40;
 
@@ -147,7 +147,7 @@ SymbolId basket(MovieBuilder& mb, Color board, bool numberInClip)
         path("M-66 6L-46 80L-16 86L16 86L46 80L66 6", stroke(pal::white, 5)) +
         path("M-40 8L-26 84M-14 10L-6 86M14 10L6 86M40 8L26 84", stroke(pal::white, 4)) +
         path("M-58 40H58", stroke(pal::white, 4));
-    std::string rim = ellipse({0, 4}, 72, 14, fill(pal::rgb(0, 0)), stroke(pal::rgb(0xE5533D), 9));
+    std::string rim = ellipse({0, 4}, 72, 14, stroke(pal::rgb(0xE5533D), 9));
     ClipBuilder c = mb.clip();
     c.place(picture(mb, {-154, -234, 308, 330}, art + net + rim));
     const Rect field{-numberSize * 1.2, -numberSize * 0.65, numberSize * 2.4, numberSize * 1.3};
