@@ -194,35 +194,63 @@ std::optional<Clip> rightOne(GameRun& g, const std::vector<Clip>& monsters)
     return {};
 }
 
+// Plays a game through, tapping a ball that makes the basket's number each time the monsters
+// stand; returns the number of right balls each round showed at its start, and counts the goals.
+std::vector<int> playThrough(GameRun& g, int& goals)
+{
+    std::vector<int> rounds;
+    std::string shown;
+    goals = 0;
+    while (g.ends() == 0) {
+        std::vector<Clip> ready = standing(g);
+        int target = basketNumber(g), rights = 0;
+        std::string key = std::to_string(target);
+        for (const Clip& m : ready) {
+            Equation e;
+            key += "|" + ballText(m);
+            rights += readExpression(ballText(m), &e) && e.value() == target;
+        }
+        if (ready.size() == 4 && key != shown) {
+            shown = key;
+            rounds.push_back(rights);
+        }
+        std::optional<Clip> m = rightOne(g, ready);
+        if (!m) break;
+        std::string text = ballText(*m);
+        g.tap(*m);
+        g.run(20);
+        EXPECT_TRUE(on(*m, "right answer")) << text;
+        // The throw's own ball shows what was pressed.
+        EXPECT_EQ(ballText(*m), text);
+        if (++goals > 6) break;
+        g.runUntil([&] { return on(*m, "idel after throw") || g.ends() > 0; });
+        g.run(100);
+    }
+    g.run(8000);
+    return rounds;
+}
+
 // Every ball that makes the basket's number scores, and every round shows as many as the round
-// has right monsters: two rounds, three goals each (two in a round whose number has two ways),
-// one end. A round that kept the sums of the round before would show them on monsters judged
-// right by name.
+// has right monsters: two rounds, three goals each, two in a round whose number has only two
+// ways, and one end. A round that kept the sums of the round before would show them on monsters
+// judged right by name.
 TEST(BasketballMonsters, EveryBallIsJudgedByTheRoundItShows)
 {
     for (const BasketballMonstersVariant& v : basketballMonstersVariants()) {
-        for (uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+        bool sawTwoRight = false;
+        for (uint64_t seed = 1; seed <= (v.op == Op::Minus ? 80U : 6U); ++seed) {
             GameRun g(v.name, {.seed = seed});
             SCOPED_TRACE(std::string(v.name) + " seed " + std::to_string(seed));
             int goals = 0;
-            while (g.ends() == 0) {
-                std::vector<Clip> ready = standing(g);
-                std::optional<Clip> m = rightOne(g, ready);
-                if (!m) break;
-                std::string text = ballText(*m);
-                g.tap(*m);
-                g.run(20);
-                ASSERT_TRUE(on(*m, "right answer")) << text;
-                // The throw's own ball shows what was pressed.
-                EXPECT_EQ(ballText(*m), text);
-                ++goals;
-                ASSERT_LE(goals, 6);
-                g.runUntil([&] { return on(*m, "idel after throw") || g.ends() > 0; });
-                g.run(100);
-            }
-            g.run(8000);
+            std::vector<int> rounds = playThrough(g, goals);
+            ASSERT_EQ(rounds.size(), 2U);
+            for (int r : rounds) EXPECT_TRUE(r == 3 || (r == 2 && v.op == Op::Minus)) << r;
+            sawTwoRight |= rounds[0] == 2 || rounds[1] == 2;
+            EXPECT_EQ(goals, rounds[0] + rounds[1]);
             EXPECT_EQ(g.ends(), 1);
-            EXPECT_GE(goals, 4);
+        }
+        if (v.op == Op::Minus) {
+            EXPECT_TRUE(sawTwoRight) << v.name;
         }
     }
 }
