@@ -111,6 +111,14 @@ track bells: tubular-bells volume=90 reverb=90
 track sparkle: glockenspiel volume=60 reverb=90
   | r:1/2 c7:1 e7 g6 d7:1 a7:1/2 r:3 |
 )")}},
+        // A ball through the net: a quick run of bells up to a bright top.
+        {"SfxWindChime10", {notes(R"(tempo: 240
+meter: 6/4
+track bells: tubular-bells volume=90 reverb=80
+  | g6:1/2 c7 e7:1 g7:2 r:2 |
+track sparkle: glockenspiel volume=60 reverb=90
+  | r:1 e7:1/2 g7 c8:2 r:2 |
+)")}},
         {"SfxWindChime7", {notes(R"(tempo: 200
 meter: 8/4
 track bells: tubular-bells volume=90 reverb=100

@@ -57,6 +57,12 @@ inline content::SoundNeed bunnyAndRocketMusic()
     return music("Bg22.mp3", "Sunny Meadow Skip");
 }
 
+// The music of the dino-teeth and basketball games.
+inline content::SoundNeed jungleHopMusic()
+{
+    return music("Bg21.mp3", "Jungle Hop Pipes");
+}
+
 // The music and the instruction of the drag-to-target games.
 inline content::SoundNeed dragToTargetMusic()
 {

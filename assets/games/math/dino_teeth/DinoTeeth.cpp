@@ -311,7 +311,7 @@ void dinoTeethMovie(MovieBuilder& mb, const DinoTeethVariant& row, const Look& l
 
 std::vector<content::SoundNeed> dinoTeethSounds()
 {
-    return {music("Bg21.mp3", "Jungle Hop Pipes"),
+    return {jungleHopMusic(),
             sharedEffect("CommonSounds/vehicle/skateboard.mp3", "skateboard"),
             sharedEffect("CommonSounds/vehicle/toycar.mp3", "toycar"),
             sharedEffect("CommonSounds/actions/Walking4.mp3", "Walking4"),
