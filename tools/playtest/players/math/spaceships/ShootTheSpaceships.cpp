@@ -68,7 +68,9 @@ class ShootTheSpaceshipsPlayer : public TurnPlayer<Shot>
         bool bursting = plate && plate.currentFrame() != 1;
         bool gone = !d.ship.visible();
         std::string pose = poseOf(s);
-        bool drooping = pose == "droop" && d.friendBefore != "droop";
+        // A wrong ball drops off fading; a friend who was drooping already droops on.
+        bool falling = flying && ball.alpha() < 0.95;
+        bool drooping = pose == "droop" && (d.friendBefore != "droop" || falling);
         if (!d.answered) {
             if (bursting || gone) {
                 if (!d.meantRight) return fail(s, "a wrong spaceship was struck");
