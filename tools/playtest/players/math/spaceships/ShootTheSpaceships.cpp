@@ -2,6 +2,7 @@
 // on each saucer, and taps a saucer whose sum is that number; with mistakes, a wrong one first in
 // each round. While the hint hand shows, it taps a saucer the hand could be pointing at.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,13 +18,25 @@ struct Shot
 {
     Clip ship;
     bool meantRight = false;
-    bool ballSeen = false;
-    int frames = 0, framesSinceBall = 0;
+    bool ballSeen = false, answered = false;
+    std::string friendBefore;
+    int frames = 0, framesSinceAnswer = 0;
 };
+
+// The friend's pose as the screen shows it: the label its clip plays.
+std::string poseOf(Screen& s)
+{
+    Clip buddy = s.findDeep("buddy");
+    if (!buddy || !s.seen(buddy)) return {};
+    return buddy.currentLabel().value_or("");
+}
 
 class ShootTheSpaceshipsPlayer : public TurnPlayer<Shot>
 {
   private:
+    // After each answer the child watches the reaction for a second before the next tap.
+    static constexpr int watchFrames = 24;
+
     static Clip plateOf(const Clip& ship) { return ship.find("innermc"); }
 
     std::vector<Clip> ships(Screen& s) const
@@ -36,8 +49,9 @@ class ShootTheSpaceshipsPlayer : public TurnPlayer<Shot>
         return out;
     }
 
-    // A shot is answered once its ball is gone: a right ship bursts and is put away, a wrong one
-    // stays where it flies with its sum on it.
+    // A shot counts once the game has answered it: a right ship's plate bursts, or the friend
+    // droops while the ball falls away from a wrong one. The child then watches the reaction,
+    // and a struck ship must go away before the next tap.
     void judge(Screen& s) override
     {
         Shot& d = *pending_;
@@ -50,33 +64,41 @@ class ShootTheSpaceshipsPlayer : public TurnPlayer<Shot>
             if (!flying && d.frames > 6) pending_.reset();
             return;
         }
-        if (flying) {
-            if (d.frames > 120) s.fail("a cannon ball never came down");
-            return;
-        }
-        ++d.framesSinceBall;
         Clip plate = plateOf(d.ship);
         bool bursting = plate && plate.currentFrame() != 1;
         bool gone = !d.ship.visible();
-        if (d.meantRight) {
-            if (gone) {
+        std::string pose = poseOf(s);
+        // A wrong ball drops off fading; a friend who was drooping already droops on.
+        bool falling = flying && ball.alpha() < 0.95;
+        bool drooping = pose == "droop" && (d.friendBefore != "droop" || falling);
+        if (!d.answered) {
+            if (bursting || gone) {
+                if (!d.meantRight) return fail(s, "a wrong spaceship was struck");
                 s.right();
-                pending_.reset();
-            } else if (!bursting && d.framesSinceBall > 12) {
-                s.fail("a right spaceship was not struck");
-                pending_.reset();
-            } else if (d.framesSinceBall > 120) {
-                s.fail("a struck spaceship never went away");
-                pending_.reset();
+            } else if (drooping) {
+                if (d.meantRight) return fail(s, "the friend drooped at a right spaceship");
+                s.wrong();
+                erred_ = true;
+            } else {
+                if (d.frames > 120) fail(s, "a shot was never answered");
+                return;
             }
+            d.answered = true;
             return;
         }
-        if (gone || bursting) {
-            s.fail("a wrong spaceship was struck");
-        } else {
-            s.wrong();
-            erred_ = true;
+        ++d.framesSinceAnswer;
+        if (d.meantRight && !gone) {
+            if (d.framesSinceAnswer > 120) fail(s, "a struck spaceship never went away");
+            return;
         }
+        if (flying && d.framesSinceAnswer < 120) return;
+        pending_.reset();
+        wait_ = std::max(0, watchFrames - d.framesSinceAnswer);
+    }
+
+    void fail(Screen& s, const std::string& why)
+    {
+        s.fail(why);
         pending_.reset();
     }
 
@@ -123,7 +145,7 @@ class ShootTheSpaceshipsPlayer : public TurnPlayer<Shot>
         bool mistake = s.mistakes() && !erred_ && !wrongs.empty() && !hinted;
         Clip target_ship = mistake ? wrongs.front() : rights.front();
         if (s.tap(target_ship)) {
-            pending_ = Shot{target_ship, !mistake};
+            pending_ = Shot{.ship = target_ship, .meantRight = !mistake, .friendBefore = poseOf(s)};
             wait_ = 1;
         }
     }
