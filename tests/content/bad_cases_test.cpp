@@ -337,18 +337,30 @@ TEST(BadCases, KilledWhileUnpacking)
     rig.expectCleanStorage("at the next start");
 }
 
-// Runs `body` in a child process; true when the child ended with status 0.
+// Runs `body` in a child process; true when the child ended with status 0. A child forked from
+// this process, whose other threads may hold a lock at the fork, can stall before it runs (seen
+// under the sanitizers): a child that has not ended after a minute is killed and `body` is run
+// once more in a new one.
 bool inAChild(const std::function<void()>& body)
 {
-    pid_t child = fork();
-    if (child < 0) return false;
-    if (child == 0) {
-        body();
-        _exit(0);
+    using Clock = std::chrono::steady_clock;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        pid_t child = fork();
+        if (child < 0) return false;
+        if (child == 0) {
+            body();
+            _exit(0);
+        }
+        int status = 0;
+        for (auto until = Clock::now() + std::chrono::minutes(1); Clock::now() < until;) {
+            if (waitpid(child, &status, WNOHANG) == child)
+                return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            usleep(10000);
+        }
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return false;
 }
 
 // `count` one-byte sounds for the shared sound folder.
