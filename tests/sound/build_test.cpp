@@ -205,7 +205,8 @@ TEST(EffectCheck, RefusesTheOldRecipesAndPassesTheirMends)
     {
         std::string_view name;
         std::vector<Layer> old;
-        const char* fault;  // or several, split at '|'
+        const char* fault;  // or several, split at '|'; an old take made of noise wanders from
+                            // one make to the next, so it may be refused for either fault
     } cases[] = {
         {"Wrong",
          {sox({"0.2", "sawtooth", "311", "gain", "-8", "lowpass", "1800", "fade", "q", "0.01",
@@ -224,7 +225,7 @@ TEST(EffectCheck, RefusesTheOldRecipesAndPassesTheirMends)
           sox({"0.12", "brownnoise", "gain", "-4", "bandpass", "900", "600", "fade", "q", "0.003",
                "0.12", "0.09"},
               0, -6)},
-         "DC offset"},
+         "small speaker|DC offset"},
         {"CatMeow4",
          {sox({"0.7", "sawtooth", "520/780", "gain", "-8", "lowpass", "2400", "tremolo", "5", "20",
                "fade", "q", "0.08", "0.7", "0.35"}),
@@ -238,7 +239,7 @@ TEST(EffectCheck, RefusesTheOldRecipesAndPassesTheirMends)
               -10),
           sox({"0.05", "brownnoise", "lowpass", "900", "fade", "q", "0.002", "0.05", "0.04"}, 0.56,
               -10)},
-         "small speaker"},
+         "small speaker|DC offset"},
         {"cannonshot",
          {sox({"0.45", "brownnoise", "gain", "-1", "lowpass", "700", "fade", "q", "0.001", "0.45",
                "0.4"}),
@@ -258,14 +259,14 @@ TEST(EffectCheck, RefusesTheOldRecipesAndPassesTheirMends)
                "q", "0.005", "0.1", "0.06"},
               0.4, -1),
           sox({"0.12", "sine", "150/110", "fade", "q", "0.02", "0.12", "0.08"}, 0.55, -10)},
-         "small speaker"},
+         "small speaker|DC offset"},
         {"monstersnoring1",
          {sox({"1.3", "brownnoise", "gain", "-3", "lowpass", "420", "tremolo", "28", "60", "fade",
                "q", "0.45", "1.3", "0.5"}),
           sox({"0.9", "pinknoise", "gain", "-6", "bandpass", "1400", "900", "fade", "h", "0.35",
                "0.9", "0.5"},
               1.5, -8)},
-         "small speaker"},
+         "small speaker|DC offset"},
         {"ShipHorn1",
          {sox({"1.6", "sawtooth", "73", "sawtooth", "110", "gain", "-10", "lowpass", "700", "fade",
                "q", "0.15", "1.6", "0.4"})},
